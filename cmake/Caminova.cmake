@@ -1,0 +1,49 @@
+# Helpers shared by every subsystem folder.
+
+add_custom_target(cn_delivered ALL)
+
+# Test binaries run with the offscreen platform and the delivered files.
+set(CN_TEST_ENV "QT_QPA_PLATFORM=offscreen;CN_DELIVERED_DIR=${CN_DELIVERED_DIR}")
+
+# cn_deliver(): turns this folder's schema/*.sql into data files and copies its
+# reports/*.rpt and files/* into the delivered folder.
+function(cn_deliver)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/schema/*.sql)
+  file(GLOB reports CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/reports/*.rpt)
+  file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/files/*)
+  set(outputs)
+  foreach(s ${schemas})
+    get_filename_component(fname ${s} NAME)
+    string(REGEX REPLACE "\\.sql$" "" dbname ${fname})
+    set(out ${CN_DELIVERED_DIR}/${dbname})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${out}
+      COMMAND mkdata ${s} ${out}
+      DEPENDS ${s} mkdata
+      COMMENT "Generating ${dbname}" VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  foreach(f ${reports} ${plain})
+    get_filename_component(fname ${f} NAME)
+    set(out ${CN_DELIVERED_DIR}/${fname})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${f} ${out}
+      DEPENDS ${f} VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  if(outputs)
+    add_custom_target(cn_delivered_${folder} DEPENDS ${outputs})
+    add_dependencies(cn_delivered cn_delivered_${folder})
+  endif()
+endfunction()
+
+# cn_test(NAME src... [LIBS lib...]): one GoogleTest binary run by CTest.
+function(cn_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} cn_testsupport)
+  add_dependencies(${name} cn_delivered)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${CN_TEST_ENV}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,3 @@
+#include "shell/Modules.h"
+
+void registerSettlementForms() {}

@@ -1,0 +1,77 @@
+#include "App.h"
+
+#include "Modules.h"
+#include "SENHA.h"
+#include "shell/forms/Form.h"
+#include "shell/forms/Layout.h"
+#include "shell/seam/Seam.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace App {
+
+void setUp(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("Caminova"));
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  static QTranslator qtbase;
+  if (qtbase.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtbase);
+  Layout::installFontSubstitutes();
+  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setFont(Layout::font());
+}
+
+void registerAllForms() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerShellForms();
+  registerCustomerForms();
+  registerDriverForms();
+  registerFreightForms();
+  registerTransportForms();
+  registerCashbookForms();
+  registerAccountsForms();
+  registerSettlementForms();
+  registerSettledForms();
+  registerBillingForms();
+  registerFleetForms();
+  registerSupplierForms();
+  registerAgendaForms();
+  registerExchangeForms();
+}
+
+int run(int argc, char** argv) {
+  QApplication app(argc, argv);
+  setUp(app);
+  registerAllForms();
+
+  QString formName;
+  const QStringList args = QApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--form") && i + 1 < args.size()) formName = args[++i];
+  }
+
+  SENHA main;
+  main.startUp();
+  if (!formName.isEmpty()) {
+    if (!Forms::has(formName)) {
+      std::fprintf(stderr, "caminova: formulário desconhecido: %s\n", qPrintable(formName));
+      return 2;
+    }
+    Forms::showModal(formName);
+    return 0;
+  }
+  main.show();
+  const int rc = app.exec();
+  return rc;
+}
+
+}  // namespace App

@@ -1,0 +1,194 @@
+#include "SENHA.h"
+
+#include "Pictures.h"
+#include "shell/data/AppFolder.h"
+#include "shell/data/Session.h"
+#include "shell/forms/Form.h"
+#include "shell/forms/Layout.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTextStream>
+
+#include <vector>
+
+namespace {
+SENHA* theWindow = nullptr;
+struct EndAction {
+  QPointer<QObject> owner;
+  std::function<void()> fn;
+};
+std::vector<EndAction>& endActions() {
+  static std::vector<EndAction> a;
+  return a;
+}
+}  // namespace
+
+SENHA::SENHA() : client_(new QWidget(this)) {
+  theWindow = this;
+  setObjectName(QString::fromLatin1(kName));
+  setCentralWidget(client_);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  client_->setMouseTracking(true);
+  client_->installEventFilter(this);
+  resize(Layout::px(15645), Layout::px(10125));
+
+  auto pic = [this](int l, int t, int w, int h, const QImage& img, bool hand) {
+    auto* lb = new Label(QString(), client_);
+    Layout::place(lb, l, t, w, h);
+    lb->setPixmap(QPixmap::fromImage(img));
+    if (hand) lb->setCursor(Qt::PointingHandCursor);
+    lb->setMouseTracking(true);
+    lb->installEventFilter(this);
+    return lb;
+  };
+  // Created back to front: later controls are drawn over earlier ones.
+  Image6 = pic(0, 0, 22635, 2265, Pictures::builtIn(QStringLiteral("bandTop")), false);
+  Image6->setScaledContents(true);
+  Image2 = pic(0, 9720, 22635, 585, Pictures::builtIn(QStringLiteral("bandBottom")), false);
+  Image2->setScaledContents(true);
+  Image9 = pic(10200, 8520, 2535, 510, Pictures::builtIn(QStringLiteral("capF4")), false);
+  Image4 = pic(3120, 8640, 2280, 480, Pictures::builtIn(QStringLiteral("capF3")), false);
+  img_menu_6 = pic(10440, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("opera")), true);
+  img_menu_4 = pic(3360, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("fina")), true);
+  Image7 = pic(10080, 4680, 3060, 480, Pictures::builtIn(QStringLiteral("capF2")), false);
+  Image1 = pic(3120, 4680, 2400, 495, Pictures::builtIn(QStringLiteral("capF1")), false);
+  img_menu_3 = pic(10440, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("servi")), true);
+  img_menu_1 = pic(3360, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("cada")), true);
+  Image11 = pic(120, 3120, 375, 360, Pictures::builtIn(QStringLiteral("help")), false);
+  Image11->setToolTip(QStringLiteral("Ajuda"));
+  img_menu2 = pic(0, 5760, 540, 1995, Pictures::builtIn(QStringLiteral("tabChat")), true);
+  img_menu1 = pic(0, 3600, 540, 2025, Pictures::builtIn(QStringLiteral("tabMessenger")), true);
+
+  NOME = new QLabel(client_);
+  NOME->move(Layout::px(480), Layout::px(600));
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(14.25);
+  f.setBold(true);
+  NOME->setFont(f);
+  NOME->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  NOME->setMouseTracking(true);
+  NOME->installEventFilter(this);
+
+  // Off the visible area; it holds the focus while the window is active.
+  Text1 = new QLineEdit(QStringLiteral("Text1"), client_);
+  Layout::place(Text1, -600, 4920, 495, 375);
+
+  Forms::setMainWindow(this);
+}
+
+SENHA::~SENHA() {
+  if (theWindow == this) theWindow = nullptr;
+  if (Forms::mainWindow() == this) Forms::setMainWindow(nullptr);
+}
+
+SENHA* SENHA::instance() { return theWindow; }
+
+QString SENHA::companyName() { return theWindow && theWindow->NOME ? theWindow->NOME->text() : QString(); }
+
+void SENHA::startUp() {
+  Centraliza(this);
+
+  // Title line: the first line of site.txt; an empty file leaves its path.
+  QString line = AppFolder::file(QStringLiteral("site.txt"));
+  QFile site(line);
+  if (site.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QTextStream in(&site);
+    in.setEncoding(QStringConverter::Utf8);
+    if (!in.atEnd()) line = in.readLine();
+    site.close();
+  } else {
+    MsgBox(QStringLiteral("O arquivo site.txt não foi encontrado na pasta do programa."));
+    line.clear();
+  }
+  setWindowTitle(QStringLiteral("Caminova - ") + line);
+
+  // Company name: the first row of C15 in order of nome.
+  QString name;
+  try {
+    AreaTrabalho = Workspace();
+    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
+    ComandoSQL = QStringLiteral("SELECT* FROM C15 order by nome");
+    RecordSet rs = db.OpenRecordset(ComandoSQL);
+    if (rs.isEOF()) MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
+    else name = rs[QStringLiteral("nome")].text();
+    db.Close();
+  } catch (const DbError& e) {
+    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
+                        : QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
+  }
+  NOME->setText(name);
+  NOME->adjustSize();
+  Text1->setFocus();
+}
+
+void SENHA::setPicture(Label* icon, const QString& file) {
+  QImage img;
+  if (img.load(AppFolder::file(file))) icon->setPixmap(QPixmap::fromImage(img));
+}
+
+void SENHA::restAll() {
+  setPicture(img_menu_1, QStringLiteral("cada1.jpg"));
+  setPicture(img_menu_3, QStringLiteral("servi1.jpg"));
+  setPicture(img_menu_4, QStringLiteral("fina1.jpg"));
+  setPicture(img_menu_6, QStringLiteral("opera1.jpg"));
+}
+
+bool SENHA::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseMove) {
+    if (o == client_) restAll();
+    else if (o == img_menu_1) setPicture(img_menu_1, QStringLiteral("cada2.jpg"));
+    else if (o == img_menu_3) setPicture(img_menu_3, QStringLiteral("servi2.jpg"));
+    else if (o == img_menu_4) setPicture(img_menu_4, QStringLiteral("fina2.jpg"));
+    else if (o == img_menu_6) setPicture(img_menu_6, QStringLiteral("opera2.jpg"));
+    // A movement over a control is not a movement over the bare surface.
+    if (o != client_) return true;
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void SENHA::layoutBands() {
+  const int w = frameGeometry().width();
+  Image6->resize(w, Image6->height());
+  // The bottom band sits at the foot of the client area.
+  Image2->setGeometry(0, client_->height() - Layout::px(585), w, Layout::px(585));
+}
+
+void SENHA::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  layoutBands();
+}
+
+void SENHA::atProgramEnd(QObject* owner, std::function<void()> fn) {
+  endActions().push_back({owner, std::move(fn)});
+}
+
+void SENHA::end() {
+  auto actions = std::move(endActions());
+  endActions().clear();
+  for (auto& a : actions)
+    if (a.owner) a.fn();
+  QApplication::quit();
+}
+
+void SENHA::closeEvent(QCloseEvent* e) {
+  e->accept();
+  end();
+}
+
+void SENHA::keyPressEvent(QKeyEvent* e) {
+  if (KeyDown) {
+    int k = e->key();
+    KeyDown(k);
+    if (k == 0) { e->accept(); return; }
+  }
+  QMainWindow::keyPressEvent(e);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The main window: the frame around all work. It shows the company name in
+// NOME (read by the documents that print or send it), the two colour bands,
+// the four menu icons with their hover pictures, and ends the program when
+// it closes.
+#include "shell/forms/Controls.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+
+class SENHA : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "SENHA";
+  SENHA();
+  ~SENHA() override;
+
+  // The one instance (null before start-up).
+  static SENHA* instance();
+  // The company name as it stood at start-up.
+  static QString companyName();
+
+  QWidget* client() const { return client_; }
+  QLabel* NOME = nullptr;
+  QLineEdit* Text1 = nullptr;
+  Label* img_menu1 = nullptr;
+  Label* img_menu2 = nullptr;
+  Label* Image11 = nullptr;
+  Label* img_menu_1 = nullptr;
+  Label* img_menu_3 = nullptr;
+  Label* img_menu_4 = nullptr;
+  Label* img_menu_6 = nullptr;
+  Label* Image1 = nullptr;
+  Label* Image7 = nullptr;
+  Label* Image4 = nullptr;
+  Label* Image9 = nullptr;
+  Label* Image2 = nullptr;
+  Label* Image6 = nullptr;
+
+  // Runs the start-up: title line, company name. Messages for missing files.
+  void startUp();
+  // Something to do when the program ends while a window is still open
+  // (a form that must store its edits); run once by end().
+  static void atProgramEnd(QObject* owner, std::function<void()> fn);
+  // Ends the program: the registered end actions, then quit.
+  void end();
+
+  // Key preview for the whole window (F1-F4).
+  std::function<void(int& key)> KeyDown;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void layoutBands();
+  void restAll();
+  void setPicture(Label* icon, const QString& file);
+  QWidget* client_;
+};

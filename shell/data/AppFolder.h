@@ -1,0 +1,23 @@
+#pragma once
+// The program folder: the folder of the program file, holding every data
+// file, template, picture and setting. Tests point it at a temporary copy.
+#include <QString>
+#include <QVariant>
+
+namespace AppFolder {
+
+QString path();
+void setPath(const QString& dir);
+
+// The full path of a file of the program folder, its name matched case-blind
+// ("cada.mdb" finds "CADA.Mdb"); the plain joined path when there is none.
+QString file(const QString& name);
+bool exists(const QString& name);
+
+}  // namespace AppFolder
+
+// One settings file in the program folder ("caminova.ini").
+namespace Settings {
+QVariant value(const QString& key, const QVariant& fallback = QVariant());
+void setValue(const QString& key, const QVariant& value);
+}  // namespace Settings

@@ -1,0 +1,702 @@
+#include "Database.h"
+
+#include "AppFolder.h"
+#include "Collation.h"
+#include "Dates.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+struct Connection {
+  sqlite3* db = nullptr;
+  QString path;
+  QHash<QString, QHash<QString, ColumnKind>> kinds;  // table -> column -> kind (folded names)
+  ~Connection() {
+    if (db) sqlite3_close_v2(db);
+  }
+};
+
+DbError::DbError(int code, const QString& message)
+    : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int rc, const QString& what) {
+  const int primary = rc & 0xff;
+  const QString msg = what + QStringLiteral(": ") +
+                      QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw DbError(DbError::Locked, msg);
+  if (primary == SQLITE_CONSTRAINT) throw DbError(DbError::Duplicate, msg);
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB) throw DbError(DbError::FileMissing, msg);
+  throw DbError(DbError::Other, msg);
+}
+
+ColumnKind kindOf(const char* decl) {
+  if (!decl) return ColumnKind::Unknown;
+  const QString d = QString::fromLatin1(decl).toUpper();
+  if (d.startsWith(QLatin1String("DATE"))) return ColumnKind::Date;
+  if (d.startsWith(QLatin1String("MONEY")) || d.startsWith(QLatin1String("CURRENCY")))
+    return ColumnKind::Money;
+  if (d.contains(QLatin1String("INT"))) return ColumnKind::Integer;
+  if (d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("DOUBLE")) ||
+      d.startsWith(QLatin1String("FLOAT")))
+    return ColumnKind::Real;
+  return ColumnKind::Text;
+}
+
+void bindParams(sqlite3* db, sqlite3_stmt* st, const Params& params) {
+  const int n = sqlite3_bind_parameter_count(st);
+  if (static_cast<int>(params.size()) != n)
+    throw DbError(DbError::Other, QStringLiteral("query takes %1 values, %2 given").arg(n).arg(params.size()));
+  for (int i = 0; i < n; ++i) {
+    const Param& p = params[i];
+    int rc = SQLITE_OK;
+    switch (p.kind()) {
+      case Param::Null: rc = sqlite3_bind_null(st, i + 1); break;
+      case Param::Text: {
+        const QByteArray u = p.text().toUtf8();
+        rc = sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+        break;
+      }
+      case Param::Int:
+      case Param::Amount: rc = sqlite3_bind_int64(st, i + 1, p.integer()); break;
+      case Param::Real: rc = sqlite3_bind_double(st, i + 1, p.real()); break;
+      case Param::Date: {
+        const QByteArray u = Dates::toIso(p.date()).toUtf8();
+        rc = sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) fail(db, rc, QStringLiteral("bind"));
+  }
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& sql, bool mayFail = false) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray u = sql.toUtf8();
+  const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st, nullptr);
+  if (rc != SQLITE_OK) {
+    if (st) sqlite3_finalize(st);
+    if (mayFail) return nullptr;
+    fail(db, rc, sql);
+  }
+  return st;
+}
+
+QVariant readColumn(sqlite3_stmt* st, int i) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                        sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                 sqlite3_column_bytes(st, i)));
+    default: return QVariant();
+  }
+}
+
+// Converts a value to what a column of the given kind stores.
+QVariant toStorage(ColumnKind kind, const Param& p, const QString& column) {
+  auto bad = [&](const QString& v) {
+    return DbError(DbError::Conversion,
+                   QStringLiteral("valor inválido para o campo %1: \"%2\"").arg(column, v));
+  };
+  if (p.kind() == Param::Null) return QVariant();
+  switch (kind) {
+    case ColumnKind::Date: {
+      if (p.kind() == Param::Date) return Dates::toIso(p.date());
+      if (p.kind() == Param::Text) {
+        const QString t = p.text().trimmed();
+        if (t.isEmpty()) return QVariant();
+        QDate d = Dates::parse(t);
+        if (!d.isValid()) d = Dates::fromIso(t);
+        if (!d.isValid()) throw bad(t);
+        return Dates::toIso(d);
+      }
+      throw bad(QStringLiteral("?"));
+    }
+    case ColumnKind::Money: {
+      if (p.kind() == Param::Amount) return QVariant(static_cast<qlonglong>(p.integer()));
+      if (p.kind() == Param::Int) return QVariant(static_cast<qlonglong>(p.integer() * Money::kScale));
+      if (p.kind() == Param::Real) return QVariant(static_cast<qlonglong>(std::llround(p.real() * Money::kScale)));
+      if (p.kind() == Param::Text) {
+        if (p.text().trimmed().isEmpty()) return QVariant();
+        auto m = Money::parse(p.text());
+        if (!m) throw bad(p.text());
+        return QVariant(static_cast<qlonglong>(m->raw()));
+      }
+      throw bad(QStringLiteral("?"));
+    }
+    case ColumnKind::Integer: {
+      if (p.kind() == Param::Int) return QVariant(static_cast<qlonglong>(p.integer()));
+      if (p.kind() == Param::Amount) return QVariant(static_cast<qlonglong>(Money::fromRaw(p.integer()).roundedToCents().raw() / Money::kScale));
+      if (p.kind() == Param::Real) return QVariant(static_cast<qlonglong>(std::llround(p.real())));
+      if (p.kind() == Param::Text) {
+        const QString t = p.text().trimmed();
+        if (t.isEmpty()) return QVariant();
+        bool ok = false;
+        qlonglong v = t.toLongLong(&ok);
+        if (!ok) {
+          auto m = Money::parse(t);
+          if (!m || m->raw() % Money::kScale != 0) throw bad(t);
+          v = m->raw() / Money::kScale;
+        }
+        return QVariant(v);
+      }
+      throw bad(QStringLiteral("?"));
+    }
+    case ColumnKind::Real: {
+      if (p.kind() == Param::Real) return QVariant(p.real());
+      if (p.kind() == Param::Int) return QVariant(static_cast<double>(p.integer()));
+      if (p.kind() == Param::Text) {
+        if (p.text().trimmed().isEmpty()) return QVariant();
+        auto m = Money::parse(p.text());
+        if (!m) throw bad(p.text());
+        return QVariant(static_cast<double>(m->raw()) / Money::kScale);
+      }
+      throw bad(QStringLiteral("?"));
+    }
+    case ColumnKind::Text:
+    case ColumnKind::Unknown:
+      switch (p.kind()) {
+        case Param::Text: return p.text();
+        case Param::Int: return QString::number(p.integer());
+        case Param::Real: return QString::number(p.real());
+        case Param::Date: return Dates::toText(p.date());
+        case Param::Amount: return Money::fromRaw(p.integer()).plain();
+        default: return QVariant();
+      }
+  }
+  return QVariant();
+}
+
+void bindStored(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
+  int rc;
+  switch (v.typeId()) {
+    case QMetaType::UnknownType: rc = sqlite3_bind_null(st, i); break;
+    case QMetaType::LongLong: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case QMetaType::Double: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+      break;
+    }
+    default: {
+      const QByteArray u = v.toString().toUtf8();
+      rc = sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
+    }
+  }
+  if (rc != SQLITE_OK) fail(db, rc, QStringLiteral("bind"));
+}
+
+QString quoteIdent(const QString& name) {
+  QString n = name;
+  if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+  if (n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"'))) n = n.mid(1, n.size() - 2);
+  n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Database
+
+Database Database::OpenDatabase(const QString& fileName) {
+  const QString p = AppFolder::file(fileName);
+  if (!QFileInfo::exists(p))
+    throw DbError(DbError::FileMissing, QStringLiteral("arquivo não encontrado: %1").arg(fileName));
+  return openPath(p, false);
+}
+
+Database Database::openPath(const QString& path, bool create) {
+  auto c = std::make_shared<Connection>();
+  c->path = path;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
+  if (rc != SQLITE_OK) fail(c->db, rc, path);
+  sqlite3_extended_result_codes(c->db, 0);
+  sqlite3_busy_timeout(c->db, 1000);
+  Collation::install(c->db);
+  return Database(c);
+}
+
+QString Database::path() const { return c_ ? c_->path : QString(); }
+sqlite3* Database::handle() const { return c_ ? c_->db : nullptr; }
+
+void Database::Close() { c_.reset(); }
+
+static void requireOpen(const std::shared_ptr<Connection>& c) {
+  if (!c) throw DbError(DbError::Other, QStringLiteral("banco de dados não aberto"));
+}
+
+int Database::Execute(const QString& sql, const Params& params) const {
+  requireOpen(c_);
+  if (params.empty() && sql.count(QLatin1Char(';')) > 1) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(c_->db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (err) sqlite3_free(err);
+    if (rc != SQLITE_OK) fail(c_->db, rc, sql);
+    return sqlite3_changes(c_->db);
+  }
+  sqlite3_stmt* st = prepare(c_->db, sql);
+  try {
+    bindParams(c_->db, st, params);
+  } catch (...) {
+    sqlite3_finalize(st);
+    throw;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) fail(c_->db, rc, sql);
+  c_->kinds.clear();  // a statement may have changed a table
+  return sqlite3_changes(c_->db);
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) const {
+  requireOpen(c_);
+  sqlite3_stmt* st = prepare(c_->db, sql);
+  QVariant out;
+  try {
+    bindParams(c_->db, st, params);
+  } catch (...) {
+    sqlite3_finalize(st);
+    throw;
+  }
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) out = readColumn(st, 0);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(c_->db, rc, sql);
+  return out;
+}
+
+void Database::BeginTrans() const { Execute(QStringLiteral("BEGIN IMMEDIATE")); }
+void Database::CommitTrans() const { Execute(QStringLiteral("COMMIT")); }
+void Database::Rollback() const {
+  if (inTransaction()) Execute(QStringLiteral("ROLLBACK"));
+}
+bool Database::inTransaction() const { return c_ && sqlite3_get_autocommit(c_->db) == 0; }
+
+void Database::attach(const QString& fileName, const QString& alias) const {
+  requireOpen(c_);
+  const QString p = AppFolder::file(fileName);
+  if (!QFileInfo::exists(p))
+    throw DbError(DbError::FileMissing, QStringLiteral("arquivo não encontrado: %1").arg(fileName));
+  Execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(alias), {p});
+}
+
+QStringList Database::columns(const QString& table) const {
+  requireOpen(c_);
+  QStringList out;
+  sqlite3_stmt* st = prepare(c_->db, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
+  for (int i = 0; i < sqlite3_column_count(st); ++i) out << QString::fromUtf8(sqlite3_column_name(st, i));
+  sqlite3_finalize(st);
+  return out;
+}
+
+ColumnKind Database::columnKind(const QString& table, const QString& column) const {
+  requireOpen(c_);
+  const QString t = table.toLower();
+  auto it = c_->kinds.find(t);
+  if (it == c_->kinds.end()) {
+    QHash<QString, ColumnKind> cols;
+    sqlite3_stmt* st = prepare(c_->db, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
+    for (int i = 0; i < sqlite3_column_count(st); ++i)
+      cols.insert(QString::fromUtf8(sqlite3_column_name(st, i)).toLower(), kindOf(sqlite3_column_decltype(st, i)));
+    sqlite3_finalize(st);
+    it = c_->kinds.insert(t, cols);
+  }
+  return it->value(column.toLower(), ColumnKind::Unknown);
+}
+
+Transaction::Transaction(const Database& db) : db_(db) { db_.BeginTrans(); }
+Transaction::~Transaction() {
+  if (!done_) {
+    try { db_.Rollback(); } catch (...) {}
+  }
+}
+void Transaction::commit() {
+  db_.CommitTrans();
+  done_ = true;
+}
+
+// --------------------------------------------------------------- RecordSet
+
+struct RecordSet::State {
+  std::shared_ptr<Connection> c;
+  sqlite3_stmt* st = nullptr;  // still stepping; null once every row is read
+  QString sql;
+  QString table;               // the one table an editable set reads
+  bool hasRowid = false;
+  QStringList names;
+  std::vector<ColumnKind> kinds;
+  std::vector<std::vector<QVariant>> rows;
+  std::vector<qint64> rowids;
+  int pos = 0;                 // -1 before the first row, rows.size() past the last
+  enum Mode { Browse, Editing, Adding } mode = Browse;
+  std::vector<std::pair<QString, QVariant>> pending;
+
+  ~State() { if (st) sqlite3_finalize(st); }
+
+  bool fetchOne() {
+    if (!st) return false;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      const int n = sqlite3_column_count(st);
+      const int first = hasRowid ? 1 : 0;
+      std::vector<QVariant> row;
+      row.reserve(n - first);
+      for (int i = first; i < n; ++i) row.push_back(readColumn(st, i));
+      rows.push_back(std::move(row));
+      if (hasRowid) rowids.push_back(sqlite3_column_int64(st, 0));
+      return true;
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (rc != SQLITE_DONE) fail(c->db, rc, sql);
+    return false;
+  }
+  void fetchAll() { while (fetchOne()) {} }
+  // Makes sure row i is read when it exists.
+  bool have(int i) {
+    while (static_cast<int>(rows.size()) <= i && fetchOne()) {}
+    return i >= 0 && i < static_cast<int>(rows.size());
+  }
+  int indexOf(const QString& name) const {
+    for (int i = 0; i < names.size(); ++i)
+      if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  }
+};
+
+RecordSet::RecordSet() = default;
+RecordSet::RecordSet(std::unique_ptr<State> s) : s_(std::move(s)) {}
+RecordSet::~RecordSet() = default;
+RecordSet::RecordSet(RecordSet&&) noexcept = default;
+RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
+
+RecordSet Database::OpenRecordset(const QString& source, const Params& params) const {
+  requireOpen(c_);
+  auto s = std::make_unique<RecordSet::State>();
+  s->c = c_;
+  const QString src = source.trimmed();
+  static const QRegularExpression bareName(QStringLiteral("^[\\w\\[\\]]+$"));
+  static const QRegularExpression selectHead(QStringLiteral("^\\s*select\\s*"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression notSingle(
+      QStringLiteral("\\b(join|group\\s+by|distinct|union|count\\s*\\(|max\\s*\\(|min\\s*\\(|sum\\s*\\(|avg\\s*\\()"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression fromTable(QStringLiteral("\\bfrom\\s+([\\w\\[\\]\"]+)\\s*(,)?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QString sql = src;
+  if (bareName.match(src).hasMatch()) {
+    s->table = src;
+    sql = QStringLiteral("SELECT * FROM ") + quoteIdent(src);
+  } else if (selectHead.match(src).hasMatch() && !notSingle.match(src).hasMatch()) {
+    auto m = fromTable.match(src);
+    if (m.hasMatch() && m.captured(2).isEmpty()) s->table = m.captured(1);
+  }
+  sqlite3_stmt* st = nullptr;
+  if (!s->table.isEmpty()) {
+    QString withRowid = sql;
+    auto m = selectHead.match(withRowid);
+    withRowid.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("SELECT rowid AS __rowid__, "));
+    st = prepare(c_->db, withRowid, true);
+    if (st && QString::fromUtf8(sqlite3_column_name(st, 0)) == QLatin1String("__rowid__")) {
+      s->hasRowid = true;
+      sql = withRowid;
+    } else if (st) {
+      sqlite3_finalize(st);
+      st = nullptr;
+    }
+  }
+  if (!st) {
+    st = prepare(c_->db, sql);
+    s->table.clear();
+  }
+  s->st = st;
+  s->sql = sql;
+  try {
+    bindParams(c_->db, st, params);
+  } catch (...) {
+    throw;  // State's destructor finalizes the statement
+  }
+  const int n = sqlite3_column_count(st);
+  for (int i = s->hasRowid ? 1 : 0; i < n; ++i) {
+    s->names << QString::fromUtf8(sqlite3_column_name(st, i));
+    s->kinds.push_back(kindOf(sqlite3_column_decltype(st, i)));
+  }
+  s->have(0);
+  return RecordSet(std::move(s));
+}
+
+static void requireSet(const std::unique_ptr<RecordSet::State>& s) {
+  if (!s) throw DbError(DbError::Other, QStringLiteral("conjunto de registros fechado"));
+}
+
+bool RecordSet::isEOF() {
+  requireSet(s_);
+  return !s_->have(s_->pos) && s_->pos >= 0;
+}
+bool RecordSet::isBOF() {
+  requireSet(s_);
+  return s_->pos < 0 || !s_->have(0);
+}
+int RecordSet::RecordCount() {
+  requireSet(s_);
+  s_->fetchAll();
+  return static_cast<int>(s_->rows.size());
+}
+void RecordSet::MoveFirst() {
+  requireSet(s_);
+  if (!s_->have(0)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
+  s_->pos = 0;
+}
+void RecordSet::MoveNext() {
+  requireSet(s_);
+  if (isEOF()) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
+  ++s_->pos;
+  s_->have(s_->pos);
+}
+void RecordSet::MovePrevious() {
+  requireSet(s_);
+  if (s_->pos < 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
+  if (s_->pos > static_cast<int>(s_->rows.size())) s_->pos = static_cast<int>(s_->rows.size());
+  --s_->pos;
+}
+void RecordSet::MoveLast() {
+  requireSet(s_);
+  s_->fetchAll();
+  if (s_->rows.empty()) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
+  s_->pos = static_cast<int>(s_->rows.size()) - 1;
+}
+int RecordSet::position() {
+  requireSet(s_);
+  return s_->have(s_->pos) ? s_->pos : -1;
+}
+
+int RecordSet::fieldCount() const { return s_ ? s_->names.size() : 0; }
+QString RecordSet::fieldName(int i) const { return s_ ? s_->names.value(i) : QString(); }
+
+Field RecordSet::operator[](const QString& name) {
+  requireSet(s_);
+  const int i = s_->indexOf(name);
+  if (i < 0 && s_->table.isEmpty())
+    throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name));
+  return Field(this, i, name);
+}
+Field RecordSet::operator[](int index) {
+  requireSet(s_);
+  if (index < 0 || index >= s_->names.size())
+    throw DbError(DbError::Other, QStringLiteral("campo fora do intervalo: %1").arg(index));
+  return Field(this, index, s_->names[index]);
+}
+
+QStringList RecordSet::column(const QString& name) {
+  requireSet(s_);
+  s_->fetchAll();
+  const int i = s_->indexOf(name);
+  if (i < 0) throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name));
+  QStringList out;
+  out.reserve(static_cast<int>(s_->rows.size()));
+  const ColumnKind k = s_->kinds[i];
+  if (k == ColumnKind::Text || k == ColumnKind::Unknown) {
+    for (const auto& row : s_->rows) out << row[i].toString();
+    return out;
+  }
+  // Dates and amounts read through Field for their display form.
+  const int keep = s_->pos;
+  for (int r = 0; r < static_cast<int>(s_->rows.size()); ++r) {
+    s_->pos = r;
+    out << Field(this, i, name).text();
+  }
+  s_->pos = keep;
+  return out;
+}
+
+void RecordSet::Edit() {
+  requireSet(s_);
+  if (s_->table.isEmpty() || !s_->hasRowid)
+    throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
+  if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
+  s_->mode = State::Editing;
+  s_->pending.clear();
+}
+
+void RecordSet::AddNew() {
+  requireSet(s_);
+  if (s_->table.isEmpty())
+    throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
+  s_->mode = State::Adding;
+  s_->pending.clear();
+}
+
+void RecordSet::CancelUpdate() {
+  requireSet(s_);
+  s_->mode = State::Browse;
+  s_->pending.clear();
+}
+
+void RecordSet::Update() {
+  requireSet(s_);
+  if (s_->mode == State::Browse)
+    throw DbError(DbError::Other, QStringLiteral("Update sem Edit ou AddNew"));
+  s_->fetchAll();  // nothing may still be stepping while the table changes
+  sqlite3* db = s_->c->db;
+  const QString table = quoteIdent(s_->table);
+  if (s_->mode == State::Adding) {
+    QStringList cols, marks;
+    for (const auto& p : s_->pending) { cols << quoteIdent(p.first); marks << QStringLiteral("?"); }
+    const QString sql = cols.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(','));
+    sqlite3_stmt* st = prepare(db, sql);
+    for (size_t i = 0; i < s_->pending.size(); ++i) bindStored(db, st, static_cast<int>(i) + 1, s_->pending[i].second);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) fail(db, rc, sql);
+  } else {
+    if (!s_->pending.empty()) {
+      QStringList sets;
+      for (const auto& p : s_->pending) sets << quoteIdent(p.first) + QStringLiteral(" = ?");
+      const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(','));
+      sqlite3_stmt* st = prepare(db, sql);
+      int i = 1;
+      for (const auto& p : s_->pending) bindStored(db, st, i++, p.second);
+      sqlite3_bind_int64(st, i, s_->rowids[s_->pos]);
+      const int rc = sqlite3_step(st);
+      sqlite3_finalize(st);
+      if (rc != SQLITE_DONE) fail(db, rc, sql);
+      // The current row shows what was written.
+      for (const auto& p : s_->pending) {
+        const int ci = s_->indexOf(p.first);
+        if (ci >= 0) s_->rows[s_->pos][ci] = p.second;
+      }
+    }
+  }
+  s_->mode = State::Browse;
+  s_->pending.clear();
+}
+
+void RecordSet::Delete() {
+  requireSet(s_);
+  if (s_->table.isEmpty() || !s_->hasRowid)
+    throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
+  if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
+  s_->fetchAll();
+  sqlite3* db = s_->c->db;
+  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(s_->table));
+  sqlite3_stmt* st = prepare(db, sql);
+  sqlite3_bind_int64(st, 1, s_->rowids[s_->pos]);
+  const int rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) fail(db, rc, sql);
+  // Like the engine, the deleted row stays current until the next move;
+  // its fields read as they were.
+}
+
+void RecordSet::Close() { s_.reset(); }
+
+// ------------------------------------------------------------------- Field
+
+QVariant Field::value() const {
+  auto& s = rs_->s_;
+  if (index_ < 0) {
+    for (const auto& p : s->pending) if (p.first.compare(name_, Qt::CaseInsensitive) == 0) return p.second;
+    return QVariant();
+  }
+  if (s->mode != RecordSet::State::Browse) {
+    for (const auto& p : s->pending) if (p.first.compare(name_, Qt::CaseInsensitive) == 0) return p.second;
+    if (s->mode == RecordSet::State::Adding) return QVariant();
+  }
+  if (!s->have(s->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
+  return s->rows[s->pos][index_];
+}
+
+QString Field::name() const { return name_; }
+
+bool Field::isNull() const { return !value().isValid(); }
+
+static ColumnKind fieldKind(const std::unique_ptr<RecordSet::State>& s, int index, const QString& name) {
+  if (index >= 0 && s->kinds[index] != ColumnKind::Unknown) return s->kinds[index];
+  if (!s->table.isEmpty()) return Database(s->c).columnKind(s->table, name);
+  return ColumnKind::Unknown;
+}
+
+QString Field::text() const {
+  const QVariant v = value();
+  if (!v.isValid()) return QString();
+  switch (fieldKind(rs_->s_, index_, name_)) {
+    case ColumnKind::Date: {
+      const QDate d = Dates::fromIso(v.toString());
+      return d.isValid() ? Dates::toText(d) : v.toString();
+    }
+    case ColumnKind::Money:
+      if (v.typeId() == QMetaType::LongLong) return Money::fromRaw(v.toLongLong()).plain();
+      return v.toString();
+    case ColumnKind::Real:
+      return QString::number(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
+    default:
+      if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
+      return v.toString();
+  }
+}
+
+Money Field::money() const {
+  const QVariant v = value();
+  if (!v.isValid()) return Money();
+  const ColumnKind k = fieldKind(rs_->s_, index_, name_);
+  if (v.typeId() == QMetaType::LongLong) {
+    if (k == ColumnKind::Integer) return Money::fromUnits(v.toLongLong());
+    return Money::fromRaw(v.toLongLong());
+  }
+  if (v.typeId() == QMetaType::Double) return Money::fromRaw(std::llround(v.toDouble() * Money::kScale));
+  return Money::parseOrZero(v.toString());
+}
+
+QDate Field::date() const {
+  const QVariant v = value();
+  if (!v.isValid()) return QDate();
+  const QString t = v.toString();
+  QDate d = Dates::fromIso(t);
+  return d.isValid() ? d : Dates::parse(t);
+}
+
+qint64 Field::toInt() const {
+  const QVariant v = value();
+  if (!v.isValid()) return 0;
+  if (fieldKind(rs_->s_, index_, name_) == ColumnKind::Money && v.typeId() == QMetaType::LongLong)
+    return Money::fromRaw(v.toLongLong()).roundedToCents().raw() / Money::kScale;
+  return v.toLongLong();
+}
+
+double Field::toDouble() const {
+  const QVariant v = value();
+  if (!v.isValid()) return 0;
+  if (fieldKind(rs_->s_, index_, name_) == ColumnKind::Money && v.typeId() == QMetaType::LongLong)
+    return static_cast<double>(v.toLongLong()) / Money::kScale;
+  return v.toDouble();
+}
+
+Field& Field::operator=(const Param& p) {
+  auto& s = rs_->s_;
+  if (s->mode == RecordSet::State::Browse)
+    throw DbError(DbError::Other, QStringLiteral("campo %1 alterado sem Edit ou AddNew").arg(name_));
+  ColumnKind k = fieldKind(s, index_, name_);
+  if (k == ColumnKind::Unknown && !s->table.isEmpty() &&
+      !Database(s->c).columns(s->table).contains(name_, Qt::CaseInsensitive))
+    throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name_));
+  const QVariant stored = toStorage(k, p, name_);
+  QString colName = index_ >= 0 ? s->names[index_] : name_;
+  for (auto& e : s->pending) {
+    if (e.first.compare(colName, Qt::CaseInsensitive) == 0) { e.second = stored; return *this; }
+  }
+  s->pending.emplace_back(colName, stored);
+  return *this;
+}

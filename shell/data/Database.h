@@ -1,0 +1,193 @@
+#pragma once
+// The data files: one SQLite file per register, opened shared and writable
+// from the program folder, with record sets in the shape the forms use
+// (EOF, Move*, fields by name, Edit/AddNew/Update/Delete) and statements.
+//
+// Column kinds come from the declared types in the schema files:
+//   DATE  - stored as ISO text, read and written as "dd/mm/yyyy"
+//   MONEY - stored as an integer count of ten-thousandths (see Money)
+//   INTEGER, REAL - numbers; everything else is text.
+// Every outside value reaches a query as a bound parameter ("?").
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+// A failure of the data engine, with the engine's error numbers where the
+// forms tell one failure from another.
+class DbError : public std::runtime_error {
+ public:
+  enum Code {
+    Locked = 3186,      // file or record locked by another user
+    FileMissing = 3024, // data file not found
+    Conversion = 3421,  // a value that does not fit its column
+    Duplicate = 3022,   // a key already taken
+    NoCurrent = 3021,   // no current record
+    NotUpdatable = 3027,
+    Other = 3000,
+  };
+  DbError(int code, const QString& message);
+  int code() const { return code_; }
+  bool isLocked() const { return code_ == Locked; }
+  QString message() const { return message_; }
+
+ private:
+  int code_;
+  QString message_;
+};
+
+// One bound value of a query.
+class Param {
+ public:
+  enum Kind { Null, Text, Int, Real, Date, Amount };
+  Param() = default;
+  Param(std::nullptr_t) {}
+  Param(const QString& s) : kind_(Text), text_(s) {}
+  Param(const char* s) : kind_(Text), text_(QString::fromUtf8(s)) {}
+  Param(int v) : kind_(Int), int_(v) {}
+  Param(long v) : kind_(Int), int_(v) {}
+  Param(long long v) : kind_(Int), int_(v) {}
+  Param(double v) : kind_(Real), real_(v) {}
+  Param(const QDate& d) : kind_(d.isValid() ? Date : Null), date_(d) {}
+  Param(Money m) : kind_(Amount), int_(m.raw()) {}
+
+  Kind kind() const { return kind_; }
+  const QString& text() const { return text_; }
+  qint64 integer() const { return int_; }
+  double real() const { return real_; }
+  const QDate& date() const { return date_; }
+
+ private:
+  Kind kind_ = Null;
+  QString text_;
+  qint64 int_ = 0;
+  double real_ = 0;
+  QDate date_;
+};
+using Params = std::vector<Param>;
+
+enum class ColumnKind { Text, Date, Money, Integer, Real, Unknown };
+
+class RecordSet;
+struct Connection;
+
+class Database {
+ public:
+  Database() = default;
+  // Opens a data file of the program folder (name matched case-blind).
+  static Database OpenDatabase(const QString& fileName);
+  // Opens a file by full path; `create` only for the build-time generator.
+  static Database openPath(const QString& path, bool create = false);
+  explicit Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
+
+  bool isOpen() const { return c_ != nullptr; }
+  QString path() const;
+  sqlite3* handle() const;
+
+  // A table name, or a query; sets over one table can be edited.
+  RecordSet OpenRecordset(const QString& source, const Params& params = {}) const;
+  // Runs a statement; returns the number of rows it changed.
+  int Execute(const QString& sql, const Params& params = {}) const;
+  // The first column of the first row of a query, or a Null QVariant.
+  QVariant scalar(const QString& sql, const Params& params = {}) const;
+  void Close();
+
+  void BeginTrans() const;
+  void CommitTrans() const;
+  void Rollback() const;
+  bool inTransaction() const;
+  // Attaches another data file of the program folder under an alias, so one
+  // transaction can span several files.
+  void attach(const QString& fileName, const QString& alias) const;
+
+  ColumnKind columnKind(const QString& table, const QString& column) const;
+  QStringList columns(const QString& table) const;
+
+ private:
+  std::shared_ptr<Connection> c_;
+  friend class RecordSet;
+};
+
+// Rolls back unless committed: all or nothing for writes that span rows or files.
+class Transaction {
+ public:
+  explicit Transaction(const Database& db);
+  ~Transaction();
+  void commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Database db_;
+  bool done_ = false;
+};
+
+class Field {
+ public:
+  QString text() const;      // Null reads as empty text
+  bool isNull() const;
+  Money money() const;       // an integer expression (a sum of amounts) reads as a raw amount
+  QDate date() const;
+  qint64 toInt() const;
+  double toDouble() const;
+  QVariant value() const;    // the stored value
+  QString name() const;
+  // Between Edit/AddNew and Update: sets the column, converted to its kind.
+  Field& operator=(const Param& v);
+  Field& operator=(const Field& other) { return *this = Param(other.text()); }
+
+ private:
+  Field(RecordSet* rs, int index, QString name) : rs_(rs), index_(index), name_(std::move(name)) {}
+  RecordSet* rs_;
+  int index_;      // result column, or -1 for a table column outside the result
+  QString name_;
+  friend class RecordSet;
+};
+
+class RecordSet {
+ public:
+  RecordSet();
+  ~RecordSet();
+  RecordSet(RecordSet&&) noexcept;
+  RecordSet& operator=(RecordSet&&) noexcept;
+
+  bool isEOF();
+  bool isBOF();
+  int RecordCount();
+  void MoveFirst();
+  void MoveNext();
+  void MovePrevious();
+  void MoveLast();
+  int position();  // 0-based current row, -1 when none
+
+  Field operator[](const QString& name);
+  Field operator[](int index);
+  int fieldCount() const;
+  QString fieldName(int index) const;
+
+  void Edit();
+  void AddNew();
+  void Update();
+  void CancelUpdate();
+  void Delete();
+  void Close();
+
+  // Every row as text, for lists and grids: rows of the named columns.
+  QStringList column(const QString& name);
+
+ struct State;  // opaque
+
+ private:
+  explicit RecordSet(std::unique_ptr<State> s);
+  std::unique_ptr<State> s_;
+  friend class Database;
+  friend class Field;
+};

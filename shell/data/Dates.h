@@ -1,0 +1,25 @@
+#pragma once
+// Dates as the forms type and show them ("dd/mm/yyyy", or eight digits) and
+// as the data files keep them (ISO "yyyy-mm-dd", which sorts as a date).
+#include <QDate>
+#include <QString>
+
+namespace Dates {
+
+// Lays digits out over a number format such as "00/00/0000" (missing leading
+// digits become zeros) or "##/##/####" (missing leading digits vanish), the
+// way the toolkit's Format does; an empty text stays empty.
+QString formatDigits(const QString& digits, const QString& pattern);
+
+// "16122023", "16/12/2023" or "6/1/2023" as a date; invalid when it is not one.
+QDate parse(const QString& text);
+bool isValid(const QString& text);
+
+QString toText(const QDate& d);   // "16/12/2023"; empty for an invalid date
+QString toIso(const QDate& d);    // "2023-12-16"
+QDate fromIso(const QString& iso);
+
+// The month/day/year text a date query is written with.
+QString DataSQL(const QString& text);
+
+}  // namespace Dates

@@ -1,0 +1,31 @@
+#include "Keys.h"
+
+namespace {
+QString ident(const QString& n) {
+  QString q = n;
+  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+}  // namespace
+
+namespace Keys {
+
+QString format(qint64 number, int width) {
+  return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+QString next(const Database& db, const QString& table, const QString& column, int width) {
+  const QString c = ident(column);
+  const QVariant top = db.scalar(
+      QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 <> '' AND %1 NOT GLOB '*[^0-9]*'")
+          .arg(c, ident(table)));
+  if (!top.isValid()) return format(1, width);
+  return format(top.toLongLong() + 1, width);
+}
+
+bool exists(const Database& db, const QString& table, const QString& column, const QString& key) {
+  return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(ident(table), ident(column)), {key})
+      .isValid();
+}
+
+}  // namespace Keys

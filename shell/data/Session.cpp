@@ -1,0 +1,5 @@
+#include "Session.h"
+
+Workspace AreaTrabalho;
+Database BancoAtual;
+QString ComandoSQL;

@@ -1,0 +1,420 @@
+#include "Controls.h"
+#include "Layout.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// Shared behaviour of every control, as an event filter.
+class EventsFilter : public QObject {
+ public:
+  EventsFilter(QWidget* w, ControlEvents* ev) : QObject(w), w_(w), ev_(ev) {}
+
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (obj != w_) return false;
+    switch (e->type()) {
+      case QEvent::FocusIn: {
+        // The field keeps its logical focus while a popup, menu or message
+        // box is up; coming back to it is no new entry.
+        if (hasFocus_) return false;
+        hasFocus_ = true;
+        if (ev_->colourOnFocus) setBackColor(w_, Colors::Entry);
+        if (ev_->selectOnEntry) selectAllLater();
+        if (ev_->GotFocus) ev_->GotFocus();
+        return false;
+      }
+      case QEvent::FocusOut: {
+        auto* fe = static_cast<QFocusEvent*>(e);
+        if (fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason)
+          return false;
+        if (!hasFocus_) return false;
+        hasFocus_ = false;
+        if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
+        if (ev_->LostFocus) {
+          auto handler = ev_->LostFocus;  // the handler may replace itself
+          handler();
+        }
+        return false;
+      }
+      case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ev_->KeyDown) {
+          int k = ke->key();
+          ev_->KeyDown(k, ke->modifiers());
+          if (k == 0) return true;
+        }
+        if (!ev_->KeyPress || replaying_) return false;
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        const QString t = ke->text();
+        int key = 0;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
+        else if (ke->key() == Qt::Key_Backspace) key = 8;
+        else if (ke->key() == Qt::Key_Escape) key = 27;
+        else if (!t.isEmpty()) key = t.at(0).unicode();
+        if (key == 0) return false;  // arrows, Delete, function keys: no KeyPress
+        const int before = key;
+        ev_->KeyPress(key);
+        if (key == 0) return true;
+        if (key == before) return false;
+        // The handler changed the character: type the new one instead.
+        QKeyEvent changed(QEvent::KeyPress, key == 13 ? Qt::Key_Return : (key == 8 ? Qt::Key_Backspace : 0),
+                          ke->modifiers() & ~Qt::ShiftModifier,
+                          (key == 13 || key == 8) ? QString() : QString(QChar(key)));
+        replaying_ = true;
+        QApplication::sendEvent(w_, &changed);
+        replaying_ = false;
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+        if (ev_->DblClick && !qobject_cast<QTableWidget*>(w_)) ev_->DblClick();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void selectAllLater() {
+    QPointer<QWidget> w(w_);
+    auto select = [w] {
+      if (!w || !w->hasFocus()) return;
+      if (auto* le = qobject_cast<QLineEdit*>(w.data())) le->selectAll();
+      else if (auto* cb = qobject_cast<QComboBox*>(w.data())) {
+        if (cb->lineEdit()) cb->lineEdit()->selectAll();
+      } else if (auto* te = qobject_cast<QTextEdit*>(w.data())) te->selectAll();
+    };
+    select();
+    QTimer::singleShot(0, w_, select);  // after a click has placed the caret
+  }
+
+  QWidget* w_;
+  ControlEvents* ev_;
+  bool replaying_ = false;
+  bool hasFocus_ = false;
+};
+
+}  // namespace
+
+void attachEvents(QWidget* w, ControlEvents* ev) {
+  auto* f = new EventsFilter(w, ev);
+  w->installEventFilter(f);
+}
+
+void setBackColor(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    if (cb->lineEdit()) {
+      QPalette lp = cb->lineEdit()->palette();
+      lp.setColor(QPalette::Base, c);
+      cb->lineEdit()->setPalette(lp);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  attachEvents(this, &on);
+  connect(this, &QLineEdit::textChanged, this, [this] { if (on.Change) on.Change(); });
+}
+
+MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(false);
+  on.selectOnEntry = false;
+  attachEvents(this, &on);
+  connect(this, &QTextEdit::textChanged, this, [this] { if (on.Change) on.Change(); });
+}
+
+// -------------------------------------------------------------- MaskEdBox
+
+MaskEdBox::MaskEdBox(QWidget* parent) : QLineEdit(parent) {
+  attachEvents(this, &on);
+  connect(this, &QLineEdit::textEdited, this, [this] { if (on.Change) on.Change(); });
+}
+
+void MaskEdBox::setMask(const QString& mask) {
+  mask_ = mask;
+  places_.clear();
+  QString qt;
+  for (QChar c : mask) {
+    switch (c.unicode()) {
+      case '#': qt += QLatin1Char('0'); places_ << true; break;
+      case '9': qt += QLatin1Char('0'); places_ << true; break;
+      case '?': qt += QLatin1Char('a'); places_ << true; break;
+      case 'A': case 'a': qt += QLatin1Char('n'); places_ << true; break;
+      case '&': case 'C': qt += QLatin1Char('x'); places_ << true; break;
+      case '>': qt += QLatin1Char('>'); break;
+      case '<': qt += QLatin1Char('<'); break;
+      default:
+        if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\").contains(c)) qt += QLatin1Char('\\');
+        qt += c;
+        places_ << false;
+    }
+  }
+  setInputMask(mask.isEmpty() ? QString() : qt + QStringLiteral("; "));
+}
+
+QString MaskEdBox::Text() const {
+  if (mask_.isEmpty()) return text();
+  return displayText();
+}
+
+QString MaskEdBox::ClipText() const {
+  if (mask_.isEmpty()) return text();
+  const QString shown = displayText();
+  QString out;
+  for (int i = 0; i < shown.size() && i < places_.size(); ++i)
+    if (places_[i] && shown[i] != QLatin1Char(' ')) out += shown[i];
+  return out;
+}
+
+void MaskEdBox::setValue(const QString& t) {
+  const bool blocked = blockSignals(true);
+  setText(t);
+  blockSignals(blocked);
+}
+
+// --------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent), model_(new QStringListModel(this)) {
+  setEditable(editable);
+  setModel(model_);
+  setInsertPolicy(QComboBox::NoInsert);
+  setMaxVisibleItems(12);
+  if (editable) {
+    setCompleter(nullptr);
+    lineEdit()->setFrame(false);
+  }
+  attachEvents(this, &on);
+  connect(this, &QComboBox::editTextChanged, this, [this] { if (on.Change) on.Change(); });
+  connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (on.Click) on.Click(); });
+}
+
+void ComboBox::setText(const QString& t) {
+  if (isEditable()) {
+    const bool b = blockSignals(true);
+    setEditText(t);
+    blockSignals(b);
+  } else {
+    setCurrentIndex(findText(t, Qt::MatchFixedString));
+  }
+}
+
+void ComboBox::setList(const QStringList& items) {
+  const QString keep = isEditable() ? currentText() : QString();
+  const bool b = blockSignals(true);
+  model_->setStringList(items);
+  if (isEditable()) { setCurrentIndex(-1); setEditText(keep); }
+  blockSignals(b);
+}
+
+void ComboBox::AddItem(const QString& item) {
+  const QString keep = isEditable() ? currentText() : QString();
+  const bool b = blockSignals(true);
+  const int n = model_->rowCount();
+  model_->insertRows(n, 1);
+  model_->setData(model_->index(n), item);
+  if (isEditable()) setEditText(keep);
+  blockSignals(b);
+}
+
+void ComboBox::RemoveItem(int index) {
+  if (index < 0 || index >= model_->rowCount()) return;
+  const QString keep = isEditable() ? currentText() : QString();
+  const bool b = blockSignals(true);
+  model_->removeRows(index, 1);
+  if (isEditable()) setEditText(keep);
+  blockSignals(b);
+}
+
+void ComboBox::Clear() {
+  const bool b = blockSignals(true);
+  model_->setStringList({});
+  if (isEditable()) setEditText(QString());
+  blockSignals(b);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+  // Enter never opens or commits the list here; the form's handler moves on.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) { e->accept(); return; }
+  QComboBox::keyPressEvent(e);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  attachEvents(this, &on);
+  connect(this, &QListWidget::itemClicked, this, [this] { if (on.Click) on.Click(); });
+}
+
+// ---------------------------------------------------------------- buttons
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  setAutoDefault(false);
+  setDefault(false);
+  attachEvents(this, &on);
+  connect(this, &QPushButton::clicked, this, [this] { if (on.Click) on.Click(); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) { e->accept(); click(); return; }
+  QPushButton::keyPressEvent(e);
+}
+
+ToolButton::ToolButton(const QString& tip, QWidget* parent) : QToolButton(parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  setToolTip(tip);
+  setFocusPolicy(Qt::ClickFocus);
+  setAutoRaise(true);
+  attachEvents(this, &on);
+  connect(this, &QToolButton::clicked, this, [this] { if (on.Click) on.Click(); });
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  attachEvents(this, &on);
+  connect(this, &QCheckBox::clicked, this, [this] { if (on.Click) on.Click(); });
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  attachEvents(this, &on);
+  connect(this, &QRadioButton::clicked, this, [this] { if (on.Click) on.Click(); });
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+  QLabel::mousePressEvent(e);
+  if (on.Click) on.Click();
+}
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+  QLabel::mouseDoubleClickEvent(e);
+  if (on.DblClick) on.DblClick();
+}
+
+// --------------------------------------------------------------- FlexGrid
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  on.selectOnEntry = false;
+  on.colourOnFocus = false;
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(18);
+  verticalHeader()->setMinimumSectionSize(14);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  setRowCount(2);
+  setColumnCount(2);
+  attachEvents(this, &on);
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    if (r >= 0) row_ = r;
+    if (c >= 0) col_ = c;
+  });
+  styleFixed();
+}
+
+void FlexGrid::setRows(int n) {
+  setRowCount(n);
+  styleFixed();
+}
+void FlexGrid::setCols(int n) {
+  setColumnCount(n);
+  rightAligned_.resize(n);
+  styleFixed();
+}
+void FlexGrid::setFixedRows(int n) { fixedRows_ = n; styleFixed(); }
+void FlexGrid::setFixedCols(int n) { fixedCols_ = n; styleFixed(); }
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    if (row < fixedRows_ || col < fixedCols_) {
+      it->setBackground(Colors::ButtonFace);
+      it->setFlags(Qt::ItemIsEnabled);
+    } else if (col < rightAligned_.size() && rightAligned_[col]) {
+      it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    setItem(row, col, it);
+  }
+  return it;
+}
+
+void FlexGrid::styleFixed() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (r < fixedRows_ || c < fixedCols_) {
+        QTableWidgetItem* it = cell(r, c);
+        it->setBackground(Colors::ButtonFace);
+        it->setFlags(Qt::ItemIsEnabled);
+      }
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+  cell(row, col)->setText(text);
+}
+
+void FlexGrid::setCellBackColor(const QColor& c) { cell(row_, col_)->setBackground(c); }
+
+QColor FlexGrid::CellBackColor() const {
+  const QTableWidgetItem* it = item(row_, col_);
+  if (!it || it->background().style() == Qt::NoBrush) return BackColor();
+  return it->background().color();
+}
+
+void FlexGrid::setColWidthTw(int col, int twips) { setColumnWidth(col, Layout::px(twips)); }
+
+void FlexGrid::setColAlignmentRight(int col, bool right) {
+  if (col >= rightAligned_.size()) rightAligned_.resize(col + 1);
+  rightAligned_[col] = right;
+  for (int r = fixedRows_; r < rowCount(); ++r)
+    if (QTableWidgetItem* it = item(r, col))
+      it->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void FlexGrid::Clear() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  QTableWidget::mousePressEvent(e);
+  const QModelIndex idx = indexAt(e->position().toPoint());
+  if (idx.isValid()) { row_ = idx.row(); col_ = idx.column(); }
+  if (on.Click) on.Click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QModelIndex idx = indexAt(e->position().toPoint());
+  if (idx.isValid()) { row_ = idx.row(); col_ = idx.column(); }
+  QTableWidget::mouseDoubleClickEvent(e);
+  if (on.DblClick) on.DblClick();
+}
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {}
+
+QWidget* TabControl::addPage(const QString& caption) {
+  auto* page = new QWidget;
+  addTab(page, caption);
+  return page;
+}

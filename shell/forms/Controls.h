@@ -1,0 +1,218 @@
+#pragma once
+// The controls the forms are built of, with the toolkit behaviour the forms
+// rely on: entry/rest colours, select-on-entry, a KeyPress hook that may
+// change or cancel the typed character (key codes as characters: Enter 13,
+// Backspace 8), and a LostFocus that fires only on real moves (Tab, click,
+// a move by code), never when a popup, menu or other window takes the focus.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <functional>
+
+namespace Colors {
+inline const QColor Entry(255, 255, 192);   // field with the focus
+inline const QColor Rest(255, 255, 255);    // field without it
+inline const QColor Stripe(0, 255, 255);    // every second row of a striped grid
+inline const QColor ButtonFace(240, 240, 240);
+}  // namespace Colors
+
+// Events a form hooks on a control, by the toolkit's names.
+struct ControlEvents {
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
+  std::function<void(int& key)> KeyPress;
+  std::function<void(int& key, Qt::KeyboardModifiers mods)> KeyDown;
+  std::function<void()> Change;
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  bool selectOnEntry = true;   // select the whole text on entry
+  bool colourOnFocus = true;   // light yellow on entry, white on leaving
+};
+
+// Installs the shared behaviour on a widget (done by every control below).
+void attachEvents(QWidget* w, ControlEvents* ev);
+// Sets a field's background colour.
+void setBackColor(QWidget* w, const QColor& c);
+
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  ControlEvents on;
+  QString Text() const { return text(); }
+  void setText2(const QString& t) { setText(t); }
+};
+
+// Multi-line text box.
+class MemoBox : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit MemoBox(QWidget* parent = nullptr);
+  ControlEvents on;
+  QString Text() const { return toPlainText(); }
+  void setText(const QString& t) { setPlainText(t); }
+};
+
+// Masked input. Mask characters: # digit, ? letter, A or a letter or digit,
+// & any character, > upper-case what follows, < lower-case; anything else is
+// a literal. Text() keeps the literals and shows a blank for every empty
+// place ("   -    "); ClipText() gives the typed characters only.
+class MaskEdBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit MaskEdBox(QWidget* parent = nullptr);
+  ControlEvents on;
+  void setMask(const QString& mask);
+  QString mask() const { return mask_; }
+  QString Text() const;
+  QString ClipText() const;
+  // Sets the text from code (with or without the literals); fires no event.
+  void setValue(const QString& t);
+
+ private:
+  QString mask_;
+  QVector<bool> places_;  // true where the mask takes a character
+};
+
+// Combo box; editable unless made a fixed list. Its list is a model, so a
+// list of many thousands of names fills in one go.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr, bool editable = true);
+  ControlEvents on;
+  QString Text() const { return isEditable() ? currentText() : currentText(); }
+  void setText(const QString& t);
+  void setList(const QStringList& items);
+  QStringList list() const { return model_->stringList(); }
+  void AddItem(const QString& item);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return count(); }
+  int ListIndex() const { return currentIndex(); }
+  void setListIndex(int i) { setCurrentIndex(i); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QStringListModel* model_;
+};
+
+class ListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  ControlEvents on;
+};
+
+class CommandButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+  ControlEvents on;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;  // Enter clicks, as Space does
+};
+
+// A toolbar picture button: takes the focus when clicked, so the field being
+// left runs its leave logic before the command.
+class ToolButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit ToolButton(const QString& tip, QWidget* parent = nullptr);
+  ControlEvents on;
+};
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
+  ControlEvents on;
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+  ControlEvents on;
+};
+
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
+  ControlEvents on;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// A grid in the flex-grid manner: row 0 (the fixed rows) is a heading row
+// that is still a row of the grid; cells have text and colours by row and
+// column; a double click reports the row under the pointer as Row().
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+  ControlEvents on;
+
+  int Rows() const { return rowCount(); }
+  void setRows(int n);
+  int Cols() const { return columnCount(); }
+  void setCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void setRow(int r) { row_ = r; }
+  void setCol(int c) { col_ = c; }
+  // Background of the current cell (Row, Col).
+  void setCellBackColor(const QColor& c);
+  QColor CellBackColor() const;
+  QColor BackColor() const { return Colors::Rest; }
+  void setColWidthTw(int col, int twips);
+  void setColAlignmentRight(int col, bool right = true);
+  void Clear();   // empties every cell, keeps rows and columns
+  void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  QTableWidgetItem* cell(int row, int col);
+  void styleFixed();
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int row_ = 1;
+  int col_ = 1;
+  QVector<bool> rightAligned_;
+};
+
+// Tabbed pages.
+class TabControl : public QTabWidget {
+  Q_OBJECT
+ public:
+  explicit TabControl(QWidget* parent = nullptr);
+  // Adds a page and returns it, for placing controls on it in twips.
+  QWidget* addPage(const QString& caption);
+};

@@ -1,0 +1,222 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+namespace {
+struct Registry {
+  std::map<QString, Forms::Factory> factories;  // by upper-case name
+  QHash<QString, QPointer<Form>> live;
+  std::vector<QPointer<Form>> shown;             // in the order they were shown
+  QPointer<QWidget> main;
+};
+Registry& reg() {
+  static Registry r;
+  return r;
+}
+QString key(const QString& n) { return n.toUpper(); }
+
+// A field can take the focus by Tab: enabled, focusable, and not hidden
+// except by a tab page that is not the current one.
+bool tabbable(QWidget* w, QWidget* form) {
+  if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) return false;
+  if (qobject_cast<QTabBar*>(w)) return false;  // pages are switched by the fields themselves
+  for (QWidget* p = w; p && p != form; p = p->parentWidget()) {
+    if (p->isHidden()) {
+      auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget());
+      if (!stack || !qobject_cast<QTabWidget*>(stack->parentWidget())) return false;
+    }
+  }
+  return true;
+}
+
+void showPageOf(QWidget* w, QWidget* form) {
+  for (QWidget* p = w; p && p != form; p = p->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget());
+    if (stack) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+        if (tabs->currentWidget() != p) tabs->setCurrentWidget(p);
+      }
+    }
+  }
+}
+}  // namespace
+
+Form::Form(const QString& name, const QString& caption, int widthTw, int heightTw, QWidget* parent)
+    : QDialog(parent ? parent : Forms::mainWindow()), name_(name) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+  setFixedSize(Layout::px(widthTw), Layout::px(heightTw));
+  setFont(Layout::font());
+}
+
+Form::~Form() { Forms::closed(this); }
+
+Label* Form::label(const QString& caption, int left, int top, int width, int height, QWidget* parent) {
+  auto* l = make<Label>(parent, left, top, width, height, caption);
+  return l;
+}
+
+void Form::moveFocus(bool next) { focusNextPrevChild(next); }
+
+void Form::focusField(QWidget* w) {
+  if (!w) return;
+  showPageOf(w, this);
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  QWidget* current = QApplication::focusWidget();
+  if (!current || !isAncestorOf(current)) current = this;
+  while (current->focusProxy()) current = current->focusProxy();
+  QWidget* w = current;
+  for (int guard = 0; guard < 2000; ++guard) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == current) return false;
+    if (w != this && isAncestorOf(w) && tabbable(w, this)) {
+      showPageOf(w, this);
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    Forms::opened(this);
+    QPointer<Form> self(this);
+    QTimer::singleShot(0, this, [self] { if (self) self->Form_Activate(); });
+  }
+}
+
+void Form::Unload() { close(); }
+
+void Form::closeEvent(QCloseEvent* e) {
+  bool cancel = false;
+  if (!unloading_) Form_Unload(cancel);
+  if (cancel) { e->ignore(); return; }
+  unloading_ = true;
+  QDialog::closeEvent(e);
+  Forms::closed(this);
+}
+
+void Form::reject() {}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (KeyDown) {
+    int k = e->key();
+    KeyDown(k, e->modifiers());
+    if (k == 0) { e->accept(); return; }
+  }
+  if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) { e->accept(); return; }
+  QDialog::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------------ Forms
+
+void Forms::add(const QString& name, Factory factory) { reg().factories[key(name)] = std::move(factory); }
+
+bool Forms::has(const QString& name) { return reg().factories.count(key(name)) > 0; }
+
+QStringList Forms::names() {
+  QStringList out;
+  for (const auto& f : reg().factories) out << f.first;
+  return out;
+}
+
+Form* Forms::instance(const QString& name) {
+  auto it = reg().live.find(key(name));
+  if (it == reg().live.end() || it->isNull()) return nullptr;
+  if ((*it)->unloading_) return nullptr;
+  return it->data();
+}
+
+Form* Forms::load(const QString& name) {
+  if (Form* f = instance(name)) return f;
+  auto it = reg().factories.find(key(name));
+  if (it == reg().factories.end()) return nullptr;
+  Form* f = it->second();
+  reg().live[key(name)] = f;
+  f->Form_Load();
+  return f;
+}
+
+Form* Forms::show(const QString& name) {
+  Form* f = load(name);
+  if (!f) return nullptr;
+  if (f->isVisible()) {
+    f->raise();
+    f->activateWindow();
+    return f;
+  }
+  f->setModal(false);
+  f->show();
+  return f;
+}
+
+void Forms::showModal(const QString& name) {
+  Form* f = load(name);
+  if (!f) return;
+  if (f->isVisible()) {
+    f->raise();
+    f->activateWindow();
+    return;
+  }
+  f->setWindowModality(Qt::ApplicationModal);
+  f->exec();
+}
+
+void Forms::setMainWindow(QWidget* w) { reg().main = w; }
+QWidget* Forms::mainWindow() { return reg().main; }
+
+void Forms::unloadAll() {
+  const auto live = reg().live;
+  for (const auto& f : live) {
+    if (f) {
+      f->unloading_ = true;
+      f->close();
+      delete f.data();
+    }
+  }
+  reg().live.clear();
+  reg().shown.clear();
+}
+
+void Forms::opened(Form* f) { reg().shown.emplace_back(f); }
+
+void Forms::closed(Form* f) {
+  auto& shown = reg().shown;
+  bool wasShown = false;
+  for (auto it = shown.begin(); it != shown.end();) {
+    if (it->isNull() || it->data() == f) {
+      wasShown = wasShown || it->data() == f;
+      it = shown.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = reg().live.begin(); it != reg().live.end();) {
+    if (it->isNull() || it->data() == f) it = reg().live.erase(it);
+    else ++it;
+  }
+  if (wasShown && !shown.empty()) {
+    QPointer<Form> top = shown.back();
+    QTimer::singleShot(0, top.data(), [top] {
+      if (top && top->isVisible()) top->Form_Activate();
+    });
+  }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// A form of the program: one default instance per form class, shown modal
+// or modeless, laid out in twips. Load runs when the instance is created,
+// Activate when it is first shown and whenever another of the program's
+// forms closes over it (never after a message box).
+#include "Controls.h"
+#include "Layout.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class Form : public QDialog {
+  Q_OBJECT
+ public:
+  // `name` is the form's name in the program (`CONHE`, `Cadastro`).
+  Form(const QString& name, const QString& caption, int widthTw, int heightTw, QWidget* parent = nullptr);
+  ~Form() override;
+  QString formName() const { return name_; }
+
+  // Creates a control of this form (or of a page given as parent) at a
+  // position in twips; the tab order follows creation unless set otherwise.
+  template <class W, class... Args>
+  W* make(QWidget* parent, int left, int top, int width, int height, Args&&... args) {
+    W* w = new W(std::forward<Args>(args)..., parent ? parent : this);
+    Layout::place(w, left, top, width, height);
+    return w;
+  }
+  template <class W, class... Args>
+  W* make(int left, int top, int width, int height, Args&&... args) {
+    return make<W>(static_cast<QWidget*>(nullptr), left, top, width, height, std::forward<Args>(args)...);
+  }
+  Label* label(const QString& caption, int left, int top, int width, int height, QWidget* parent = nullptr);
+
+  // Moves the focus to the next field of the tab order, switching the tab
+  // page when that field lies on another page.
+  void moveFocus(bool next = true);
+  // Puts the focus on a field, switching to its page first.
+  void focusField(QWidget* w);
+
+  // Form-level key preview (F-keys and the like); set key to 0 to consume.
+  std::function<void(int& key, Qt::KeyboardModifiers)> KeyDown;
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  // Set cancel to keep the form open.
+  virtual void Form_Unload(bool& cancel) { (void)cancel; }
+  // Runs Form_Unload and closes (`Unload Me`).
+  void Unload();
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void reject() override;  // Escape does not close a form
+
+ private:
+  friend class Forms;
+  QString name_;
+  bool shownOnce_ = false;
+  bool unloading_ = false;
+};
+
+// The registry of forms by name, and their default instances.
+class Forms {
+ public:
+  using Factory = std::function<Form*()>;
+  static void add(const QString& name, Factory factory);
+  static bool has(const QString& name);
+  static QStringList names();
+  // The live instance, or null when the form is not loaded.
+  static Form* instance(const QString& name);
+  // The live instance, loading it (Form_Load) when needed.
+  static Form* load(const QString& name);
+  // Shows the form modeless, or brings it to the front when already shown.
+  static Form* show(const QString& name);
+  // Shows the form modal and returns when it has closed.
+  static void showModal(const QString& name);
+  template <class T>
+  static T* get() { return static_cast<T*>(load(QString::fromLatin1(T::kName))); }
+  template <class T>
+  static T* find() { return static_cast<T*>(instance(QString::fromLatin1(T::kName))); }
+
+  // The window modal forms are parented to (the main window).
+  static void setMainWindow(QWidget* w);
+  static QWidget* mainWindow();
+
+  // Closes and deletes every loaded form (tests, program end).
+  static void unloadAll();
+
+ private:
+  friend class Form;
+  static void opened(Form* f);
+  static void closed(Form* f);
+};

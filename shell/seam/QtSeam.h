@@ -1,0 +1,21 @@
+#pragma once
+#include "Seam.h"
+
+// The desktop's own dialogs and services.
+class QtSeam : public Seam {
+ public:
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+  std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+  void setPointer(Pointer p) override;
+  Pointer pointer() const override { return pointer_; }
+  bool openUrl(const QString& url) override;
+  bool openPath(const QString& path) override;
+  bool startDetached(const QString& program, const QStringList& args) override;
+  bool choosePrinter(QPrinter& printer) override;
+  void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  bool sendMail(const MailMessage& mail) override;
+  bool rawPrint(const QString& device, const QByteArray& bytes) override;
+
+ private:
+  Pointer pointer_ = Pointer::Normal;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The one way out of the program to the person and the desktop: message and
+// input boxes, the mouse pointer, printers, previews, desktop actions, mail
+// and raw printer output. Production shows the real dialogs; tests script
+// the answers and read back what was shown.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QPrinter;
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Question, Exclamation, Information, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Pointer { Normal, Hourglass };
+
+struct MailMessage {
+  QStringList to;
+  QString subject;
+  QString body;
+  QStringList attachments;  // full paths, in order
+};
+
+class Seam {
+ public:
+  virtual ~Seam() = default;
+  virtual Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) = 0;
+  // The typed text, or nothing when the box was cancelled.
+  virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                       const QString& initial) = 0;
+  virtual void setPointer(Pointer p) = 0;
+  virtual Pointer pointer() const = 0;
+  virtual bool openUrl(const QString& url) = 0;
+  // A folder in the file manager, or a file with its program.
+  virtual bool openPath(const QString& path) = 0;
+  virtual bool startDetached(const QString& program, const QStringList& args) = 0;
+  // The printer dialog over `printer`; false when cancelled.
+  virtual bool choosePrinter(QPrinter& printer) = 0;
+  // Shows a print preview whose pages `paint` draws on the printer given.
+  virtual void preview(const QString& title, QPrinter& printer,
+                       const std::function<void(QPrinter*)>& paint) = 0;
+  virtual bool sendMail(const MailMessage& mail) = 0;
+  // Bytes straight to a printer device or raw queue.
+  virtual bool rawPrint(const QString& device, const QByteArray& bytes) = 0;
+};
+
+Seam& seam();
+// Replaces the seam (tests); the seam given stays owned by the caller.
+void setSeam(Seam* s);
+
+// The message box of the forms: the text, the buttons and icon the form names.
+Answer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
+                                const QString& initial = QString());
+void SetPointer(Pointer p);

@@ -1,0 +1,153 @@
+#include "shell/forms/Form.h"
+#include "shell/forms/Procedures.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with a text box, a value box on a second tab page, a combo and a
+// button, wired as the forms wire theirs.
+class Sample : public Form {
+ public:
+  Sample() : Form("Sample", "Sample", 6000, 4000) {
+    A1 = make<TextBox>(120, 120, 1500, 315);
+    tabs = make<TabControl>(120, 600, 5000, 2000);
+    QWidget* p1 = tabs->addPage("Um");
+    QWidget* p2 = tabs->addPage("Dois");
+    A2 = make<ComboBox>(p1, 120, 120, 2000, 315);
+    A3 = make<TextBox>(p2, 120, 120, 1500, 315);
+    B1 = make<CommandButton>(120, 3000, 1200, 375, "OK");
+    A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    A2->on.KeyPress = [this](int& k) { AutoCompleta(A2, k); TeclaEnter(this, k); };
+    A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); MascaraValor(A3->text(), k); };
+    A1->on.LostFocus = [this] { ++left; };
+    B1->on.Click = [this] { ++clicks; };
+    A2->setList({"Banana", "bananada", QStringLiteral("ÉRICA"), "Maçã"});
+  }
+  TextBox* A1;
+  TabControl* tabs;
+  ComboBox* A2;
+  TextBox* A3;
+  CommandButton* B1;
+  int left = 0;
+  int clicks = 0;
+};
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f = new Sample;
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->A1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+  }
+  void TearDown() override { delete f; }
+  static void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  Sample* f;
+};
+
+TEST_F(FormsTest, EnterMovesOnAcrossTabPagesAndTypesNothing) {
+  QTest::keyClicks(f->A1, "abc");
+  QTest::keyClick(f->A1, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(f->A1->text(), "abc");
+  EXPECT_TRUE(f->A2->hasFocus());
+  EXPECT_EQ(f->left, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  // The next field lies on the hidden page: the page is switched to it.
+  EXPECT_EQ(f->tabs->currentIndex(), 1);
+  EXPECT_TRUE(f->A3->hasFocus());
+  QTest::keyClick(f->A3, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(f->B1->hasFocus());
+  QTest::keyClick(f->B1, Qt::Key_Return);
+  EXPECT_EQ(f->clicks, 1);
+}
+
+TEST_F(FormsTest, FieldsAreYellowWithTheFocusAndWhiteWithout) {
+  EXPECT_EQ(f->A1->palette().color(QPalette::Base), Colors::Entry);
+  f->A3->setFocus(Qt::TabFocusReason);
+  settle();
+  EXPECT_EQ(f->A1->palette().color(QPalette::Base), Colors::Rest);
+  EXPECT_EQ(f->A3->palette().color(QPalette::Base), Colors::Entry);
+}
+
+TEST_F(FormsTest, ValueFieldTakesDigitsAndOneComma) {
+  f->focusField(f->A3);
+  settle();
+  QTest::keyClicks(f->A3, "12.5,3a- 4");
+  EXPECT_EQ(f->A3->text(), "12,534");
+  f->A3->selectAll();
+  QTest::keyClick(f->A3, ',');  // the selected comma still counts
+  EXPECT_EQ(f->A3->text(), "12,534");
+  QTest::keyClick(f->A3, Qt::Key_End);
+  QTest::keyClick(f->A3, Qt::Key_Backspace);
+  EXPECT_EQ(f->A3->text(), "12,53");
+}
+
+TEST_F(FormsTest, ComboCompletesCaseBlindFromTheFirstMatch) {
+  f->focusField(f->A2);
+  settle();
+  QTest::keyClick(f->A2, 'b');
+  EXPECT_EQ(f->A2->currentText(), "Banana");
+  EXPECT_EQ(f->A2->lineEdit()->selectedText(), "anana");
+  QTest::keyClicks(f->A2, "ananad");
+  EXPECT_EQ(f->A2->currentText(), "bananada");
+  f->A2->setText(QString());
+  QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
+  QApplication::sendEvent(f->A2, &accented);
+  EXPECT_EQ(f->A2->currentText(), QStringLiteral("ÉRICA"));
+  f->A2->setText(QString());
+  QTest::keyClicks(f->A2, "xy");
+  EXPECT_EQ(f->A2->currentText(), "xy");
+}
+
+TEST(Procedures, MascaraValorKeys) {
+  struct C { const char* text; int key; int out; };
+  const C cases[] = {{"", '5', '5'}, {"", '.', ','}, {"", ',', ','}, {"1,", ',', 0}, {"1,", '.', 0},
+                     {"1", 8, 8},   {"1", 'a', 0},  {"1", '-', 0},  {"1", ' ', 0},  {"1", 22, 0},
+                     {"1", 13, 0}};
+  for (const auto& c : cases) {
+    int k = c.key;
+    EXPECT_EQ(MascaraValor(c.text, k), c.out) << c.text << " " << c.key;
+    EXPECT_EQ(k, c.out);
+  }
+}
+
+TEST(Procedures, ZebraGridPaintsEveryOtherDataRow) {
+  FlexGrid g;
+  g.setRows(5);
+  g.setCols(3);
+  ZebraGrid(&g, Colors::Stripe);
+  auto colour = [&](int r, int c) { g.setRow(r); g.setCol(c); return g.CellBackColor(); };
+  EXPECT_EQ(colour(1, 1), g.BackColor());
+  EXPECT_EQ(colour(2, 2), Colors::Stripe);
+  EXPECT_EQ(colour(3, 1), g.BackColor());
+  EXPECT_EQ(colour(4, 1), Colors::Stripe);
+  EXPECT_EQ(colour(0, 1), Colors::ButtonFace);  // the heading is not painted
+  EXPECT_EQ(colour(2, 0), Colors::ButtonFace);
+}
+
+TEST(Controls, MaskedBoxGivesTextWithLiteralsAndTypedCharacters) {
+  MaskEdBox m;
+  m.setMask("##/##/####");
+  EXPECT_EQ(m.Text(), "  /  /    ");
+  EXPECT_EQ(m.ClipText(), "");
+  m.setValue("16122023");
+  EXPECT_EQ(m.Text(), "16/12/2023");
+  EXPECT_EQ(m.ClipText(), "16122023");
+  m.setMask("AAA-####");
+  m.setValue("");
+  EXPECT_EQ(m.Text(), "   -    ");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "shell/data/AppFolder.h"
+#include "shell/data/Database.h"
+#include "shell/data/Keys.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+// A program folder with one small register of our own.
+class DataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppFolder::setPath(dir.path());
+    Database db = Database::openPath(dir.filePath("REG.Mdb"), true);
+    db.Execute(
+        "CREATE TABLE REG (CODIGO TEXT COLLATE NOCASE UNIQUE, NOME TEXT COLLATE NOCASE, "
+        "DT DATE, VAL MONEY, QTD INTEGER);");
+  }
+  Database open() { return Database::OpenDatabase("reg.mdb"); }
+  void add(const QString& code, const QString& name, const QString& date = QString(),
+           const QString& val = QString()) {
+    Database db = open();
+    RecordSet rs = db.OpenRecordset("REG");
+    rs.AddNew();
+    rs["CODIGO"] = code;
+    rs["NOME"] = name;
+    if (!date.isEmpty()) rs["DT"] = date;
+    if (!val.isEmpty()) rs["VAL"] = val;
+    rs.Update();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DataTest, NewKeysFollowTheHighestNumber) {
+  Database db = open();
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "0001");
+  add("0001", "A");
+  add("0002", "B");
+  add("0010", "C");
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "0011");
+  add("9999", "D");
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "10000");
+  add("10000", "E");
+  // As text "9999" sorts above "10000"; the key is formed on the number.
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "10001");
+  add("ABC", "not a number");
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "10001");
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 6), "010001");
+}
+
+TEST_F(DataTest, TakenKeyIsRefusedNotOverwritten) {
+  add("0001", "FIRST");
+  try {
+    add("0001", "SECOND");
+    FAIL() << "duplicate accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.code(), DbError::Duplicate);
+  }
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"0001"});
+  EXPECT_EQ(rs["NOME"].text(), "FIRST");
+  EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_F(DataTest, NullAndEmptyTextStayApart) {
+  add("0001", "");
+  Database db = open();
+  db.Execute("INSERT INTO REG (CODIGO) VALUES (?)", {"0002"});
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  EXPECT_FALSE(rs["NOME"].isNull());
+  EXPECT_EQ(rs["NOME"].text(), "");
+  rs.MoveNext();
+  EXPECT_TRUE(rs["NOME"].isNull());
+  EXPECT_EQ(rs["NOME"].text(), "");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG WHERE NOME IS NULL").toInt(), 1);
+}
+
+TEST_F(DataTest, TextMatchesCaseBlindAccentsIncluded) {
+  add("0001", "JOSÉ D'ÁVILA");
+  add("0002", "jose");
+  add("0003", "Ana");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE NOME = ?", {QStringLiteral("josé d'ávila")});
+  ASSERT_FALSE(rs.isEOF());
+  EXPECT_EQ(rs["CODIGO"].text(), "0001");
+  EXPECT_EQ(rs.RecordCount(), 1);  // "jose" without the accent is another name
+  rs = db.OpenRecordset("SELECT NOME FROM REG WHERE NOME LIKE ? ORDER BY NOME", {QStringLiteral("JOS%")});
+  EXPECT_EQ(rs.column("NOME"), QStringList({"jose", QStringLiteral("JOSÉ D'ÁVILA")}));
+  rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY NOME");
+  EXPECT_EQ(rs.column("NOME"), QStringList({"Ana", "jose", QStringLiteral("JOSÉ D'ÁVILA")}));
+  EXPECT_EQ(db.scalar("SELECT max(NOME) FROM REG").toString(), QStringLiteral("JOSÉ D'ÁVILA"));
+}
+
+TEST_F(DataTest, DatesSortAndCompareAsDates) {
+  add("0001", "A", "05/01/2024");
+  add("0002", "B", "20/12/2023");
+  add("0003", "C", "16022023");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG ORDER BY DT");
+  EXPECT_EQ(rs.column("DT"), QStringList({"16/02/2023", "20/12/2023", "05/01/2024"}));
+  rs = db.OpenRecordset("SELECT * FROM REG WHERE DT >= ? AND DT <= ?", {QDate(2023, 12, 1), QDate(2023, 12, 31)});
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs["CODIGO"].text(), "0002");
+  EXPECT_EQ(rs["DT"].date(), QDate(2023, 12, 20));
+}
+
+TEST_F(DataTest, AmountsAreExact) {
+  add("0001", "A", {}, "0,10");
+  add("0002", "B", {}, "0,20");
+  add("0003", "C", {}, "1.500,70");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT sum(VAL) AS T FROM REG");
+  EXPECT_EQ(rs["T"].money().format(), "1.501,00");
+  rs = db.OpenRecordset("SELECT * FROM REG WHERE VAL > ?", {Money::parseOrZero("0,15")});
+  EXPECT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(rs["VAL"].text(), "0,2");
+  EXPECT_THROW({
+    RecordSet w = db.OpenRecordset("REG");
+    w.AddNew();
+    w["VAL"] = "doze";
+  }, DbError);
+}
+
+TEST_F(DataTest, EditDeleteAndNavigation) {
+  add("0001", "A");
+  add("0002", "B");
+  add("0003", "C");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"0002"});
+  rs.Edit();
+  rs["NOME"] = "B'2";
+  rs.Update();
+  EXPECT_EQ(rs["NOME"].text(), "B'2");
+  rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  EXPECT_EQ(rs.RecordCount(), 3);
+  rs.MoveLast();
+  EXPECT_EQ(rs["CODIGO"].text(), "0003");
+  rs.MovePrevious();
+  EXPECT_EQ(rs["NOME"].text(), "B'2");
+  rs.Delete();
+  rs.MoveFirst();
+  EXPECT_FALSE(rs.isBOF());
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.isBOF());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
+  rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"9999"});
+  EXPECT_TRUE(rs.isEOF());
+  EXPECT_THROW(rs.Edit(), DbError);
+}
+
+TEST_F(DataTest, FileNamesMatchCaseBlindAndMissingFilesFail) {
+  EXPECT_NO_THROW(Database::OpenDatabase("REG.MDB"));
+  try {
+    Database::OpenDatabase("NADA.Mdb");
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.code(), DbError::FileMissing);
+  }
+}
+
+TEST_F(DataTest, ALockedFileIsReportedAsLocked) {
+  add("0001", "A");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath("REG.Mdb").toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    add("0002", "B");
+    FAIL() << "write went through a locked file";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.isLocked());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
+TEST_F(DataTest, TransactionsAreAllOrNothing) {
+  Database db = open();
+  try {
+    Transaction t(db);
+    db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0001", "A"});
+    db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0001", "B"});
+    t.commit();
+  } catch (const DbError&) {
+  }
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "shell/SENHA.h"
+#include "shell/data/Database.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testSeam().clear(); }
+  ProgramFolder folder;
+};
+
+TEST_F(MainWindowTest, TitleTakesTheFirstLineOfSiteTxt) {
+  struct C { QByteArray content; QString title; };
+  const C cases[] = {
+      {"Transportes Rápidos\nsegunda linha\n", QStringLiteral("Caminova - Transportes Rápidos")},
+      {"\nsegunda\n", QStringLiteral("Caminova - ")},
+  };
+  for (const auto& c : cases) {
+    folder.write("site.txt", c.content);
+    SENHA w;
+    w.startUp();
+    EXPECT_EQ(w.windowTitle(), c.title);
+  }
+  folder.write("site.txt", "");
+  SENHA w;
+  w.startUp();
+  EXPECT_EQ(w.windowTitle(), "Caminova - " + folder.file("site.txt"));
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MainWindowTest, CompanyNameIsTheFirstInNameOrder) {
+  {
+    Database db = folder.open("C15.Mdb");
+    db.Execute("INSERT INTO C15 (NOME) VALUES (?)", {"ALFA TRANSPORTES"});
+  }
+  SENHA w;
+  w.startUp();
+  EXPECT_EQ(w.NOME->text(), "ALFA TRANSPORTES");
+  EXPECT_EQ(SENHA::companyName(), "ALFA TRANSPORTES");
+}
+
+TEST_F(MainWindowTest, MissingFilesAndRowsStartWithAnEmptyName) {
+  folder.remove("site.txt");
+  {
+    Database db = folder.open("C15.Mdb");
+    db.Execute("DELETE FROM C15");
+  }
+  SENHA w;
+  w.startUp();
+  EXPECT_EQ(w.windowTitle(), "Caminova - ");
+  EXPECT_EQ(w.NOME->text(), "");
+  EXPECT_EQ(testSeam().messages.size(), 2u);
+  testSeam().clear();
+  folder.remove("C15.Mdb");
+  SENHA w2;
+  w2.startUp();
+  EXPECT_EQ(w2.NOME->text(), "");
+  EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
+}
+
+TEST_F(MainWindowTest, IconsLightUpAndRestOnTheBareSurface) {
+  SENHA w;
+  w.startUp();
+  w.show();
+  auto move = [](QWidget* target) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  QImage hover, rest;
+  ASSERT_TRUE(hover.load(folder.file("cada2.jpg")));
+  ASSERT_TRUE(rest.load(folder.file("cada1.jpg")));
+  const qint64 before1 = w.img_menu_1->pixmap().cacheKey();
+  move(w.img_menu_1);
+  EXPECT_NE(w.img_menu_1->pixmap().cacheKey(), before1);
+  EXPECT_EQ(w.img_menu_1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            hover.convertToFormat(QImage::Format_RGB32));
+  move(w.Image1);  // another control: the icon stays lit
+  EXPECT_EQ(w.img_menu_1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            hover.convertToFormat(QImage::Format_RGB32));
+  move(w.client());
+  EXPECT_EQ(w.img_menu_1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            rest.convertToFormat(QImage::Format_RGB32));
+  // A missing hover picture leaves the icon as it is.
+  folder.remove("servi2.jpg");
+  const QImage before = w.img_menu_3->pixmap().toImage();
+  move(w.img_menu_3);
+  EXPECT_EQ(w.img_menu_3->pixmap().toImage(), before);
+}
+
+TEST_F(MainWindowTest, BottomBandFollowsTheWindow) {
+  SENHA w;
+  w.startUp();
+  w.show();
+  w.resize(900, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Image2->geometry().bottom() + 1, w.client()->height());
+  EXPECT_EQ(w.Image6->width(), w.frameGeometry().width());
+  w.resize(300, 30);
+  QApplication::processEvents();
+  EXPECT_LE(w.Image2->y(), w.client()->height());
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// A temporary program folder laid out from the delivered files, made the
+// program folder for the life of the object.
+#include "shell/data/Database.h"
+
+#include <QTemporaryDir>
+
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  QString path() const { return dir_.path(); }
+  QString file(const QString& name) const;
+  Database open(const QString& dataFile) const { return Database::OpenDatabase(dataFile); }
+  // Writes a text file into the folder.
+  void write(const QString& name, const QByteArray& content) const;
+  void remove(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The folder the build lays the delivered files out in.
+QString deliveredDir();

@@ -1,0 +1,56 @@
+#include "ScriptedSeam.h"
+
+Answer ScriptedSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon) {
+  messages.push_back({text, buttons, icon});
+  if (!answers.empty()) {
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? Answer::No : Answer::Ok;
+}
+
+std::optional<QString> ScriptedSeam::input(const QString& prompt, const QString&, const QString& initial) {
+  prompts << prompt;
+  if (!inputs.empty()) {
+    const QString v = inputs.front();
+    inputs.pop_front();
+    if (v.isNull()) return std::nullopt;
+    return v;
+  }
+  return initial;
+}
+
+bool ScriptedSeam::startDetached(const QString& program, const QStringList& args) {
+  started << (args.isEmpty() ? program : program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
+  return startSucceeds;
+}
+
+void ScriptedSeam::preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+  previews << title;
+  if (!previewPdf.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewPdf);
+    paint(&printer);
+  }
+}
+
+QStringList ScriptedSeam::messageTexts() const {
+  QStringList out;
+  for (const auto& m : messages) out << m.text;
+  return out;
+}
+
+void ScriptedSeam::clear() {
+  answers.clear();
+  inputs.clear();
+  messages.clear();
+  prompts.clear();
+  urls.clear();
+  paths.clear();
+  started.clear();
+  mails.clear();
+  rawPrints.clear();
+  previews.clear();
+  printerDialogs = 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A seam for tests: answers come from a script, and everything shown or
+// sent is recorded.
+#include "shell/seam/Seam.h"
+
+#include <QPrinter>
+#include <deque>
+#include <vector>
+
+struct ShownMessage {
+  QString text;
+  MsgButtons buttons;
+  MsgIcon icon;
+};
+
+class ScriptedSeam : public Seam {
+ public:
+  // Answers for the next message boxes, in order; when none is left a box
+  // is answered with OK, or No for a question.
+  std::deque<Answer> answers;
+  // Typed texts for the next input boxes; a null QString cancels the box.
+  std::deque<QString> inputs;
+  bool printerChoice = true;
+
+  std::vector<ShownMessage> messages;
+  QStringList prompts;
+  QStringList urls;
+  QStringList paths;
+  QStringList started;
+  std::vector<MailMessage> mails;
+  std::vector<std::pair<QString, QByteArray>> rawPrints;
+  QStringList previews;   // titles
+  int printerDialogs = 0;
+  bool startSucceeds = true;
+  // Where previews are written as PDF files (empty: not rendered).
+  QString previewPdf;
+
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+  std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+  void setPointer(Pointer p) override { pointer_ = p; }
+  Pointer pointer() const override { return pointer_; }
+  bool openUrl(const QString& url) override { urls << url; return true; }
+  bool openPath(const QString& path) override { paths << path; return true; }
+  bool startDetached(const QString& program, const QStringList& args) override;
+  bool choosePrinter(QPrinter& printer) override { ++printerDialogs; return printerChoice; }
+  void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  bool sendMail(const MailMessage& mail) override { mails.push_back(mail); return true; }
+  bool rawPrint(const QString& device, const QByteArray& bytes) override {
+    rawPrints.emplace_back(device, bytes);
+    return true;
+  }
+
+  QStringList messageTexts() const;
+  QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+  void clear();
+
+ private:
+  Pointer pointer_ = Pointer::Normal;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "ScriptedSeam.h"
+
+// The scripted seam every test talks to.
+ScriptedSeam& testSeam();
