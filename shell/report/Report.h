@@ -1,0 +1,39 @@
+#pragma once
+// Printed reports and documents: a template of our own format (one file per
+// template name, "R1.rpt", in the program folder) run over a data file of
+// the program folder, with an optional selection, to the preview window,
+// the printer, or a PDF file.
+#include "shell/data/Database.h"
+
+#include <QString>
+
+class QPrinter;
+
+namespace Report {
+
+enum class Destination { Preview, Printer, Pdf };
+
+struct Job {
+  QString dataFile;      // data file of the program folder ("Rela.Mdb")
+  QString templateName;  // template of the program folder ("R1.rpt")
+  // Optional condition added to the template's own query, with "?" places
+  // for `params` ("CODIGO = ?"); values are always bound, never pasted.
+  QString selection;
+  Params params;
+  Destination destination = Destination::Preview;
+  QString pdfPath;       // with Destination::Pdf
+  QString title;         // the preview window's title
+};
+
+// Runs the job. False when the template, the data or the printer failed;
+// the caller shows its own failure text ("Operação não realizada. Verifique
+// a impressora."). `error` receives a description for the log of tests.
+bool run(const Job& job, QString* error = nullptr);
+
+// The printer every print goes to: the one chosen through "&Seleciona"
+// stays chosen for the rest of the run.
+QPrinter& printer();
+// The printer dialog ("&Seleciona"); false when cancelled.
+bool selectPrinter();
+
+}  // namespace Report
