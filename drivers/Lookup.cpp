@@ -1,0 +1,106 @@
+#include "Lookup.h"
+
+#include "DataSupport.h"
+
+#include <sqlite3.h>
+
+namespace Drivers {
+
+namespace detail {
+
+Row readRow(RecordSet& rs) {
+  Row row;
+  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
+  return row;
+}
+
+namespace {
+void alnumFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const QByteArray out = normalised(QString::fromUtf8(text ? text : "")).toUtf8();
+  sqlite3_result_text(ctx, out.constData(), out.size(), SQLITE_TRANSIENT);
+}
+}  // namespace
+
+void installAlnum(const Database& db) {
+  sqlite3_create_function(db.handle(), "alnum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, alnumFunc,
+                          nullptr, nullptr);
+}
+
+std::optional<Row> firstRow(const Database& db, const QString& sql, const Params& params) {
+  RecordSet rs = db.OpenRecordset(sql, params);
+  if (rs.isEOF()) return std::nullopt;
+  return readRow(rs);
+}
+
+}  // namespace detail
+
+QString normalised(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text)
+    if (c.isLetterOrNumber()) out += c.toUpper();
+  return out;
+}
+
+namespace {
+
+const char* const kDrivers = "moto.mdb";
+const char* const kVehicles = "veiculo.Mdb";
+
+std::optional<Row> findNormalised(const char* file, const QString& table, const QString& column,
+                                  const QString& order, const QString& value) {
+  const QString key = normalised(value);
+  if (key.isEmpty()) return std::nullopt;
+  Database db = Database::OpenDatabase(QString::fromLatin1(file));
+  detail::installAlnum(db);
+  auto row = detail::firstRow(
+      db, QStringLiteral("SELECT * FROM %1 WHERE alnum(%2) = ? ORDER BY %3").arg(table, column, order), {key});
+  db.Close();
+  return row;
+}
+
+QStringList columnOf(const char* file, const QString& sql, const QString& column) {
+  Database db = Database::OpenDatabase(QString::fromLatin1(file));
+  RecordSet rs = db.OpenRecordset(sql);
+  QStringList out = rs.column(column);
+  rs.Close();
+  db.Close();
+  return out;
+}
+
+}  // namespace
+
+QStringList driverNames() {
+  return columnOf(kDrivers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
+}
+
+std::optional<Row> findDriverByName(const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  Database db = Database::OpenDatabase(QString::fromLatin1(kDrivers));
+  auto row = detail::firstRow(db, QStringLiteral("SELECT * FROM CADA WHERE A1 = ? ORDER BY CODIGO"), {name});
+  db.Close();
+  return row;
+}
+
+std::optional<Row> findDriverByCpf(const QString& cpf) {
+  return findNormalised(kDrivers, QStringLiteral("CADA"), QStringLiteral("A24"), QStringLiteral("CODIGO"), cpf);
+}
+
+std::optional<Row> findDriverByPlate(const QString& plate) {
+  return findNormalised(kDrivers, QStringLiteral("CADA"), QStringLiteral("A31"), QStringLiteral("CODIGO"), plate);
+}
+
+QStringList vehiclePlates() {
+  return columnOf(kVehicles, QStringLiteral("SELECT x1 FROM veiculo ORDER BY x1"), QStringLiteral("x1"));
+}
+
+std::optional<Row> findVehicleByPlate(const QString& plate) {
+  return findNormalised(kVehicles, QStringLiteral("veiculo"), QStringLiteral("x1"), QStringLiteral("x1"), plate);
+}
+
+}  // namespace Drivers

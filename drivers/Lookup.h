@@ -1,0 +1,60 @@
+#pragma once
+// Finding drivers and vehicles from other forms (freight bill, loading
+// order, road manifest, freight letter, fleet trip, maintenance).
+//
+// The registers keep a CPF as "123.456.789-09" and a plate as "ABC-1234";
+// other records may hold them in any form. Lookups here therefore compare
+// CPFs and plates normalised - letters and digits only, case-blind - so
+// "ABC-1234", "abc1234" and "ABC1234" find the same vehicle. A text that
+// normalises to nothing (an empty mask "   -    ") finds nothing. Names
+// compare case-blind (accents included) and otherwise exactly.
+//
+// Each call opens its data file, reads and closes it again; a file that
+// cannot be read throws DbError (shell/data/Database.h).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Drivers {
+
+// One stored row, every column as text (a Null column reads as empty).
+class Row {
+ public:
+  // By column name, case-blind ("a1" = "A1"); empty for a column not read.
+  QString operator[](const QString& column) const { return cols_.value(column.toUpper()); }
+  QString text(const QString& column) const { return (*this)[column]; }
+  bool has(const QString& column) const { return cols_.contains(column.toUpper()); }
+  void set(const QString& column, const QString& value) { cols_.insert(column.toUpper(), value); }
+  bool operator==(const Row& o) const { return cols_ == o.cols_; }
+
+ private:
+  QHash<QString, QString> cols_;
+};
+
+// Letters and digits only, upper case: "abc-1234" -> "ABC1234",
+// "123.456.789-09" -> "12345678909".
+QString normalised(const QString& text);
+
+// ---- Driver file moto.mdb, table CADA (columns named as in the register:
+// CODIGO key, A1 name, A24 CPF, A31 tractor plate, A2 trailer plate, ...).
+
+// Every driver name (A1), in name order, for the name lists of documents.
+QStringList driverNames();
+// The driver of that name, case-blind; the lowest code when names repeat.
+std::optional<Row> findDriverByName(const QString& name);
+// The driver of that CPF (A24), compared normalised; lowest code first.
+std::optional<Row> findDriverByCpf(const QString& cpf);
+// The driver whose tractor plate (A31) is that plate, compared normalised.
+std::optional<Row> findDriverByPlate(const QString& plate);
+
+// ---- Vehicle file veiculo.Mdb, table veiculo (x1 plate, x2 model, x3
+// year, x4 colour, x5 RENAVAM, x6 chassis, x7 note to show as an alert).
+
+// Every plate (x1), in plate order, for the plate lists of documents.
+QStringList vehiclePlates();
+// The vehicle of that plate, compared normalised.
+std::optional<Row> findVehicleByPlate(const QString& plate);
+
+}  // namespace Drivers

@@ -1,0 +1,63 @@
+#include "drivers/Lookup.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Database v = folder.open("veiculo.Mdb");
+    v.Execute("INSERT INTO veiculo (x1, x2, x3, x7) VALUES (?, ?, ?, ?)", {"ABC-1234", "SCANIA R440", "19", "Pneu"});
+    v.Execute("INSERT INTO veiculo (x1, x2) VALUES (?, ?)", {"XYZ-0001", "RANDON"});
+    v.Close();
+    Database m = folder.open("moto.mdb");
+    m.Execute("INSERT INTO CADA (CODIGO, A1, A24, A31) VALUES (?, ?, ?, ?)",
+              {"0002", "JOÃO D'ÁVILA", "529.982.247-25", "ABC-1234"});
+    m.Execute("INSERT INTO CADA (CODIGO, A1, A24, A31) VALUES (?, ?, ?, ?)", {"0001", "ANA", "", "   -    "});
+    m.Execute("INSERT INTO CADA (CODIGO, A1) VALUES (?, ?)", {"0003", "JOÃO D'ÁVILA"});
+    m.Close();
+  }
+  ProgramFolder folder;
+};
+
+TEST_F(LookupTest, PlatesCompareNormalisedWhateverTheirForm) {
+  for (const char* typed : {"ABC-1234", "abc1234", "ABC1234", " abc - 1234 "}) {
+    auto v = Drivers::findVehicleByPlate(QString::fromUtf8(typed));
+    ASSERT_TRUE(v.has_value()) << typed;
+    EXPECT_EQ((*v)["x1"], "ABC-1234");
+    EXPECT_EQ((*v)["X2"], "SCANIA R440");
+    EXPECT_EQ((*v)["x7"], "Pneu");
+  }
+  for (const char* typed : {"ABC-1235", "", "   -    ", "AB-1234"})
+    EXPECT_FALSE(Drivers::findVehicleByPlate(QString::fromUtf8(typed)).has_value()) << typed;
+  auto d = Drivers::findDriverByPlate("abc1234");
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ((*d)["CODIGO"], "0002");
+  // An empty plate field never matches the drivers stored without a plate.
+  EXPECT_FALSE(Drivers::findDriverByPlate("   -    ").has_value());
+  EXPECT_EQ(Drivers::vehiclePlates(), QStringList({"ABC-1234", "XYZ-0001"}));
+}
+
+TEST_F(LookupTest, DriversByCpfNormalisedAndByNameCaseBlind) {
+  for (const char* cpf : {"529.982.247-25", "52998224725", "529 982 247 25"}) {
+    auto d = Drivers::findDriverByCpf(QString::fromUtf8(cpf));
+    ASSERT_TRUE(d.has_value()) << cpf;
+    EXPECT_EQ((*d)["A1"], QString::fromUtf8("JOÃO D'ÁVILA"));
+  }
+  EXPECT_FALSE(Drivers::findDriverByCpf("").has_value());
+  EXPECT_FALSE(Drivers::findDriverByCpf("   .   .   -  ").has_value());
+
+  // Case-blind with accents, an apostrophe as a plain character, and the
+  // lowest code when two drivers share the name.
+  auto d = Drivers::findDriverByName(QString::fromUtf8("joão d'ávila"));
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ((*d)["CODIGO"], "0002");
+  EXPECT_FALSE(Drivers::findDriverByName("JOAO").has_value());
+  EXPECT_FALSE(Drivers::findDriverByName(QString::fromUtf8("JOÃO D'ÁVILA ")).has_value());
+  EXPECT_EQ(Drivers::driverNames(),
+            QStringList({"ANA", QString::fromUtf8("JOÃO D'ÁVILA"), QString::fromUtf8("JOÃO D'ÁVILA")}));
+}
+
+}  // namespace
