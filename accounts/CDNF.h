@@ -1,0 +1,47 @@
+#pragma once
+// Billing of a freight bill ("Faturamento"): the bill's total is split into
+// instalments, each with a due date and a destination, and `confirma` posts
+// them together, the "CAIXA" ones as cash-book credits and the "CONTAS" ones
+// as open receivables.
+//
+// The freight-bill form opens it after a save: Forms::get<CDNF>() loads it
+// (the loading fills its defaults), then the opener writes ND (bill number),
+// C1 (bill date, dd/mm/yyyy), C3 (the total, "1.234,56") and C2 (sender) and
+// shows it with Forms::showModal(CDNF::kName). Nothing is handed back.
+#include "shell/forms/Form.h"
+
+class CDNF : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "CDNF";
+  CDNF();
+  void Form_Load() override;
+
+  // Posts every instalment of the grid, all or nothing, and closes. A
+  // refused or failed posting says so and keeps the dialog and its grid.
+  void confirma();
+
+  MaskEdBox* C1 = nullptr;        // "DATA:" the bill date
+  TextBox* C2 = nullptr;          // "CLIENTE:" the customer of every posted row
+  Label* C3 = nullptr;            // "TOTAL:" the bill's total
+  TextBox* C4 = nullptr;          // "NR.PARC." number of instalments
+  MaskEdBox* C5 = nullptr;        // "VLR. PARC.:" value of the next instalment
+  ComboBox* C6 = nullptr;         // "LANÇAR EM:" CAIXA or CONTAS
+  TextBox* C8 = nullptr;          // "NR.DIAS" days from today to the due date
+  MaskEdBox* C7 = nullptr;        // "VENC.:" due date of the next instalment
+  ComboBox* D8 = nullptr;         // "PLANO DE CONTAS:" item of every posted row
+  TextBox* ND = nullptr;          // "NR.DOC." document number of every posted row
+  FlexGrid* Grid1 = nullptr;      // the instalments: "Venc.", "Valor", "Lançar"
+  TextBox* NN = nullptr;          // key of the row being written (out of sight)
+  CommandButton* Command3 = nullptr;  // "< LANÇA"
+  CommandButton* Command1 = nullptr;  // "F1 - CONFIRMA"
+  CommandButton* Command2 = nullptr;  // "F2 - FECHA"
+
+ private:
+  void instalmentValue();   // leaving C4
+  void dueFromDays();       // leaving C8
+  void checkDue();          // leaving C7
+  void addInstalment();     // Command3
+  void removeInstalment();  // double click on the grid
+  void proposeNext();
+};

@@ -1,0 +1,31 @@
+-- Payables ledger: one row per account the carrier owes, open (BX "A")
+-- until settled (BX "F"). CODIGO is the six-digit key ("000001" first); D2
+-- the emission and D3 the due date; D4 the document number (a number, so
+-- searches by document compare numbers); D5 the value; D8 the chart-of-
+-- accounts item text; D9 the supplier's name. PG, VP, DVP and G1 to G3
+-- describe the settling operation: pay date, amount paid, its document, days
+-- late, interest rate per day and interest. Delivered empty.
+CREATE TABLE CADA (
+  CODIGO TEXT COLLATE NOCASE UNIQUE,
+  D1     TEXT COLLATE NOCASE,
+  D2     DATE,
+  D3     DATE,
+  D4     INTEGER,
+  D5     MONEY,
+  D6     TEXT COLLATE NOCASE,
+  D7     TEXT COLLATE NOCASE,
+  D8     TEXT COLLATE NOCASE,
+  D9     TEXT COLLATE NOCASE,
+  D10    TEXT COLLATE NOCASE,
+  NOME   TEXT COLLATE NOCASE,
+  GRUPO  TEXT COLLATE NOCASE,
+  BX     TEXT COLLATE NOCASE,
+  PG     DATE,
+  VP     MONEY,
+  DVP    TEXT COLLATE NOCASE,
+  G1     TEXT COLLATE NOCASE,
+  G2     TEXT COLLATE NOCASE,
+  G3     TEXT COLLATE NOCASE
+);
+CREATE INDEX CADA_D3 ON CADA (D3);
+CREATE INDEX CADA_D4 ON CADA (D4);

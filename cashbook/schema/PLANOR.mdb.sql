@@ -1,0 +1,6 @@
+-- Revenue groups of the chart of accounts: a two-digit code ("01".."99")
+-- and the group's name. Delivered empty.
+CREATE TABLE PLANO (
+  codigo TEXT COLLATE NOCASE UNIQUE,
+  a1     TEXT COLLATE NOCASE
+);
