@@ -335,8 +335,49 @@ struct RecordSet::State {
   bool hasRowid = false;
   QStringList names;
   std::vector<ColumnKind> kinds;
-  std::vector<std::vector<QVariant>> rows;
+  // Rows read so far: one flat run of cells, texts and blobs in one arena,
+  // decoded only when a field is read.
+  struct Cell {
+    qint64 i = 0;
+    double d = 0;
+    int off = 0;
+    int len = 0;
+    unsigned char type = SQLITE_NULL;
+  };
+  std::vector<Cell> cells;
+  QByteArray arena;
+  int ncols = 0;
   std::vector<qint64> rowids;
+
+  int rowCount() const { return ncols ? static_cast<int>(cells.size() / ncols) : 0; }
+  QVariant get(int r, int c) const {
+    const Cell& x = cells[static_cast<size_t>(r) * ncols + c];
+    switch (x.type) {
+      case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(x.i));
+      case SQLITE_FLOAT: return QVariant(x.d);
+      case SQLITE_TEXT: return QVariant(QString::fromUtf8(arena.constData() + x.off, x.len));
+      case SQLITE_BLOB: return QVariant(arena.mid(x.off, x.len));
+      default: return QVariant();
+    }
+  }
+  void set(int r, int c, const QVariant& v) {
+    Cell& x = cells[static_cast<size_t>(r) * ncols + c];
+    x = Cell();
+    switch (v.typeId()) {
+      case QMetaType::UnknownType: break;
+      case QMetaType::LongLong: x.type = SQLITE_INTEGER; x.i = v.toLongLong(); break;
+      case QMetaType::Double: x.type = SQLITE_FLOAT; x.d = v.toDouble(); break;
+      case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        x.type = SQLITE_BLOB; x.off = arena.size(); x.len = b.size(); arena += b;
+        break;
+      }
+      default: {
+        const QByteArray b = v.toString().toUtf8();
+        x.type = SQLITE_TEXT; x.off = arena.size(); x.len = b.size(); arena += b;
+      }
+    }
+  }
   int pos = 0;                 // -1 before the first row, rows.size() past the last
   enum Mode { Browse, Editing, Adding } mode = Browse;
   std::vector<std::pair<QString, QVariant>> pending;
@@ -348,11 +389,25 @@ struct RecordSet::State {
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
       const int n = sqlite3_column_count(st);
-      const int first = hasRowid ? 1 : 0;
-      std::vector<QVariant> row;
-      row.reserve(n - first);
-      for (int i = first; i < n; ++i) row.push_back(readColumn(st, i));
-      rows.push_back(std::move(row));
+      for (int i = hasRowid ? 1 : 0; i < n; ++i) {
+        Cell x;
+        x.type = static_cast<unsigned char>(sqlite3_column_type(st, i));
+        switch (x.type) {
+          case SQLITE_INTEGER: x.i = sqlite3_column_int64(st, i); break;
+          case SQLITE_FLOAT: x.d = sqlite3_column_double(st, i); break;
+          case SQLITE_TEXT:
+          case SQLITE_BLOB: {
+            const void* p = x.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, i))
+                                                  : sqlite3_column_blob(st, i);
+            x.len = sqlite3_column_bytes(st, i);
+            x.off = arena.size();
+            arena.append(static_cast<const char*>(p), x.len);
+            break;
+          }
+          default: break;
+        }
+        cells.push_back(x);
+      }
       if (hasRowid) rowids.push_back(sqlite3_column_int64(st, 0));
       return true;
     }
@@ -364,13 +419,28 @@ struct RecordSet::State {
   void fetchAll() { while (fetchOne()) {} }
   // Makes sure row i is read when it exists.
   bool have(int i) {
-    while (static_cast<int>(rows.size()) <= i && fetchOne()) {}
-    return i >= 0 && i < static_cast<int>(rows.size());
+    while (rowCount() <= i && fetchOne()) {}
+    return i >= 0 && i < rowCount();
   }
+  // Forms read the same few fields row after row, by literal names: the
+  // last lookup is remembered by the name's data.
+  mutable const QChar* lastName = nullptr;
+  mutable int lastNameSize = -1;
+  mutable int lastIndex = -1;
   int indexOf(const QString& name) const {
+    if (name.constData() == lastName && name.size() == lastNameSize) return lastIndex;
+    int found = -1;
     for (int i = 0; i < names.size(); ++i)
-      if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+      if (names[i].compare(name, Qt::CaseInsensitive) == 0) { found = i; break; }
+    lastName = name.constData();
+    lastNameSize = name.size();
+    lastIndex = found;
+    return found;
+  }
+  // The cell of the current row when a plain read can skip the pending edits.
+  const Cell* browseCell(int index) {
+    if (mode != Browse || index < 0 || !have(pos)) return nullptr;
+    return &cells[static_cast<size_t>(pos) * ncols + index];
   }
 };
 
@@ -431,6 +501,7 @@ RecordSet Database::OpenRecordset(const QString& source, const Params& params) c
     s->names << QString::fromUtf8(sqlite3_column_name(st, i));
     s->kinds.push_back(kindOf(sqlite3_column_decltype(st, i)));
   }
+  s->ncols = s->names.size();
   s->have(0);
   return RecordSet(std::move(s));
 }
@@ -450,7 +521,7 @@ bool RecordSet::isBOF() {
 int RecordSet::RecordCount() {
   requireSet(s_);
   s_->fetchAll();
-  return static_cast<int>(s_->rows.size());
+  return static_cast<int>(s_->rowCount());
 }
 void RecordSet::MoveFirst() {
   requireSet(s_);
@@ -466,14 +537,14 @@ void RecordSet::MoveNext() {
 void RecordSet::MovePrevious() {
   requireSet(s_);
   if (s_->pos < 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  if (s_->pos > static_cast<int>(s_->rows.size())) s_->pos = static_cast<int>(s_->rows.size());
+  if (s_->pos > static_cast<int>(s_->rowCount())) s_->pos = static_cast<int>(s_->rowCount());
   --s_->pos;
 }
 void RecordSet::MoveLast() {
   requireSet(s_);
   s_->fetchAll();
-  if (s_->rows.empty()) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
-  s_->pos = static_cast<int>(s_->rows.size()) - 1;
+  if (s_->rowCount() == 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
+  s_->pos = static_cast<int>(s_->rowCount()) - 1;
 }
 int RecordSet::position() {
   requireSet(s_);
@@ -503,15 +574,18 @@ QStringList RecordSet::column(const QString& name) {
   const int i = s_->indexOf(name);
   if (i < 0) throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name));
   QStringList out;
-  out.reserve(static_cast<int>(s_->rows.size()));
+  out.reserve(static_cast<int>(s_->rowCount()));
   const ColumnKind k = s_->kinds[i];
   if (k == ColumnKind::Text || k == ColumnKind::Unknown) {
-    for (const auto& row : s_->rows) out << row[i].toString();
+    for (int r = 0; r < s_->rowCount(); ++r) {
+      const State::Cell& x = s_->cells[static_cast<size_t>(r) * s_->ncols + i];
+      out << (x.type == SQLITE_TEXT ? QString::fromUtf8(s_->arena.constData() + x.off, x.len) : s_->get(r, i).toString());
+    }
     return out;
   }
   // Dates and amounts read through Field for their display form.
   const int keep = s_->pos;
-  for (int r = 0; r < static_cast<int>(s_->rows.size()); ++r) {
+  for (int r = 0; r < static_cast<int>(s_->rowCount()); ++r) {
     s_->pos = r;
     out << Field(this, i, name).text();
   }
@@ -575,7 +649,7 @@ void RecordSet::Update() {
       // The current row shows what was written.
       for (const auto& p : s_->pending) {
         const int ci = s_->indexOf(p.first);
-        if (ci >= 0) s_->rows[s_->pos][ci] = p.second;
+        if (ci >= 0) s_->set(s_->pos, ci, p.second);
       }
     }
   }
@@ -615,7 +689,7 @@ QVariant Field::value() const {
     if (s->mode == RecordSet::State::Adding) return QVariant();
   }
   if (!s->have(s->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  return s->rows[s->pos][index_];
+  return s->get(s->pos, index_);
 }
 
 QString Field::name() const { return name_; }
@@ -629,6 +703,13 @@ static ColumnKind fieldKind(const std::unique_ptr<RecordSet::State>& s, int inde
 }
 
 QString Field::text() const {
+  auto& s = rs_->s_;
+  if (const auto* c = s->browseCell(index_)) {
+    const ColumnKind k = s->kinds[index_];
+    if (c->type == SQLITE_NULL) return QString();
+    if (c->type == SQLITE_TEXT && (k == ColumnKind::Text || k == ColumnKind::Unknown))
+      return QString::fromUtf8(s->arena.constData() + c->off, c->len);
+  }
   const QVariant v = value();
   if (!v.isValid()) return QString();
   switch (fieldKind(rs_->s_, index_, name_)) {
@@ -649,6 +730,12 @@ QString Field::text() const {
 }
 
 Money Field::money() const {
+  auto& s = rs_->s_;
+  if (const auto* c = s->browseCell(index_)) {
+    const ColumnKind k = s->kinds[index_];
+    if (c->type == SQLITE_NULL) return Money();
+    if (c->type == SQLITE_INTEGER && k != ColumnKind::Integer) return Money::fromRaw(c->i);
+  }
   const QVariant v = value();
   if (!v.isValid()) return Money();
   const ColumnKind k = fieldKind(rs_->s_, index_, name_);

@@ -17,8 +17,7 @@ QString format(qint64 number, int width) {
 QString next(const Database& db, const QString& table, const QString& column, int width) {
   const QString c = ident(column);
   const QVariant top = db.scalar(
-      QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 <> '' AND %1 NOT GLOB '*[^0-9]*'")
-          .arg(c, ident(table)));
+      QStringLiteral("SELECT max(keynum(%1)) FROM %2").arg(c, ident(table)));
   if (!top.isValid()) return format(1, width);
   return format(top.toLongLong() + 1, width);
 }

@@ -1,0 +1,224 @@
+// The data layer against raw SQLite on the same files: keyed lookup with
+// open and close, forming a new key, filling a name list, and a one-month
+// period query on the cash book.
+#include "BenchSupport.h"
+
+#include "shell/data/AppFolder.h"
+#include "shell/data/Keys.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+namespace Bench {
+
+namespace {
+void exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::fprintf(stderr, "bench: %s\n", err ? err : "?");
+    std::abort();
+  }
+}
+
+// A register of our own when the delivered one is not there yet.
+void fill(const QString& dir) {
+  const QString file = QDir(dir).filePath(QStringLiteral("BENCH.Mdb"));
+  Database db = Database::openPath(file, true);
+  sqlite3* h = db.handle();
+  exec(h, "CREATE TABLE CADA (CODIGO TEXT COLLATE NOCASE UNIQUE, NOME TEXT COLLATE NOCASE, CIDADE TEXT COLLATE NOCASE);"
+          "CREATE INDEX CADA_NOME ON CADA (NOME);"
+          "CREATE TABLE CONHE (C3 TEXT COLLATE NOCASE UNIQUE, C1 DATE, C13 TEXT COLLATE NOCASE, total MONEY);"
+          "CREATE TABLE CAIXA (CODIGO TEXT COLLATE NOCASE UNIQUE, DT DATE, TIPO TEXT, VAL MONEY, HIST TEXT);"
+          "CREATE INDEX CAIXA_DT ON CAIXA (DT);");
+  exec(h, "BEGIN");
+  sqlite3_stmt* st;
+  sqlite3_prepare_v2(h, "INSERT INTO CADA VALUES (?,?,?)", -1, &st, nullptr);
+  const char* first[] = {"JOSÉ", "MARIA", "ANTÔNIO", "JOÃO", "ANA", "FRANCISCO", "CARLOS", "PAULO"};
+  const char* last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "FERREIRA", "ALMEIDA"};
+  for (int i = 1; i <= kCustomers; ++i) {
+    const QByteArray code = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray name = (QString::fromUtf8(first[i % 8]) + ' ' + QString::fromUtf8(last[(i / 8) % 8]) + ' ' +
+                             QString::number(i)).toUtf8();
+    sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, "SÃO PAULO", -1, SQLITE_STATIC);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_prepare_v2(h, "INSERT INTO CONHE VALUES (?,?,?,?)", -1, &st, nullptr);
+  const QDate start(2016, 1, 1);
+  for (int i = 1; i <= kBills; ++i) {
+    const QByteArray n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray d = start.addDays(i * 3650 / kBills).toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(st, 1, n.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, "CLIENTE", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(st, 4, 1000000 + i);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_prepare_v2(h, "INSERT INTO CAIXA VALUES (?,?,?,?,?)", -1, &st, nullptr);
+  for (int i = 1; i <= kCashEntries; ++i) {
+    const QByteArray n = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray d = start.addDays(i * 3650 / kCashEntries).toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(st, 1, n.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, i % 3 ? "Crédito" : "Débito", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(st, 4, 10000 * (i % 500));
+    sqlite3_bind_text(st, 5, "LANÇAMENTO", -1, SQLITE_STATIC);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  exec(h, "COMMIT");
+}
+}  // namespace
+
+QString folder() {
+  static QTemporaryDir dir;
+  static bool made = false;
+  if (!made) {
+    made = true;
+    const QDir from(QStringLiteral(CN_DELIVERED_DIR_DEFAULT));
+    for (const QFileInfo& fi : from.entryInfoList(QDir::Files)) QFile::copy(fi.filePath(), dir.filePath(fi.fileName()));
+    AppFolder::setPath(dir.path());
+    fill(dir.path());
+  }
+  return dir.path();
+}
+
+sqlite3* raw(const QString& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(folder()).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  return db;
+}
+
+}  // namespace Bench
+
+using namespace Bench;
+
+namespace {
+
+QString codeFor(int64_t i) { return QStringLiteral("%1").arg(1 + (i * 7919) % kCustomers, 5, 10, QLatin1Char('0')); }
+
+void Layer_KeyedLookup(benchmark::State& state) {
+  folder();
+  int64_t i = 0;
+  for (auto _ : state) {
+    Database db = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {codeFor(i++)});
+    benchmark::DoNotOptimize(rs["NOME"].text());
+    db.Close();
+  }
+}
+void Raw_KeyedLookup(benchmark::State& state) {
+  folder();
+  int64_t i = 0;
+  for (auto _ : state) {
+    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(db, "SELECT * FROM CADA WHERE CODIGO = ?", -1, &st, nullptr);
+    const QByteArray c = codeFor(i++).toUtf8();
+    sqlite3_bind_text(st, 1, c.constData(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW)
+      benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+}
+
+void Layer_NewKey(benchmark::State& state) {
+  folder();
+  Database db = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
+  for (auto _ : state) benchmark::DoNotOptimize(Keys::next(db, QStringLiteral("CONHE"), QStringLiteral("C3"), 6));
+}
+void Raw_NewKey(benchmark::State& state) {
+  folder();
+  sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+  for (auto _ : state) {
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(db,
+                       "SELECT max(CAST(C3 AS INTEGER)) FROM CONHE WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*'", -1,
+                       &st, nullptr);
+    sqlite3_step(st);
+    benchmark::DoNotOptimize(QStringLiteral("%1").arg(sqlite3_column_int64(st, 0) + 1, 6, 10, QLatin1Char('0')));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+}
+
+void Layer_NameList(benchmark::State& state) {
+  folder();
+  for (auto _ : state) {
+    Database db = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT NOME FROM CADA ORDER BY NOME"));
+    benchmark::DoNotOptimize(rs.column(QStringLiteral("NOME")));
+  }
+}
+void Raw_NameList(benchmark::State& state) {
+  folder();
+  for (auto _ : state) {
+    // The same collation as the layer, so both order names alike.
+    Database keep = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
+    sqlite3* db = keep.handle();
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(db, "SELECT NOME FROM CADA ORDER BY NOME", -1, &st, nullptr);
+    QStringList names;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(names);
+  }
+}
+
+void Layer_CashMonth(benchmark::State& state) {
+  folder();
+  for (auto _ : state) {
+    Database db = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CAIXA WHERE DT >= ? AND DT <= ? ORDER BY DT"),
+                                    {QDate(2024, 3, 1), QDate(2024, 3, 31)});
+    Money total;
+    while (!rs.isEOF()) {
+      total += rs[QStringLiteral("VAL")].money();
+      benchmark::DoNotOptimize(rs[QStringLiteral("HIST")].text());
+      rs.MoveNext();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+void Raw_CashMonth(benchmark::State& state) {
+  folder();
+  for (auto _ : state) {
+    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(db, "SELECT * FROM CAIXA WHERE DT >= ? AND DT <= ? ORDER BY DT", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, "2024-03-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, "2024-03-31", -1, SQLITE_STATIC);
+    int64_t total = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      total += sqlite3_column_int64(st, 3);
+      benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Layer_KeyedLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(Raw_KeyedLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(Layer_NewKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(Raw_NewKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(Layer_NameList)->Unit(benchmark::kMillisecond);
+BENCHMARK(Raw_NameList)->Unit(benchmark::kMillisecond);
+BENCHMARK(Layer_CashMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(Raw_CashMonth)->Unit(benchmark::kMillisecond);
+

@@ -1,0 +1,47 @@
+// Runs the benchmarks, then prints each layer/raw pair as a ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "shell/App.h"
+#include "shell/testsupport/ScriptedSeam.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+class Collect : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> ms;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs) ms[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e6 *
+        (r.time_unit == benchmark::kMillisecond ? 1e6 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  App::setUp(app);
+  App::registerAllForms();
+  ScriptedSeam seam;
+  setSeam(&seam);
+  benchmark::Initialize(&argc, argv);
+  Collect rep;
+  benchmark::RunSpecifiedBenchmarks(&rep);
+  std::printf("\n%-28s %10s %10s %7s\n", "operation", "layer ms", "raw ms", "ratio");
+  for (const auto& [name, t] : rep.ms) {
+    if (name.rfind("Layer_", 0) != 0) continue;
+    const std::string raw = "Raw_" + name.substr(6);
+    auto it = rep.ms.find(raw);
+    if (it == rep.ms.end()) continue;
+    std::printf("%-28s %10.3f %10.3f %7.2f\n", name.substr(6).c_str(), t, it->second, t / it->second);
+  }
+  for (const auto& [name, t] : rep.ms)
+    if (name.rfind("Form_", 0) == 0) std::printf("%-28s %10.3f ms\n", name.c_str(), t);
+  setSeam(nullptr);
+  return 0;
+}
