@@ -216,7 +216,8 @@ Database Database::OpenDatabase(const QString& fileName) {
 Database Database::openPath(const QString& path, bool create) {
   auto c = std::make_shared<Connection>();
   c->path = path;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // One thread uses each connection: no per-call locking.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
   if (rc != SQLITE_OK) fail(c->db, rc, path);
   sqlite3_extended_result_codes(c->db, 0);
@@ -329,14 +330,23 @@ void Transaction::commit() {
 
 struct RecordSet::State {
   std::shared_ptr<Connection> c;
-  sqlite3_stmt* st = nullptr;  // still stepping; null once every row is read
+  sqlite3_stmt* st = nullptr;
   QString sql;
   QString table;               // the one table an editable set reads
   bool hasRowid = false;
   QStringList names;
   std::vector<ColumnKind> kinds;
-  // Rows read so far: one flat run of cells, texts and blobs in one arena,
-  // decoded only when a field is read.
+
+  // A set is read forward straight from the statement ("streaming"): the
+  // current row's fields come from the engine without a copy. The first
+  // move backwards, count, edit or delete runs the query again and keeps
+  // every row ("materialized"): one flat run of cells, texts and blobs in
+  // one arena, decoded only when a field is read.
+  bool streaming = true;
+  int streamPos = -1;          // the row the statement stands on
+  bool onRow = false;          // the statement still holds that row
+  bool exhausted = false;      // every row has been stepped past
+
   struct Cell {
     qint64 i = 0;
     double d = 0;
@@ -344,45 +354,47 @@ struct RecordSet::State {
     int len = 0;
     unsigned char type = SQLITE_NULL;
   };
+  struct View {
+    int type = SQLITE_NULL;
+    qint64 i = 0;
+    double d = 0;
+    const char* p = nullptr;
+    int len = 0;
+  };
   std::vector<Cell> cells;
   QByteArray arena;
   int ncols = 0;
   std::vector<qint64> rowids;
 
-  int rowCount() const { return ncols ? static_cast<int>(cells.size() / ncols) : 0; }
-  QVariant get(int r, int c) const {
-    const Cell& x = cells[static_cast<size_t>(r) * ncols + c];
-    switch (x.type) {
-      case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(x.i));
-      case SQLITE_FLOAT: return QVariant(x.d);
-      case SQLITE_TEXT: return QVariant(QString::fromUtf8(arena.constData() + x.off, x.len));
-      case SQLITE_BLOB: return QVariant(arena.mid(x.off, x.len));
-      default: return QVariant();
-    }
-  }
-  void set(int r, int c, const QVariant& v) {
-    Cell& x = cells[static_cast<size_t>(r) * ncols + c];
-    x = Cell();
-    switch (v.typeId()) {
-      case QMetaType::UnknownType: break;
-      case QMetaType::LongLong: x.type = SQLITE_INTEGER; x.i = v.toLongLong(); break;
-      case QMetaType::Double: x.type = SQLITE_FLOAT; x.d = v.toDouble(); break;
-      case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        x.type = SQLITE_BLOB; x.off = arena.size(); x.len = b.size(); arena += b;
-        break;
-      }
-      default: {
-        const QByteArray b = v.toString().toUtf8();
-        x.type = SQLITE_TEXT; x.off = arena.size(); x.len = b.size(); arena += b;
-      }
-    }
-  }
-  int pos = 0;                 // -1 before the first row, rows.size() past the last
+  int pos = 0;                 // -1 before the first row, past the last at the end
   enum Mode { Browse, Editing, Adding } mode = Browse;
   std::vector<std::pair<QString, QVariant>> pending;
 
   ~State() { if (st) sqlite3_finalize(st); }
+
+  int rowCount() const { return ncols ? static_cast<int>(cells.size() / ncols) : 0; }
+
+  bool stepStream() {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      ++streamPos;
+      onRow = true;
+      return true;
+    }
+    onRow = false;
+    exhausted = true;
+    sqlite3_reset(st);  // releases the read lock; the bindings stay
+    if (rc != SQLITE_DONE) fail(c->db, rc, sql);
+    return false;
+  }
+
+  void materialize() {
+    if (!streaming) return;
+    streaming = false;
+    onRow = false;
+    sqlite3_reset(st);
+    while (fetchOne()) {}
+  }
 
   bool fetchOne() {
     if (!st) return false;
@@ -416,31 +428,111 @@ struct RecordSet::State {
     if (rc != SQLITE_DONE) fail(c->db, rc, sql);
     return false;
   }
-  void fetchAll() { while (fetchOne()) {} }
-  // Makes sure row i is read when it exists.
+  void fetchAll() { materialize(); }
+
+  // Makes sure row i can be read; false when there is no such row.
   bool have(int i) {
-    while (rowCount() <= i && fetchOne()) {}
-    return i >= 0 && i < rowCount();
+    if (i < 0) return false;
+    if (streaming) {
+      if (i == streamPos && onRow) return true;
+      if (i > streamPos && !exhausted) {
+        while (streamPos < i && stepStream()) {}
+        return streamPos == i && onRow;
+      }
+      if (i > streamPos) return false;
+      materialize();
+    }
+    return i < rowCount();
   }
-  // Forms read the same few fields row after row, by literal names: the
-  // last lookup is remembered by the name's data.
-  mutable const QChar* lastName = nullptr;
-  mutable int lastNameSize = -1;
-  mutable int lastIndex = -1;
+  bool anyRow() {
+    if (streaming && streamPos >= 0) return true;
+    return have(0);
+  }
+
+  View view(int r, int col) const {
+    View v;
+    if (streaming) {
+      const int i = col + (hasRowid ? 1 : 0);
+      v.type = sqlite3_column_type(st, i);
+      switch (v.type) {
+        case SQLITE_INTEGER: v.i = sqlite3_column_int64(st, i); break;
+        case SQLITE_FLOAT: v.d = sqlite3_column_double(st, i); break;
+        case SQLITE_TEXT:
+          v.p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+          v.len = sqlite3_column_bytes(st, i);
+          break;
+        case SQLITE_BLOB:
+          v.p = static_cast<const char*>(sqlite3_column_blob(st, i));
+          v.len = sqlite3_column_bytes(st, i);
+          break;
+        default: break;
+      }
+      return v;
+    }
+    const Cell& x = cells[static_cast<size_t>(r) * ncols + col];
+    v.type = x.type;
+    v.i = x.i;
+    v.d = x.d;
+    if (x.type == SQLITE_TEXT || x.type == SQLITE_BLOB) {
+      v.p = arena.constData() + x.off;
+      v.len = x.len;
+    }
+    return v;
+  }
+  QVariant get(int r, int col) const {
+    const View x = view(r, col);
+    switch (x.type) {
+      case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(x.i));
+      case SQLITE_FLOAT: return QVariant(x.d);
+      case SQLITE_TEXT: return QVariant(QString::fromUtf8(x.p, x.len));
+      case SQLITE_BLOB: return QVariant(QByteArray(x.p, x.len));
+      default: return QVariant();
+    }
+  }
+  void set(int r, int col, const QVariant& v) {
+    Cell& x = cells[static_cast<size_t>(r) * ncols + col];
+    x = Cell();
+    switch (v.typeId()) {
+      case QMetaType::UnknownType: break;
+      case QMetaType::LongLong: x.type = SQLITE_INTEGER; x.i = v.toLongLong(); break;
+      case QMetaType::Double: x.type = SQLITE_FLOAT; x.d = v.toDouble(); break;
+      case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        x.type = SQLITE_BLOB; x.off = arena.size(); x.len = b.size(); arena += b;
+        break;
+      }
+      default: {
+        const QByteArray b = v.toString().toUtf8();
+        x.type = SQLITE_TEXT; x.off = arena.size(); x.len = b.size(); arena += b;
+      }
+    }
+  }
+
+  // Forms read the same few fields row after row, by literal names: recent
+  // lookups are remembered by the name's data. Each hit holds a reference to
+  // that data, so no other text can take its place while it is remembered.
+  struct NameHit {
+    QString name;
+    int index = -1;
+  };
+  mutable NameHit hits[8];
+  mutable int nextHit = 0;
   int indexOf(const QString& name) const {
-    if (name.constData() == lastName && name.size() == lastNameSize) return lastIndex;
+    for (const NameHit& h : hits)
+      if (!h.name.isNull() && h.name.constData() == name.constData() && h.name.size() == name.size())
+        return h.index;
     int found = -1;
     for (int i = 0; i < names.size(); ++i)
       if (names[i].compare(name, Qt::CaseInsensitive) == 0) { found = i; break; }
-    lastName = name.constData();
-    lastNameSize = name.size();
-    lastIndex = found;
+    hits[nextHit] = {name, found};
+    nextHit = (nextHit + 1) % 8;
     return found;
   }
-  // The cell of the current row when a plain read can skip the pending edits.
-  const Cell* browseCell(int index) {
-    if (mode != Browse || index < 0 || !have(pos)) return nullptr;
-    return &cells[static_cast<size_t>(pos) * ncols + index];
+  // The current row's field when a plain read can skip the pending edits.
+  bool browseView(int index, View* out) {
+    if (mode != Browse || index < 0 || !have(pos)) return false;
+    *out = view(pos, index);
+    return true;
   }
 };
 
@@ -516,7 +608,7 @@ bool RecordSet::isEOF() {
 }
 bool RecordSet::isBOF() {
   requireSet(s_);
-  return s_->pos < 0 || !s_->have(0);
+  return s_->pos < 0 || !s_->anyRow();
 }
 int RecordSet::RecordCount() {
   requireSet(s_);
@@ -537,7 +629,8 @@ void RecordSet::MoveNext() {
 void RecordSet::MovePrevious() {
   requireSet(s_);
   if (s_->pos < 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  if (s_->pos > static_cast<int>(s_->rowCount())) s_->pos = static_cast<int>(s_->rowCount());
+  s_->materialize();
+  if (s_->pos > s_->rowCount()) s_->pos = s_->rowCount();
   --s_->pos;
 }
 void RecordSet::MoveLast() {
@@ -597,6 +690,7 @@ void RecordSet::Edit() {
   requireSet(s_);
   if (s_->table.isEmpty() || !s_->hasRowid)
     throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
+  s_->materialize();
   if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
   s_->mode = State::Editing;
   s_->pending.clear();
@@ -661,6 +755,7 @@ void RecordSet::Delete() {
   requireSet(s_);
   if (s_->table.isEmpty() || !s_->hasRowid)
     throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
+  s_->materialize();
   if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
   s_->fetchAll();
   sqlite3* db = s_->c->db;
@@ -704,11 +799,12 @@ static ColumnKind fieldKind(const std::unique_ptr<RecordSet::State>& s, int inde
 
 QString Field::text() const {
   auto& s = rs_->s_;
-  if (const auto* c = s->browseCell(index_)) {
+  RecordSet::State::View c;
+  if (s->browseView(index_, &c)) {
     const ColumnKind k = s->kinds[index_];
-    if (c->type == SQLITE_NULL) return QString();
-    if (c->type == SQLITE_TEXT && (k == ColumnKind::Text || k == ColumnKind::Unknown))
-      return QString::fromUtf8(s->arena.constData() + c->off, c->len);
+    if (c.type == SQLITE_NULL) return QString();
+    if (c.type == SQLITE_TEXT && (k == ColumnKind::Text || k == ColumnKind::Unknown))
+      return QString::fromUtf8(c.p, c.len);
   }
   const QVariant v = value();
   if (!v.isValid()) return QString();
@@ -731,10 +827,11 @@ QString Field::text() const {
 
 Money Field::money() const {
   auto& s = rs_->s_;
-  if (const auto* c = s->browseCell(index_)) {
+  RecordSet::State::View c;
+  if (s->browseView(index_, &c)) {
     const ColumnKind k = s->kinds[index_];
-    if (c->type == SQLITE_NULL) return Money();
-    if (c->type == SQLITE_INTEGER && k != ColumnKind::Integer) return Money::fromRaw(c->i);
+    if (c.type == SQLITE_NULL) return Money();
+    if (c.type == SQLITE_INTEGER && k != ColumnKind::Integer) return Money::fromRaw(c.i);
   }
   const QVariant v = value();
   if (!v.isValid()) return Money();

@@ -189,3 +189,31 @@ TEST_F(DataTest, TransactionsAreAllOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
+  for (int i = 1; i <= 5; ++i) add(Keys::format(i, 4), QStringLiteral("N%1").arg(i));
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  rs.MoveNext();
+  rs.MoveNext();
+  EXPECT_EQ(rs["NOME"].text(), "N3");
+  rs.MovePrevious();
+  EXPECT_EQ(rs["NOME"].text(), "N2");
+  rs.MoveFirst();
+  EXPECT_EQ(rs["NOME"].text(), "N1");
+  EXPECT_EQ(rs.RecordCount(), 5);
+  // An edit in the middle of a forward read changes that row only.
+  rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  while (!rs.isEOF() && rs["CODIGO"].text() != "0004") rs.MoveNext();
+  rs.Edit();
+  rs["NOME"] = "QUATRO";
+  rs.Update();
+  rs.MoveNext();
+  EXPECT_EQ(rs["NOME"].text(), "N5");
+  rs.MoveNext();
+  EXPECT_TRUE(rs.isEOF());
+  EXPECT_FALSE(rs.isBOF());
+  EXPECT_EQ(db.scalar("SELECT NOME FROM REG WHERE CODIGO = ?", {"0004"}).toString(), "QUATRO");
+}
+}  // namespace
