@@ -1,3 +1,7 @@
 #include "shell/Modules.h"
 
-void registerAccountsForms() {}
+#include "CDNF.h"
+
+void registerAccountsForms() {
+  Forms::add(QString::fromLatin1(CDNF::kName), [] { return new CDNF; });
+}

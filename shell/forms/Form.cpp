@@ -113,7 +113,11 @@ void Form::closeEvent(QCloseEvent* e) {
   Forms::closed(this);
 }
 
-void Form::reject() {}
+// Escape does not close a form; an unload (code or the close box) does, and
+// QDialog's close goes through reject().
+void Form::reject() {
+  if (unloading_) QDialog::reject();
+}
 
 void Form::keyPressEvent(QKeyEvent* e) {
   if (KeyDown) {

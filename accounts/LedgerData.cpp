@@ -1,0 +1,129 @@
+#include "LedgerData.h"
+
+#include "cashbook/CashData.h"
+#include "shell/data/Dates.h"
+#include "shell/data/Keys.h"
+
+#include <QRegularExpression>
+
+namespace LedgerData {
+
+namespace {
+QString ident(const QString& n) {
+  QString q = n;
+  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+Param optionalText(const std::optional<QString>& t) { return t ? Param(*t) : Param(); }
+}  // namespace
+
+QString nextKey(const Database& db, const QString& schema) {
+  // On the number, so a key that gains a seventh digit still counts as the
+  // highest.
+  const QVariant top = db.scalar(
+      QStringLiteral("SELECT max(CAST(CODIGO AS INTEGER)) FROM %1.CADA "
+                     "WHERE CODIGO <> '' AND CODIGO NOT GLOB '*[^0-9]*'")
+          .arg(ident(schema)));
+  return Keys::format(top.isValid() ? top.toLongLong() + 1 : 1, 6);
+}
+
+QString add(const Database& db, const Account& a, const QString& schema) {
+  const QString key = nextKey(db, schema);
+  db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, BX) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                 .arg(ident(schema)),
+             {key, a.kind, a.emission, a.due, a.document ? Param(*a.document) : Param(), a.value,
+              optionalText(a.history), optionalText(a.type), optionalText(a.plan),
+              optionalText(a.counterpart), optionalText(a.phone), a.state});
+  return key;
+}
+
+std::optional<qint64> documentNumber(const QString& text, bool* ok) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+  const QString t = text.trimmed();
+  *ok = true;
+  if (t.isEmpty()) return std::nullopt;
+  if (!digits.match(t).hasMatch()) {
+    *ok = false;
+    return std::nullopt;
+  }
+  return t.toLongLong();
+}
+
+Posted postBilling(const Billing& b) {
+  const QString toCash = QStringLiteral("CAIXA");
+  const QString toAccounts = QStringLiteral("CONTAS");
+  bool anyCash = false, anyAccount = false;
+  for (const Instalment& i : b.instalments) {
+    anyCash = anyCash || i.destination == toCash;
+    anyAccount = anyAccount || i.destination == toAccounts;
+  }
+  Posted out;
+  if (!anyCash && !anyAccount) return out;
+
+  // Refusals come before any file is touched: a receivable with no due date
+  // would be missed by every search of open accounts, and the document
+  // number is what searches by document compare.
+  std::optional<qint64> document;
+  if (anyAccount) {
+    bool ok = false;
+    document = documentNumber(b.document, &ok);
+    if (!ok)
+      throw Refusal(Refusal::Document, QStringLiteral("O campo [NR.DOC.], deve ser um número."));
+    for (const Instalment& i : b.instalments)
+      if (i.destination == toAccounts && !Dates::parse(i.due).isValid())
+        throw Refusal(Refusal::Due, QStringLiteral("O campo [VENC.], não pode ficar em branco."));
+  }
+
+  // One connection with every file the posting writes, so one transaction
+  // covers them all.
+  struct File { QString name; QString alias; };
+  std::vector<File> files;
+  if (anyCash) {
+    files.push_back({CashData::kFile, QStringLiteral("cx")});
+    files.push_back({kPostingDates, QStringLiteral("dt")});
+  }
+  if (anyAccount) files.push_back({kReceivables, QStringLiteral("rc")});
+  Database db = Database::OpenDatabase(files.front().name);
+  files.front().alias = QStringLiteral("main");
+  for (size_t i = 1; i < files.size(); ++i) db.attach(files[i].name, files[i].alias);
+  auto aliasOf = [&](const QString& name) {
+    for (const File& f : files)
+      if (f.name == name) return f.alias;
+    return QString();
+  };
+  const QString cash = aliasOf(CashData::kFile);
+  const QString dates = aliasOf(kPostingDates);
+  const QString receivables = aliasOf(kReceivables);
+
+  Transaction t(db);
+  for (const Instalment& i : b.instalments) {
+    const Money value = Money::parseOrZero(i.value);
+    if (i.destination == toCash) {
+      CashData::Entry e;
+      e.date = b.today;
+      e.operation = CashData::kCredit;
+      e.document = b.document;
+      e.value = value;
+      e.history = QStringLiteral("Crédito-Conhecimento(*) ") + b.customer;
+      e.plan = b.plan;
+      out.cashKeys << CashData::add(db, e, cash);
+      db.Execute(QStringLiteral("INSERT INTO %1.Dt (Dt) VALUES (?)").arg(ident(dates)), {b.today});
+    } else if (i.destination == toAccounts) {
+      Account a;
+      a.kind = QStringLiteral("Receber");
+      a.emission = b.today;
+      a.due = Dates::parse(i.due);
+      a.document = document;
+      a.value = value;
+      a.history = b.customer;
+      a.plan = b.plan;
+      a.counterpart = b.customer;
+      out.receivableKeys << add(db, a, receivables);
+    }
+  }
+  t.commit();
+  return out;
+}
+
+}  // namespace LedgerData

@@ -1,0 +1,86 @@
+#pragma once
+// The two ledgers of the books, payables (Contas.Mdb) and receivables
+// (recebe.Mdb), one layout in table CADA: the next six-digit key, adding an
+// open account, and the billing of a freight bill, which posts its
+// instalments to the cash book and the receivables in one transaction.
+#include "shell/data/Database.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace LedgerData {
+
+inline const QString kPayables = QStringLiteral("Contas.Mdb");
+inline const QString kReceivables = QStringLiteral("recebe.Mdb");
+inline const QString kPostingDates = QStringLiteral("dt.Mdb");
+
+// One account as the postings add it; a column left without a value stays
+// unset (Null) in the row.
+struct Account {
+  QString kind;                        // D1: "Pagar" or "Receber"
+  QDate emission;                      // D2
+  QDate due;                           // D3
+  std::optional<qint64> document;      // D4
+  Money value;                         // D5
+  std::optional<QString> history;      // D6
+  std::optional<QString> type;         // D7
+  std::optional<QString> plan;         // D8
+  std::optional<QString> counterpart;  // D9
+  std::optional<QString> phone;        // D10
+  QString state = QStringLiteral("A"); // BX
+};
+
+// The highest numeric key plus one, six digits ("000001" when empty).
+QString nextKey(const Database& db, const QString& schema = QStringLiteral("main"));
+
+// Adds the account under the next key and returns the key. Throws DbError.
+QString add(const Database& db, const Account& a, const QString& schema = QStringLiteral("main"));
+
+// A document number as D4 keeps it: empty text is no number; digits are the
+// number; anything else is not a document number (nullopt in `ok` false).
+std::optional<qint64> documentNumber(const QString& text, bool* ok);
+
+// Why a billing was refused before anything was written: the text to show
+// and the field to correct.
+struct Refusal : std::runtime_error {
+  enum Field { Document, Due };
+  Refusal(Field f, const QString& text) : std::runtime_error(text.toStdString()), field(f), message(text) {}
+  Field field;
+  QString message;
+};
+
+// One instalment of a billing, as the grid shows it.
+struct Instalment {
+  QString due;          // dd/mm/yyyy, or empty
+  QString value;        // "1.234,56"
+  QString destination;  // "CAIXA", "CONTAS", or anything else (posted nowhere)
+};
+
+struct Billing {
+  QString document;   // bill number
+  QString customer;   // the sender
+  QString plan;       // chart-of-accounts item
+  QDate today;
+  std::vector<Instalment> instalments;
+};
+
+// What a billing wrote: the keys, in grid order.
+struct Posted {
+  QStringList cashKeys;
+  QStringList receivableKeys;
+};
+
+// Posts every instalment: a "CAIXA" one becomes a cash-book credit dated
+// today plus a posting-date row, a "CONTAS" one an open receivable due on
+// its date. All rows or none: throws Refusal before writing when a
+// receivable has no valid due date or the document is not a number, and
+// DbError (after rolling back) when a file is missing, locked or refuses a
+// row.
+Posted postBilling(const Billing& b);
+
+}  // namespace LedgerData

@@ -1,0 +1,306 @@
+#include "accounts/CDNF.h"
+#include "accounts/LedgerData.h"
+#include "shell/data/Clock.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString kToday = QStringLiteral("10/01/2024");
+const QString kBillDate = QStringLiteral("05/01/2024");
+const QString kItem = QStringLiteral(">01-FRETES");
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Rows of a table as "col=value" texts, in key order.
+QStringList rows(const QString& file, const QString& table, const QStringList& cols) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+  QStringList out;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    QStringList r;
+    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
+    out << r.join(QLatin1Char('|'));
+  }
+  return out;
+}
+int count(const QString& file, const QString& table) {
+  return Database::OpenDatabase(file).scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
+class BillingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testSeam().clear();
+    Clock::setFixed(QDateTime(QDate(2024, 1, 10), QTime(9, 0)));
+    folder.open("rec.Mdb").Execute("INSERT INTO REC (R1, R2, R3) VALUES ('01', 'RECEITAS', 'FRETES')");
+  }
+  void TearDown() override { Forms::unloadAll(); }
+
+  // As the freight-bill form opens it after a save.
+  CDNF* open(const QString& total = QStringLiteral("100,00")) {
+    CDNF* f = Forms::get<CDNF>();
+    f->ND->setText("123");
+    f->C1->setValue(kBillDate);
+    f->C3->setText(total);
+    f->C2->setText(QStringLiteral("ALFA LTDA"));
+    f->show();
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    settle();
+    return f;
+  }
+  void enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+  }
+  void typeInto(QWidget* w, const QString& text) {
+    f->focusField(w);
+    settle();
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClicks(w, text);
+  }
+  enum Dest { Skip, Caixa, Contas };
+  // One instalment as the operator keys it: value (empty keeps the proposed
+  // one), destination, days, then "< LANÇA".
+  void add(const QString& value, Dest dest, const QString& days) {
+    f->focusField(f->C5);
+    settle();
+    if (!value.isEmpty()) typeInto(f->C5, value);
+    if (dest == Skip) {
+      f->focusField(f->C8);
+      settle();
+    } else {
+      enter(f->C5);
+      EXPECT_TRUE(f->C6->hasFocus());
+      EXPECT_EQ(f->C6->currentText(), "CAIXA");
+      if (dest == Contas) QTest::keyClick(f->C6, Qt::Key_Down);
+      enter(f->C6);
+    }
+    EXPECT_TRUE(f->C8->hasFocus());
+    QTest::keyClicks(f->C8, days);
+    enter(f->C8);
+    EXPECT_TRUE(f->C7->hasFocus());
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+  }
+  QStringList grid() const {
+    QStringList out;
+    for (int r = 1; r < f->Grid1->Rows(); ++r)
+      out << f->Grid1->TextMatrix(r, 0) + "|" + f->Grid1->TextMatrix(r, 1) + "|" + f->Grid1->TextMatrix(r, 2);
+    return out;
+  }
+  bool closed(QPointer<CDNF>& p) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return p.isNull() || !p->isVisible();
+  }
+
+  ProgramFolder folder;
+  CDNF* f = nullptr;
+};
+
+const QStringList kCashCols = {"CODIGO", "A1", "A2", "A3", "A4", "A5", "A6", "PLANO", "NOME"};
+const QStringList kLedgerCols = {"CODIGO", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8",
+                                 "D9", "D10", "NOME", "GRUPO", "BX", "PG", "VP", "DVP"};
+
+TEST_F(BillingTest, OpensWithTheOpenersValuesAndTheItemList) {
+  f = open();
+  EXPECT_EQ(f->windowTitle(), "Faturamento");
+  EXPECT_EQ(f->C1->Text(), kBillDate);
+  EXPECT_EQ(f->C5->text(), "0,00");
+  EXPECT_EQ(f->C6->currentIndex(), -1);
+  EXPECT_EQ(f->D8->list(), QStringList{kItem});
+  EXPECT_EQ(f->Grid1->Rows(), 1);
+  EXPECT_EQ(f->Grid1->TextMatrix(0, 2), QStringLiteral("Lançar"));
+  EXPECT_TRUE(f->C4->hasFocus());
+  EXPECT_EQ(f->C4->text(), "00");
+}
+
+TEST_F(BillingTest, CountGivesTheShareAndDaysGiveTheDueDate) {
+  struct C { const char* count; const char* c4; const char* c5; };
+  for (const C& c : {C{"3", "03", "33,33"}, C{"", "00", "100,00"}, C{"4", "04", "25,00"}}) {
+    f = open();
+    QTest::keyClick(f->C4, Qt::Key_Backspace);
+    QTest::keyClicks(f->C4, c.count);
+    enter(f->C4);
+    EXPECT_EQ(f->C4->text(), c.c4);
+    EXPECT_TRUE(f->C5->hasFocus());
+    EXPECT_EQ(Money::parseOrZero(f->C5->text()).format(), c.c5);
+    Forms::unloadAll();
+  }
+  struct D { const char* days; const char* c8; QString c7; };
+  for (const D& d : {D{"30", "030", "09/02/2024"}, D{"", "000", kBillDate}, D{"1", "001", "11/01/2024"}}) {
+    f = open();
+    typeInto(f->C8, d.days);
+    enter(f->C8);
+    EXPECT_EQ(f->C8->text(), d.c8);
+    EXPECT_EQ(f->C7->Text(), d.c7) << d.days;
+    Forms::unloadAll();
+  }
+  f = open();
+  f->focusField(f->C7);
+  settle();
+  QTest::keyClicks(f->C7, "31022024");
+  enter(f->C7);
+  EXPECT_TRUE(f->C7->ClipText().isEmpty());
+}
+
+TEST_F(BillingTest, AHundredInThreeCashInstalmentsAddsUpExactly) {
+  f = open();
+  QTest::keyClicks(f->C4, "3");
+  enter(f->C4);
+  f->D8->setCurrentIndex(0);
+  for (int i = 0; i < 3; ++i) add("", Caixa, "30");
+  EXPECT_EQ(grid(), (QStringList{"09/02/2024|33,33|CAIXA", "09/02/2024|33,33|CAIXA", "09/02/2024|33,34|CAIXA"}));
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  const QString hist = QStringLiteral("Crédito-Conhecimento(*) ALFA LTDA");
+  const QString credit = QStringLiteral("Crédito");
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", kCashCols),
+            (QStringList{"0000001|" + kToday + "|" + credit + "|123|<null>|33,33|" + hist + "|" + kItem + "|<null>",
+                         "0000002|" + kToday + "|" + credit + "|123|<null>|33,33|" + hist + "|" + kItem + "|<null>",
+                         "0000003|" + kToday + "|" + credit + "|123|<null>|33,34|" + hist + "|" + kItem + "|<null>"}));
+  EXPECT_EQ(rows("dt.Mdb", "Dt", {"Dt"}), (QStringList{kToday, kToday, kToday}));
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDates) {
+  folder.open("recebe.Mdb").Execute("INSERT INTO CADA (CODIGO, D1, BX) VALUES ('000123', 'Receber', 'F')");
+  f = open();
+  QTest::keyClicks(f->C4, "2");
+  enter(f->C4);
+  add("", Contas, "30");
+  add("", Contas, "60");
+  EXPECT_EQ(grid(), (QStringList{"09/02/2024|50,00|CONTAS", "10/03/2024|50,00|CONTAS"}));
+  QPointer<CDNF> p(f);
+  QTest::mouseClick(f->Command1, Qt::LeftButton);
+  EXPECT_TRUE(closed(p));
+  const QString tail = "|<null>||ALFA LTDA|<null>|<null>|<null>|A|<null>|<null>|<null>";
+  EXPECT_EQ(rows("recebe.Mdb", "CADA", kLedgerCols).mid(1),
+            (QStringList{"000124|Receber|" + kToday + "|09/02/2024|123|50|ALFA LTDA" + tail,
+                         "000125|Receber|" + kToday + "|10/03/2024|123|50|ALFA LTDA" + tail}));
+  EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
+  EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
+}
+
+TEST_F(BillingTest, NothingIsWrittenWithoutADestinationOrWhenClosed) {
+  f = open();
+  add("", Skip, "");
+  EXPECT_EQ(grid(), QStringList{kBillDate + "|100,00|"});
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  for (int how = 0; how < 3; ++how) {
+    f = open();
+    add("", Caixa, "");
+    QPointer<CDNF> q(f);
+    if (how == 0) QTest::keyClick(f->C5, Qt::Key_F2);
+    else if (how == 1) QTest::mouseClick(f->Command2, Qt::LeftButton);
+    else f->close();  // the close box
+    EXPECT_TRUE(closed(q));
+  }
+  EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
+  EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(BillingTest, DoubleClickRemovesTheRowUnderThePointer) {
+  f = open();
+  QTest::keyClicks(f->C4, "3");
+  enter(f->C4);
+  add("10", Caixa, "1");
+  add("20", Contas, "2");
+  add("30", Caixa, "3");
+  auto dclick = [&](int row) {
+    QWidget* vp = f->Grid1->viewport();
+    const QPoint at = f->Grid1->visualRect(f->Grid1->model()->index(row, 1)).center();
+    QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+  };
+  dclick(0);
+  EXPECT_EQ(grid().size(), 3);
+  dclick(2);
+  EXPECT_EQ(grid(), (QStringList{"11/01/2024|10,00|CAIXA", "13/01/2024|30,00|CAIXA"}));
+  add("40", Contas, "4");
+  EXPECT_EQ(grid().last(), "14/01/2024|40,00|CONTAS");
+}
+
+// Every failure leaves all three files as they were, says so, and keeps the
+// dialog with its instalments.
+TEST_F(BillingTest, AFailedPostingRollsEverythingBack) {
+  enum Fault { MissingFile, LockedFile, RefusedRow };
+  for (Fault fault : {MissingFile, LockedFile, RefusedRow}) {
+    ProgramFolder fresh;
+    testSeam().clear();
+    Database locker;
+    if (fault == MissingFile) fresh.remove("dt.Mdb");
+    if (fault == LockedFile) {
+      locker = fresh.open("recebe.Mdb");
+      locker.Execute("BEGIN IMMEDIATE");
+    }
+    if (fault == RefusedRow)
+      fresh.open("recebe.Mdb").Execute(
+          "CREATE TRIGGER refuse BEFORE INSERT ON CADA BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    f = open();
+    QTest::keyClicks(f->C4, "2");
+    enter(f->C4);
+    add("", Caixa, "");
+    add("", Contas, "30");
+    QTest::keyClick(f->C5, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList{QStringLiteral("Operação não realizada.")}) << fault;
+    if (fault == LockedFile) locker.Rollback();
+    EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0) << fault;
+    EXPECT_EQ(count("recebe.Mdb", "CADA"), 0) << fault;
+    if (fault != MissingFile) {
+      EXPECT_EQ(count("dt.Mdb", "Dt"), 0) << fault;
+    }
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(grid().size(), 2);
+    Forms::unloadAll();
+  }
+}
+
+TEST_F(BillingTest, AReceivableNeedsANumericDocumentAndADueDate) {
+  struct C { const char* doc; Dest dest; const char* days; QString message; };
+  const C cases[] = {
+      {"12A", Contas, "30", QStringLiteral("O campo [NR.DOC.], deve ser um número.")},
+      {"123", Contas, "", QStringLiteral("O campo [VENC.], não pode ficar em branco.")},
+  };
+  for (const C& c : cases) {
+    testSeam().clear();
+    f = open();
+    f->C1->setValue("");  // zero days then give no due date
+    f->ND->setText(c.doc);
+    add("", c.dest, c.days);
+    QTest::keyClick(f->C5, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList{c.message});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
+    Forms::unloadAll();
+  }
+  // The cash book keeps the document as text: no number needed there.
+  testSeam().clear();
+  f = open();
+  f->ND->setText("12A");
+  add("", Caixa, "");
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(testSeam().messages.empty());
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A3", "A5"}), QStringList{"12A|100"});
+}
+
+}  // namespace
