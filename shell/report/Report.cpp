@@ -1,12 +1,143 @@
 #include "Report.h"
 
+#include "Render.h"
+#include "Template.h"
+#include "shell/data/AppFolder.h"
+#include "shell/seam/Seam.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace Report {
 
-bool run(const Job& job, QString* error) {
-  if (error) *error = QStringLiteral("relatórios ainda não disponíveis: ") + job.templateName;
+namespace {
+
+bool fail(QString* error, const QString& text) {
+  if (error) *error = text;
   return false;
+}
+
+// Template and data file names come from the program's own code, but a
+// name is still never allowed to leave the program folder.
+bool plainName(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         name != QLatin1String("..") && name != QLatin1String(".");
+}
+
+QString buildQuery(const Template& t, const Job& job) {
+  QStringList conds;
+  if (!t.where.trimmed().isEmpty()) conds << QLatin1Char('(') + t.where + QLatin1Char(')');
+  if (!job.selection.trimmed().isEmpty()) conds << QLatin1Char('(') + job.selection + QLatin1Char(')');
+  QString sql = t.query.trimmed();
+  if (!conds.isEmpty()) {
+    // A query with its own WHERE is wrapped, so the selection cannot bind
+    // into an OR of it.
+    static const QRegularExpression where(QStringLiteral("\\bwhere\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (where.match(sql).hasMatch()) sql = QStringLiteral("SELECT * FROM (%1)").arg(sql);
+    sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+  }
+  QStringList order = t.groups;
+  if (!t.sort.trimmed().isEmpty()) order << t.sort.trimmed();
+  if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+  return sql;
+}
+
+Table read(RecordSet& rs) {
+  Table t;
+  for (int i = 0; i < rs.fieldCount(); ++i) t.names << rs.fieldName(i);
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    std::vector<Cell> row;
+    row.reserve(size_t(t.names.size()));
+    for (int i = 0; i < t.names.size(); ++i) {
+      const Field f = rs[i];
+      Cell c;
+      c.null = f.isNull();
+      if (!c.null) {
+        c.text = f.text();
+        c.money = f.money();
+      }
+      row.push_back(c);
+    }
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
+
+// The company record; a report still prints without it.
+Table company() {
+  try {
+    Database db = Database::OpenDatabase(QStringLiteral("C15.Mdb"));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM C15"));
+    Table t = read(rs);
+    if (t.rows.size() > 1) t.rows.resize(1);
+    return t;
+  } catch (const DbError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+bool run(const Job& job, QString* error) {
+  if (!plainName(job.templateName)) return fail(error, QStringLiteral("nome de modelo inválido"));
+  const QString path = AppFolder::file(job.templateName);
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    return fail(error, QStringLiteral("modelo não encontrado: %1").arg(job.templateName));
+  Template tpl;
+  QString why;
+  if (!parseTemplate(QString::fromUtf8(file.readAll()), tpl, &why))
+    return fail(error, QStringLiteral("%1, %2").arg(job.templateName, why));
+
+  Document doc;
+  doc.tpl = &tpl;
+  doc.title = job.title.isEmpty() ? tpl.title : job.title;
+  const QString dataFile = job.dataFile.isEmpty() ? tpl.data : job.dataFile;
+  if (!plainName(dataFile)) return fail(error, QStringLiteral("arquivo de dados inválido: %1").arg(dataFile));
+  if (!AppFolder::exists(dataFile)) return fail(error, QStringLiteral("arquivo de dados não encontrado: %1").arg(dataFile));
+  try {
+    Database db = Database::OpenDatabase(dataFile);
+    RecordSet rs = db.OpenRecordset(buildQuery(tpl, job), job.params);
+    doc.data = read(rs);
+  } catch (const DbError& e) {
+    return fail(error, QStringLiteral("%1: %2").arg(job.templateName, e.message()));
+  }
+  for (const QString& col : tpl.columnsUsed())
+    if (doc.data.index(col) < 0)
+      return fail(error, QStringLiteral("%1: a consulta não traz a coluna %2").arg(job.templateName, col));
+  if (tpl.usesCompany()) doc.company = company();
+  layout(doc);
+
+  switch (job.destination) {
+    case Destination::Pdf: {
+      if (job.pdfPath.isEmpty()) return fail(error, QStringLiteral("falta o arquivo PDF"));
+      QPrinter pdf(QPrinter::HighResolution);
+      pdf.setOutputFormat(QPrinter::PdfFormat);
+      pdf.setOutputFileName(job.pdfPath);
+      pdf.setDocName(doc.title);
+      pdf.setCreator(QStringLiteral("Caminova"));
+      setUpPrinter(tpl, pdf);
+      return paint(doc, &pdf, error);
+    }
+    case Destination::Preview: {
+      QPrinter& pr = printer();
+      setUpPrinter(tpl, pr);
+      pr.setDocName(doc.title);
+      bool ok = true;
+      seam().preview(doc.title, pr, [&](QPrinter* p) { ok = paint(doc, p, error) && ok; });
+      return ok;
+    }
+    case Destination::Printer: {
+      QPrinter& pr = printer();
+      setUpPrinter(tpl, pr);
+      pr.setDocName(doc.title);
+      return paint(doc, &pr, error);
+    }
+  }
+  return fail(error, QStringLiteral("destino desconhecido"));
 }
 
 QPrinter& printer() {
@@ -14,6 +145,6 @@ QPrinter& printer() {
   return p;
 }
 
-bool selectPrinter() { return false; }
+bool selectPrinter() { return seam().choosePrinter(printer()); }
 
 }  // namespace Report

@@ -1,0 +1,431 @@
+#include "Render.h"
+
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Report {
+
+int Table::index(const QString& name) const {
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+namespace {
+
+QSizeF paperMm(const Template& t) {
+  QSizeF s = t.pageSize.size(QPageSize::Millimeter);
+  if (t.orientation == QPageLayout::Landscape) s.transpose();
+  return s;
+}
+
+// Group keys compare the way the data files sort text: case-blind.
+bool sameKey(const Cell& a, const Cell& b) {
+  return a.null == b.null && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+}
+
+class Layouter {
+ public:
+  explicit Layouter(Document& doc) : doc_(doc), t_(*doc.tpl) {
+    paper_ = paperMm(t_);
+    pageHeader_ = t_.find(Section::PageHeader);
+    pageFooter_ = t_.find(Section::PageFooter);
+    bottom_ = paper_.height() - t_.bottom - (pageFooter_ ? pageFooter_->height : 0);
+    for (const QString& g : t_.groups) {
+      levels_.push_back(Level{g, doc.data.index(g), t_.find(Section::GroupHeader, g),
+                              t_.find(Section::GroupFooter, g), 0, -1});
+    }
+  }
+
+  void run() {
+    const int n = int(doc_.data.rows.size());
+    const int all = n - 1;
+    startPage(true);
+    if (const Section* rh = t_.find(Section::ReportHeader)) place(rh, 0 < n ? 0 : -1, 0, all);
+    if (pageHeader_) place(pageHeader_, n ? 0 : -1, 0, all, true);
+    const Section* detail = t_.find(Section::Detail);
+    const int k = int(levels_.size());
+    for (int i = 0; i < n; ++i) {
+      int start = k;
+      for (int l = 0; l < k; ++l)
+        if (i == 0 || !same(l, i, i - 1)) {
+          start = l;
+          break;
+        }
+      for (int l = start; l < k; ++l) {
+        Level& lv = levels_[size_t(l)];
+        lv.first = i;
+        lv.last = groupEnd(l, i);
+        active_ = l;  // deeper groups have not begun
+        if (lv.header) {
+          // Keep the header on the page of its first record.
+          const double need = lv.header->height + (detail ? detail->height : 0);
+          place(lv.header, i, lv.first, lv.last, false, need);
+        }
+        active_ = l + 1;
+      }
+      if (detail) place(detail, i, 0, i);
+      int end = k;
+      for (int l = 0; l < k; ++l)
+        if (i == n - 1 || !same(l, i, i + 1)) {
+          end = l;
+          break;
+        }
+      for (int l = k - 1; l >= end; --l) {
+        Level& lv = levels_[size_t(l)];
+        if (lv.footer) place(lv.footer, i, lv.first, lv.last);
+        active_ = l;
+      }
+    }
+    if (const Section* rf = t_.find(Section::ReportFooter)) place(rf, n ? all : -1, 0, all);
+    finishPage();
+  }
+
+ private:
+  struct Level {
+    QString column;
+    int index;
+    const Section* header;
+    const Section* footer;
+    int first, last;
+  };
+
+  bool same(int level, int a, int b) const {
+    for (int l = 0; l <= level; ++l) {
+      const int c = levels_[size_t(l)].index;
+      if (c < 0) continue;
+      if (!sameKey(doc_.data.rows[size_t(a)][size_t(c)], doc_.data.rows[size_t(b)][size_t(c)])) return false;
+    }
+    return true;
+  }
+  int groupEnd(int level, int i) const {
+    const int n = int(doc_.data.rows.size());
+    int j = i;
+    while (j + 1 < n && same(level, i, j + 1)) ++j;
+    return j;
+  }
+
+  void startPage(bool first) {
+    doc_.pages.emplace_back();
+    y_ = t_.top;
+    body_ = false;
+    pendingBreak_ = false;
+    if (first) return;
+    const int n = int(doc_.data.rows.size());
+    if (pageHeader_) place(pageHeader_, nextRow_, 0, n - 1, true);
+    for (int l = 0; l < active_; ++l) {
+      const Level& lv = levels_[size_t(l)];
+      if (lv.header && lv.header->repeat) place(lv.header, lv.first, lv.first, lv.last, true);
+    }
+  }
+
+  void finishPage() {
+    if (pageFooter_) {
+      Band b{pageFooter_, lastRow_, 0, int(doc_.data.rows.size()) - 1, t_.left,
+             paper_.height() - t_.bottom - pageFooter_->height};
+      doc_.pages.back().push_back(b);
+    }
+  }
+
+  // `frame` bands (page headers, repeated group headers) do not count as
+  // content: a page holding only them takes the next band however tall.
+  void place(const Section* s, int row, int first, int last, bool frame = false, double need = 0) {
+    if (!frame) {
+      const bool full = y_ + std::max(need, s->height) > bottom_ + 1e-6;
+      if ((pendingBreak_ || full) && body_) {
+        finishPage();
+        startPage(false);
+      }
+      pendingBreak_ = false;
+    }
+    if (s->kind == Section::Detail) {
+      nextRow_ = row + 1;
+      lastRow_ = row;
+    }
+    doc_.pages.back().push_back(Band{s, row, first, last, t_.left, y_});
+    y_ += s->height;
+    if (!frame) body_ = true;
+    if (s->pageBreak) pendingBreak_ = true;
+  }
+
+  Document& doc_;
+  const Template& t_;
+  QSizeF paper_;
+  const Section* pageHeader_;
+  const Section* pageFooter_;
+  double bottom_;
+  std::vector<Level> levels_;
+  int active_ = 0;
+  double y_ = 0;
+  bool body_ = false;
+  bool pendingBreak_ = false;
+  int nextRow_ = 0;
+  int lastRow_ = -1;
+};
+
+void layoutLabels(Document& doc) {
+  const Template& t = *doc.tpl;
+  const Section* detail = t.find(Section::Detail);
+  const int per = t.across * t.down;
+  const int n = int(doc.data.rows.size());
+  doc.pages.emplace_back();
+  for (int i = 0; i < n; ++i) {
+    const int cell = i % per;
+    if (i && cell == 0) doc.pages.emplace_back();
+    const int col = cell % t.across;
+    const int line = cell / t.across;
+    doc.pages.back().push_back(
+        Band{detail, i, 0, i, t.left + col * (t.cellW + t.gapX), t.top + line * (t.cellH + t.gapY)});
+  }
+}
+
+struct Value {
+  QString text;
+  bool zero = false;
+};
+
+QString formatMoney(Money m, Format f) {
+  switch (f) {
+    case Format::Money3: return m.format(3);
+    case Format::Number: return m.format(0);
+    case Format::Text:
+    case Format::Upper: return m.plain();
+    default: return m.format(2);
+  }
+}
+
+Value cellValue(const Cell& c, Format f) {
+  if (c.null) return {};
+  switch (f) {
+    case Format::Text: return {c.text, false};
+    case Format::Upper: return {c.text.toUpper(), false};
+    case Format::Date: {
+      QDate d = Dates::parse(c.text);
+      if (!d.isValid()) d = Dates::fromIso(c.text);
+      return {d.isValid() ? Dates::toText(d) : c.text, false};
+    }
+    default: return {formatMoney(c.money, f), c.money.isZero()};
+  }
+}
+
+Value evaluate(const Document& doc, const Term& term, const Band& band, int page, int pages) {
+  const Table& data = doc.data;
+  switch (term.kind) {
+    case Term::Column: {
+      const int c = data.index(term.name);
+      if (c < 0 || band.row < 0 || band.row >= int(data.rows.size())) return {};
+      return cellValue(data.rows[size_t(band.row)][size_t(c)], term.format);
+    }
+    case Term::Company: {
+      const int c = doc.company.index(term.name);
+      if (c < 0 || doc.company.rows.empty()) return {};
+      return cellValue(doc.company.rows[0][size_t(c)], term.format);
+    }
+    case Term::Page: return {QString::number(page), false};
+    case Term::Pages: return {QString::number(pages), false};
+    case Term::Today: return {Dates::toText(Clock::today()), false};
+    case Term::Now: return {Clock::now().toString(QStringLiteral("dd/MM/yyyy hh:mm")), false};
+    case Term::Title: return {doc.title, false};
+    case Term::Count: {
+      const int count = std::max(0, band.last - band.first + 1);
+      return {term.format == Format::Text ? QString::number(count)
+                                          : formatMoney(Money::fromUnits(count), term.format),
+              count == 0};
+    }
+    case Term::Sum: {
+      Money sum;
+      const int c = data.index(term.name);
+      if (c >= 0)
+        for (int r = std::max(0, band.first); r <= band.last && r < int(data.rows.size()); ++r)
+          sum += data.rows[size_t(r)][size_t(c)].money;
+      return {formatMoney(sum, term.format), sum.isZero()};
+    }
+  }
+  return {};
+}
+
+QFont fontOf(const Template& t, const Item& it, double size) {
+  QFont f(it.family.isEmpty() ? t.family : it.family);
+  f.setPointSizeF(size);
+  f.setBold(it.bold);
+  f.setItalic(it.italic);
+  f.setKerning(true);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+// Lines of `text` wrapped at `width` device units.
+QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev, double width) {
+  QStringList out;
+  for (const QString& para : text.split(QLatin1Char('\n'))) {
+    if (para.trimmed().isEmpty()) {
+      out << QString();
+      continue;
+    }
+    QTextLayout tl(para, font, dev);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    tl.setTextOption(opt);
+    tl.beginLayout();
+    for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+      line.setLineWidth(width);
+      out << para.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    tl.endLayout();
+  }
+  return out;
+}
+
+void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it, const QRectF& box,
+              QString text, double mm) {
+  const double base = it.size > 0 ? it.size : t.size;
+  double size = base;
+  QFont f = fontOf(t, it, size);
+  QRectF r = it.frame ? box.adjusted(0.8 * mm, 0, -0.8 * mm, 0) : box;
+  auto metrics = [&] { return QFontMetricsF(f, dev); };
+  auto resize = [&](double s) {
+    size = s;
+    f.setPointSizeF(size);
+  };
+  // A line never taller than its box: the bottom of the letters is not cut.
+  while (metrics().height() > r.height() && size > 3) resize(size * 0.92);
+
+  p.setPen(it.color);
+  if (!it.wrap) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const double width = metrics().horizontalAdvance(text);
+    if (width > r.width()) {
+      // A little smaller first; a number is never cut, it shrinks to fit.
+      const double floor = it.numeric ? 1.0 : base * 0.8;
+      resize(std::max(floor, size * r.width() / width * 0.99));
+      if (it.numeric) {
+        while (metrics().horizontalAdvance(text) > r.width() && size > 1) resize(size * 0.95);
+      } else {
+        text = metrics().elidedText(text, Qt::ElideRight, r.width());
+      }
+    }
+    p.setFont(f);
+    p.drawText(r, int(it.align | it.valign) | Qt::TextSingleLine, text);
+    return;
+  }
+
+  QStringList lines = wrapLines(text, f, dev, r.width());
+  const double floor = base * 0.8;
+  while (lines.size() * metrics().lineSpacing() > r.height() && size * 0.93 >= floor) {
+    resize(size * 0.93);
+    lines = wrapLines(text, f, dev, r.width());
+  }
+  const QFontMetricsF fm = metrics();
+  const int fit = std::max(1, int(std::floor((r.height() + fm.leading()) / fm.lineSpacing())));
+  if (lines.size() > fit) {
+    const QString last = lines.mid(fit - 1).join(QLatin1Char(' '));
+    lines = lines.mid(0, fit);
+    lines.back() = fm.elidedText(last, Qt::ElideRight, r.width());
+  }
+  const double total = lines.size() * fm.lineSpacing() - fm.leading();
+  double y = r.top();
+  if (it.valign & Qt::AlignVCenter) y += (r.height() - total) / 2;
+  else if (it.valign & Qt::AlignBottom) y += r.height() - total;
+  p.setFont(f);
+  for (const QString& line : lines) {
+    p.drawText(QRectF(r.left(), y, r.width(), fm.height()), int(it.align) | Qt::AlignTop | Qt::TextSingleLine,
+               line);
+    y += fm.lineSpacing();
+  }
+}
+
+}  // namespace
+
+void layout(Document& doc) {
+  doc.pages.clear();
+  if (doc.tpl->labels()) layoutLabels(doc);
+  else Layouter(doc).run();
+}
+
+void setUpPrinter(const Template& t, QPrinter& printer) {
+  printer.setFullPage(true);
+  printer.setPageSize(t.pageSize);
+  printer.setPageOrientation(t.orientation);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString itemText(const Document& doc, const Item& item, const Band& band, int page, int pages) {
+  QString out;
+  bool allZero = true;
+  bool anyTerm = false;
+  for (const Piece& piece : item.content) {
+    if (!piece.term) {
+      out += piece.literal;
+      continue;
+    }
+    const Value v = evaluate(doc, *piece.term, band, page, pages);
+    anyTerm = true;
+    allZero = allZero && (v.zero || v.text.isEmpty());
+    out += v.text;
+  }
+  if (item.blankZero && anyTerm && allZero) return QString();
+  return out;
+}
+
+bool paint(const Document& doc, QPrinter* printer, QString* error) {
+  QPainter p;
+  if (!p.begin(printer)) {
+    if (error) *error = QStringLiteral("a impressora não aceitou o trabalho");
+    return false;
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const double mm = printer->resolution() / 25.4;
+  const Template& t = *doc.tpl;
+  const int pages = int(doc.pages.size());
+  for (int i = 0; i < pages; ++i) {
+    if (i && !printer->newPage()) {
+      if (error) *error = QStringLiteral("a impressora não aceitou uma nova página");
+      p.end();
+      return false;
+    }
+    for (const Band& b : doc.pages[size_t(i)]) {
+      for (const Item& it : b.section->items) {
+        const double x = (b.x + it.x) * mm;
+        const double y = (b.y + it.y) * mm;
+        switch (it.kind) {
+          case Item::Line:
+            p.setPen(QPen(it.color, std::max(0.05, it.pen) * mm, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(x, y), QPointF((b.x + it.w) * mm, (b.y + it.h) * mm));
+            break;
+          case Item::Box:
+            p.setPen(it.pen > 0 ? QPen(it.color, it.pen * mm) : QPen(Qt::NoPen));
+            p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+            p.drawRect(QRectF(x, y, it.w * mm, it.h * mm));
+            p.setBrush(Qt::NoBrush);
+            break;
+          case Item::Text: {
+            const QRectF box(x, y, it.w * mm, it.h * mm);
+            if (it.frame) {
+              p.setPen(QPen(it.color, 0.2 * mm));
+              p.drawRect(box);
+            }
+            const QString text = itemText(doc, it, b, i + 1, pages);
+            if (!text.isEmpty()) drawText(p, printer, t, it, box, text, mm);
+            break;
+          }
+        }
+      }
+    }
+  }
+  if (!p.end() || printer->printerState() == QPrinter::Error) {
+    if (error) *error = QStringLiteral("falha ao imprimir");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Report

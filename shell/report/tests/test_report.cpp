@@ -1,0 +1,223 @@
+#include "shell/data/AppFolder.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Database.h"
+#include "shell/report/Report.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The text of a PDF, pages split at form feeds, the layout kept.
+QStringList pdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    Database db = Database::openPath(folder.path() + QStringLiteral("/T.Mdb"), true);
+    db.Execute(QStringLiteral("CREATE TABLE CLI (CODIGO TEXT COLLATE NOCASE, NOME TEXT COLLATE NOCASE, "
+                              "CIDADE TEXT COLLATE NOCASE, VALOR MONEY, DT DATE)"));
+    Database c15 = folder.open(QStringLiteral("C15.Mdb"));
+    c15.Execute(QStringLiteral("UPDATE C15 SET NOME = ?, CIDADE = ?, UF = ?, CNPJ = ?"),
+                {"TRANSPORTES MODELO LTDA", "CAMPINAS", "SP", "12.345.678/0001-90"});
+  }
+  void add(int n, const QString& name, const QString& city, const QString& value) {
+    Database db = folder.open(QStringLiteral("T.Mdb"));
+    db.Execute(QStringLiteral("INSERT INTO CLI VALUES (?, ?, ?, ?, ?)"),
+               {QString::number(n).rightJustified(4, QLatin1Char('0')), name, city,
+                Money::parseOrZero(value), QDate(2020, 1, 1).addDays(n)});
+  }
+  void addMany(int count) {
+    for (int i = 1; i <= count; ++i)
+      add(i, QStringLiteral("CLIENTE %1").arg(i, 3, 10, QLatin1Char('0')),
+          i % 2 ? QStringLiteral("SANTOS") : QStringLiteral("CAMPINAS"), QStringLiteral("10,50"));
+  }
+  void useExample() { folder.write(QStringLiteral("EX.rpt"), readFile(QStringLiteral(REPORT_TESTS_DIR "/example.rpt"))); }
+  // Runs to PDF; the pages' text, or a failure with its reason.
+  QStringList render(const QString& tpl, const QString& selection = QString(), const Params& params = {}) {
+    Report::Job job;
+    job.dataFile = QStringLiteral("t.mdb");
+    job.templateName = tpl;
+    job.selection = selection;
+    job.params = params;
+    job.destination = Report::Destination::Pdf;
+    job.pdfPath = folder.path() + QStringLiteral("/out.pdf");
+    QString error;
+    const bool ok = Report::run(job, &error);
+    // CN_KEEP_PDF=dir keeps the rendered files to look at.
+    if (ok && qEnvironmentVariableIsSet("CN_KEEP_PDF"))
+      QFile::copy(job.pdfPath, qEnvironmentVariable("CN_KEEP_PDF") + QLatin1Char('/') +
+                                   QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                   QStringLiteral(".pdf"));
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok ? pdfPages(job.pdfPath) : QStringList();
+  }
+  ProgramFolder folder;
+};
+
+TEST_F(ReportTest, ListShowsCompanyHeadingsRowsAndGroupTotals) {
+  useExample();
+  add(1, "JOÃO DA SILVA", "SANTOS", "1500");
+  add(2, "ANA SOUZA", "CAMPINAS", "250,5");
+  add(3, "BRUNO LIMA", "SANTOS", "1234567,89");
+  const QStringList pages = render(QStringLiteral("EX.rpt"));
+  ASSERT_EQ(pages.size(), 1);
+  const QString& p = pages[0];
+  for (const char* text : {"TRANSPORTES MODELO LTDA", "CAMPINAS - SP", "CNPJ 12.345.678/0001-90",
+                           "Página 1 de 1", "05/03/2024", "CLIENTES POR CIDADE", "Impresso em 05/03/2024 14:30"})
+    EXPECT_TRUE(p.contains(QString::fromUtf8(text))) << text << "\n" << p.toStdString();
+  // Groups in city order, names sorted inside them, amounts formatted.
+  const QRegularExpression order(
+      QStringLiteral("Cidade: CAMPINAS.*0002 +ANA SOUZA +03/01/2020 +250,50.*1 cliente\\(s\\) em CAMPINAS +250,50"
+                     ".*Cidade: SANTOS.*0003 +BRUNO LIMA +04/01/2020 +1.234.567,89.*0001 +JOÃO DA SILVA.*1.500,00"
+                     ".*2 cliente\\(s\\) em SANTOS +1.236.067,89.*Total geral: 3 cliente\\(s\\) +1.236.318,39"),
+      QRegularExpression::DotMatchesEverythingOption);
+  EXPECT_TRUE(order.match(p).hasMatch()) << p.toStdString();
+  // Amounts are right-aligned: the last characters of the rows line up.
+  QList<qsizetype> rightEdges;
+  for (const QString& line : p.split(QLatin1Char('\n')))
+    if (line.contains(QStringLiteral("ANA SOUZA")) || line.contains(QStringLiteral("BRUNO LIMA")))
+      rightEdges << line.trimmed().size() + line.indexOf(line.trimmed());
+  ASSERT_EQ(rightEdges.size(), 2);
+  // (pdftotext places glyphs on a character grid: one column of slack)
+  EXPECT_LE(std::abs(rightEdges[0] - rightEdges[1]), 1);
+}
+
+TEST_F(ReportTest, LongListBreaksPagesAndRepeatsHeaders) {
+  useExample();
+  addMany(120);
+  const QStringList pages = render(QStringLiteral("EX.rpt"));
+  ASSERT_GE(pages.size(), 3);
+  const int n = int(pages.size());
+  int rows = 0;
+  for (int i = 0; i < n; ++i) {
+    const QString& p = pages[i];
+    EXPECT_TRUE(p.contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(n))) << i;
+    EXPECT_TRUE(p.contains(QStringLiteral("TRANSPORTES MODELO LTDA"))) << i;
+    // A group running onto a page shows its heading again.
+    EXPECT_TRUE(p.contains(QStringLiteral("Cidade: "))) << i;
+    rows += int(p.count(QRegularExpression(QStringLiteral("CLIENTE \\d{3}"))));
+  }
+  EXPECT_EQ(rows, 120);
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("Total geral: 120 cliente(s)")));
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("1.260,00")));
+}
+
+TEST_F(ReportTest, SelectionTakesBoundValuesWithQuotes) {
+  useExample();
+  add(1, "D'ÁVILA FRETES", "SANTOS", "10");
+  add(2, "D'ÁVILA", "SANTOS", "20");
+  add(3, "OUTRO", "SANTOS", "30");
+  const QStringList pages = render(QStringLiteral("EX.rpt"), QStringLiteral("NOME = ?"), {"D'ÁVILA"});
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("0002")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("FRETES")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("OUTRO")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Total geral: 1 cliente(s)")));
+}
+
+TEST_F(ReportTest, LabelsFillThirtyCellsASheet) {
+  folder.write(QStringLiteral("ETQ.rpt"), R"(
+[report]
+query = SELECT NOME, CIDADE FROM CLI
+sort = CODIGO
+margins = 5 13 5 13
+labels = 3 x 10
+label = 66.7 x 27.1
+gap = 2.5 0
+[detail height=27.1]
+field 4 4 60 5 NOME bold
+field 4 10 60 5 CIDADE
+)");
+  addMany(31);
+  const QStringList pages = render(QStringLiteral("ETQ.rpt"));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_EQ(pages[0].count(QRegularExpression(QStringLiteral("CLIENTE \\d{3}"))), 30);
+  EXPECT_EQ(pages[1].count(QRegularExpression(QStringLiteral("CLIENTE \\d{3}"))), 1);
+  // Across first: the first line of labels holds records 1 to 3.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("CLIENTE 001 +CLIENTE 002 +CLIENTE 003\\s*\\n"))
+                  .match(pages[0]).hasMatch())
+      << pages[0].toStdString();
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("CLIENTE 031")));
+}
+
+TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
+  addMany(2);
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: no template file
+    const char* selection;
+    const char* error;    // part of the reason given
+  } cases[] = {
+      {"FALTA.rpt", nullptr, "", "modelo não encontrado"},
+      {"SQL.rpt", "[report]\nquery = SELECT NOME FROM NADA\n[detail height=5]\nfield 0 0 10 5 NOME\n", "", "NADA"},
+      {"SEL.rpt", "[report]\nquery = SELECT NOME FROM CLI\n[detail height=5]\nfield 0 0 10 5 NOME\n", "XYZ = ?",
+       "XYZ"},
+      {"COL.rpt", "[report]\nquery = SELECT NOME FROM CLI\n[detail height=5]\nfield 0 0 10 5 FONE\n", "", "FONE"},
+      {"SINT.rpt", "[report]\nquery = SELECT NOME FROM CLI\n[detail height=5]\nfield 0 0 10 NOME\n", "",
+       "linha 4"},
+      {"../T.Mdb", nullptr, "", "inválido"},
+  };
+  for (const Case& c : cases) {
+    if (c.content) folder.write(QString::fromUtf8(c.name), c.content);
+    Report::Job job;
+    job.dataFile = QStringLiteral("T.Mdb");
+    job.templateName = QString::fromUtf8(c.name);
+    job.selection = QString::fromUtf8(c.selection);
+    if (!job.selection.isEmpty()) job.params = {"X"};
+    job.destination = Report::Destination::Pdf;
+    job.pdfPath = folder.path() + QStringLiteral("/fail.pdf");
+    QString error;
+    EXPECT_FALSE(Report::run(job, &error)) << c.name;
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.name << ": " << error.toStdString();
+    EXPECT_FALSE(QFile::exists(job.pdfPath)) << c.name;
+  }
+}
+
+TEST_F(ReportTest, PreviewAndPrinterGoThroughTheChosenPrinter) {
+  useExample();
+  add(1, "ANA", "SANTOS", "1");
+  Report::Job job;
+  job.dataFile = QStringLiteral("T.Mdb");
+  job.templateName = QStringLiteral("EX.rpt");
+  job.title = QStringLiteral("Clientes");
+  testSeam().clear();
+  testSeam().previewPdf = folder.path() + QStringLiteral("/preview.pdf");
+  QString error;
+  ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
+  testSeam().previewPdf.clear();
+  EXPECT_EQ(testSeam().previews, QStringList{QStringLiteral("Clientes")});
+  const QStringList pages = pdfPages(folder.path() + QStringLiteral("/preview.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("ANA")));
+
+  // A printer that refuses the job fails the run.
+  EXPECT_TRUE(Report::selectPrinter());
+  EXPECT_EQ(testSeam().printerDialogs, 1);
+  Report::printer().setOutputFormat(QPrinter::PdfFormat);
+  Report::printer().setOutputFileName(folder.path() + QStringLiteral("/no/such/dir/x.pdf"));
+  job.destination = Report::Destination::Printer;
+  EXPECT_FALSE(Report::run(job, &error));
+  Report::printer().setOutputFileName(folder.path() + QStringLiteral("/printed.pdf"));
+  ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
+  EXPECT_TRUE(pdfPages(folder.path() + QStringLiteral("/printed.pdf")).join(QString()).contains(QStringLiteral("ANA")));
+}
+
+}  // namespace
