@@ -1,0 +1,90 @@
+#include "Motoimpe.h"
+
+#include "FormSupport.h"
+#include "Motorista.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+
+Motoimpe::Motoimpe() : Form(QString::fromLatin1(kName), QStringLiteral("Relatórios"), 5640, 2640) {
+  // The picture on the left: a printer on a panel.
+  auto* picture = make<Label>(120, 120, 1200, 2040, QString());
+  picture->setFrameShape(QFrame::Panel);
+  picture->setFrameShadow(QFrame::Sunken);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(DriverForms::picture(DriverForms::Picture::Print).pixmap(48, 48));
+
+  auto* frame = make<QFrame>(1440, 120, 4080, 1020);
+  frame->setFrameShape(QFrame::StyledPanel);
+  Option1 = make<OptionButton>(1560, 240, 3840, 315, QStringLiteral("RELATÓRIO RESUMIDO"));
+  Option2 = make<OptionButton>(1560, 660, 3840, 315, QStringLiteral("RELATÓRIO POR MOTORISTA"));
+
+  SSCommand4 = make<CommandButton>(4080, 1500, 1440, 480, QStringLiteral("Volta"));
+  Command1 = make<CommandButton>(2520, 1500, 1440, 480, QStringLiteral("Imprimir"));
+  SSCommand4->setIcon(DriverForms::picture(DriverForms::Picture::Back));
+  Command1->setIcon(DriverForms::picture(DriverForms::Picture::Print));
+  Label1 = label(QStringLiteral("Tela 19"), 1440, 2280, 1200, 210);
+  QFont small = Label1->font();
+  small.setPointSizeF(6.75);
+  Label1->setFont(small);
+
+  // "Volta" first, so the dialog opens on it; then "Imprimir" and the options.
+  setTabOrder(SSCommand4, Command1);
+  setTabOrder(Command1, Option1);
+  setTabOrder(Option1, Option2);
+
+  Command1->on.Click = [this] { imprime(); };
+  SSCommand4->on.Click = [this] { Unload(); };
+}
+
+void Motoimpe::Form_Load() {
+  Centraliza(this);
+  Option1->setChecked(true);
+  QTimer::singleShot(0, this, [this] { SSCommand4->setFocus(Qt::OtherFocusReason); });
+}
+
+Report::Job Motoimpe::summaryJob() {
+  Report::Job job;
+  job.dataFile = QStringLiteral("moto.mdb");
+  job.templateName = QStringLiteral("moto.rpt");
+  job.title = QStringLiteral("Relatório de Motoristas");
+  return job;
+}
+
+Report::Job Motoimpe::driverJob(const QString& name) {
+  Report::Job job;
+  job.dataFile = QStringLiteral("moto.mdb");
+  job.templateName = QStringLiteral("moto1.rpt");
+  // The name as typed, bound: an apostrophe is one of its characters.
+  job.selection = QStringLiteral("A1 = ?");
+  job.params = {name};
+  job.title = QStringLiteral("Relatório por Motorista");
+  return job;
+}
+
+void Motoimpe::imprime() {
+  Report::Job job;
+  if (Option2->isChecked()) {
+    Motorista* m = Forms::find<Motorista>();
+    const QString name = m ? m->A1->Text() : QString();
+    if (name.isEmpty()) {
+      MsgBox(QStringLiteral("Selecione o motorista na tela de cadastro antes da impressão."));
+      Unload();
+      return;
+    }
+    job = driverJob(name);
+  } else {
+    job = summaryJob();
+  }
+  job.destination = destination;
+  job.pdfPath = pdfPath;
+  SetPointer(Pointer::Hourglass);
+  const bool ok = Report::run(job);
+  SetPointer(Pointer::Normal);
+  if (!ok) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The driver reports: the summary list of every driver, or the record of
+// the driver named on the driver window.
+#include "shell/forms/Form.h"
+#include "shell/report/Report.h"
+
+class Motoimpe : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "Motoimpe";
+  Motoimpe();
+  void Form_Load() override;
+
+  // "Imprimir".
+  void imprime();
+
+  // The job of the chosen report for a driver name (no window needed).
+  static Report::Job summaryJob();
+  static Report::Job driverJob(const QString& name);
+
+  OptionButton* Option1;
+  OptionButton* Option2;
+  CommandButton* Command1;
+  CommandButton* SSCommand4;
+  Label* Label1;
+  // Where the report goes: the preview window; tests send it to a PDF.
+  Report::Destination destination = Report::Destination::Preview;
+  QString pdfPath;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The driver register window: a driver's personal data, references, the
+// tractor and trailer he brings and their owner, on two tab pages.
+#include "DriverData.h"
+#include "shell/forms/Form.h"
+
+#include <QHash>
+
+class QMenuBar;
+
+class Motorista : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "Motorista";
+  Motorista();
+
+  void Form_Load() override;
+  // Prepares the window for a new driver.
+  void limpa();
+
+  // Commands of the toolbar and the menu bar.
+  void grava();
+  void novo() { limpa(); }
+  void exclui();
+  void relatorio();
+  void volta() { Unload(); }
+
+  // Navigation in code order.
+  void primeiro();
+  void anterior();
+  void proximo();
+  void ultimo();
+
+  // The text of a field by its column name, and the whole window as a row.
+  QString fieldText(const QString& column) const;
+  void setFieldText(const QString& column, const QString& text);
+  QWidget* field(const QString& column) const { return fields_.value(column.toUpper()); }
+
+  TextBox* NN;
+  MaskEdBox* A24;
+  ComboBox* A1;
+  TextBox* A16;
+  MaskEdBox* A3;
+  TextBox *A9, *A11, *A12;
+  ComboBox* A13;
+  MaskEdBox *A14, *A34;
+  TextBox *A5, *A4, *A26, *A27, *A30, *A28, *A29;
+  MaskEdBox* A31;
+  TextBox *A19, *A7, *A8, *A17, *V1;
+  MaskEdBox* A2;
+  ComboBox* A35;
+  MaskEdBox* A21;
+  TextBox *A10, *A6, *V2, *A25;
+  MaskEdBox *A15, *A23;
+  ComboBox *A38, *A22, *A18;
+  MemoBox* A36;
+  CommandButton* Command1;
+  TabControl* SSTab1;
+  ToolButton *SSCommand1, *SSCommand2, *SSCommand5, *SSCommand4, *SSCommand8;
+  CommandButton *Command11, *Command13, *Command14, *Command12;
+  Label* TL;
+  QMenuBar* menu = nullptr;
+
+ private:
+  void build();
+  void wire();
+  void refreshList();
+  void mostra(const Drivers::Row& row, bool withCode);
+  void leaveCpf();
+  void leaveName();
+  void leavePlate(MaskEdBox* plate);
+  void leaveDate(MaskEdBox* date);
+  void openCpfSite();
+  void step(const std::function<std::optional<Drivers::Row>()>& find);
+  // The checks of leaving the fields, once more before a save; false
+  // stops the save.
+  bool checkBeforeSave();
+
+  QHash<QString, QWidget*> fields_;
+};

@@ -1,0 +1,56 @@
+#include "VehicleData.h"
+
+#include "DataSupport.h"
+
+namespace VehicleData {
+
+namespace {
+const QString kFile = QStringLiteral("veiculo.Mdb");
+
+Database open() {
+  Database db = Database::OpenDatabase(kFile);
+  Drivers::detail::installAlnum(db);
+  return db;
+}
+}  // namespace
+
+const QStringList& columns() {
+  static const QStringList cols = {"x1", "x2", "x3", "x4", "x5", "x6", "x7"};
+  return cols;
+}
+
+std::vector<Row> all() {
+  Database db = open();
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM veiculo ORDER BY x1"));
+  std::vector<Row> out;
+  for (; !rs.isEOF(); rs.MoveNext()) out.push_back(Drivers::detail::readRow(rs));
+  rs.Close();
+  db.Close();
+  return out;
+}
+
+std::optional<Row> byPlate(const QString& plate) { return Drivers::findVehicleByPlate(plate); }
+
+void save(const Row& fields) {
+  Database db = open();
+  {
+    Transaction t(db);
+    db.Execute(QStringLiteral("DELETE FROM veiculo WHERE alnum(x1) = ?"), {Drivers::normalised(fields["x1"])});
+    Params p;
+    for (const QString& c : columns()) p.emplace_back(fields[c]);
+    db.Execute(QStringLiteral("INSERT INTO veiculo (x1, x2, x3, x4, x5, x6, x7) VALUES (?, ?, ?, ?, ?, ?, ?)"), p);
+    t.commit();
+  }
+  db.Close();
+}
+
+bool remove(const QString& plate) {
+  const QString key = Drivers::normalised(plate);
+  if (key.isEmpty()) return false;
+  Database db = open();
+  const int n = db.Execute(QStringLiteral("DELETE FROM veiculo WHERE alnum(x1) = ?"), {key});
+  db.Close();
+  return n > 0;
+}
+
+}  // namespace VehicleData

@@ -1,0 +1,382 @@
+#include "FormTesting.h"
+#include "drivers/Motorista.h"
+#include "shell/data/Clock.h"
+#include "shell/procs/Text.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using formtest::leave;
+using formtest::settle;
+using formtest::type;
+
+namespace {
+
+const char* const kValidCpf = "529.982.247-25";
+
+class MotoristaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testSeam().clear();
+    Clock::setFixed(QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
+  }
+  void TearDown() override { Forms::unloadAll(); }
+
+  Database db() const { return folder.open("moto.mdb"); }
+  void addDriver(const QString& code, const QString& name, const QList<QPair<QString, QString>>& more = {}) {
+    QStringList cols = {"CODIGO", "A1"};
+    Params p = {code, name};
+    for (const auto& c : more) {
+      cols << c.first;
+      p.emplace_back(c.second);
+    }
+    db().Execute(QString("INSERT INTO CADA (%1) VALUES (?%2)").arg(cols.join(", "), QString(", ?").repeated(cols.size() - 1)), p);
+  }
+  void addVehicle(const QString& plate, const QString& model, const QString& note = QString()) {
+    folder.open("veiculo.Mdb")
+        .Execute("INSERT INTO veiculo VALUES (?, ?, ?, ?, ?, ?, ?)", {plate, model, "19", "BRANCA", "REN-" + plate, "CH-" + plate, note});
+  }
+  QString stored(const QString& code, const QString& col) {
+    return db().scalar(QString("SELECT %1 FROM CADA WHERE CODIGO = ?").arg(col), {code}).toString();
+  }
+  int rows() { return db().scalar("SELECT count(*) FROM CADA").toInt(); }
+  Motorista* openForm() { return formtest::open<Motorista>(); }
+  void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    settle();
+  }
+
+  ProgramFolder folder;
+};
+
+TEST_F(MotoristaTest, OpensWithTheNameListTheCountAndToday) {
+  addDriver("0002", "ZÉ");
+  addDriver("0001", "ANA");
+  Motorista* m = openForm();
+  EXPECT_EQ(m->windowTitle(), "Cadastro -> Motoristas");
+  EXPECT_EQ(m->A1->list(), QStringList({"ANA", QString::fromUtf8("ZÉ")}));
+  EXPECT_EQ(m->TL->text(), "2");
+  EXPECT_EQ(m->A3->Text(), "20/05/2024");
+  EXPECT_EQ(m->NN->text(), "");
+  const QStringList menu = [&] {
+    QStringList out;
+    for (QAction* a : m->menu->actions()) out << a->text();
+    return out;
+  }();
+  EXPECT_EQ(menu, QStringList({"Grava", "Novo", "Exclui", "Relatório", "Volta"}));
+}
+
+TEST_F(MotoristaTest, NewDriversTakeTheNextCodeOnTheNumber) {
+  struct C { QStringList codes; const char* next; };
+  const C cases[] = {
+      {{}, "0001"},
+      {{"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011", "0012"}, "0013"},
+      {{"0001", "0002", "0010"}, "0011"},   // gaps are not filled
+      {{"9999"}, "10000"},                  // past the width the code grows a digit
+      {{"9998", "9999", "10000"}, "10001"}, // and stays the highest
+  };
+  for (const auto& c : cases) {
+    db().Execute("DELETE FROM CADA");
+    for (const QString& code : c.codes) addDriver(code, "D" + code);
+    Motorista* m = openForm();
+    type(m, m->A1, QString::fromUtf8("joão da silva"));
+    click(m->SSCommand1);
+    EXPECT_EQ(m->NN->text(), c.next);
+    EXPECT_EQ(stored(c.next, "A1"), QString::fromUtf8("JOÃO DA SILVA"));
+    // The window keeps the name as typed; the list and count wait for limpa.
+    EXPECT_EQ(m->A1->Text(), QString::fromUtf8("joão da silva"));
+    EXPECT_EQ(m->TL->text(), QString::number(c.codes.size()));
+    EXPECT_EQ(testSeam().lastMessage(), "Operação realizada com sucesso.");
+    Forms::unloadAll();
+  }
+}
+
+TEST_F(MotoristaTest, SaveChangesTheDriverOnScreenOrAddsUnderItsCode) {
+  addDriver("0001", "ANA", {{"A34", "01/02/1980"}, {"A12", "SANTOS"}});
+  Motorista* m = openForm();
+  m->primeiro();
+  EXPECT_EQ(m->A34->Text(), "01/02/1980");
+  // A blank birth date keeps the stored one; the other fields are written.
+  m->A34->setValue(QString());
+  type(m, m->A12, "CAMPINAS");
+  click(m->SSCommand1);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(stored("0001", "A12"), "CAMPINAS");
+  EXPECT_EQ(stored("0001", "A34"), "01/02/1980");
+  EXPECT_EQ(stored("0001", "A3"), "20/05/2024");
+
+  // The driver was deleted elsewhere: the save adds him again under his code.
+  db().Execute("DELETE FROM CADA");
+  click(m->SSCommand1);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(stored("0001", "A1"), "ANA");
+  EXPECT_TRUE(db().scalar("SELECT A34 FROM CADA").isNull());
+  EXPECT_EQ(stored("0001", "A20"), "");
+
+  // Without a name nothing is written and the focus goes to the name.
+  m->limpa();
+  testSeam().clear();
+  m->menu->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"O campo [Nome], não pode ficar em branco."}));
+  EXPECT_TRUE(m->A1->hasFocus());
+  EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(MotoristaTest, CpfIsCheckedAndLooksTheDriverUpOnLeaving) {
+  ASSERT_EQ(ValidaCPF("52998224725"), "True");
+  addDriver("0007", "CARLOS", {{"A24", kValidCpf}, {"A31", "ABC-1234"}, {"A36", "linha 1\nlinha 2"}});
+  addDriver("0008", "IGUAL", {{"A24", "111.111.111-11"}});
+  struct C {
+    const char* typed;
+    const char* cpfAfter;  // the field after leaving it
+    bool focusStays;
+    const char* code;      // NN after leaving ("" unchanged new driver)
+    const char* name;
+  };
+  const C cases[] = {
+      {"52998224725", kValidCpf, false, "0007", "CARLOS"},
+      {"11111111111", "111.111.111-11", false, "0008", "IGUAL"},   // equal digits pass
+      {"52998224726", "   .   .   -  ", true, "", "edição"},       // wrong check digits
+      {"5299822472", "   .   .   -  ", false, "", "edição"},       // ten digits
+      {"", "   .   .   -  ", false, "", "edição"},
+      {"12345678909", "123.456.789-09", false, "", "edição"},      // valid, no such driver
+  };
+  for (const auto& c : cases) {
+    Motorista* m = openForm();
+    m->A1->setText(QString::fromUtf8("edição"));
+    m->A12->setText("unsaved");
+    type(m, m->A24, c.typed);
+    leave();
+    EXPECT_EQ(m->A24->Text(), c.cpfAfter) << c.typed;
+    EXPECT_EQ(m->A24->hasFocus(), c.focusStays) << c.typed;
+    EXPECT_EQ(m->NN->text(), c.code) << c.typed;
+    EXPECT_EQ(m->A1->Text(), QString::fromUtf8(c.name)) << c.typed;
+    EXPECT_TRUE(testSeam().messages.empty()) << c.typed;
+    if (QString(c.code) == "0007") {
+      // Everything on screen is replaced, the notes page included.
+      EXPECT_EQ(m->A12->text(), "");
+      EXPECT_EQ(m->A31->Text(), "ABC-1234");
+      EXPECT_EQ(m->A36->Text(), "linha 1\nlinha 2");
+      EXPECT_EQ(m->SSTab1->currentIndex(), 0);
+    }
+    Forms::unloadAll();
+  }
+}
+
+TEST_F(MotoristaTest, SaveRefusesAnInvalidCpfLeftByTheMenu) {
+  Motorista* m = openForm();
+  m->A1->setText("ANA");
+  m->A24->setFocus();
+  settle();
+  m->A24->setValue("529.982.247-26");
+  m->menu->actions()[0]->trigger();  // a menu leaves no field
+  settle();
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(m->A24->Text(), "   .   .   -  ");
+  EXPECT_TRUE(m->A24->hasFocus());
+  EXPECT_EQ(testSeam().messages.size(), 1u);
+}
+
+TEST_F(MotoristaTest, NameLookupIsCaseBlindAndEndsOnTheRg) {
+  addDriver("0003", "JOÃO D'ÁVILA", {{"A16", "12.345"}});
+  Motorista* m = openForm();
+  type(m, m->A1, QString::fromUtf8("joão d'ávila x"));  // no driver of that name
+  leave();
+  EXPECT_EQ(m->NN->text(), "");
+  EXPECT_TRUE(m->A16->hasFocus());
+
+  type(m, m->A1, QString::fromUtf8("joão d'ávila"));
+  leave(Qt::Key_Tab, Qt::ShiftModifier);  // backwards, still ends on the RG
+  EXPECT_EQ(m->NN->text(), "0003");
+  EXPECT_EQ(m->A1->Text(), QString::fromUtf8("JOÃO D'ÁVILA"));
+  EXPECT_EQ(m->A16->text(), "12.345");
+  EXPECT_TRUE(m->A16->hasFocus());
+
+  m->limpa();
+  settle();
+  type(m, m->A1, "j");  // completes from the list
+  EXPECT_EQ(m->A1->Text(), QString::fromUtf8("JOÃO D'ÁVILA"));
+  leave(Qt::Key_Return);
+  EXPECT_EQ(m->NN->text(), "0003");
+  EXPECT_TRUE(m->A16->hasFocus());
+}
+
+TEST_F(MotoristaTest, PlatesFillTheTractorOrTrailerFromTheVehicleRegister) {
+  addVehicle("ABC-1234", "SCANIA R440", "Freio revisado em 05/2024");
+  addVehicle("XYZ-9876", "RANDON SR");
+  Motorista* m = openForm();
+  m->NN->setText("0042");
+  type(m, m->A31, "abc1234");
+  leave();
+  EXPECT_EQ(m->A31->Text(), "ABC-1234");
+  EXPECT_EQ(m->A19->text(), "SCANIA R440");
+  EXPECT_EQ(m->A7->text(), "19");
+  EXPECT_EQ(m->A8->text(), "BRANCA");
+  EXPECT_EQ(m->A17->text(), "REN-ABC-1234");
+  EXPECT_EQ(m->V1->text(), "CH-ABC-1234");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Freio revisado em 05/2024"}));
+  EXPECT_EQ(m->A35->Text(), "");
+  EXPECT_EQ(m->NN->text(), "0042");
+
+  testSeam().clear();
+  type(m, m->A2, "xyz9876");
+  leave();
+  EXPECT_EQ(m->A2->Text(), "XYZ-9876");
+  EXPECT_EQ(m->A35->Text(), "RANDON SR");
+  EXPECT_EQ(m->A21->text(), "19");
+  EXPECT_EQ(m->A10->text(), "BRANCA");
+  EXPECT_EQ(m->A6->text(), "REN-XYZ-9876");
+  EXPECT_EQ(m->V2->text(), "CH-XYZ-9876");
+  EXPECT_TRUE(testSeam().messages.empty());
+  EXPECT_EQ(m->A19->text(), "SCANIA R440");
+
+  // A plate no vehicle has changes nothing, an empty one neither.
+  for (const char* plate : {"QQQ0000", ""}) {
+    type(m, m->A31, plate);
+    leave();
+    EXPECT_EQ(m->A19->text(), "SCANIA R440") << plate;
+    EXPECT_EQ(m->V1->text(), "CH-ABC-1234") << plate;
+    EXPECT_EQ(m->NN->text(), "0042");
+  }
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MotoristaTest, DatesAreCheckedOnLeaving) {
+  struct C { QWidget* (*field)(Motorista*); const char* typed; const char* after; };
+  const C cases[] = {
+      {[](Motorista* m) -> QWidget* { return m->A3; }, "15031975", "15/03/1975"},
+      {[](Motorista* m) -> QWidget* { return m->A3; }, "31022024", "20/05/2024"},
+      {[](Motorista* m) -> QWidget* { return m->A3; }, "", "20/05/2024"},
+      {[](Motorista* m) -> QWidget* { return m->A3; }, "1503", "20/05/2024"},
+      {[](Motorista* m) -> QWidget* { return m->A34; }, "15031975", "15/03/1975"},
+      {[](Motorista* m) -> QWidget* { return m->A34; }, "150319", "  /  /    "},
+      {[](Motorista* m) -> QWidget* { return m->A34; }, "32011990", "  /  /    "},
+  };
+  Motorista* m = openForm();
+  for (const auto& c : cases) {
+    auto* f = static_cast<MaskEdBox*>(c.field(m));
+    type(m, f, c.typed);
+    leave();
+    EXPECT_EQ(f->Text(), c.after) << c.typed;
+  }
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MotoristaTest, NavigationStepsInCodeOrderWithoutWrapping) {
+  Motorista* m = openForm();
+  m->primeiro();
+  m->ultimo();
+  EXPECT_EQ(m->TL->text(), "0");  // empty file: nothing changes
+  Forms::unloadAll();
+
+  addDriver("0002", "BETO", {{"A36", "nota do beto"}});
+  addDriver("0001", "ANA");
+  addDriver("0003", "CAIO");
+  m = openForm();
+  m->anterior();
+  m->proximo();
+  EXPECT_EQ(m->NN->text(), "");  // nothing shown yet: no step from nowhere
+  EXPECT_EQ(m->TL->text(), "3");
+
+  // A step that shows a driver replaces every edit, also when it shows
+  // the same driver again; a step at either end changes nothing.
+  struct Step { void (Motorista::*run)(); const char* code; bool shows; };
+  const Step steps[] = {
+      {&Motorista::primeiro, "0001", true}, {&Motorista::primeiro, "0001", true},
+      {&Motorista::anterior, "0001", false}, {&Motorista::proximo, "0002", true},
+      {&Motorista::proximo, "0003", true},  {&Motorista::proximo, "0003", false},
+      {&Motorista::anterior, "0002", true}, {&Motorista::ultimo, "0003", true},
+      {&Motorista::anterior, "0002", true},
+  };
+  for (const auto& s : steps) {
+    m->A12->setText("edited");
+    (m->*s.run)();
+    EXPECT_EQ(m->NN->text(), s.code);
+    EXPECT_EQ(m->TL->text(), s.code);
+    EXPECT_EQ(m->A12->text(), s.shows ? "" : "edited") << s.code;
+  }
+  EXPECT_EQ(m->A1->Text(), "BETO");
+  EXPECT_EQ(m->A36->Text(), "nota do beto");  // on the hidden page
+  EXPECT_EQ(m->A24->Text(), "   .   .   -  "); // a Null column shows empty
+  // A code that no row has: no step from it.
+  m->NN->setText("0009");
+  m->anterior();
+  m->proximo();
+  EXPECT_EQ(m->NN->text(), "0009");
+  EXPECT_TRUE(testSeam().messages.empty());
+
+  // Toolbar buttons reach the same steps.
+  click(m->Command11);
+  EXPECT_EQ(m->NN->text(), "0001");
+  click(m->Command14);
+  EXPECT_EQ(m->NN->text(), "0002");
+  click(m->Command12);
+  EXPECT_EQ(m->NN->text(), "0003");
+  click(m->Command13);
+  EXPECT_EQ(m->NN->text(), "0002");
+}
+
+TEST_F(MotoristaTest, DeleteAsksAndClearsTheWindow) {
+  addDriver("0001", "ANA");
+  addDriver("0002", "BETO");
+  Motorista* m = openForm();
+  click(m->SSCommand5);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Realize a consulta, para depois apagar."}));
+
+  m->ultimo();
+  testSeam().clear();
+  testSeam().answers = {Answer::No};
+  click(m->SSCommand5);
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(m->NN->text(), "0002");
+
+  testSeam().clear();
+  testSeam().answers = {Answer::Yes};
+  m->menu->actions()[2]->trigger();
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList({"Deseja realmente apagar este cadastro?", "Exclusão realizada com sucesso."}));
+  EXPECT_EQ(testSeam().messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(m->NN->text(), "");
+  EXPECT_EQ(m->A1->Text(), "");
+  EXPECT_EQ(m->A1->list(), QStringList({"ANA"}));
+  EXPECT_EQ(m->TL->text(), "1");
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+  EXPECT_TRUE(m->A24->hasFocus());
+}
+
+TEST_F(MotoristaTest, EnterMovesOnPastTheMouseOnlyFieldsAndAcrossPages) {
+  Motorista* m = openForm();
+  struct C { QWidget* from; QWidget* to; };
+  const C cases[] = {{m->A14, m->A34}, {m->A35, m->A10}, {m->A25, m->A38}, {m->A21, m->A10}, {m->A18, m->A36}};
+  for (const auto& c : cases) {
+    m->SSTab1->setCurrentIndex(0);
+    m->focusField(c.from);
+    settle();
+    leave(Qt::Key_Return);
+    EXPECT_TRUE(c.to->hasFocus()) << c.from->objectName().toStdString();
+  }
+  EXPECT_EQ(m->SSTab1->currentIndex(), 1);
+  QTest::keyClicks(m->A36, "um");
+  QTest::keyClick(m->A36, Qt::Key_Return);
+  QTest::keyClicks(m->A36, "dois");
+  EXPECT_EQ(m->A36->Text(), "um\ndois");
+}
+
+TEST_F(MotoristaTest, CpfSiteOpensOnlyOnYes) {
+  Motorista* m = openForm();
+  testSeam().answers = {Answer::No};
+  click(m->Command1);
+  EXPECT_TRUE(testSeam().urls.isEmpty());
+  testSeam().answers = {Answer::Yes};
+  click(m->Command1);
+  ASSERT_EQ(testSeam().urls.size(), 1);
+  EXPECT_TRUE(testSeam().urls[0].startsWith("https://"));
+  EXPECT_EQ(testSeam().messages[0].text, "Deseja acessar o site da Receita Federal, para consulta do CPF?");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The vehicle register window: vehicles by plate, listed in a grid.
+#include "VehicleData.h"
+#include "shell/forms/Form.h"
+
+class QMenuBar;
+
+class veiculo : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "veiculo";
+  veiculo();
+
+  void Form_Load() override;
+  // Empties the fields, rebuilds the grid and puts the focus on the plate.
+  void limpa();
+
+  void grava();
+  void novo() { limpa(); }
+  void exclui();
+  void relatorio();
+  void volta() { Unload(); }
+
+  MaskEdBox* X1;
+  TextBox *X2, *X3, *X4, *X5, *X6;
+  MemoBox* X7;
+  FlexGrid* Grid1;
+  ToolButton *SSCommand1, *SSCommand2, *SSCommand5, *Command1, *Command2;
+  QMenuBar* menu = nullptr;
+
+ private:
+  void build();
+  void fillGrid();
+  void leavePlate();
+  void pickFromGrid();
+  QWidget* fieldOf(int i) const;
+};
