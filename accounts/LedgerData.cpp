@@ -9,29 +9,18 @@
 namespace LedgerData {
 
 namespace {
-QString ident(const QString& n) {
-  QString q = n;
-  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
-}
 Param optionalText(const std::optional<QString>& t) { return t ? Param(*t) : Param(); }
 }  // namespace
 
 QString nextKey(const Database& db, const QString& schema) {
-  // On the number, so a key that gains a seventh digit still counts as the
-  // highest.
-  const QVariant top = db.scalar(
-      QStringLiteral("SELECT max(CAST(CODIGO AS INTEGER)) FROM %1.CADA "
-                     "WHERE CODIGO <> '' AND CODIGO NOT GLOB '*[^0-9]*'")
-          .arg(ident(schema)));
-  return Keys::format(top.isValid() ? top.toLongLong() + 1 : 1, 6);
+  return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 6);
 }
 
 QString add(const Database& db, const Account& a, const QString& schema) {
   const QString key = nextKey(db, schema);
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, BX) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(ident(schema)),
+                 .arg(schema),
              {key, a.kind, a.emission, a.due, a.document ? Param(*a.document) : Param(), a.value,
               optionalText(a.history), optionalText(a.type), optionalText(a.plan),
               optionalText(a.counterpart), optionalText(a.phone), a.state});
@@ -108,7 +97,7 @@ Posted postBilling(const Billing& b) {
       e.history = QStringLiteral("Crédito-Conhecimento(*) ") + b.customer;
       e.plan = b.plan;
       out.cashKeys << CashData::add(db, e, cash);
-      db.Execute(QStringLiteral("INSERT INTO %1.Dt (Dt) VALUES (?)").arg(ident(dates)), {b.today});
+      db.Execute(QStringLiteral("INSERT INTO %1.Dt (Dt) VALUES (?)").arg(dates), {b.today});
     } else if (i.destination == toAccounts) {
       Account a;
       a.kind = QStringLiteral("Receber");

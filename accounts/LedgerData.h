@@ -35,6 +35,8 @@ struct Account {
   QString state = QStringLiteral("A"); // BX
 };
 
+// `schema` is "main" for the file opened, or the alias (of the caller's own)
+// of an attached ledger file.
 // The highest numeric key plus one, six digits ("000001" when empty).
 QString nextKey(const Database& db, const QString& schema = QStringLiteral("main"));
 

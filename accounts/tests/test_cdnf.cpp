@@ -176,23 +176,25 @@ TEST_F(BillingTest, AHundredInThreeCashInstalmentsAddsUpExactly) {
   EXPECT_TRUE(testSeam().messages.empty());
 }
 
-TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDates) {
+TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDatesBesideCash) {
   folder.open("recebe.Mdb").Execute("INSERT INTO CADA (CODIGO, D1, BX) VALUES ('000123', 'Receber', 'F')");
+  folder.open("Caixa.Mdb").Execute("INSERT INTO CADA (CODIGO, A2) VALUES ('0000041', 'Débito')");
   f = open();
-  QTest::keyClicks(f->C4, "2");
+  QTest::keyClicks(f->C4, "4");
   enter(f->C4);
   add("", Contas, "30");
+  add("", Caixa, "");
   add("", Contas, "60");
-  EXPECT_EQ(grid(), (QStringList{"09/02/2024|50,00|CONTAS", "10/03/2024|50,00|CONTAS"}));
+  EXPECT_EQ(grid(), (QStringList{"09/02/2024|25,00|CONTAS", kBillDate + "|25,00|CAIXA", "10/03/2024|25,00|CONTAS"}));
   QPointer<CDNF> p(f);
   QTest::mouseClick(f->Command1, Qt::LeftButton);
   EXPECT_TRUE(closed(p));
   const QString tail = "|<null>||ALFA LTDA|<null>|<null>|<null>|A|<null>|<null>|<null>";
   EXPECT_EQ(rows("recebe.Mdb", "CADA", kLedgerCols).mid(1),
-            (QStringList{"000124|Receber|" + kToday + "|09/02/2024|123|50|ALFA LTDA" + tail,
-                         "000125|Receber|" + kToday + "|10/03/2024|123|50|ALFA LTDA" + tail}));
-  EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
-  EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
+            (QStringList{"000124|Receber|" + kToday + "|09/02/2024|123|25|ALFA LTDA" + tail,
+                         "000125|Receber|" + kToday + "|10/03/2024|123|25|ALFA LTDA" + tail}));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"CODIGO", "A5"}).mid(1), QStringList{"0000042|25"});
+  EXPECT_EQ(count("dt.Mdb", "Dt"), 1);
 }
 
 TEST_F(BillingTest, NothingIsWrittenWithoutADestinationOrWhenClosed) {

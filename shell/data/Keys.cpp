@@ -1,10 +1,16 @@
 #include "Keys.h"
 
 namespace {
-QString ident(const QString& n) {
+QString quoted(const QString& n) {
   QString q = n;
   q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
   return QLatin1Char('"') + q + QLatin1Char('"');
+}
+// "CADA", or "alias.CADA" for a table of an attached file.
+QString ident(const QString& n) {
+  const int dot = n.indexOf(QLatin1Char('.'));
+  if (dot < 0) return quoted(n);
+  return quoted(n.left(dot)) + QLatin1Char('.') + quoted(n.mid(dot + 1));
 }
 }  // namespace
 
