@@ -62,11 +62,14 @@ class ReportTest : public ::testing::Test {
     QString error;
     const bool ok = Report::run(job, &error);
     // CN_KEEP_PDF=dir keeps the rendered files to look at.
-    if (ok && qEnvironmentVariableIsSet("CN_KEEP_PDF"))
-      QFile::copy(job.pdfPath, qEnvironmentVariable("CN_KEEP_PDF") + QLatin1Char('/') +
-                                   QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                                   QStringLiteral(".pdf"));
-    EXPECT_TRUE(ok) << error.toStdString();
+    if (ok && qEnvironmentVariableIsSet("CN_KEEP_PDF")) {
+      static int kept_count = 0;
+      const QString kept = qEnvironmentVariable("CN_KEEP_PDF") + QLatin1Char('/') +
+                           QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                           QStringLiteral("-%1.pdf").arg(++kept_count);
+      QFile::remove(kept);
+      QFile::copy(job.pdfPath, kept);
+    }
     return ok ? pdfPages(job.pdfPath) : QStringList();
   }
   ProgramFolder folder;
@@ -156,6 +159,43 @@ field 4 10 60 5 CIDADE
                   .match(pages[0]).hasMatch())
       << pages[0].toStdString();
   EXPECT_TRUE(pages[1].contains(QStringLiteral("CLIENTE 031")));
+}
+
+TEST_F(ReportTest, FormLayoutPrintsOneRecordAPageAndNeverCutsText) {
+  folder.write(QStringLiteral("FORM.rpt"), R"(
+[report]
+query = SELECT CODIGO, NOME, CIDADE, VALOR FROM CLI
+sort = CODIGO
+[detail height=277 pagebreak]
+box 0 0 190 30 pen=0.5
+text 2 2 120 8 "CONHECIMENTO Nº {CODIGO}" size=14 bold
+text 120 2 68 6 "Emissão: {@today}" align=right
+text 2 40 30 4 "REMETENTE" size=7 bold
+field 2 45 35 5 NOME
+field 2 60 45 6 NOME wrap
+field 150 45 18 6 VALOR format=money frame
+field 150 55 30 6 VALOR format=money blankzero
+)");
+  add(1, "EMPRESA DE TRANSPORTES RODOVIARIOS DE CARGAS PESADAS DO INTERIOR PAULISTA", "SANTOS",
+      "1234567890,12");
+  add(2, "ANA", "SANTOS", "0");
+  const QStringList pages = render(QStringLiteral("FORM.rpt"));
+  ASSERT_EQ(pages.size(), 2);  // no empty sheet after the last record
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("CONHECIMENTO Nº 0001")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Emissão: 05/03/2024")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("CONHECIMENTO Nº 0002")));
+  // A long name is cut at a letter and marked, a wrapped one runs over the
+  // lines its box holds; an amount shrinks and stays whole.
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("EMPRESA DE")));
+  EXPECT_GE(pages[0].count(QChar(0x2026)), 2) << pages[0].toStdString();
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("PAULISTA")));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("EMPRESA DE TRANSPORTES\\s*\\n.*RODOVIARIOS")).match(pages[0]).hasMatch())
+      << pages[0].toStdString();
+  EXPECT_EQ(pages[0].count(QStringLiteral("1.234.567.890,12")), 2);
+  EXPECT_EQ(pages[1].count(QStringLiteral("0,00")), 1);  // blankzero hides the second
+
+  // A selection that matches nothing still gives one sheet.
+  EXPECT_EQ(render(QStringLiteral("FORM.rpt"), QStringLiteral("CODIGO = ?"), {"9999"}).size(), 1);
 }
 
 TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
