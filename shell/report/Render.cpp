@@ -2,6 +2,7 @@
 
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -198,6 +199,7 @@ QString formatMoney(Money m, Format f) {
     case Format::Number: return m.format(0);
     case Format::Text:
     case Format::Upper: return m.plain();
+    case Format::Words: return Extenso(m.roundedToCents().format(2, false));
     default: return m.format(2);
   }
 }
@@ -241,11 +243,19 @@ Value evaluate(const Document& doc, const Term& term, const Band& band, int page
               count == 0};
     }
     case Term::Sum: {
-      Money sum;
       const int c = data.index(term.name);
-      if (c >= 0)
-        for (int r = std::max(0, band.first); r <= band.last && r < int(data.rows.size()); ++r)
-          sum += data.rows[size_t(r)][size_t(c)].money;
+      const int n = int(data.rows.size());
+      const int first = std::max(0, band.first), last = std::min(band.last, n - 1);
+      Money sum;
+      if (c >= 0 && first <= last) {
+        // Running sums in the detail would be quadratic without the prefix.
+        auto& prefix = doc.prefix[c];
+        if (prefix.empty()) {
+          prefix.resize(size_t(n) + 1);
+          for (int r = 0; r < n; ++r) prefix[size_t(r) + 1] = prefix[size_t(r)] + data.rows[size_t(r)][size_t(c)].money;
+        }
+        sum = prefix[size_t(last) + 1] - prefix[size_t(first)];
+      }
       return {formatMoney(sum, term.format), sum.isZero()};
     }
   }

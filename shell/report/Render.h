@@ -43,6 +43,7 @@ struct Document {
   Table company;  // one row or none
   QString title;
   std::vector<std::vector<Band>> pages;
+  mutable QHash<int, std::vector<Money>> prefix;  // running sums by column
 };
 
 // Places every band; always at least one page.

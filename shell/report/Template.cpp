@@ -69,7 +69,8 @@ Format format(const QString& s) {
   static const QHash<QString, Format> names{
       {QStringLiteral("text"), Format::Text},     {QStringLiteral("upper"), Format::Upper},
       {QStringLiteral("date"), Format::Date},     {QStringLiteral("money"), Format::Money},
-      {QStringLiteral("money3"), Format::Money3}, {QStringLiteral("number"), Format::Number}};
+      {QStringLiteral("money3"), Format::Money3}, {QStringLiteral("number"), Format::Number},
+      {QStringLiteral("words"), Format::Words}};
   const auto it = names.find(s.toLower());
   if (it == names.end()) throw Fault{QStringLiteral("formato desconhecido: \"%1\"").arg(s)};
   return *it;
@@ -380,7 +381,9 @@ bool Template::usesCompany() const {
 
 bool parseTemplate(const QString& text, Template& out, QString* error) {
   out = Template();
-  const QStringList lines = text.split(QLatin1Char('\n'));
+  QString body = text;
+  if (body.startsWith(QChar(0xFEFF))) body.remove(0, 1);  // saved by a Windows editor
+  const QStringList lines = body.split(QLatin1Char('\n'));
   bool inReport = false;
   int current = -1;  // index: pointers into `sections` move as it grows
   int lineNo = 0;

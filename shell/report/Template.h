@@ -61,8 +61,9 @@
 // Inside quotes a term is written {TERM} or {TERM:format}:
 //   "Página {@page} de {@pages}"   "{CIDADE} - {UF}"   "Total: {@sum(VALOR):money}"
 // Options of text and field:
-//   format=text|upper|date|money|money3|number   (field only; money is
-//          "1.500,00", money3 "1.500,000", number "1.500", date dd/mm/yyyy)
+//   format=text|upper|date|money|money3|number|words   (field only; money
+//          is "1.500,00", money3 "1.500,000", number "1.500", date
+//          dd/mm/yyyy, words the amount in words: "Hum mil,quinhentos reais.")
 //   size=9  bold  italic  family=Courier  color=#RRGGBB
 //   align=left|center|right   (money and number default to right)
 //   valign=top|middle|bottom  (default middle)
@@ -97,7 +98,7 @@
 
 namespace Report {
 
-enum class Format { Text, Upper, Date, Money, Money3, Number };
+enum class Format { Text, Upper, Date, Money, Money3, Number, Words };
 
 // One value an item prints.
 struct Term {

@@ -136,6 +136,39 @@ TEST_F(ReportTest, SelectionTakesBoundValuesWithQuotes) {
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Total geral: 1 cliente(s)")));
 }
 
+TEST_F(ReportTest, NestedGroupsCountAndSumTheirOwnRecords) {
+  folder.write(QStringLiteral("NEST.rpt"), "\xEF\xBB\xBF" R"(# saved with a byte-order mark
+[report]
+query = SELECT NOME, CIDADE, VALOR FROM CLI
+sort = NOME
+[groupheader CIDADE height=5]
+text 0 0 100 5 "C {CIDADE}"
+[groupheader VALOR height=5]
+text 5 0 100 5 "V {VALOR:money}"
+[detail height=5]
+text 10 0 120 5 "{@count}. {NOME} run {@sum(VALOR)}"
+[groupfooter VALOR height=5]
+text 5 0 120 5 "v n={@count} s={@sum(VALOR)}"
+[groupfooter CIDADE height=5]
+text 0 0 120 5 "c n={@count} s={@sum(VALOR)}"
+[reportfooter height=10]
+field 0 0 190 5 @sum(VALOR) format=words
+)");
+  add(1, "BETA", "SANTOS", "20");
+  add(2, "ALFA", "SANTOS", "10");
+  add(3, "GAMA", "SANTOS", "20");
+  add(4, "DELTA", "CAMPINAS", "20");
+  const QStringList pages = render(QStringLiteral("NEST.rpt"));
+  ASSERT_EQ(pages.size(), 1);
+  QStringList lines;
+  for (const QString& l : pages[0].split(QLatin1Char('\n')))
+    if (!l.trimmed().isEmpty()) lines << l.simplified();
+  EXPECT_EQ(lines, (QStringList{"C CAMPINAS", "V 20,00", "1. DELTA run 20,00", "v n=1 s=20,00", "c n=1 s=20,00",
+                                "C SANTOS", "V 10,00", "2. ALFA run 30,00", "v n=1 s=10,00", "V 20,00",
+                                "3. BETA run 50,00", "4. GAMA run 70,00", "v n=2 s=40,00", "c n=3 s=50,00",
+                                "Setenta reais."}));
+}
+
 TEST_F(ReportTest, LabelsFillThirtyCellsASheet) {
   folder.write(QStringLiteral("ETQ.rpt"), R"(
 [report]
