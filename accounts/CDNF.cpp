@@ -61,6 +61,7 @@ CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), k
   C1->setMask(QStringLiteral("##/##/####"));
 
   Grid1 = make<FlexGrid>(120, 2460, kWidth - 240, 2520);
+  Grid1->setTabKeyNavigation(false);  // Tab leaves the grid, as it does every field
 
   Command2 = make<CommandButton>(kWidth / 2 + 60, 5160, 1800, 420, QStringLiteral("F2 - FECHA"));
   Command1 = make<CommandButton>(kWidth / 2 - 1860, 5160, 1800, 420, QStringLiteral("F1 - CONFIRMA"));

@@ -124,6 +124,13 @@ TEST_F(BillingTest, OpensWithTheOpenersValuesAndTheItemList) {
   EXPECT_EQ(f->Grid1->TextMatrix(0, 2), QStringLiteral("Lançar"));
   EXPECT_TRUE(f->C4->hasFocus());
   EXPECT_EQ(f->C4->text(), "00");
+  const QWidget* order[] = {f->C5, f->C6, f->C8, f->C7, f->D8, f->ND, f->Command3,
+                            f->C2, f->C1, f->Grid1, f->Command2, f->Command1, f->C4};
+  for (const QWidget* w : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+  }
 }
 
 TEST_F(BillingTest, CountGivesTheShareAndDaysGiveTheDueDate) {
