@@ -1,3 +1,6 @@
+#include "CONHE.h"
 #include "shell/Modules.h"
 
-void registerFreightForms() {}
+void registerFreightForms() {
+  Forms::add(QString::fromLatin1(CONHE::kName), [] { return new CONHE; });
+}

@@ -1,0 +1,52 @@
+#include "AmountBox.h"
+
+#include "shell/data/Money.h"
+
+#include <QFocusEvent>
+
+AmountBox::AmountBox(int decimals, QWidget* parent) : MaskEdBox(parent), decimals_(decimals) {
+  setMaxLength(64);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString AmountBox::Text() const { return editing_ ? text() : value_; }
+
+void AmountBox::setValue(const QString& t) {
+  value_ = t;
+  show(editing_ ? t : formatted(t));
+}
+
+void AmountBox::show(const QString& t) {
+  const bool blocked = blockSignals(true);
+  setText(t);
+  blockSignals(blocked);
+}
+
+QString AmountBox::formatted(const QString& t) const {
+  // Text that is not an amount is shown as it stands.
+  const auto m = Money::parse(t);
+  return m ? m->format(decimals_) : t;
+}
+
+// A popup, a menu or a message box over the form is no move of the focus.
+static bool realMove(const QFocusEvent* e) {
+  return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
+}
+
+void AmountBox::focusInEvent(QFocusEvent* e) {
+  if (!editing_) {
+    editing_ = true;
+    show(value_);
+    selectAll();
+  }
+  MaskEdBox::focusInEvent(e);
+}
+
+void AmountBox::focusOutEvent(QFocusEvent* e) {
+  if (editing_ && realMove(e)) {
+    value_ = text();
+    editing_ = false;
+    show(formatted(value_));
+  }
+  MaskEdBox::focusOutEvent(e);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A value box: a masked field without a mask whose amount shows in its
+// display format ("#,##0.00", or with three decimals) while the field does
+// not have the focus, and as typed while it has. Text() is always the text
+// as typed or as set by code, never the display form.
+#include "shell/forms/Controls.h"
+
+class AmountBox : public MaskEdBox {
+  Q_OBJECT
+ public:
+  explicit AmountBox(int decimals = 2, QWidget* parent = nullptr);
+  QString Text() const;
+  // Sets the text from code; fires no event.
+  void setValue(const QString& t);
+  // The text shown while the field does not have the focus.
+  QString displayed() const { return text(); }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  QString formatted(const QString& t) const;
+  void show(const QString& t);
+  int decimals_;
+  bool editing_ = false;
+  QString value_;
+};

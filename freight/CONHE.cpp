@@ -1,0 +1,1030 @@
+#include "CONHE.h"
+
+#include "FreightMath.h"
+#include "Icons.h"
+#include "accounts/CDNF.h"
+#include "drivers/Lookup.h"
+#include "shell/SENHA.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/report/Report.h"
+#include "shell/seam/Seam.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// The form is laid out in pixels at 96 dpi; the framework takes twips.
+constexpr int T(int px) { return px * 15; }
+constexpr int kWidth = 960;
+constexpr int kMenu = 22;
+constexpr int kBody = 648;
+constexpr int kRow = 22;
+
+const QString kNatures = QStringLiteral("cc1.mdb");
+const QString kPackings = QStringLiteral("cc2.mdb");
+const QString kZero = QStringLiteral("0,00");
+
+QString today() { return Dates::toText(Clock::today()); }
+
+// A date box's typed digits laid out as dd/mm/yyyy.
+QString dateOf(const MaskEdBox* box) {
+  return Dates::formatDigits(box->ClipText(), QStringLiteral("00/00/0000"));
+}
+
+bool validDate(const MaskEdBox* box) {
+  return Dates::isValid(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
+}
+
+// Heading texts of the search list, padded as wide as each column is.
+struct Heading {
+  const char* text;
+  int width;
+};
+const Heading kHeadings[] = {{"DATA", 19},     {" NÚMERO", 10},    {" REMETENTE", 61}, {" ENTREGA", 12},
+                             {" POSIÇÃO", 17}, {" NR NOTA", 20},   {" VLR. NOTA", 14}, {" DESTINATARIO", 82}};
+
+void reportFailure(const DbError& e) {
+  SetPointer(Pointer::Normal);
+  (void)e;
+  MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), T(kWidth), T(kMenu + kBody)) {
+  build();
+  wire();
+}
+
+// ------------------------------------------------------------------ layout
+
+void CONHE::build() {
+  menu = new QMenuBar(this);
+  menu->setNativeMenuBar(false);
+  menu->setGeometry(0, 0, kWidth, kMenu);
+  sd = menu->addAction(QStringLiteral("&Grava"));
+  df = menu->addAction(QStringLiteral("&Novo"));
+  fg = menu->addAction(QStringLiteral("&Imprime"));
+  kl = menu->addAction(QStringLiteral("&Exclui"));
+  io = menu->addAction(QStringLiteral("&Volta"));
+
+  auto* body = new QWidget(this);
+  body->setGeometry(0, kMenu, kWidth, kBody);
+
+  auto tool = [&](int i, FreightIcons::Kind kind, const QString& tip) {
+    auto* b = make<ToolButton>(body, T(6 + i * 44), T(6), T(42), T(42), tip);
+    b->setIcon(FreightIcons::icon(kind, 30));
+    b->setIconSize(QSize(30, 30));
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoRaise(false);
+    return b;
+  };
+  SSCommand1 = tool(0, FreightIcons::Save, QStringLiteral("Grava"));
+  SSCommand2 = tool(1, FreightIcons::New, QStringLiteral("Novo"));
+  Command1 = tool(2, FreightIcons::Print, QStringLiteral("Imprime"));
+  SSCommand5 = tool(3, FreightIcons::Delete, QStringLiteral("Exclui"));
+  SSCommand8 = tool(4, FreightIcons::Back, QStringLiteral("Volta"));
+
+  // Header, above the pages.
+  const int hy = 26;
+  label(QStringLiteral("POSIÇÃO:"), T(236), T(8), T(110), T(16), body);
+  C1 = make<ComboBox>(body, T(236), T(hy), T(112), T(kRow));
+  label(QStringLiteral("DATA:"), T(356), T(8), T(90), T(16), body);
+  C2 = make<MaskEdBox>(body, T(356), T(hy), T(86), T(kRow));
+  label(QStringLiteral("NR.CONHECIMENTO:"), T(450), T(8), T(120), T(16), body);
+  C3 = make<TextBox>(body, T(450), T(hy), T(112), T(kRow));
+  label(QStringLiteral("NATUREZA DA OPERAÇÃO:"), T(570), T(8), T(250), T(16), body);
+  C4 = make<ComboBox>(body, T(570), T(hy), T(270), T(kRow));
+  label(QStringLiteral("CÓDIGO:"), T(848), T(8), T(100), T(16), body);
+  C5 = make<TextBox>(body, T(848), T(hy), T(102), T(kRow));
+
+  SSTab1 = make<TabControl>(body, T(4), T(56), T(kWidth - 8), T(566));
+  page1 = SSTab1->addPage(QStringLiteral("Parte 1"));
+  page2 = SSTab1->addPage(QStringLiteral("Parte 2"));
+  page3 = SSTab1->addPage(QStringLiteral("Pesquisa"));
+  buildPage1(page1);
+  buildPage2(page2);
+  buildPage3(page3);
+
+  auto* notice = label(QStringLiteral("A CONFIGURAÇÃO DA IMPRESSÃO DO CONHECIMENTO PODE SER COBRADA A PARTE - ESTE "
+                                      "SOFTWARE NÃO GERA O ARQUIVO SINTEGRA."),
+                       T(4), T(626), T(kWidth - 8), T(18), body);
+  notice->setAlignment(Qt::AlignCenter);
+  QFont nf = notice->font();
+  nf.setBold(true);
+  notice->setFont(nf);
+  QPalette np = notice->palette();
+  np.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  notice->setPalette(np);
+
+  C1->setList({QStringLiteral("EMITIDA"), QStringLiteral("CANCELADO"), QStringLiteral("FECHADO"),
+               QStringLiteral("EM CURSO")});
+  C2->setMask(QStringLiteral("##/##/####"));
+  C2->setMaxLength(10);
+  C4->setMaxVisibleItems(1);
+
+  for (ComboBox* c : findChildren<ComboBox*>()) {
+    // Size hints over a list of thousands of names would read every entry.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(1);
+  }
+
+  setTabOrder({C1,    C2,    C3,    C4,    C5,    C57,   C6,    C7,    C8,    C9,    Text2, c10,  C11,
+               C18,   C12,   C13,   C14,   C15,   C16,   C17,   C19,   C20,   C21,   C22,   Text3, c23,
+               C24,   C25,   C26,   C27,   C28,   C29,   C30,   C31,   C32,   C33,   C34,   C35,   C36,
+               C37,   C38,   C40,   C39,   TEXT1, C41,   C42,   C43,   C44,   c45,   c46,   c47,   c48,
+               c49,   total, C50,   C51,   C52,   C53,   C54,   C55,   C56,   c70,   c71,   Text4, Command2,
+               Text5, C60,   C61,   C62,   SSCommand1, SSCommand2, Command1, SSCommand5, SSCommand8, SSTab1,
+               D1,    D2,    Grid1, Command3, Combo1, Command4, Command5, Command10, Command15, Command9,
+               Command6, Command7, Command8, Command11, Command13, Command14, Command12});
+
+  bindings_ = {{QStringLiteral("c1"), C1},      {QStringLiteral("c2"), C2},     {QStringLiteral("C3"), C3},
+               {QStringLiteral("C4"), C4},      {QStringLiteral("C5"), C5},     {QStringLiteral("C6"), C6},
+               {QStringLiteral("C7"), C7},      {QStringLiteral("C8"), C8},     {QStringLiteral("C9"), C9},
+               {QStringLiteral("C10"), c10},    {QStringLiteral("C11"), C11},   {QStringLiteral("C12"), C12},
+               {QStringLiteral("C13"), C13},    {QStringLiteral("C14"), C14},   {QStringLiteral("C15"), C15},
+               {QStringLiteral("C16"), C16},    {QStringLiteral("C17"), C17},   {QStringLiteral("C18"), C18},
+               {QStringLiteral("C19"), C19},    {QStringLiteral("C20"), C20},   {QStringLiteral("C21"), C21},
+               {QStringLiteral("C22"), C22},    {QStringLiteral("C23"), c23},   {QStringLiteral("C24"), C24},
+               {QStringLiteral("C25"), C25},    {QStringLiteral("C26"), C26},   {QStringLiteral("C27"), C27},
+               {QStringLiteral("C28"), C28},    {QStringLiteral("C29"), C29},   {QStringLiteral("C30"), C30},
+               {QStringLiteral("C31"), C31},    {QStringLiteral("C32"), C32},   {QStringLiteral("C33"), C33},
+               {QStringLiteral("C34"), C34},    {QStringLiteral("C35"), C35},   {QStringLiteral("C36"), C36},
+               {QStringLiteral("C37"), C37},    {QStringLiteral("C38"), C38},   {QStringLiteral("C39"), C39},
+               {QStringLiteral("C40"), C40},    {QStringLiteral("C41"), C41},   {QStringLiteral("C42"), C42},
+               {QStringLiteral("C43"), C43},    {QStringLiteral("C44"), C44},   {QStringLiteral("C45"), c45},
+               {QStringLiteral("C46"), c46},    {QStringLiteral("C47"), c47},   {QStringLiteral("C48"), c48},
+               {QStringLiteral("C49"), c49},    {QStringLiteral("C50"), C50},   {QStringLiteral("C51"), C51},
+               {QStringLiteral("C52"), C52},    {QStringLiteral("C53"), C53},   {QStringLiteral("C54"), C54},
+               {QStringLiteral("C55"), C55},    {QStringLiteral("C56"), C56},   {QStringLiteral("C57"), C57},
+               {QStringLiteral("C60"), C60},    {QStringLiteral("C61"), C61},   {QStringLiteral("C62"), C62},
+               {QStringLiteral("text1"), TEXT1}, {QStringLiteral("text2"), Text2}, {QStringLiteral("text3"), Text3},
+               {QStringLiteral("text4"), Text4}, {QStringLiteral("text5"), Text5}, {QStringLiteral("text6"), c70},
+               {QStringLiteral("text7"), c71},   {QStringLiteral("text8"), total}};
+}
+
+void CONHE::buildPage1(QWidget* p) {
+  auto cap = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y + 3), T(w), T(16), p); };
+  auto text = [&](int x, int y, int w) { return make<TextBox>(p, T(x), T(y), T(w), T(kRow)); };
+  auto combo = [&](int x, int y, int w) { return make<ComboBox>(p, T(x), T(y), T(w), T(kRow)); };
+  auto line = [&](int y) {
+    auto* f = new QFrame(p);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(8, y, kWidth - 32, 4);
+  };
+
+  // Sender
+  int y = 14;
+  cap(QStringLiteral("REMETENTE:"), 8, y, 92);
+  C6 = combo(104, y, 426);
+  cap(QStringLiteral("CNPJ:"), 540, y, 40);
+  c10 = text(578, y, 140);
+  Command6 = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
+  cap(QStringLiteral("I.E.:"), 792, y, 30);
+  C11 = text(822, y, 116);
+  y += 32;
+  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
+  C7 = text(104, y, 300);
+  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
+  C8 = text(482, y, 170);
+  cap(QStringLiteral("UF:"), 660, y, 24);
+  C9 = text(684, y, 36);
+  cap(QStringLiteral("CEP:"), 728, y, 30);
+  Text2 = text(758, y, 84);
+  cap(QStringLiteral("CIF:"), 850, y, 28);
+  C18 = text(878, y, 60);
+
+  // Consignee and freight terms
+  y += 56;
+  line(y - 20);
+  cap(QStringLiteral("CONSIGNAT.:"), 8, y, 92);
+  C12 = combo(104, y, 396);
+  Command8 = make<CommandButton>(p, T(504), T(y), T(26), T(kRow), QStringLiteral("<"));
+  cap(QStringLiteral("ENDEREÇO:"), 540, y, 70);
+  C13 = text(610, y, 328);
+  y += 32;
+  cap(QStringLiteral("MUNICÍPIO:"), 8, y, 92);
+  C14 = text(104, y, 250);
+  cap(QStringLiteral("UF:"), 362, y, 24);
+  C15 = text(386, y, 36);
+  cap(QStringLiteral("FRETE:"), 436, y, 46);
+  C16 = combo(482, y, 110);
+  cap(QStringLiteral("CALCULADO ATÉ:"), 604, y, 104);
+  C17 = text(708, y, 230);
+
+  // Recipient
+  y += 56;
+  line(y - 20);
+  cap(QStringLiteral("DESTINATÁRIO:"), 8, y, 96);
+  C19 = combo(104, y, 426);
+  cap(QStringLiteral("CNPJ:"), 540, y, 40);
+  c23 = text(578, y, 140);
+  Command7 = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
+  cap(QStringLiteral("I.E.:"), 792, y, 30);
+  C24 = text(822, y, 116);
+  y += 32;
+  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
+  C20 = text(104, y, 300);
+  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
+  C21 = text(482, y, 170);
+  cap(QStringLiteral("UF:"), 660, y, 24);
+  C22 = text(684, y, 36);
+  cap(QStringLiteral("CEP:"), 728, y, 30);
+  Text3 = text(758, y, 84);
+
+  // Redispatch
+  y += 56;
+  line(y - 20);
+  cap(QStringLiteral("REDESPACHO:"), 8, y, 92);
+  C25 = combo(104, y, 150);
+  cap(QStringLiteral("EMPRESA:"), 266, y, 62);
+  C26 = combo(328, y, 390);
+  y += 32;
+  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
+  C27 = text(104, y, 300);
+  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
+  C28 = text(482, y, 170);
+  cap(QStringLiteral("UF:"), 660, y, 24);
+  C29 = text(684, y, 36);
+  y += 32;
+  cap(QStringLiteral("CNPJ:"), 8, y, 92);
+  C30 = text(104, y, 170);
+  cap(QStringLiteral("I.E.:"), 286, y, 30);
+  C31 = text(316, y, 170);
+
+  // The company of the bill, never shown.
+  auto* empresa = make<Label>(p, T(8), T(y + 40), T(60), T(16), QStringLiteral("EMPRESA:"));
+  C57 = combo(104, y + 40, 300);
+  empresa->hide();
+  C57->hide();
+
+  const int ny = 496;
+  auto nav = [&](int x, FreightIcons::Kind kind, const QString& tip) {
+    auto* b = make<ToolButton>(p, T(x), T(ny), T(32), T(28), tip);
+    b->setIcon(FreightIcons::icon(kind, 18));
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(false);
+    return b;
+  };
+  Command11 = nav(8, FreightIcons::First, QStringLiteral("Primeiro"));
+  Command13 = nav(42, FreightIcons::Previous, QStringLiteral("Anterior"));
+  TL = make<Label>(p, T(78), T(ny), T(80), T(28), QString());
+  TL->setAlignment(Qt::AlignCenter);
+  TL->setFrameShape(QFrame::Panel);
+  TL->setFrameShadow(QFrame::Sunken);
+  Command14 = nav(162, FreightIcons::Next, QStringLiteral("Próximo"));
+  Command12 = nav(196, FreightIcons::Last, QStringLiteral("Último"));
+  Command2 = make<CommandButton>(p, T(832), T(ny), T(108), T(28), QStringLiteral("AVANÇA >"));
+
+  C16->setList({QStringLiteral("PAGO"), QStringLiteral("A PAGAR")});
+  C25->setList({QStringLiteral("FRETE PAGO"), QStringLiteral("FRETE A PAGAR")});
+}
+
+void CONHE::buildPage2(QWidget* p) {
+  auto cap = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y + 3), T(w), T(16), p); };
+  auto over = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y - 17), T(w), T(16), p); };
+  auto text = [&](int x, int y, int w) { return make<TextBox>(p, T(x), T(y), T(w), T(kRow)); };
+  auto amount = [&](int x, int y, int w, int decimals = 2) {
+    auto* b = make<AmountBox>(p, T(x), T(y), T(w), T(kRow), decimals);
+    amounts_ << b;
+    return b;
+  };
+  auto group = [&](const QString& title, int y, int h) {
+    auto* g = new QGroupBox(title, p);
+    g->setGeometry(4, y, kWidth - 24, h);
+    g->lower();
+  };
+  auto picture = [&](int x, int y) {
+    auto* l = make<Label>(p, T(x), T(y), T(22), T(kRow), QString());
+    l->setPixmap(FreightIcons::pixmap(FreightIcons::ListEdit, 20));
+    l->setCursor(Qt::PointingHandCursor);
+    l->setToolTip(QStringLiteral("Inclui ou exclui um item da lista"));
+    return l;
+  };
+
+  group(QStringLiteral("MERCADORIA(S)"), 4, 80);
+  int y = 24;
+  cap(QStringLiteral("NAT.DA CARGA:"), 12, y, 92);
+  C32 = make<ComboBox>(p, T(104), T(y), T(250), T(kRow));
+  Image1 = picture(358, y);
+  cap(QStringLiteral("QTDE.:"), 392, y, 44);
+  C33 = text(436, y, 70);
+  cap(QStringLiteral("ESPÉCIE:"), 518, y, 56);
+  C34 = make<ComboBox>(p, T(574), T(y), T(220), T(kRow));
+  Image2 = picture(798, y);
+  y += 28;
+  cap(QStringLiteral("PESO KG:"), 12, y, 92);
+  C35 = text(104, y, 110);
+  cap(QStringLiteral("M3/L"), 226, y, 34);
+  C36 = text(260, y, 90);
+  cap(QStringLiteral("NOTA(S) FISCAL(IS)"), 362, y, 124);
+  C37 = text(486, y, 200);
+  cap(QStringLiteral("VLR. DA NOTA:"), 698, y, 90);
+  C38 = amount(788, y, 140);
+
+  group(QStringLiteral("VEÍCULO"), 90, 80);
+  y = 110;
+  cap(QStringLiteral("PLACA:"), 12, y, 92);
+  C40 = make<MaskEdBox>(p, T(104), T(y), T(80), T(kRow));
+  cap(QStringLiteral("VEÍCULO:"), 196, y, 60);
+  C39 = text(256, y, 230);
+  cap(QStringLiteral(" MOTORISTA:"), 498, y, 76);
+  TEXT1 = make<ComboBox>(p, T(574), T(y), T(354), T(kRow));
+  y += 28;
+  cap(QStringLiteral("LOCAL:"), 12, y, 92);
+  C41 = text(104, y, 250);
+  cap(QStringLiteral("UF:"), 366, y, 24);
+  C42 = text(390, y, 40);
+
+  group(QStringLiteral("COMPOSIÇÃO DO FRETE"), 176, 118);
+  y = 214;
+  const int w = 104, step = 113;
+  int x = 12;
+  over(QStringLiteral("FRETE PESO:"), x, y, w);
+  C43 = amount(x, y, w, 3);
+  x += step;
+  over(QStringLiteral("FRETE VALOR:"), x, y, w);
+  C44 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("SEC/CAT.:"), x, y, w);
+  c45 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("DESP/ITR:"), x, y, w);
+  c46 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("PEDÁGIO:"), x, y, w);
+  c47 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("ADEME:"), x, y, w);
+  c48 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("OUTROS:"), x, y, w);
+  c49 = amount(x, y, w);
+  x += step;
+  total = amount(x, y, w);
+  QFont tf = total->font();
+  tf.setBold(true);
+  total->setFont(tf);
+  y += 46;
+  x = 12;
+  over(QStringLiteral("BASE ICMS:"), x, y, w);
+  C50 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("ICMS:"), x, y, w);
+  C51 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("VLR.ICMS:"), x, y, w);
+  C52 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("TARIFA:"), x, y, w);
+  C53 = amount(x, y, w);
+  x += step;
+  over(QStringLiteral("ENTREGA:"), x, y, w);
+  C54 = amount(x, y, w);
+
+  group(QStringLiteral("OBSERVAÇÕES"), 300, 80);
+  C55 = text(12, 320, kWidth - 40);
+  C56 = text(12, 348, kWidth - 40);
+
+  y = 392;
+  cap(QStringLiteral("LOCAL COLETA:"), 12, y, 100);
+  c70 = text(112, y, 340);
+  cap(QStringLiteral("LOCAL ENTREGA:"), 470, y, 104);
+  c71 = text(574, y, 354);
+  y += 30;
+  cap(QStringLiteral("NR.APÓLICE:"), 12, y, 100);
+  Text4 = text(112, y, 200);
+  cap(QStringLiteral("TIPO CÁLCULO:"), 470, y, 104);
+  Text5 = text(574, y, 200);
+  y += 30;
+  cap(QStringLiteral("DT.REDESPACHO:"), 12, y, 100);
+  C60 = text(112, y, 110);
+  cap(QStringLiteral("DT.ENTREGA:"), 240, y, 80);
+  C61 = text(320, y, 110);
+  cap(QStringLiteral("PALET:"), 470, y, 104);
+  C62 = text(574, y, 110);
+
+  C40->setMask(QStringLiteral("??" "?-####"));  // split: no trigraph
+  C40->setMaxLength(8);
+}
+
+void CONHE::buildPage3(QWidget* p) {
+  auto over = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y - 17), T(w), T(16), p); };
+  int y = 28;
+  over(QStringLiteral("DATA INICIAL:"), 8, y, 100);
+  D1 = make<MaskEdBox>(p, T(8), T(y), T(90), T(kRow));
+  over(QStringLiteral("DATA FINAL:"), 108, y, 100);
+  D2 = make<MaskEdBox>(p, T(108), T(y), T(90), T(kRow));
+  Command3 = make<CommandButton>(p, T(208), T(y - 1), T(96), T(24), QStringLiteral("< CARREGA"));
+  over(QStringLiteral("POSIÇÃO:"), 320, y, 100);
+  Combo1 = make<ComboBox>(p, T(320), T(y), T(130), T(kRow));
+  Command4 = make<CommandButton>(p, T(456), T(y - 1), T(96), T(24), QStringLiteral("< CARREGA"));
+
+  Grid1 = make<FlexGrid>(p, T(8), T(84), T(kWidth - 32), T(380));
+  Grid1->setCols(8);
+  Grid1->setRows(1);
+  Grid1->setFixedCols(0);
+  Grid1->setFixedRows(1);
+  const QFontMetrics fm(Grid1->font());
+  int x = 0;
+  int colX[8];
+  for (int c = 0; c < 8; ++c) {
+    const QString h = QString::fromUtf8(kHeadings[c].text).leftJustified(kHeadings[c].width, QLatin1Char(' '));
+    Grid1->setTextMatrix(0, c, h);
+    Grid1->setColumnWidth(c, fm.horizontalAdvance(h) + 6);
+    colX[c] = x;
+    x += Grid1->columnWidth(c);
+  }
+  Grid1->setColAlignmentRight(3);
+  Grid1->setColAlignmentRight(6);
+
+  auto sorter = [&](int col, const QString& tip) {
+    auto* b = make<ToolButton>(p, T(8 + colX[col] + 2), T(60), T(22), T(22), tip);
+    b->setIcon(FreightIcons::icon(FreightIcons::Sort, 14));
+    b->setIconSize(QSize(14, 14));
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoRaise(false);
+    return b;
+  };
+  Command9 = sorter(1, QStringLiteral("Ordena por número"));
+  Command10 = sorter(2, QStringLiteral("Ordena por remetente"));
+  Command15 = sorter(5, QStringLiteral("Ordena por nota fiscal"));
+
+  Command5 = make<CommandButton>(p, T(8), T(474), T(120), T(26), QStringLiteral("> RELATÓRIO"));
+  t2 = make<Label>(p, T(660), T(474), T(80), T(24), QString());
+  t1 = make<Label>(p, T(748), T(474), T(180), T(24), QString());
+  for (Label* l : {t1, t2}) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+
+  D1->setMask(QStringLiteral("##/##/####"));
+  D2->setMask(QStringLiteral("##/##/####"));
+  Combo1->setList({QStringLiteral("EMITIDA"), QStringLiteral("CANCELADO"), QStringLiteral("FECHADO")});
+}
+
+void CONHE::setTabOrder(const QVector<QWidget*>& order) {
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ------------------------------------------------------------------ events
+
+void CONHE::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  auto typeAhead = [this](ComboBox* c) {
+    c->on.KeyPress = [this, c](int& k) {
+      AutoCompleta(c, k);
+      TeclaEnter(this, k);
+    };
+  };
+  auto digits = [this](QWidget* w, ControlEvents& on) {
+    (void)w;
+    on.KeyPress = [this](int& k) {
+      TeclaEnter(this, k);
+      if (k != 8 && !(k >= '0' && k <= '9')) k = 0;
+    };
+  };
+
+  for (TextBox* t : findChildren<TextBox*>()) t->on.KeyPress = enter;
+  for (ComboBox* c : {C1, C4, C12, C16, C25}) c->on.KeyPress = enter;
+  for (ComboBox* c : {C6, C19, C26, C32, C34, TEXT1, C57}) typeAhead(c);
+  for (MaskEdBox* m : {C2, C40, D1, D2}) m->on.KeyPress = enter;
+  digits(C5, C5->on);
+  digits(C33, C33->on);
+
+  // Value boxes: Enter moves on, every other key goes through the value filter.
+  for (AmountBox* a : amounts_) {
+    if (a == total || a == C53 || a == C54) continue;
+    a->on.KeyPress = [this, a](int& k) {
+      if (k == 13) {
+        TeclaEnter(this, k);
+        return;
+      }
+      MascaraValor(a->Text(), k);
+    };
+  }
+  C53->on.KeyPress = enter;
+  C54->on.KeyPress = enter;
+  // The total takes any key and has no entry or leave behaviour of its own.
+  total->on.colourOnFocus = false;
+  total->on.selectOnEntry = false;
+  Combo1->on.colourOnFocus = false;
+  Combo1->on.selectOnEntry = false;
+
+  // An emptied value box reads zero when left.
+  for (AmountBox* a : {C43, C44, c45, c46, c47, c48, c49, C50, C52, C53, C54}) {
+    a->on.LostFocus = [a] {
+      if (a->Text().isEmpty()) a->setValue(QStringLiteral("0"));
+    };
+  }
+  C44->on.LostFocus = [this] {
+    if (C44->Text().isEmpty()) C44->setValue(QStringLiteral("0"));
+    computeTotal();
+  };
+  c49->on.LostFocus = [this] {
+    if (c49->Text().isEmpty()) c49->setValue(QStringLiteral("0"));
+    computeTotal();
+  };
+  C51->on.LostFocus = [this] {
+    if (C51->Text().isEmpty()) C51->setValue(kZero);
+    computeIcms();
+  };
+  C50->on.GotFocus = [this] { C50->setValue(C44->Text()); };
+
+  C2->on.LostFocus = [this] { checkDate(); };
+  C3->on.LostFocus = [this] { CarregaConhecimento(C3->text()); };
+  C6->on.LostFocus = [this] { lookupSender(); };
+  C12->on.LostFocus = [this] { lookupConsignee(); };
+  C19->on.LostFocus = [this] { lookupRecipient(); };
+  C26->on.LostFocus = [this] { lookupRedispatch(); };
+  C40->on.LostFocus = [this] { lookupPlate(); };
+  TEXT1->on.LostFocus = [this] { lookupDriver(); };
+  Command6->on.Click = [this] { senderByCnpj(); };
+  Command7->on.Click = [this] { recipientByCnpj(); };
+  Command8->on.Click = [this] { companyAsConsignee(); };
+  Command2->on.Click = [this] {
+    SSTab1->setCurrentWidget(page2);
+    focusField(C32);
+  };
+  Image1->on.Click = [this] {
+    editList(C32, kNatures, QStringLiteral("Digite a nova natureza e clique no botão OK "));
+  };
+  Image2->on.Click = [this] {
+    editList(C34, kPackings, QStringLiteral("Digite a nova espécie e clique no botão OK "));
+  };
+
+  // Toolbar and menu run the same commands; only the toolbar takes the focus.
+  const std::pair<ToolButton*, QAction*> commands[] = {
+      {SSCommand1, sd}, {SSCommand2, df}, {Command1, fg}, {SSCommand5, kl}, {SSCommand8, io}};
+  const std::function<void()> actions[] = {[this] { grava(); }, [this] { novo(); }, [this] { imprime(); },
+                                           [this] { exclui(); }, [this] { volta(); }};
+  for (int i = 0; i < 5; ++i) {
+    ToolButton* b = commands[i].first;
+    const auto act = actions[i];
+    // The command runs once the click has moved the focus, so the field
+    // being left has run its own logic first.
+    b->on.Click = act;
+    b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
+      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        k = 0;
+        b->click();
+      }
+    };
+    connect(commands[i].second, &QAction::triggered, this, act);
+  }
+
+  Command11->on.Click = [this] { primeiro(); };
+  Command13->on.Click = [this] { anterior(); };
+  Command14->on.Click = [this] { proximo(); };
+  Command12->on.Click = [this] { ultimo(); };
+
+  // Search page
+  for (MaskEdBox* d : {D1, D2}) {
+    d->on.LostFocus = [d] {
+      if (d->ClipText().isEmpty()) d->setValue(today());
+    };
+  }
+  Command3->on.Click = [this] { carregaLista(ListOrder::Date, false); };
+  Command4->on.Click = [this] { carregaLista(ListOrder::Date, true); };
+  Command9->on.Click = [this] { carregaLista(ListOrder::Number, false); };
+  Command10->on.Click = [this] { carregaLista(ListOrder::Sender, false); };
+  Command15->on.Click = [this] { carregaLista(ListOrder::Invoice, false); };
+  for (ToolButton* b : {Command9, Command10, Command15}) {
+    b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
+      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        k = 0;
+        b->click();
+      }
+    };
+  }
+  Grid1->on.DblClick = [this] { escolhe(); };
+  Command5->on.Click = [this] { relatorio(); };
+}
+
+// ------------------------------------------------------------ open, clear
+
+void CONHE::Form_Load() {
+  Centraliza(this);
+  C57->setText(SENHA::companyName());
+  try {
+    TEXT1->setList(Drivers::driverNames());
+  } catch (const DbError&) {
+  }
+  t1->setText(kZero);
+  t2->setText(QStringLiteral("0"));
+  for (AmountBox* a : amounts_) a->setValue(kZero);
+  C53->setValue(QString());
+  try {
+    C34->setList(FreightData::optionList(kPackings));
+    C32->setList(FreightData::optionList(kNatures));
+  } catch (const DbError&) {
+  }
+  Grid1->setRows(1);
+  D1->setValue(today());
+  D2->setValue(today());
+  C1->setText(QStringLiteral("EMITIDA"));
+  C2->setValue(today());
+  try {
+    const QStringList names = FreightData::customerNames();
+    for (ComboBox* c : {C6, C19, C26, C57, C12}) c->setList(names);
+  } catch (const DbError&) {
+  }
+  numberAndCount();
+  C18->setText(C3->text());
+  SSTab1->setCurrentIndex(0);
+  C1->setFocus(Qt::OtherFocusReason);
+}
+
+void CONHE::numberAndCount() {
+  try {
+    TL->setText(QString::number(FreightData::billCount()));
+    proposed_ = FreightData::nextNumber();
+  } catch (const DbError& e) {
+    reportFailure(e);
+    proposed_.clear();
+  }
+  C3->setText(proposed_);
+  storedNumber_.clear();
+}
+
+void CONHE::limpa() {
+  for (QWidget* w : QVector<QWidget*>{C12, C13, C14, C15, TEXT1, Text2, Text3, Text4, Text5}) setFieldText(w, {});
+  numberAndCount();
+  for (QWidget* w : QVector<QWidget*>{c70, c71, C60, C61, C62, C57, C1, C2, C5, C6, C7, C8, C9, c10, C11, C16, C17})
+    setFieldText(w, {});
+  C18->setText(C3->text());
+  for (QWidget* w : QVector<QWidget*>{C19, C20, C21, C22, c23, C24, C25, C26, C27, C28, C29, C30, C31, C32, C33,
+                                      C34, C35, C36, C37, C38, C39, C40, C41, C42, C43, C44, c45, c46, c47, c48,
+                                      c49, C50, C51, C52, C53, C54, C55, C56})
+    setFieldText(w, {});
+  C1->setText(QStringLiteral("EMITIDA"));
+  C2->setValue(today());
+  for (AmountBox* a : {total, C38, C43, C44, c45, c46, c47, c48, c49, C50, C51, C52, C54}) a->setValue(kZero);
+  C57->setText(SENHA::companyName());
+  focusField(C1);
+}
+
+// ------------------------------------------------------------ field access
+
+QString CONHE::fieldText(QWidget* w) const {
+  if (w == C2) return dateOf(C2);
+  if (w == C40) return C40->ClipText();
+  if (auto* a = qobject_cast<AmountBox*>(w)) return a->Text();
+  if (auto* c = qobject_cast<ComboBox*>(w)) return c->Text();
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  return {};
+}
+
+void CONHE::setFieldText(QWidget* w, const QString& text) {
+  if (auto* a = qobject_cast<AmountBox*>(w)) a->setValue(text);
+  else if (auto* m = qobject_cast<MaskEdBox*>(w)) m->setValue(text);
+  else if (auto* c = qobject_cast<ComboBox*>(w)) c->setText(text);
+  else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+    const bool b = t->blockSignals(true);
+    t->setText(text);
+    t->blockSignals(b);
+  }
+}
+
+QWidget* CONHE::fieldFor(const QString& column) const {
+  for (const Binding& b : bindings_)
+    if (b.column.compare(column, Qt::CaseInsensitive) == 0) return b.field;
+  return nullptr;
+}
+
+void CONHE::showRow(const FreightData::Row& row) {
+  for (const Binding& b : bindings_) setFieldText(b.field, row[b.column]);
+  storedNumber_ = row[QStringLiteral("C3")];
+}
+
+void CONHE::CarregaConhecimento(const QString& number) {
+  try {
+    if (auto row = FreightData::loadBill(number)) showRow(*row);
+  } catch (const DbError& e) {
+    reportFailure(e);
+  }
+}
+
+// ------------------------------------------------------------ entry rules
+
+void CONHE::checkDate() {
+  if (!validDate(C2)) C2->setValue(today());
+}
+
+void CONHE::computeTotal() {
+  using FreightMath::amount;
+  const FreightMath::Extras extras{amount(c45->Text()), amount(c46->Text()), amount(c47->Text()),
+                                   amount(c48->Text()), amount(c49->Text())};
+  total->setValue(FreightMath::amountText(FreightMath::freightTotal(amount(C43->Text()), amount(C44->Text()), extras)));
+}
+
+void CONHE::computeIcms() {
+  using FreightMath::amount;
+  if (auto v = FreightMath::icmsValue(amount(C50->Text()), amount(C51->Text())))
+    C52->setValue(FreightMath::amountText(*v));
+}
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+QString street(const FreightData::Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
+
+template <class Fn>
+void quietly(Fn fn) {
+  // The lookups have nothing to say when a register cannot be read: the
+  // operator types the values instead.
+  try {
+    fn();
+  } catch (const DbError&) {
+    SetPointer(Pointer::Normal);
+  }
+}
+}  // namespace
+
+void CONHE::lookupSender() {
+  quietly([this] {
+    const auto r = FreightData::customerByName(C6->Text());
+    if (!r) return;
+    C7->setText(street(*r));
+    C8->setText((*r)[QStringLiteral("A12")]);
+    C9->setText((*r)[QStringLiteral("A13")]);
+    c10->setText((*r)[QStringLiteral("A23")]);
+    C11->setText((*r)[QStringLiteral("A25")]);
+    Text2->setText((*r)[QStringLiteral("A14")]);
+  });
+}
+
+void CONHE::lookupConsignee() {
+  quietly([this] {
+    const auto r = FreightData::customerByName(C12->Text());
+    if (!r) return;
+    C13->setText(street(*r));
+    C14->setText((*r)[QStringLiteral("A12")]);
+    C15->setText((*r)[QStringLiteral("A13")]);
+  });
+}
+
+void CONHE::lookupRecipient() {
+  quietly([this] {
+    const auto r = FreightData::customerByName(C19->Text());
+    if (!r) return;
+    Text3->setText((*r)[QStringLiteral("A14")]);
+    C20->setText(street(*r));
+    C21->setText((*r)[QStringLiteral("A12")]);
+    C22->setText((*r)[QStringLiteral("A13")]);
+    c23->setText((*r)[QStringLiteral("A23")]);
+    if (c23->text().isEmpty()) c23->setText((*r)[QStringLiteral("A24")]);
+    C24->setText((*r)[QStringLiteral("A25")]);
+  });
+}
+
+void CONHE::lookupRedispatch() {
+  quietly([this] {
+    const auto r = FreightData::customerByName(C26->Text());
+    if (!r) return;
+    C27->setText(street(*r));
+    C28->setText((*r)[QStringLiteral("A12")]);
+    C29->setText((*r)[QStringLiteral("A13")]);
+    C30->setText((*r)[QStringLiteral("A23")]);
+    C31->setText((*r)[QStringLiteral("A25")]);
+  });
+}
+
+void CONHE::senderByCnpj() {
+  quietly([this] {
+    const auto r = FreightData::customerByCnpj(c10->text());
+    if (!r) return;
+    C7->setText((*r)[QStringLiteral("A9")]);
+    C8->setText((*r)[QStringLiteral("A12")]);
+    C9->setText((*r)[QStringLiteral("A13")]);
+    C6->setText((*r)[QStringLiteral("A1")]);
+    C11->setText((*r)[QStringLiteral("A25")]);
+  });
+}
+
+void CONHE::recipientByCnpj() {
+  quietly([this] {
+    const auto r = FreightData::customerByCnpj(c23->text());
+    if (!r) return;
+    C20->setText((*r)[QStringLiteral("A9")]);
+    C21->setText((*r)[QStringLiteral("A12")]);
+    C22->setText((*r)[QStringLiteral("A13")]);
+    C19->setText((*r)[QStringLiteral("A1")]);
+    C24->setText((*r)[QStringLiteral("A25")]);
+  });
+}
+
+void CONHE::companyAsConsignee() {
+  quietly([this] {
+    const auto r = FreightData::company();
+    if (!r) return;
+    C12->setText((*r)[QStringLiteral("NOME")]);
+    C13->setText((*r)[QStringLiteral("END")]);
+    C14->setText((*r)[QStringLiteral("CIDADE")]);
+    C15->setText((*r)[QStringLiteral("UF")]);
+  });
+}
+
+void CONHE::lookupPlate() {
+  const QString plate = C40->ClipText();
+  if (plate.isEmpty()) return;
+  quietly([&] {
+    if (const auto v = Drivers::findVehicleByPlate(plate)) {
+      C39->setText((*v)[QStringLiteral("x2")]);
+      const QString note = (*v)[QStringLiteral("x7")];
+      if (!note.isEmpty()) MsgBox(note);
+    }
+  });
+  quietly([&] {
+    if (const auto d = Drivers::findDriverByPlate(plate)) TEXT1->setText((*d)[QStringLiteral("A1")]);
+  });
+}
+
+void CONHE::lookupDriver() {
+  quietly([this] {
+    const auto d = Drivers::findDriverByName(TEXT1->Text());
+    if (!d) return;
+    C41->setText((*d)[QStringLiteral("A12")]);
+    C42->setText((*d)[QStringLiteral("A13")]);
+    const QString notes = (*d)[QStringLiteral("A36")];
+    if (!notes.isEmpty()) MsgBox(notes);
+  });
+}
+
+void CONHE::editList(ComboBox* combo, const QString& file, const QString& prompt) {
+  const auto answer = InputBox(prompt, QStringLiteral("Cadastro"), combo->Text());
+  if (!answer || answer->isEmpty()) return;
+  try {
+    if (FreightData::hasOption(file, *answer)) {
+      if (MsgBox(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), MsgButtons::YesNo,
+                 MsgIcon::Question) != Answer::Yes)
+        return;
+      FreightData::removeOption(file, *answer);
+      MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
+    } else {
+      FreightData::addOption(file, *answer);
+    }
+    combo->setList(FreightData::optionList(file));
+  } catch (const DbError& e) {
+    reportFailure(e);
+  }
+}
+
+// ------------------------------------------------------------ save, delete
+
+bool CONHE::validAmounts() {
+  const std::pair<AmountBox*, const char*> named[] = {
+      {C38, "VLR. DA NOTA"}, {C43, "FRETE PESO"}, {C44, "FRETE VALOR"}, {c45, "SEC/CAT."},  {c46, "DESP/ITR"},
+      {c47, "PEDÁGIO"},      {c48, "ADEME"},      {c49, "OUTROS"},      {total, "TOTAL"},   {C50, "BASE ICMS"},
+      {C51, "ICMS"},         {C52, "VLR.ICMS"},   {C53, "TARIFA"},      {C54, "ENTREGA"}};
+  for (const auto& [box, name] : named) {
+    if (!FreightMath::isAmount(box->Text())) {
+      MsgBox(QStringLiteral("O campo [%1], não contém um valor válido.").arg(QString::fromUtf8(name)),
+             MsgButtons::Ok, MsgIcon::Exclamation);
+      focusField(box);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CONHE::grava() {
+  if (C3->text().isEmpty()) {
+    MsgBox(QStringLiteral("Número do conhecimento não digitado."));
+    focusField(C3);
+    return;
+  }
+  if (C6->Text().isEmpty()) {
+    MsgBox(QStringLiteral("Remetente não digitado."));
+    focusField(C6);
+    return;
+  }
+  // What leaving the fields would have corrected, a save from the menu
+  // corrects too; what cannot be stored is refused before anything is written.
+  checkDate();
+  if (!validAmounts()) return;
+  for (AmountBox* a : {c45, c48, c49})
+    if (a->Text().isEmpty()) a->setValue(kZero);
+
+  const auto mode = (!storedNumber_.isEmpty() && C3->text() == storedNumber_) ? FreightData::SaveMode::Replace
+                                                                              : FreightData::SaveMode::AddNew;
+  SetPointer(Pointer::Hourglass);
+  for (;;) {
+    FreightData::Row bill;
+    for (const Binding& b : bindings_) bill.set(b.column, fieldText(b.field));
+    try {
+      FreightData::saveBill(bill, mode);
+      break;
+    } catch (const DbError& e) {
+      if (e.code() != DbError::Duplicate) {
+        reportFailure(e);
+        return;
+      }
+      SetPointer(Pointer::Normal);
+      const QString taken = C3->text();
+      if (taken != proposed_) {
+        // A number typed over a stored bill that was not loaded: never
+        // written over it.
+        MsgBox(QStringLiteral("Já existe um conhecimento com o número %1.").arg(taken), MsgButtons::Ok,
+               MsgIcon::Exclamation);
+        focusField(C3);
+        return;
+      }
+      // The proposed number was taken meanwhile: the bill takes the next one.
+      try {
+        proposed_ = FreightData::nextNumber();
+      } catch (const DbError& e2) {
+        reportFailure(e2);
+        return;
+      }
+      if (C18->text() == taken) C18->setText(proposed_);
+      C3->setText(proposed_);
+      MsgBox(QStringLiteral("O número %1 já foi usado. O conhecimento será gravado com o número %2.")
+                 .arg(taken, proposed_),
+             MsgButtons::Ok, MsgIcon::Information);
+      SetPointer(Pointer::Hourglass);
+    }
+  }
+  storedNumber_ = C3->text();
+  SetPointer(Pointer::Normal);
+  MsgBox(QStringLiteral("Conhecimento gravado com sucesso."));
+
+  if (MsgBox(QStringLiteral("Deseja lançar no financeiro?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes)
+    return;
+  if (!Forms::has(QString::fromLatin1(CDNF::kName))) return;
+  CDNF* f = Forms::get<CDNF>();
+  if (!f) return;
+  f->ND->setText(C3->text());
+  f->C1->setValue(dateOf(C2));
+  f->C3->setText(FreightMath::amountText(FreightMath::amount(total->Text())));
+  f->C2->setText(C6->Text());
+  Forms::showModal(QString::fromLatin1(CDNF::kName));
+}
+
+void CONHE::exclui() {
+  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
+  try {
+    FreightData::deleteBill(C3->text());
+  } catch (const DbError& e) {
+    reportFailure(e);
+    return;
+  }
+  limpa();
+}
+
+void CONHE::imprime() {
+  if (C3->text().isEmpty()) {
+    MsgBox(QStringLiteral("Número do conhecimento não encontrado."));
+    focusField(C3);
+    return;
+  }
+  if (Forms::has(QStringLiteral("imco"))) Forms::showModal(QStringLiteral("imco"));
+}
+
+// -------------------------------------------------------------- navigation
+
+void CONHE::primeiro() {
+  quietly([this] {
+    if (auto r = FreightData::firstBill()) showRow(*r);
+  });
+}
+
+void CONHE::ultimo() {
+  quietly([this] {
+    if (auto r = FreightData::lastBill()) showRow(*r);
+  });
+}
+
+void CONHE::anterior() {
+  quietly([this] {
+    if (auto r = FreightData::previousBill(C3->text())) showRow(*r);
+  });
+}
+
+void CONHE::proximo() {
+  quietly([this] {
+    if (auto r = FreightData::nextBill(C3->text())) showRow(*r);
+  });
+}
+
+// ------------------------------------------------------------------ search
+
+bool CONHE::checkBounds() {
+  for (MaskEdBox* d : {D1, D2})
+    if (!validDate(d)) d->setValue(today());
+  return true;
+}
+
+void CONHE::carregaLista(ListOrder order, bool byStatus) {
+  (void)order;
+  (void)byStatus;
+}
+
+void CONHE::relatorio() {}
+
+void CONHE::escolhe() {}

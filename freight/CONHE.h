@@ -1,0 +1,168 @@
+#pragma once
+// The freight-bill form ("Conhecimento"): issues, computes, stores, finds,
+// pages through, deletes and prints freight bills, and hands a stored bill
+// to the billing dialog. Opened modal and loaded afresh at each opening.
+#include "AmountBox.h"
+#include "FreightData.h"
+#include "shell/forms/Form.h"
+
+#include <QVector>
+
+class QAction;
+class QMenuBar;
+
+class CONHE : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "CONHE";
+  CONHE();
+  void Form_Load() override;
+
+  // Clears the form for a new bill under the next number.
+  void limpa();
+  // Shows the stored bill of that number; a number not stored changes nothing.
+  void CarregaConhecimento(const QString& number);
+
+  // The field a column of the bill is stored from and loaded into.
+  QWidget* fieldFor(const QString& column) const;
+
+  // The commands of the toolbar and the menu.
+  void grava();
+  void novo() { limpa(); }
+  void imprime();
+  void exclui();
+  void volta() { Unload(); }
+
+  // Navigation in number order.
+  void primeiro();
+  void anterior();
+  void proximo();
+  void ultimo();
+
+  // The search page: period lists and the list report.
+  enum class ListOrder { Date, Number, Sender, Invoice };
+  void carregaLista(ListOrder order, bool byStatus);
+  void relatorio();
+  void escolhe();  // the pick of a listed bill
+
+  // Toolbar, menu
+  ToolButton* SSCommand1 = nullptr;  // save
+  ToolButton* SSCommand2 = nullptr;  // new
+  ToolButton* Command1 = nullptr;    // print
+  ToolButton* SSCommand5 = nullptr;  // delete
+  ToolButton* SSCommand8 = nullptr;  // close
+  QMenuBar* menu = nullptr;
+  QAction* sd = nullptr;  // &Grava
+  QAction* df = nullptr;  // &Novo
+  QAction* fg = nullptr;  // &Imprime
+  QAction* kl = nullptr;  // &Exclui
+  QAction* io = nullptr;  // &Volta
+
+  // Header
+  ComboBox* C1 = nullptr;
+  MaskEdBox* C2 = nullptr;
+  TextBox* C3 = nullptr;
+  ComboBox* C4 = nullptr;
+  TextBox* C5 = nullptr;
+  TabControl* SSTab1 = nullptr;
+
+  // Parte 1
+  ComboBox* C57 = nullptr;
+  ComboBox* C6 = nullptr;
+  TextBox *C7 = nullptr, *C8 = nullptr, *C9 = nullptr, *Text2 = nullptr, *c10 = nullptr, *C11 = nullptr,
+          *C18 = nullptr;
+  ComboBox* C12 = nullptr;
+  TextBox *C13 = nullptr, *C14 = nullptr, *C15 = nullptr;
+  ComboBox* C16 = nullptr;
+  TextBox* C17 = nullptr;
+  ComboBox* C19 = nullptr;
+  TextBox *C20 = nullptr, *C21 = nullptr, *C22 = nullptr, *Text3 = nullptr, *c23 = nullptr, *C24 = nullptr;
+  ComboBox* C25 = nullptr;
+  ComboBox* C26 = nullptr;
+  TextBox *C27 = nullptr, *C28 = nullptr, *C29 = nullptr, *C30 = nullptr, *C31 = nullptr;
+  CommandButton* Command6 = nullptr;  // "<Busca" sender by CNPJ
+  CommandButton* Command7 = nullptr;  // "<Busca" recipient by CNPJ
+  CommandButton* Command8 = nullptr;  // "<" own company as consignee
+  CommandButton* Command2 = nullptr;  // "AVANÇA >"
+  ToolButton* Command11 = nullptr;    // first
+  ToolButton* Command13 = nullptr;    // previous
+  ToolButton* Command14 = nullptr;    // next
+  ToolButton* Command12 = nullptr;    // last
+  Label* TL = nullptr;                // count of bills
+
+  // Parte 2
+  ComboBox* C32 = nullptr;
+  TextBox* C33 = nullptr;
+  ComboBox* C34 = nullptr;
+  TextBox *C35 = nullptr, *C36 = nullptr, *C37 = nullptr;
+  AmountBox* C38 = nullptr;
+  MaskEdBox* C40 = nullptr;
+  TextBox* C39 = nullptr;
+  ComboBox* TEXT1 = nullptr;
+  TextBox *C41 = nullptr, *C42 = nullptr;
+  AmountBox *C43 = nullptr, *C44 = nullptr, *c45 = nullptr, *c46 = nullptr, *c47 = nullptr, *c48 = nullptr,
+            *c49 = nullptr, *total = nullptr;
+  AmountBox *C50 = nullptr, *C51 = nullptr, *C52 = nullptr, *C53 = nullptr, *C54 = nullptr;
+  TextBox *C55 = nullptr, *C56 = nullptr, *c70 = nullptr, *c71 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+  TextBox *C60 = nullptr, *C61 = nullptr, *C62 = nullptr;
+  Label* Image1 = nullptr;  // cargo-nature list maintenance
+  Label* Image2 = nullptr;  // packing-kind list maintenance
+
+  // Pesquisa
+  MaskEdBox* D1 = nullptr;
+  MaskEdBox* D2 = nullptr;
+  CommandButton* Command3 = nullptr;  // "< CARREGA" every status
+  ComboBox* Combo1 = nullptr;
+  CommandButton* Command4 = nullptr;  // "< CARREGA" one status
+  ToolButton* Command9 = nullptr;     // by number
+  ToolButton* Command10 = nullptr;    // by sender
+  ToolButton* Command15 = nullptr;    // by invoice
+  FlexGrid* Grid1 = nullptr;
+  Label* t1 = nullptr;  // total of the delivery amounts
+  Label* t2 = nullptr;  // count
+  CommandButton* Command5 = nullptr;  // "> RELATÓRIO"
+
+  QWidget* page1 = nullptr;
+  QWidget* page2 = nullptr;
+  QWidget* page3 = nullptr;
+
+ private:
+  struct Binding {
+    QString column;
+    QWidget* field;
+  };
+  void build();
+  void buildPage1(QWidget* p);
+  void buildPage2(QWidget* p);
+  void buildPage3(QWidget* p);
+  void wire();
+  void setTabOrder(const QVector<QWidget*>& order);
+
+  QString fieldText(QWidget* w) const;
+  void setFieldText(QWidget* w, const QString& text);
+  void showRow(const FreightData::Row& row);
+  void numberAndCount();
+  void fillLists();
+
+  // Leave logic
+  void checkDate();
+  void computeTotal();
+  void computeIcms();
+  void lookupSender();
+  void lookupConsignee();
+  void lookupRecipient();
+  void lookupRedispatch();
+  void senderByCnpj();
+  void recipientByCnpj();
+  void companyAsConsignee();
+  void lookupPlate();
+  void lookupDriver();
+  void editList(ComboBox* combo, const QString& file, const QString& prompt);
+  bool checkBounds();
+  bool validAmounts();
+
+  QVector<Binding> bindings_;
+  QVector<AmountBox*> amounts_;
+  QString proposed_;      // the number the form proposed for a new bill
+  QString storedNumber_;  // the number of the stored bill on the form; empty for a new bill
+};

@@ -1,0 +1,194 @@
+#include "FreightData.h"
+
+#include "drivers/Lookup.h"
+
+namespace FreightData {
+
+namespace {
+
+const QString kBills = QStringLiteral("conhe.mdb");
+const QString kCustomers = QStringLiteral("CADA.Mdb");
+const QString kCompany = QStringLiteral("C15.Mdb");
+
+QStringList makeBillColumns() {
+  QStringList c{QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("C3")};
+  for (int i = 4; i <= 57; ++i) c << QStringLiteral("C%1").arg(i);
+  for (int i = 60; i <= 62; ++i) c << QStringLiteral("C%1").arg(i);
+  for (int i = 1; i <= 8; ++i) c << QStringLiteral("text%1").arg(i);
+  c << QStringLiteral("A") << QStringLiteral("B");
+  return c;
+}
+
+Row readRow(RecordSet& rs) {
+  Row row;
+  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
+  return row;
+}
+
+std::optional<Row> firstRow(const QString& file, const QString& sql, const Params& params = {}) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(sql, params);
+  std::optional<Row> out;
+  if (!rs.isEOF()) out = readRow(rs);
+  rs.Close();
+  db.Close();
+  return out;
+}
+
+QStringList firstColumn(const QString& file, const QString& sql, const QString& column) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(sql);
+  QStringList out = rs.column(column);
+  rs.Close();
+  db.Close();
+  return out;
+}
+
+// The bills' number order is the text order of C3, which the key's index
+// serves; the neighbours are single keyed reads, never a walk.
+std::optional<Row> neighbour(const QString& number, bool forward) {
+  if (number.isEmpty()) return std::nullopt;
+  Database db = Database::OpenDatabase(kBills);
+  std::optional<Row> out;
+  if (db.scalar(QStringLiteral("SELECT 1 FROM conhe WHERE C3 = ? LIMIT 1"), {number}).isValid()) {
+    RecordSet rs = db.OpenRecordset(
+        forward ? QStringLiteral("SELECT * FROM conhe WHERE C3 > ? ORDER BY C3 LIMIT 1")
+                : QStringLiteral("SELECT * FROM conhe WHERE C3 < ? ORDER BY C3 DESC LIMIT 1"),
+        {number});
+    if (!rs.isEOF()) out = readRow(rs);
+    rs.Close();
+  }
+  db.Close();
+  return out;
+}
+
+QString digitsAndLetters(const QString& text) { return Drivers::normalised(text); }
+
+}  // namespace
+
+const QStringList& billColumns() {
+  static const QStringList cols = makeBillColumns();
+  return cols;
+}
+
+int billCount() {
+  Database db = Database::OpenDatabase(kBills);
+  const int n = db.scalar(QStringLiteral("SELECT count(*) FROM conhe")).toInt();
+  db.Close();
+  return n;
+}
+
+QString nextNumber() {
+  Database db = Database::OpenDatabase(kBills);
+  // Ordered by the number's own index, so the first plain number found is
+  // the highest without reading the table.
+  const QVariant top = db.scalar(QStringLiteral(
+      "SELECT CAST(C3 AS INTEGER) FROM conhe WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*' "
+      "ORDER BY CAST(C3 AS INTEGER) DESC LIMIT 1"));
+  db.Close();
+  const qint64 n = top.isValid() ? top.toLongLong() + 1 : 1;
+  return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+bool billExists(const QString& number) {
+  Database db = Database::OpenDatabase(kBills);
+  const bool found = db.scalar(QStringLiteral("SELECT 1 FROM conhe WHERE C3 = ? LIMIT 1"), {number}).isValid();
+  db.Close();
+  return found;
+}
+
+std::optional<Row> loadBill(const QString& number) {
+  if (number.isEmpty()) return std::nullopt;
+  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe WHERE C3 = ? LIMIT 1"), {number});
+}
+
+std::optional<Row> firstBill() {
+  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY C3 LIMIT 1"));
+}
+
+std::optional<Row> lastBill() {
+  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY C3 DESC LIMIT 1"));
+}
+
+std::optional<Row> previousBill(const QString& number) { return neighbour(number, false); }
+std::optional<Row> nextBill(const QString& number) { return neighbour(number, true); }
+
+void saveBill(const Row& bill, SaveMode mode) {
+  const QString number = bill[QStringLiteral("C3")];
+  Database db = Database::OpenDatabase(kBills);
+  Transaction tx(db);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM conhe WHERE C3 = ?"), {number});
+  if (!rs.isEOF()) {
+    if (mode == SaveMode::AddNew)
+      throw DbError(DbError::Duplicate, QStringLiteral("conhecimento %1 já existe").arg(number));
+    rs.Edit();
+  } else {
+    rs.AddNew();
+  }
+  const QString terms = bill[QStringLiteral("C16")];
+  for (const QString& col : billColumns()) {
+    QString value;
+    if (col == QLatin1String("A")) value = terms == QLatin1String("PAGO") ? QStringLiteral("X") : QString();
+    else if (col == QLatin1String("B")) value = terms == QLatin1String("A PAGAR") ? QStringLiteral("X") : QString();
+    else value = bill[col];
+    rs[col] = Param(value);
+  }
+  rs.Update();
+  rs.Close();
+  tx.commit();
+  db.Close();
+}
+
+bool deleteBill(const QString& number) {
+  Database db = Database::OpenDatabase(kBills);
+  const int n = db.Execute(QStringLiteral("DELETE FROM conhe WHERE C3 = ?"), {number});
+  db.Close();
+  return n > 0;
+}
+
+QStringList customerNames() {
+  return firstColumn(kCustomers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
+}
+
+std::optional<Row> customerByName(const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  return firstRow(kCustomers, QStringLiteral("SELECT * FROM CADA WHERE A1 = ? ORDER BY CODIGO LIMIT 1"), {name});
+}
+
+std::optional<Row> customerByCnpj(const QString& cnpj) {
+  const QString key = digitsAndLetters(cnpj);
+  if (key.isEmpty()) return std::nullopt;
+  return firstRow(kCustomers,
+                  QStringLiteral("SELECT * FROM CADA WHERE upper(replace(replace(replace(replace(A23, '.', ''), "
+                                 "'/', ''), '-', ''), ' ', '')) = ? ORDER BY CODIGO LIMIT 1"),
+                  {key});
+}
+
+std::optional<Row> company() {
+  return firstRow(kCompany, QStringLiteral("SELECT * FROM C15 ORDER BY NOME LIMIT 1"));
+}
+
+QStringList optionList(const QString& file) {
+  return firstColumn(file, QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));
+}
+
+bool hasOption(const QString& file, const QString& entry) {
+  Database db = Database::OpenDatabase(file);
+  const bool found = db.scalar(QStringLiteral("SELECT 1 FROM A1 WHERE A1 = ? LIMIT 1"), {entry}).isValid();
+  db.Close();
+  return found;
+}
+
+void addOption(const QString& file, const QString& entry) {
+  Database db = Database::OpenDatabase(file);
+  db.Execute(QStringLiteral("INSERT INTO A1 (A1) VALUES (?)"), {entry.toUpper()});
+  db.Close();
+}
+
+void removeOption(const QString& file, const QString& entry) {
+  Database db = Database::OpenDatabase(file);
+  db.Execute(QStringLiteral("DELETE FROM A1 WHERE A1 = ?"), {entry});
+  db.Close();
+}
+
+}  // namespace FreightData

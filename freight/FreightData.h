@@ -1,0 +1,80 @@
+#pragma once
+// The freight-bill register (conhe.mdb) and what the freight-bill form reads
+// of the other registers: customers, the company record and the two option
+// lists of the cargo. Each call opens the file it needs and closes it again;
+// a file that cannot be read or written throws DbError.
+#include "shell/data/Database.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace FreightData {
+
+// A row as text by column name (case-blind); a Null column reads as empty.
+class Row {
+ public:
+  QString operator[](const QString& column) const { return cols_.value(column.toUpper()); }
+  void set(const QString& column, const QString& value) { cols_.insert(column.toUpper(), value); }
+  bool has(const QString& column) const { return cols_.contains(column.toUpper()); }
+  bool operator==(const Row& o) const { return cols_ == o.cols_; }
+
+ private:
+  QHash<QString, QString> cols_;
+};
+
+// ---- Freight bills: table conhe, keyed by the six-digit number C3.
+
+// The columns a bill stores, as the schema spells them. A and B are derived
+// from the freight terms C16 when the bill is written.
+const QStringList& billColumns();
+
+int billCount();
+// The highest stored number plus one, six digits ("000001" when none is
+// stored); numbers that are not numbers are passed over.
+QString nextNumber();
+bool billExists(const QString& number);
+
+// The bill of that number, compared as typed (no zeros added). Dates read
+// as "dd/mm/yyyy", amounts as their plain text ("1275", "2,5").
+std::optional<Row> loadBill(const QString& number);
+// Neighbours in number order; nothing past either end, and nothing from a
+// number that is not stored.
+std::optional<Row> firstBill();
+std::optional<Row> lastBill();
+std::optional<Row> previousBill(const QString& number);
+std::optional<Row> nextBill(const QString& number);
+
+enum class SaveMode {
+  Replace,  // the bill on the form was read from the register: rewrite its row (or add it again)
+  AddNew,   // a new bill: add a row, refused when the number is taken
+};
+// Writes the bill under its C3. With AddNew and a number already stored it
+// throws DbError(Duplicate) and writes nothing.
+void saveBill(const Row& bill, SaveMode mode);
+// Deletes the bill of that number; false when there was none.
+bool deleteBill(const QString& number);
+
+// ---- Customers (CADA.Mdb, table CADA).
+
+QStringList customerNames();
+// By name (A1), case- and accent-blind; the lowest code when names repeat.
+std::optional<Row> customerByName(const QString& name);
+// By CNPJ (A23), comparing letters and digits only.
+std::optional<Row> customerByCnpj(const QString& cnpj);
+
+// ---- Company record (C15.Mdb): the first row in name order.
+std::optional<Row> company();
+
+// ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing kinds).
+QStringList optionList(const QString& file);
+// True when the entry is stored, compared case-blind.
+bool hasOption(const QString& file, const QString& entry);
+// Adds the entry in upper case.
+void addOption(const QString& file, const QString& entry);
+// Deletes every row equal to the entry, case-blind.
+void removeOption(const QString& file, const QString& entry);
+
+}  // namespace FreightData

@@ -1,0 +1,480 @@
+#include "accounts/CDNF.h"
+#include "freight/CONHE.h"
+#include "freight/FreightData.h"
+#include "shell/data/Clock.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class ConheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+    testSeam().clear();
+    Database c = folder.open("CADA.Mdb");
+    c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A12, A13, A14, A23, A24, A25) VALUES (?,?,?,?,?,?,?,?,?,?)",
+              {"0001", u("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR", "80000-000",
+               "12345678/0001-95", "", "ISENTO"});
+    c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A12, A13, A24) VALUES (?,?,?,?,?,?)",
+              {"0002", "MARIA SOUZA", "AV. BRASIL", "SANTOS", "SP", "52998224725"});
+    c.Close();
+    Database v = folder.open("veiculo.Mdb");
+    v.Execute("INSERT INTO veiculo (x1, x2, x7) VALUES (?,?,?)", {"ABC-1234", "SCANIA R440", "Revisar freios"});
+    v.Close();
+    Database m = folder.open("moto.mdb");
+    m.Execute("INSERT INTO CADA (CODIGO, A1, A12, A13, A31, A36) VALUES (?,?,?,?,?,?)",
+              {"0001", u("JOÃO PEREIRA"), "LONDRINA", "PR", "ABC-1234", "Motorista novo"});
+    m.Close();
+    Database co = folder.open("C15.Mdb");
+    co.Execute("UPDATE C15 SET NOME = ?, \"END\" = ?, CIDADE = ?, UF = ?",
+               {"CAMINOVA LTDA", "RUA DO PORTO 5", "JOINVILLE", "SC"});
+    co.Close();
+  }
+  void TearDown() override {
+    Forms::unloadAll();
+    Clock::setFixed(QDateTime());
+  }
+
+  CONHE* open() {
+    f = Forms::get<CONHE>();
+    f->show();
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    settle();
+    return f;
+  }
+  // Puts the focus on a field as a click would, with its whole text selected.
+  void enter(QWidget* w) {
+    w->setFocus(Qt::MouseFocusReason);
+    f->focusField(w);
+    settle();
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+      if (cb->lineEdit()) cb->lineEdit()->selectAll();
+  }
+  // Types as the keyboard would, accented letters included.
+  static void keys(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+      if (ch.unicode() < 128) {
+        QTest::keyClick(w, ch.toLatin1());
+      } else {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+      }
+    }
+  }
+  void type(QWidget* w, const QString& text) {
+    enter(w);
+    if (!text.isEmpty()) keys(w, text);
+    else QTest::keyClick(w, Qt::Key_Backspace);
+  }
+  void leave() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+  }
+  void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    settle();
+  }
+  static std::optional<FreightData::Row> stored(const QString& n) { return FreightData::loadBill(n); }
+  static void store(const QString& number, const QString& sender) {
+    FreightData::Row r;
+    r.set("C3", number);
+    r.set("C6", sender);
+    r.set("c2", "01/12/2026");
+    FreightData::saveBill(r, FreightData::SaveMode::AddNew);
+  }
+
+  ProgramFolder folder;
+  CONHE* f = nullptr;
+};
+
+TEST_F(ConheTest, FreightAndTaxAreComputedOnLeavingTheirFields) {
+  open();
+  QHash<QString, AmountBox*> box{{"C43", f->C43}, {"C44", f->C44}, {"c45", f->c45}, {"c46", f->c46},
+                                 {"c47", f->c47}, {"c48", f->c48}, {"c49", f->c49}, {"total", f->total},
+                                 {"C50", f->C50}, {"C51", f->C51}, {"C52", f->C52}};
+  // Each line types into a field (nullptr: only passes through it), leaves
+  // it, then checks what a field shows.
+  struct Step {
+    const char* field;
+    const char* typed;
+    const char* check;
+    const char* shows;
+  } steps[] = {
+      {"C43", "2,5", "C43", "2,500"},
+      {"C44", "100", "total", "250,00"},
+      {"c45", "10", "total", "250,00"},  // extras count once "OUTROS:" is left
+      {"c47", "5.50", "c47", "5,50"},    // a full stop is typed as the comma
+      {"c49", "0", "total", "265,50"},
+      {"C44", nullptr, "total", "265,50"},  // rebuilt from its parts: extras stay in
+      {"c49", nullptr, "total", "265,50"},  // and are never counted twice
+      {"c45", "0", "c45", "0,00"},
+      {"c47", "0", "c47", "0,00"},
+      {"C43", "1500", "C43", "1.500,000"},
+      {"C44", "0,85", "total", "1.275,00"},
+      {"c49", nullptr, "total", "1.275,00"},
+      {"C44", "100", "total", "150.000,00"},
+      {"C50", nullptr, "C50", "100,00"},  // entering the base takes "FRETE VALOR:"
+      {"C51", "12", "C52", "12,00"},
+      {"C51", "0", "C52", "12,00"},  // a zero rate keeps the tax value
+      {"C51", "", "C51", "0,00"},
+      {"C44", "", "total", "0,00"},
+      {"C44", nullptr, "C44", "0,00"},
+  };
+  for (const Step& s : steps) {
+    AmountBox* b = box.value(s.field);
+    if (s.typed) type(b, u(s.typed));
+    else enter(b);
+    leave();
+    EXPECT_EQ(box.value(s.check)->displayed(), u(s.shows)) << s.field << " " << (s.typed ? s.typed : "-");
+  }
+  // The value filter: letters and a second comma never reach the field.
+  type(f->C38, "7a,1,2");
+  EXPECT_EQ(f->C38->Text(), "7,12");
+  leave();
+  EXPECT_EQ(f->C38->displayed(), "7,12");
+  type(f->C53, "x1");
+  EXPECT_EQ(f->C53->Text(), "x1");
+}
+
+TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
+  open();
+  EXPECT_EQ(f->C3->text(), "000001");
+  EXPECT_EQ(f->C18->text(), "000001");
+  EXPECT_EQ(f->TL->text(), "0");
+  EXPECT_EQ(f->C1->Text(), "EMITIDA");
+  EXPECT_EQ(f->C2->Text(), "19/12/2026");
+  EXPECT_EQ(f->total->displayed(), "0,00");
+  EXPECT_EQ(f->C53->displayed(), "");
+  EXPECT_EQ(f->C6->list(), QStringList({u("JOSÉ D'ÁVILA TRANSPORTES"), "MARIA SOUZA"}));
+  EXPECT_EQ(f->TEXT1->list(), QStringList({u("JOÃO PEREIRA")}));
+
+  // Someone else stores the proposed number while this bill is typed.
+  store("000001", "OUTRO");
+  type(f->C6, "MARIA SOUZA");
+  click(f->SSCommand1);
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList({u("O número 000001 já foi usado. O conhecimento será gravado com o número 000002."),
+                         u("Conhecimento gravado com sucesso."), u("Deseja lançar no financeiro?")}));
+  EXPECT_EQ(f->C3->text(), "000002");
+  EXPECT_EQ(f->C18->text(), "000002");
+  EXPECT_EQ((*stored("000001"))["C6"], "OUTRO");
+  EXPECT_EQ((*stored("000002"))["C6"], "MARIA SOUZA");
+  EXPECT_EQ((*stored("000002"))["c1"], "EMITIDA");
+
+  // Saved again, the same row is written.
+  testSeam().clear();
+  f->C17->setText("ATE O CLIENTE");
+  f->sd->trigger();
+  EXPECT_EQ(FreightData::billCount(), 2);
+  EXPECT_EQ((*stored("000002"))["C17"], "ATE O CLIENTE");
+
+  // A stored number typed over the form and saved from the menu (the number
+  // field never left, so nothing was loaded) is refused.
+  testSeam().clear();
+  f->C3->setText("000001");
+  f->sd->trigger();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("Já existe um conhecimento com o número 000001.")}));
+  EXPECT_EQ((*stored("000001"))["C6"], "OUTRO");
+
+  // Leaving the number loads that bill. New: the next number, the count
+  // refreshed, the nature of the operation kept for the next bill.
+  enter(f->C5);
+  EXPECT_EQ(f->C6->Text(), "OUTRO");
+  f->C4->setText("VENDA");
+  click(f->SSCommand2);
+  EXPECT_EQ(f->C3->text(), "000003");
+  EXPECT_EQ(f->TL->text(), "2");
+  EXPECT_EQ(f->C4->Text(), "VENDA");
+  EXPECT_EQ(f->C6->Text(), "");
+}
+
+TEST_F(ConheTest, EveryFieldIsStoredAndLoadedBackByNumber) {
+  open();
+  QHash<QString, QString> typed;
+  int n = 0;
+  for (const QString& col : FreightData::billColumns()) {
+    QWidget* w = f->fieldFor(col);
+    if (!w) continue;  // A and B have no field
+    QString v = QStringLiteral("%1 JOSÉ").arg(col);
+    if (auto* a = qobject_cast<AmountBox*>(w)) {
+      v = QString::number(++n) + ",5";
+      a->setValue(v);
+    } else if (w == f->C2) {
+      v = "05/01/2027";
+      f->C2->setValue(v);
+    } else if (w == f->C40) {
+      v = "ABC1234";
+      f->C40->setValue(v);
+    } else if (w == f->C3) {
+      v = "000009";
+      f->C3->setText(v);
+    } else if (auto* c = qobject_cast<ComboBox*>(w)) {
+      c->setText(v);
+    } else {
+      qobject_cast<QLineEdit*>(w)->setText(v);
+    }
+    typed.insert(col, v);
+  }
+  f->sd->trigger();
+  ASSERT_TRUE(stored("000009").has_value());
+  EXPECT_EQ((*stored("000009"))["c2"], "05/01/2027");
+  EXPECT_EQ((*stored("000009"))["C40"], "ABC1234");
+
+  click(f->SSCommand2);
+  EXPECT_EQ(f->C3->text(), "000010");
+  EXPECT_EQ(f->C6->Text(), "");
+  type(f->C3, "000009");
+  leave();
+  for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+    QWidget* w = f->fieldFor(it.key());
+    QString back;
+    if (auto* a = qobject_cast<AmountBox*>(w)) back = a->Text();
+    else if (w == f->C2) back = f->C2->Text();
+    else if (w == f->C40) back = f->C40->ClipText();
+    else if (auto* c = qobject_cast<ComboBox*>(w)) back = c->Text();
+    else back = qobject_cast<QLineEdit*>(w)->text();
+    EXPECT_EQ(back, it.value()) << qPrintable(it.key());
+  }
+  // The hidden company field is part of the bill too.
+  EXPECT_EQ(f->C57->Text(), u("C57 JOSÉ"));
+}
+
+TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
+  open();
+  type(f->C6, u("josé"));  // completed from the list
+  leave();
+  EXPECT_EQ(f->C6->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
+  EXPECT_EQ(f->C7->text(), "RUA DAS FLORES 100");
+  EXPECT_EQ(f->C8->text(), "CURITIBA");
+  EXPECT_EQ(f->C9->text(), "PR");
+  EXPECT_EQ(f->c10->text(), "12345678/0001-95");
+  EXPECT_EQ(f->C11->text(), "ISENTO");
+  EXPECT_EQ(f->Text2->text(), "80000-000");
+
+  // The consignee is typed without completion and found case-blind.
+  type(f->C12, u("josé d'ávila transportes"));
+  leave();
+  EXPECT_EQ(f->C12->Text(), u("josé d'ávila transportes"));
+  EXPECT_EQ(f->C13->text(), "RUA DAS FLORES 100");
+
+  // A recipient without CNPJ gets the CPF.
+  type(f->C19, "MARIA SOUZA");
+  leave();
+  EXPECT_EQ(f->c23->text(), "52998224725");
+  EXPECT_EQ(f->C22->text(), "SP");
+  EXPECT_EQ(f->C20->text(), "AV. BRASIL ");
+
+  // By CNPJ, typed without its separators: the street alone, the name.
+  f->C6->setText("");
+  f->C7->setText("");
+  f->c10->setText("12345678000195");
+  click(f->Command6);
+  EXPECT_EQ(f->C6->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
+  EXPECT_EQ(f->C7->text(), "RUA DAS FLORES");
+  EXPECT_EQ(f->c10->text(), "12345678000195");
+  // A name not in the register changes nothing.
+  type(f->C26, "NINGUEM");
+  leave();
+  EXPECT_EQ(f->C27->text(), "");
+
+  click(f->Command8);
+  EXPECT_EQ(f->C12->Text(), "CAMINOVA LTDA");
+  EXPECT_EQ(f->C13->text(), "RUA DO PORTO 5");
+  EXPECT_EQ(f->C14->text(), "JOINVILLE");
+  EXPECT_EQ(f->C15->text(), "SC");
+
+  // The plate in small letters and without its hyphen: vehicle and driver,
+  // the vehicle's note first; leaving the driver brings city, state, notes.
+  testSeam().clear();
+  type(f->C40, "abc1234");
+  EXPECT_EQ(f->SSTab1->currentWidget(), f->page2);
+  leave();
+  EXPECT_EQ(f->C39->text(), "SCANIA R440");
+  EXPECT_EQ(f->TEXT1->Text(), u("JOÃO PEREIRA"));
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Revisar freios"}));
+  ASSERT_EQ(QApplication::focusWidget(), f->C39);
+  leave();
+  leave();
+  EXPECT_EQ(f->C41->text(), "LONDRINA");
+  EXPECT_EQ(f->C42->text(), "PR");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Revisar freios", "Motorista novo"}));
+}
+
+TEST_F(ConheTest, NavigationStepsInNumberOrderAndStopsAtTheEnds) {
+  for (const char* n : {"000001", "000002", "000004", "000005"}) store(n, QStringLiteral("R%1").arg(n));
+  open();
+  // On a new bill not yet stored, previous and next change nothing.
+  click(f->Command14);
+  EXPECT_EQ(f->C3->text(), "000006");
+  click(f->Command13);
+  EXPECT_EQ(f->C3->text(), "000006");
+
+  struct Step {
+    ToolButton* button;
+    const char* shows;
+  } steps[] = {{f->Command11, "000001"}, {f->Command13, "000001"}, {f->Command14, "000002"},
+               {f->Command14, "000004"}, {f->Command14, "000005"}, {f->Command14, "000005"},
+               {f->Command13, "000004"}, {f->Command12, "000005"}};
+  for (const Step& s : steps) {
+    click(s.button);
+    EXPECT_EQ(f->C3->text(), u(s.shows));
+    EXPECT_EQ(f->C6->Text(), QStringLiteral("R%1").arg(u(s.shows)));
+    EXPECT_EQ(QApplication::focusWidget(), s.button);
+  }
+  EXPECT_EQ(f->TL->text(), "4");
+  // A number typed into C3 is loaded on leaving it, then stepped from.
+  type(f->C3, "000002");
+  click(f->Command14);
+  EXPECT_EQ(f->C3->text(), "000004");
+}
+
+TEST_F(ConheTest, TheToolbarRunsTheLeaveLogicFirstTheMenuDoesNot) {
+  open();
+  type(f->C6, "MARIA SOUZA");
+  type(f->C43, "2");
+  type(f->C44, "100");
+  click(f->SSCommand1);
+  EXPECT_EQ((*stored("000001"))["text8"], "200");
+  type(f->C44, "300");
+  f->sd->trigger();
+  EXPECT_EQ((*stored("000001"))["text8"], "200");
+  EXPECT_EQ((*stored("000001"))["C44"], "300");
+}
+
+TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
+  open();
+  f->C3->setText("");
+  f->sd->trigger();
+  EXPECT_EQ(testSeam().lastMessage(), u("Número do conhecimento não digitado."));
+  EXPECT_EQ(QApplication::focusWidget(), f->C3);
+  f->C3->setText("000001");
+  f->sd->trigger();
+  EXPECT_EQ(testSeam().lastMessage(), u("Remetente não digitado."));
+  EXPECT_EQ(QApplication::focusWidget(), f->C6);
+
+  // Text that is no amount in the total (it takes any key) keeps the bill
+  // on the form and unsaved; an impossible date becomes today's.
+  f->C6->setText("MARIA SOUZA");
+  f->total->setValue("12x");
+  f->C2->setValue("31/02/2027");
+  f->sd->trigger();
+  EXPECT_EQ(testSeam().lastMessage(), u("O campo [TOTAL], não contém um valor válido."));
+  EXPECT_EQ(QApplication::focusWidget(), f->total);
+  EXPECT_FALSE(FreightData::billExists("000001"));
+  f->total->setValue("12");
+  f->sd->trigger();
+  EXPECT_EQ((*stored("000001"))["c2"], "19/12/2026");
+  // An emptied SEC/CAT is stored, and shown, as zero.
+  EXPECT_EQ((*stored("000001"))["C45"], "0");
+  EXPECT_EQ(f->c45->displayed(), "0,00");
+}
+
+TEST_F(ConheTest, DeleteAsksThenClearsForTheNextNumber) {
+  store("000001", "A");
+  store("000002", "B");
+  open();
+  type(f->C3, "000002");
+  leave();
+  testSeam().answers = {Answer::No};
+  click(f->SSCommand5);
+  EXPECT_TRUE(FreightData::billExists("000002"));
+  EXPECT_EQ(f->C6->Text(), "B");
+  testSeam().answers = {Answer::Yes};
+  f->kl->trigger();
+  EXPECT_FALSE(FreightData::billExists("000002"));
+  EXPECT_EQ(f->C3->text(), "000002");
+  EXPECT_EQ(f->C6->Text(), "");
+  EXPECT_EQ(f->TL->text(), "1");
+}
+
+TEST_F(ConheTest, PackingKindsAreAddedAndDeletedFromTheBill) {
+  open();
+  f->SSTab1->setCurrentWidget(f->page2);
+  f->C34->setText("palete");
+  testSeam().inputs = {"palete"};
+  click(f->Image2);
+  EXPECT_EQ(f->C34->list(), QStringList({"PALETE"}));
+  EXPECT_TRUE(f->C32->list().isEmpty());
+  EXPECT_TRUE(testSeam().messages.empty());
+  testSeam().inputs = {"Palete"};
+  testSeam().answers = {Answer::Yes};
+  click(f->Image2);
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList({u("Confirma exclusão: Palete?"), u("Operação realizada com sucesso.")}));
+  EXPECT_TRUE(f->C34->list().isEmpty());
+  testSeam().inputs = {QString()};
+  click(f->Image1);
+  EXPECT_TRUE(f->C32->list().isEmpty());
+}
+
+TEST_F(ConheTest, AfterTheSaveTheBillIsHandedToTheBillingDialog) {
+  open();
+  type(f->C6, "MARIA SOUZA");
+  f->C2->setValue("05/12/2026");
+  f->total->setValue("1275");
+  testSeam().answers = {Answer::Ok, Answer::Yes};
+  QString nd, date, sender, amount;
+  QTimer::singleShot(0, [&] {
+    CDNF* d = Forms::find<CDNF>();
+    ASSERT_NE(d, nullptr);
+    nd = d->ND->text();
+    date = d->C1->Text();
+    sender = d->C2->text();
+    amount = d->C3->text();
+    d->close();
+  });
+  f->sd->trigger();
+  EXPECT_EQ(nd, "000001");
+  EXPECT_EQ(date, "05/12/2026");
+  EXPECT_EQ(sender, "MARIA SOUZA");
+  EXPECT_EQ(amount, "1.275,00");
+}
+
+TEST_F(ConheTest, EnterMovesOnAcrossThePages) {
+  open();
+  enter(f->C31);
+  QTest::keyClick(f->C31, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), f->C32);
+  EXPECT_EQ(f->SSTab1->currentWidget(), f->page2);
+  enter(f->C62);
+  QTest::keyClick(f->C62, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), f->SSCommand1);
+  enter(f->C5);
+  QTest::keyClicks(f->C5, "12a3");
+  EXPECT_EQ(f->C5->text(), "123");
+  QTest::keyClick(f->C5, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), f->C6);  // the hidden company is passed over
+  EXPECT_EQ(f->SSTab1->currentWidget(), f->page1);
+  click(f->Command2);
+  EXPECT_EQ(QApplication::focusWidget(), f->C32);
+  // The date check: an impossible date becomes today's, a leap day stays.
+  type(f->C2, "31042026");
+  leave();
+  EXPECT_EQ(f->C2->Text(), "19/12/2026");
+  type(f->C2, "29022028");
+  leave();
+  EXPECT_EQ(f->C2->Text(), "29/02/2028");
+}
+
+}  // namespace
