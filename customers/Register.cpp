@@ -1,3 +1,6 @@
+#include "Cadastro.h"
 #include "shell/Modules.h"
 
-void registerCustomerForms() {}
+void registerCustomerForms() {
+  Forms::add(QString::fromLatin1(Cadastro::kName), [] { return new Cadastro; });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The customer search: a kind and one value of its option list list every
+// customer holding that value; a double click puts the customer on the
+// customer form.
+#include "shell/forms/Form.h"
+
+class BUSCADA : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "BUSCADA";
+  BUSCADA();
+
+  void Form_Load() override;
+
+  // The steps the events run.
+  void reinicia();     // entering A26
+  void listaValores(); // leaving A26
+  void busca();        // leaving A18
+  void escolhe();      // double click on the grid
+  void carrega();      // entering ws
+
+  ComboBox* A26;
+  ComboBox* A18;
+  TextBox* NN;
+  ToolButton* SSCommand8;
+  TextBox* ws;
+  FlexGrid* Grid1;
+};

@@ -1,0 +1,696 @@
+#include "Cadastro.h"
+
+#include "ToolIcons.h"
+#include "c1.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/procs/Text.h"
+#include "shell/seam/Seam.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+using CustomerData::Customer;
+
+namespace {
+
+const QStringList kStates = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "EX", "GO",
+                             "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ",
+                             "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
+const char* kLocked = "Operação não realizada.";
+
+QString today() { return Dates::toText(Clock::today()); }
+
+// A complete, valid "dd/mm/yyyy" in a date box.
+bool completeDate(MaskEdBox* box) {
+  const QString digits = box->ClipText();
+  return digits.size() == 8 && Dates::parse(digits).isValid();
+}
+
+int digitCount(const QString& s) {
+  int n = 0;
+  for (QChar c : s) if (c.isDigit()) ++n;
+  return n;
+}
+
+// Typing in an open list goes to the combo's own text, as it does with the
+// list closed.
+class PopupKeys : public QObject {
+ public:
+  PopupKeys(ComboBox* combo, Form* form) : QObject(combo), combo_(combo), form_(form) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+      close();
+      form_->moveFocus(ke->key() == Qt::Key_Tab);
+      return true;
+    }
+    const bool typed = ke->key() == Qt::Key_Backspace ||
+                       (!ke->text().isEmpty() && ke->text().at(0).isPrint() &&
+                        !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!typed) return false;
+    close();
+    QKeyEvent copy(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text());
+    QApplication::sendEvent(combo_, &copy);
+    return true;
+  }
+
+ private:
+  // Closes the list at once (a selected item would first be flashed) and
+  // gives the keyboard back to the combo.
+  void close() {
+    if (auto* sel = combo_->view()->selectionModel()) sel->clearSelection();
+    combo_->hidePopup();
+    combo_->setFocus(Qt::PopupFocusReason);
+  }
+  ComboBox* combo_;
+  Form* form_;
+};
+
+}  // namespace
+
+QString Cadastro::blankCnpj() { return QStringLiteral("        /    -  "); }
+
+Cadastro::Cadastro() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro -> Clientes"), 8865, 7635) {
+  build();
+  wire();
+}
+
+template <class Fn>
+bool Cadastro::guarded(Fn fn, bool reportLocked) {
+  try {
+    fn();
+    return true;
+  } catch (const DbError& e) {
+    if (e.isLocked() && reportLocked) {
+      SetPointer(Pointer::Normal);
+      MsgBox(QString::fromUtf8(kLocked));
+    }
+    return false;
+  }
+}
+
+void Cadastro::build() {
+  menu = new QMenuBar(this);
+  sdsd = menu->addAction(QStringLiteral("Grava"));
+  dfdf = menu->addAction(QStringLiteral("Novo"));
+  sdfds = menu->addAction(QStringLiteral("Pesquisa"));
+  wewd = menu->addAction(QStringLiteral("Exclui"));
+  asdsa = menu->addAction(QStringLiteral("Relatórios"));
+  wew = menu->addAction(QStringLiteral("Volta"));
+  const int menuHeight = menu->sizeHint().height();
+  menu->setGeometry(0, 0, width(), menuHeight);
+  client_ = new QWidget(this);
+  client_->setGeometry(0, menuHeight, width(), height());
+  setFixedSize(width(), height() + menuHeight);
+
+  auto caption = [this](const QString& text, int left, int top, int width) {
+    return label(text, left, top - 240, width, 240, client_);
+  };
+  auto text = [this, &caption](const QString& cap, int left, int top, int width, int capWidth) {
+    caption(cap, left, top, capWidth);
+    return make<TextBox>(client_, left, top, width, 315);
+  };
+  auto combo = [this, &caption](const QString& cap, int left, int top, int width, int capWidth) {
+    caption(cap, left, top, capWidth);
+    return make<ComboBox>(client_, left, top, width, 315);
+  };
+  auto masked = [this, &caption](const QString& cap, int left, int top, int width, int capWidth) {
+    caption(cap, left, top, capWidth);
+    return make<MaskEdBox>(client_, left, top, width, 315);
+  };
+
+  // Fields in tab order.
+  A1 = combo(QStringLiteral("NOME / RAZÃO SOCIAL:"), 240, 960, 6015, 6015);
+  A3 = masked(QStringLiteral("DATA:"), 7440, 960, 1215, 1215);
+  A3->setMask(QStringLiteral("##/##/####"));
+  A2 = combo(QStringLiteral("APELIDO / NOME FANTASIA: (+)"), 240, 1560, 4935, 4935);
+  A8 = text(QStringLiteral("CONTATO:"), 5280, 1560, 3375, 3375);
+  A4 = text(QStringLiteral("1º TELEFONE: (+)"), 240, 2160, 1575, 1620);
+  A5 = text(QStringLiteral("2º TELEFONE: (+)"), 1920, 2160, 1575, 1620);
+  A6 = text(QStringLiteral("FAX:"), 3600, 2160, 1575, 1575);
+  A15 = text(QStringLiteral("E-MAIL:"), 5280, 2160, 3375, 3375);
+  A9 = text(QStringLiteral("ENDEREÇO:"), 240, 2760, 6975, 6975);
+  A10 = text(QStringLiteral("NÚMERO:"), 7320, 2760, 1335, 1335);
+  A11 = text(QStringLiteral("BAIRRO:"), 240, 3360, 2535, 2535);
+  A12 = text(QStringLiteral("CIDADE:"), 3120, 3360, 3615, 3615);
+  A13 = combo(QStringLiteral("UF:"), 6840, 3360, 735, 735);
+  A14 = masked(QStringLiteral("CEP:"), 7680, 3360, 975, 975);
+  A14->setMaxLength(64);
+  A16 = text(QStringLiteral("COMISSÃO:"), 240, 3960, 735, 1260);
+  label(QStringLiteral("%"), 1005, 3990, 200, 255, client_);
+  A17 = text(QStringLiteral("VLR.MÍNIMO:"), 1560, 3960, 855, 1260);
+  A18 = combo(QStringLiteral("ATENDENTE:"), 2880, 3960, 2535, 2535);
+  A22 = combo(QStringLiteral("TIPO / REGIÃO:"), 6120, 3960, 1935, 1935);
+  A23 = masked(QStringLiteral("CNPJ: (+)"), 240, 4560, 1695, 1695);
+  A23->setMask(QStringLiteral("########/####-##"));
+  A24 = masked(QStringLiteral("CPF: (+)"), 2160, 4560, 1455, 1455);
+  A24->setMask(QStringLiteral("###.###.###-##"));
+  A25 = text(QStringLiteral("INSC. ESTADUAL / RG: (+)"), 3840, 4560, 2175, 2175);
+  A26 = combo(QStringLiteral("CLASSIFICAÇÃO:"), 6120, 4560, 1935, 1935);
+  caption(QStringLiteral("OBSERVAÇÕES:"), 240, 5280, 3000);
+  A36 = make<MemoBox>(client_, 240, 5280, 5775, 1695);
+  A36->setTabChangesFocus(true);
+
+  auto* frame = make<QFrame>(client_, 6240, 5280, 2415, 1695);
+  frame->setFrameShape(QFrame::Box);
+  frame->setFrameShadow(QFrame::Sunken);
+  Label* head = label(QStringLiteral("RASTREAMENTO VIA SITE"), 6300, 5340, 2295, 240, client_);
+  head->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  head->setFont(Layout::font(8.25, true));
+  A35 = text(QStringLiteral("LOGIN:"), 6360, 5880, 2055, 2055);
+  A38 = text(QStringLiteral("SENHA:"), 6360, 6480, 2055, 2055);
+  A38->setEchoMode(QLineEdit::Password);
+  frame->lower();
+
+  // Toolbar.
+  auto tool = [this](int left, const QString& kind, const QString& tip) {
+    auto* b = make<ToolButton>(client_, left, 0, 615, 615, tip);
+    b->setIcon(ToolIcons::icon(kind));
+    b->setIconSize(QSize(30, 30));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  };
+  SSCommand1 = tool(0, QStringLiteral("save"), QStringLiteral("Grava"));
+  SSCommand2 = tool(600, QStringLiteral("new"), QStringLiteral("Novo"));
+  SSCommand3 = tool(1200, QStringLiteral("search"), QStringLiteral("Pesquisa"));
+  SSCommand5 = tool(1800, QStringLiteral("delete"), QStringLiteral("Exclui"));
+  SSCommand7 = tool(2400, QStringLiteral("print"), QStringLiteral("Relatórios"));
+  SSCommand8 = tool(3000, QStringLiteral("back"), QStringLiteral("Volta"));
+
+  Command1 = make<CommandButton>(client_, 6360, 960, 975, 315, QStringLiteral("< BUSCA"));
+
+  NN = make<TextBox>(client_, 9240, 7920, 1000, 315);
+  NN->on.colourOnFocus = false;
+
+  auto nav = [this](int left, const QString& kind, const QString& tip) {
+    auto* b = make<ToolButton>(client_, left, 120, 420, 375, tip);
+    b->setIcon(ToolIcons::icon(kind));
+    b->setIconSize(QSize(16, 16));
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  };
+  Command11 = nav(6000, QStringLiteral("first"), QStringLiteral("Primeiro"));
+  Command13 = nav(6480, QStringLiteral("previous"), QStringLiteral("Anterior"));
+  TL = label(QString(), 6960, 120, 735, 375, client_);
+  TL->setAlignment(Qt::AlignCenter);
+  TL->setAutoFillBackground(true);
+  TL->setFrameShape(QFrame::Panel);
+  TL->setFrameShadow(QFrame::Sunken);
+  {
+    QPalette p = TL->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::red);
+    TL->setPalette(p);
+    TL->setFont(Layout::font(9.75, true));
+  }
+  Command14 = nav(7800, QStringLiteral("next"), QStringLiteral("Próximo"));
+  Command12 = nav(8280, QStringLiteral("last"), QStringLiteral("Último"));
+
+  auto picture = [this](int left, int top, const QString& tip) {
+    auto* l = make<Label>(client_, left, top, 480, 480, QString());
+    l->setPixmap(ToolIcons::pixmap(QStringLiteral("list"), 28));
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(tip);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+  };
+  Image3 = picture(5460, 3840, QStringLiteral("Vendedores/atendentes"));
+  Image1 = picture(8160, 3840, QStringLiteral("Tipos/regiões"));
+  Image2 = picture(8160, 4440, QStringLiteral("Classificações"));
+}
+
+void Cadastro::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  for (TextBox* t : {A8, A6, A9, A10, A11, A12, A35, A38}) t->on.KeyPress = enter;
+  for (QWidget* w : std::initializer_list<QWidget*>{A1, A2, A8, A4, A5, A6, A15, A9, A10, A11, A12, A13, A14, A16,
+                                                    A17, A18, A22, A25, A26, A35, A38}) {
+    if (auto* t = qobject_cast<TextBox*>(w)) t->on.selectOnEntry = false;
+    if (auto* c = qobject_cast<ComboBox*>(w)) c->on.selectOnEntry = false;
+    if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.selectOnEntry = false;
+  }
+  A14->on.KeyPress = enter;
+
+  // Completing combos.
+  for (ComboBox* c : {A1, A13, A18, A22, A26})
+    c->on.KeyPress = [this, c](int& k) {
+      AutoCompleta(c, k);
+      TeclaEnter(this, k);
+    };
+  A1->on.GotFocus = [] { SetPointer(Pointer::Normal); };
+  A2->on.KeyPress = enter;
+
+  // Classifications drop open on entry.
+  A26->view()->installEventFilter(new PopupKeys(A26, this));
+  A26->on.GotFocus = [this] {
+    QPointer<ComboBox> c(A26);
+    QTimer::singleShot(0, this, [c] {
+      if (c && c->hasFocus() && c->ListCount() > 0) c->showPopup();
+    });
+  };
+
+  // Masked boxes select as much as they hold.
+  A3->on.selectOnEntry = false;
+  A23->on.selectOnEntry = false;
+  A24->on.selectOnEntry = false;
+  auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
+    QPointer<MaskEdBox> b(box);
+    QTimer::singleShot(0, this, [b, length] {
+      if (b && b->hasFocus()) b->setSelection(0, length());
+    });
+  };
+  A3->on.GotFocus = [this, selectLater] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
+  A23->on.GotFocus = [this, selectLater] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
+  A24->on.GotFocus = [this, selectLater] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
+  A3->on.KeyPress = enter;
+  A23->on.KeyPress = enter;
+  A24->on.KeyPress = enter;
+  A3->on.LostFocus = [this] { checaData(); };
+  A23->on.LostFocus = [this] { checaCNPJ(); };
+  A24->on.LostFocus = [this] { checaCPF(); };
+
+  // E-mail: written in lower case, each character at the end.
+  A15->on.KeyPress = [this](int& k) {
+    if (k == 13) { TeclaEnter(this, k); return; }
+    if (k == 8 || k < 32) return;
+    const QString t = (A15->text() + QChar(k)).toLower();
+    A15->setText(t);
+    A15->setCursorPosition(t.size());
+    k = 0;
+  };
+
+  // Value fields.
+  for (TextBox* v : {A16, A17}) {
+    v->on.KeyPress = [this, v](int& k) {
+      if (k == 13) { TeclaEnter(this, k); return; }
+      MascaraValor(v->text(), k);
+    };
+    v->on.LostFocus = [v] {
+      if (v->text().isEmpty()) v->setText(QStringLiteral("0"));
+    };
+  }
+
+  // Identity checks.
+  A2->on.LostFocus = [this] {
+    if (A1->Text().isEmpty() && !A2->Text().isEmpty())
+      consultaDuplicado(QStringLiteral("A2"), A2->Text(),
+                        QStringLiteral("Nome encontrado, deseja consultar os dados do mesmo?"));
+  };
+  for (TextBox* phone : {A4, A5}) {
+    phone->on.KeyPress = enter;
+    phone->on.LostFocus = [this, phone] {
+      if (A1->Text().isEmpty() && !phone->text().isEmpty())
+        consultaDuplicado(phone == A4 ? QStringLiteral("A4") : QStringLiteral("A5"), phone->text(),
+                          QStringLiteral("Telefone encontrado, deseja consultar os dados do mesmo?"));
+    };
+  }
+  A25->on.KeyPress = enter;
+  A25->on.LostFocus = [this] {
+    const QString v = A25->text();
+    if (v.isEmpty() || v.toUpper() == QLatin1String("ISENTO")) return;
+    consultaDuplicado(QStringLiteral("A25"), v,
+                      QStringLiteral("Insc.Estadual/RG. encontrado, deseja consultar os dados do mesmo?"));
+  };
+
+  // Code box.
+  NN->on.KeyPress = [this](int& k) {
+    if (k != 13) return;
+    k = 0;
+    QPointer<Cadastro> self(this);
+    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A1); });
+  };
+  NN->on.LostFocus = [this] { carregaCodigo(); };
+
+  // Commands: the toolbar, Enter on a focused toolbar button, the menu.
+  const std::vector<std::pair<ToolButton*, std::function<void()>>> tools = {
+      {SSCommand1, [this] { grava(); }},      {SSCommand2, [this] { novo(); }},
+      {SSCommand3, [this] { pesquisa(); }},   {SSCommand5, [this] { exclui(); }},
+      {SSCommand7, [this] { relatorios(); }}, {SSCommand8, [this] { volta(); }},
+      {Command11, [this] { primeiro(); }},    {Command13, [this] { anterior(); }},
+      {Command14, [this] { proximo(); }},     {Command12, [this] { ultimo(); }}};
+  for (const auto& [button, run] : tools) {
+    button->on.Click = run;
+    ToolButton* b = button;
+    button->on.KeyPress = [b](int& k) {
+      if (k != 13) return;
+      k = 0;
+      b->click();
+    };
+  }
+  connect(sdsd, &QAction::triggered, this, [this] { grava(); });
+  connect(dfdf, &QAction::triggered, this, [this] { novo(); });
+  connect(sdfds, &QAction::triggered, this, [this] { pesquisa(); });
+  connect(wewd, &QAction::triggered, this, [this] { exclui(); });
+  connect(asdsa, &QAction::triggered, this, [this] { relatorios(); });
+  connect(wew, &QAction::triggered, this, [this] { volta(); });
+  Command1->on.Click = [this] { buscaNome(); };
+
+  Image3->on.Click = [this] { editaLista(QStringLiteral("CADASTRO DE VENDEDOR/ATENDENTE")); };
+  Image1->on.Click = [this] { editaLista(QStringLiteral("CADASTRO DE TIPO/REGIÃO")); };
+  Image2->on.Click = [this] { editaLista(QStringLiteral("CADASTRO DE CLASSIFICAÇÃO")); };
+
+  // The dialogs these open are enabled once they are part of the program.
+  const bool search = Forms::has(QStringLiteral("BUSCADA"));
+  const bool reports = Forms::has(QStringLiteral("Impe"));
+  const bool lists = Forms::has(QStringLiteral("c1"));
+  SSCommand3->setEnabled(search);
+  sdfds->setEnabled(search);
+  SSCommand7->setEnabled(reports);
+  asdsa->setEnabled(reports);
+  for (Label* l : {Image1, Image2, Image3}) l->setEnabled(lists);
+}
+
+// ------------------------------------------------------------ start-up
+
+void Cadastro::Form_Load() {
+  Centraliza(this);
+  A3->setValue(today());
+  fillLists();
+  A13->setList(kStates);
+  A1->setFocus(Qt::OtherFocusReason);
+}
+
+void Cadastro::fillLists() {
+  // A locked file ends the loading with a message; any other failure only
+  // leaves its own list empty.
+  bool locked = false;
+  auto step = [&](auto fn) {
+    if (locked) return;
+    try {
+      fn();
+    } catch (const DbError& e) {
+      if (e.isLocked()) {
+        locked = true;
+        SetPointer(Pointer::Normal);
+        MsgBox(QString::fromUtf8(kLocked));
+      }
+    }
+  };
+  step([this] { A18->setList(OptionLists::options(QStringLiteral("C1.Mdb"))); });
+  step([this] {
+    const auto lists = CustomerData::nameLists();
+    A1->setList(lists.names);
+    A2->setList(lists.nicknames);
+  });
+  step([this] { showCount(); });
+  step([this] { A22->setList(OptionLists::options(QStringLiteral("C2.Mdb"))); });
+  step([this] { A26->setList(OptionLists::options(QStringLiteral("C3.Mdb"))); });
+}
+
+void Cadastro::fillNameLists() {
+  guarded([this] {
+    const auto lists = CustomerData::nameLists();
+    A1->setList(lists.names);
+    A2->setList(lists.nicknames);
+  });
+}
+
+void Cadastro::showCount() { TL->setText(QString::number(CustomerData::count())); }
+
+void Cadastro::limpa() {
+  fillNameLists();
+  guarded([this] { showCount(); });
+  SetPointer(Pointer::Hourglass);
+  NN->setText(QString());
+  for (ComboBox* c : {A1, A2, A13, A18, A22, A26}) c->setText(QString());
+  for (TextBox* t : {A4, A5, A6, A8, A9, A10, A11, A12, A15, A16, A17, A25, A35, A38}) t->setText(QString());
+  A14->setValue(QString());
+  A24->setValue(QString());
+  A23->setValue(QString());
+  A36->setText(QString());
+  A3->setValue(today());
+  SetPointer(Pointer::Normal);
+  focusField(A1);
+}
+
+// ------------------------------------------------------------- loading
+
+void Cadastro::MostraCliente(const Customer& c) {
+  NN->setText(c.code);
+  A1->setText(c.value("A1"));
+  A2->setText(c.value("A2"));
+  A3->setValue(c.value("A3"));
+  A4->setText(c.value("A4"));
+  A5->setText(c.value("A5"));
+  A6->setText(c.value("A6"));
+  A8->setText(c.value("A8"));
+  A9->setText(c.value("A9"));
+  A10->setText(c.value("A10"));
+  A11->setText(c.value("A11"));
+  A12->setText(c.value("A12"));
+  A13->setText(c.value("A13"));
+  A14->setValue(c.value("A14"));
+  A15->setText(c.value("A15"));
+  A16->setText(c.value("A16"));
+  A17->setText(c.value("A17"));
+  A18->setText(c.value("A18"));
+  A22->setText(c.value("A22"));
+  A23->setValue(c.value("A23"));
+  A24->setValue(c.value("A24"));
+  A25->setText(c.value("A25"));
+  A26->setText(c.value("A26"));
+  A35->setText(c.value("A35"));
+  A38->setText(c.value("A38"));
+  A36->setText(c.value("A36"));
+}
+
+void Cadastro::carregaCodigo() {
+  QString code = NN->text();
+  bool number = !code.isEmpty();
+  for (QChar ch : code) if (!ch.isDigit()) number = false;
+  if (number) {
+    bool ok = false;
+    const qlonglong n = code.toLongLong(&ok);
+    if (ok) code = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    NN->setText(code);
+  }
+  if (code.isEmpty()) return;
+  SetPointer(Pointer::Hourglass);
+  guarded([this, code] {
+    if (auto c = CustomerData::loadByCode(code)) MostraCliente(*c);
+  });
+  SetPointer(Pointer::Normal);
+}
+
+void Cadastro::checaData() {
+  if (!completeDate(A3)) A3->setValue(today());
+}
+
+// ------------------------------------------------------ identity checks
+
+void Cadastro::consultaDuplicado(const QString& column, const QString& value, const QString& question) {
+  SetPointer(Pointer::Hourglass);
+  std::optional<Customer> found;
+  guarded([&] { found = CustomerData::findFirst(column, value); });
+  SetPointer(Pointer::Normal);
+  if (!found) return;
+  if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) MostraCliente(*found);
+}
+
+void Cadastro::checaCPF() {
+  const QString digits = A24->ClipText();
+  if (digits.size() != 11) {
+    A24->setValue(QString());
+    return;
+  }
+  if (ValidaCPF(digits) != QLatin1String("True")) {
+    A24->setValue(QString());
+    QPointer<Cadastro> self(this);
+    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A24); });
+    return;
+  }
+  consultaDuplicado(QStringLiteral("A24"), digits, QStringLiteral("CPF encontrado, deseja consultar os dados do mesmo?"));
+}
+
+void Cadastro::checaCNPJ() {
+  const QString shown = A23->Text();
+  if (digitCount(A23->ClipText()) < 14) {
+    A23->setValue(QString());
+    return;
+  }
+  if (ValidaCNPJ(shown) != QLatin1String("True")) {
+    A23->setValue(QString());
+    QPointer<Cadastro> self(this);
+    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A23); });
+    return;
+  }
+  consultaDuplicado(QStringLiteral("A23"), shown, QStringLiteral("CGC encontrado, deseja consultar os dados do mesmo?"));
+}
+
+// -------------------------------------------------------- save, delete
+
+bool Cadastro::validForSave() {
+  if (A1->Text().isEmpty()) {
+    MsgBox(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+    focusField(A1);
+    return false;
+  }
+  if (A26->Text().isEmpty()) {
+    MsgBox(QStringLiteral("O campo [Classificação], não pode ficar em branco."));
+    focusField(A26);
+    return false;
+  }
+  // What leaving the fields checks is checked again: a save from the menu
+  // leaves no field.
+  if (A3->ClipText().isEmpty()) {
+    A3->setValue(today());
+  } else if (!completeDate(A3)) {
+    MsgBox(QStringLiteral("A data informada não é válida."));
+    focusField(A3);
+    return false;
+  }
+  const QString cpf = A24->ClipText();
+  if (!cpf.isEmpty() && (cpf.size() != 11 || ValidaCPF(cpf) != QLatin1String("True"))) {
+    MsgBox(QStringLiteral("O CPF informado não é válido."));
+    focusField(A24);
+    return false;
+  }
+  if (A23->Text() != blankCnpj() &&
+      (digitCount(A23->ClipText()) < 14 || ValidaCNPJ(A23->Text()) != QLatin1String("True"))) {
+    MsgBox(QStringLiteral("O CNPJ informado não é válido."));
+    focusField(A23);
+    return false;
+  }
+  return true;
+}
+
+void Cadastro::grava() {
+  if (!validForSave()) return;
+  CustomerData::Record r;
+  r.code = NN->text();
+  auto put = [&r](const char* col, const QString& v) { r.text.insert(QString::fromLatin1(col), v); };
+  put("A1", A1->Text());
+  put("A2", A2->Text());
+  put("A13", A13->Text());
+  put("A18", A18->Text());
+  put("A22", A22->Text());
+  put("A26", A26->Text());
+  put("A4", A4->text());
+  put("A5", A5->text());
+  put("A6", A6->text());
+  put("A8", A8->text());
+  put("A9", A9->text());
+  put("A10", A10->text());
+  put("A11", A11->text());
+  put("A12", A12->text());
+  put("A15", A15->text());
+  put("A16", A16->text());
+  put("A17", A17->text());
+  put("A25", A25->text());
+  put("A35", A35->text());
+  put("A36", A36->Text());
+  put("A38", A38->text());
+  put("A14", A14->Text());
+  put("A3", Dates::formatDigits(A3->ClipText(), QStringLiteral("00/00/0000")));
+  put("A24", A24->ClipText());
+  if (A23->Text() != blankCnpj()) r.cnpj = A23->Text();
+
+  SetPointer(Pointer::Hourglass);
+  try {
+    const QString code = CustomerData::save(r);
+    NN->setText(code);
+    SetPointer(Pointer::Normal);
+    MsgBox(QStringLiteral("Operação realizada com sucesso."));
+  } catch (const DbError&) {
+    SetPointer(Pointer::Normal);
+    MsgBox(QString::fromUtf8(kLocked));
+  }
+}
+
+void Cadastro::exclui() {
+  if (NN->text().isEmpty()) {
+    MsgBox(QStringLiteral("Realize a consulta, para depois apagar."));
+    return;
+  }
+  if (MsgBox(QStringLiteral("Deseja realmente apagar este cadastro?"), MsgButtons::YesNo, MsgIcon::Question) !=
+      Answer::Yes)
+    return;
+  SetPointer(Pointer::Hourglass);
+  bool removed = false;
+  try {
+    removed = CustomerData::remove(NN->text());
+  } catch (const DbError&) {
+    SetPointer(Pointer::Normal);
+    MsgBox(QString::fromUtf8(kLocked));
+    return;
+  }
+  if (removed) {
+    SetPointer(Pointer::Normal);
+    MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
+    limpa();
+  }
+  SetPointer(Pointer::Normal);
+}
+
+// --------------------------------------------------- dialogs it opens
+
+void Cadastro::pesquisa() {
+  if (!Forms::has(QStringLiteral("BUSCADA"))) return;
+  SetPointer(Pointer::Hourglass);
+  Forms::showModal(QStringLiteral("BUSCADA"));
+}
+
+void Cadastro::relatorios() {
+  if (!Forms::has(QStringLiteral("Impe"))) return;
+  SetPointer(Pointer::Hourglass);
+  Forms::showModal(QStringLiteral("Impe"));
+}
+
+void Cadastro::editaLista(const QString& title) {
+  if (!Forms::has(QStringLiteral("c1"))) return;
+  SetPointer(Pointer::Hourglass);
+  c1* editor = Forms::get<c1>();
+  editor->TT->setText(title);
+  Forms::showModal(QStringLiteral("c1"));
+}
+
+// ------------------------------------------- navigation, search by name
+
+void Cadastro::showNavigated(const std::optional<Customer>& c) {
+  if (!c) return;
+  MostraCliente(*c);
+  TL->setText(c->code);
+}
+
+void Cadastro::primeiro() {
+  guarded([this] { showNavigated(CustomerData::first()); }, false);
+}
+void Cadastro::ultimo() {
+  guarded([this] { showNavigated(CustomerData::last()); }, false);
+}
+void Cadastro::anterior() {
+  if (NN->text().isEmpty()) return;
+  guarded([this] { showNavigated(CustomerData::previous(NN->text())); }, false);
+}
+void Cadastro::proximo() {
+  if (NN->text().isEmpty()) return;
+  guarded([this] { showNavigated(CustomerData::next(NN->text())); }, false);
+}
+
+void Cadastro::buscaNome() {
+  const QString name = A1->Text();
+  if (name.isEmpty()) return;
+  SetPointer(Pointer::Hourglass);
+  std::optional<Customer> found;
+  const bool ran = guarded([&] { found = CustomerData::findFirst(QStringLiteral("A1"), name); });
+  if (found) {
+    MostraCliente(*found);
+  } else if (ran && !NN->text().isEmpty()) {
+    // The name is nobody's: the form no longer holds the customer it showed,
+    // so a save must not write the typed name over that customer.
+    Customer blank;
+    blank.text.insert(QStringLiteral("A1"), name);
+    blank.text.insert(QStringLiteral("A3"), today());
+    MostraCliente(blank);
+  }
+  SetPointer(Pointer::Normal);
+}

@@ -1,0 +1,215 @@
+#include "CustomerData.h"
+
+#include "shell/data/Keys.h"
+
+namespace CustomerData {
+
+namespace {
+
+const QString kFile = QStringLiteral("CADA.Mdb");
+// Keys in numeric order while they are numbers of any width; the text order
+// of "9999" and "10000" would put the newest customer in the middle.
+const QString kKeyOrder = QStringLiteral(" ORDER BY length(CODIGO), CODIGO");
+
+Database open() { return Database::OpenDatabase(kFile); }
+
+std::optional<Customer> one(const QString& sql, const Params& params) {
+  Database db = open();
+  RecordSet rs = db.OpenRecordset(sql, params);
+  if (rs.isEOF()) return std::nullopt;
+  return fromRow(rs);
+}
+
+QStringList keysInOrder(const Database& db) {
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO FROM CADA") + kKeyOrder);
+  return rs.column(QStringLiteral("CODIGO"));
+}
+
+}  // namespace
+
+const QStringList& formColumns() {
+  static const QStringList cols = {
+      QStringLiteral("A1"),  QStringLiteral("A2"),  QStringLiteral("A3"),  QStringLiteral("A4"),
+      QStringLiteral("A5"),  QStringLiteral("A6"),  QStringLiteral("A8"),  QStringLiteral("A9"),
+      QStringLiteral("A10"), QStringLiteral("A11"), QStringLiteral("A12"), QStringLiteral("A13"),
+      QStringLiteral("A14"), QStringLiteral("A15"), QStringLiteral("A16"), QStringLiteral("A17"),
+      QStringLiteral("A18"), QStringLiteral("A22"), QStringLiteral("A23"), QStringLiteral("A24"),
+      QStringLiteral("A25"), QStringLiteral("A26"), QStringLiteral("A35"), QStringLiteral("A38"),
+      QStringLiteral("A36")};
+  return cols;
+}
+
+const QStringList& blankedColumns() {
+  static const QStringList cols = {QStringLiteral("A7"),  QStringLiteral("A19"), QStringLiteral("A20"),
+                                   QStringLiteral("A21"), QStringLiteral("A27"), QStringLiteral("A28"),
+                                   QStringLiteral("A29"), QStringLiteral("A30"), QStringLiteral("NOME")};
+  return cols;
+}
+
+Customer fromRow(RecordSet& rs) {
+  Customer c;
+  c.code = rs[QStringLiteral("CODIGO")].text();
+  for (const QString& col : formColumns()) c.text.insert(col, rs[col].text());
+  return c;
+}
+
+std::optional<Customer> loadByCode(const QString& code) {
+  return one(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {code});
+}
+
+std::optional<Customer> findFirst(const QString& column, const QString& value) {
+  static const QStringList allowed = {QStringLiteral("A1"),  QStringLiteral("A2"),  QStringLiteral("A4"),
+                                      QStringLiteral("A5"),  QStringLiteral("A23"), QStringLiteral("A24"),
+                                      QStringLiteral("A25")};
+  if (!allowed.contains(column)) throw DbError(DbError::Other, QStringLiteral("campo sem consulta: %1").arg(column));
+  return one(QStringLiteral("SELECT * FROM CADA WHERE %1 = ?").arg(column), {value});
+}
+
+NameLists nameLists() {
+  Database db = open();
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2 FROM CADA ORDER BY A1"));
+  NameLists out;
+  out.names = rs.column(QStringLiteral("A1"));
+  out.nicknames = rs.column(QStringLiteral("A2"));
+  return out;
+}
+
+int count() {
+  Database db = open();
+  return db.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt();
+}
+
+std::optional<Customer> first() { return one(QStringLiteral("SELECT * FROM CADA") + kKeyOrder + QStringLiteral(" LIMIT 1"), {}); }
+
+std::optional<Customer> last() {
+  return one(QStringLiteral("SELECT * FROM CADA ORDER BY length(CODIGO) DESC, CODIGO DESC LIMIT 1"), {});
+}
+
+namespace {
+std::optional<Customer> step(const QString& code, int by) {
+  if (code.isEmpty()) return std::nullopt;
+  Database db = open();
+  const QStringList keys = keysInOrder(db);
+  const int at = keys.indexOf(code);  // character for character
+  if (at < 0) return std::nullopt;
+  const int to = at + by;
+  if (to < 0 || to >= keys.size()) return std::nullopt;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {keys[to]});
+  if (rs.isEOF()) return std::nullopt;
+  return fromRow(rs);
+}
+}  // namespace
+
+std::optional<Customer> previous(const QString& code) { return step(code, -1); }
+std::optional<Customer> next(const QString& code) { return step(code, +1); }
+
+QString nextCode(const Database& db) { return Keys::next(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), 4); }
+
+namespace {
+void insertRow(const Database& db, const QString& code, const Record& r) {
+  QStringList cols{QStringLiteral("CODIGO")};
+  Params values{code};
+  for (const QString& col : formColumns()) {
+    if (col == QLatin1String("A23")) continue;
+    cols << col;
+    values.emplace_back(r.text.value(col));
+  }
+  for (const QString& col : blankedColumns()) {
+    cols << col;
+    values.emplace_back(QString());
+  }
+  cols << QStringLiteral("A23");
+  values.push_back(r.cnpj.isNull() ? Param() : Param(r.cnpj));
+  QStringList marks;
+  for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+  db.Execute(QStringLiteral("INSERT INTO CADA (%1) VALUES (%2)").arg(cols.join(','), marks.join(',')), values);
+}
+
+int updateRow(const Database& db, const QString& code, const Record& r) {
+  QStringList sets;
+  Params values;
+  for (const QString& col : formColumns()) {
+    if (col == QLatin1String("A23")) continue;
+    sets << col + QStringLiteral(" = ?");
+    values.emplace_back(r.text.value(col));
+  }
+  for (const QString& col : blankedColumns()) {
+    sets << col + QStringLiteral(" = ?");
+    values.emplace_back(QString());
+  }
+  // A CNPJ erased on the form is erased in the register too.
+  sets << QStringLiteral("A23 = ?");
+  values.push_back(r.cnpj.isNull() ? Param() : Param(r.cnpj));
+  values.emplace_back(code);
+  return db.Execute(QStringLiteral("UPDATE CADA SET %1 WHERE CODIGO = ?").arg(sets.join(',')), values);
+}
+}  // namespace
+
+QString save(const Record& r) {
+  Database db = open();
+  Transaction t(db);
+  QString code = r.code;
+  if (code.isEmpty()) {
+    // The write lock is held from here, so the key cannot be taken before
+    // the row is in.
+    code = nextCode(db);
+    insertRow(db, code, r);
+  } else if (updateRow(db, code, r) == 0) {
+    insertRow(db, code, r);
+  }
+  t.commit();
+  return code;
+}
+
+bool remove(const QString& code) {
+  Database db = open();
+  return db.Execute(QStringLiteral("DELETE FROM CADA WHERE CODIGO = ?"), {code}) > 0;
+}
+
+std::vector<Listed> search(const QString& column, const QString& value) {
+  static const QStringList allowed = {QStringLiteral("A18"), QStringLiteral("A22"), QStringLiteral("A26")};
+  if (!column.isEmpty() && !allowed.contains(column))
+    throw DbError(DbError::Other, QStringLiteral("campo sem busca: %1").arg(column));
+  Database db = open();
+  // The comparison is made here, not in the query: the engine's equality
+  // would ignore case.
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO%1 FROM CADA ORDER BY A1")
+                                      .arg(column.isEmpty() ? QString() : QStringLiteral(", ") + column));
+  std::vector<Listed> out;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    if (!column.isEmpty()) {
+      Field f = rs[column];
+      if (f.isNull() || f.text() != value) continue;
+    }
+    out.push_back({rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A2")].text(), rs[QStringLiteral("A4")].text(),
+                   rs[QStringLiteral("A12")].text(), rs[QStringLiteral("CODIGO")].text()});
+  }
+  return out;
+}
+
+}  // namespace CustomerData
+
+namespace OptionLists {
+
+QStringList options(const QString& listFile) {
+  Database db = Database::OpenDatabase(listFile);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("Select * From A1 order by A1"));
+  return rs.column(QStringLiteral("A1"));
+}
+
+bool add(const QString& listFile, const QString& value) {
+  Database db = Database::OpenDatabase(listFile);
+  Transaction t(db);
+  if (db.scalar(QStringLiteral("SELECT 1 FROM A1 WHERE A1 = ? LIMIT 1"), {value}).isValid()) return false;
+  db.Execute(QStringLiteral("INSERT INTO A1 (A1) VALUES (?)"), {value});
+  t.commit();
+  return true;
+}
+
+bool remove(const QString& listFile, const QString& value) {
+  Database db = Database::OpenDatabase(listFile);
+  return db.Execute(QStringLiteral("DELETE FROM A1 WHERE rowid = (SELECT rowid FROM A1 WHERE A1 = ? LIMIT 1)"),
+                    {value}) > 0;
+}
+
+}  // namespace OptionLists

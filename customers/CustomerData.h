@@ -1,0 +1,90 @@
+#pragma once
+// The customer register (CADA.Mdb, table CADA) and the one-column option
+// lists (C1.Mdb ... C5.Mdb, table A1), apart from any window. Every function
+// opens its file, does its work and closes it again; failures come out as
+// DbError (isLocked() for a file or row held by another user).
+#include "shell/data/Database.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace CustomerData {
+
+// The columns the customer form shows, in the order it fills its fields.
+const QStringList& formColumns();
+// Columns with no field: every save writes them empty.
+const QStringList& blankedColumns();
+
+// One customer as the form shows it: every column as text, Null as "".
+struct Customer {
+  QString code;                   // CODIGO
+  QHash<QString, QString> text;   // column -> text
+  QString value(const QString& column) const { return text.value(column); }
+};
+
+// The row of a record set positioned on a CADA row.
+Customer fromRow(RecordSet& rs);
+
+// The customer with this code, if any.
+std::optional<Customer> loadByCode(const QString& code);
+// The first customer whose column equals the value as the engine compares
+// text (case-blind). Only the columns a lookup may use are accepted.
+std::optional<Customer> findFirst(const QString& column, const QString& value);
+
+// Names and nicknames of every customer in name order, one entry each.
+struct NameLists {
+  QStringList names;
+  QStringList nicknames;
+};
+NameLists nameLists();
+int count();
+
+// Navigation in key order: numeric keys in numeric order, so a fifth digit
+// past "9999" still comes last.
+std::optional<Customer> first();
+std::optional<Customer> last();
+// The customer before / after the one with this code; none at either end or
+// when the code is not in the register.
+std::optional<Customer> previous(const QString& code);
+std::optional<Customer> next(const QString& code);
+
+// The next free key: highest number plus one, four digits ("0001" when empty).
+QString nextCode(const Database& db);
+
+// What a save writes: the form's texts by column; `cnpj` null when the CNPJ
+// box is blank (no value is stored then).
+struct Record {
+  QString code;                   // empty for a new customer
+  QHash<QString, QString> text;   // the form's columns except A23
+  QString cnpj;
+};
+// Stores the record: a new one under the next free key (never onto another
+// customer's row), an existing code changed in place, or added when its row
+// is gone. Returns the code stored under.
+QString save(const Record& r);
+// Removes the customer; false when no row has that code.
+bool remove(const QString& code);
+
+// A customer as the search lists it.
+struct Listed {
+  QString name, nickname, phone, city, code;
+};
+// The customers, in name order, whose column equals the value exactly
+// (case, accents and blanks count; a Null column equals nothing). An empty
+// column lists every customer.
+std::vector<Listed> search(const QString& column, const QString& value);
+
+}  // namespace CustomerData
+
+namespace OptionLists {
+// The options of a list file in order of A1, a Null as "".
+QStringList options(const QString& listFile);
+// Adds the value unless the list holds it already (case-blind); true when added.
+bool add(const QString& listFile, const QString& value);
+// Deletes the first row equal to the value (case-blind); true when one was.
+bool remove(const QString& listFile, const QString& value);
+}  // namespace OptionLists

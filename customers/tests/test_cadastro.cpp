@@ -1,0 +1,447 @@
+#include "Seed.h"
+#include "customers/Cadastro.h"
+#include "shell/data/Clock.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kValidCpf = "52998224725";
+const char* kValidCnpj = "11222333000181";
+
+class CadastroTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    testSeam().clear();
+  }
+  void TearDown() override {
+    Forms::unloadAll();
+    testSeam().clear();
+  }
+  // Opens the form over what the folder holds.
+  Cadastro* open() {
+    f = Forms::get<Cadastro>();
+    f->show();
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    settle();
+    return f;
+  }
+  static void settle() {
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  }
+  // Puts the focus on a field as Tab would, then leaves it with Tab.
+  void enter(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    settle();
+  }
+  void leave() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+  }
+  // Types text as the keyboard would, accented letters included.
+  void type(QWidget* w, const QString& text) {
+    enter(w);
+    for (QChar ch : text) {
+      if (ch.unicode() < 128) {
+        QTest::keyClicks(w, QString(ch));
+      } else {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+      }
+    }
+  }
+  QStringList messages() const { return testSeam().messageTexts(); }
+
+  ProgramFolder folder;
+  Cadastro* f = nullptr;
+};
+
+TEST_F(CadastroTest, OpensWithListsDateCountAndFocusOnTheName) {
+  Seed::customer("0001", "BETO", {{"A2", "B"}});
+  Seed::customer("0002", "ANA", {{"A2", QString()}});
+  Seed::option("C1.Mdb", "Zeca");
+  Seed::option("C1.Mdb", "Ari");
+  Seed::option("C3.Mdb", "VIP");
+  open();
+  EXPECT_EQ(f->windowTitle(), "Cadastro -> Clientes");
+  EXPECT_EQ(f->A1->list(), QStringList({"ANA", "BETO"}));
+  EXPECT_EQ(f->A2->list(), QStringList({"", "B"}));
+  EXPECT_EQ(f->A18->list(), QStringList({"Ari", "Zeca"}));
+  EXPECT_EQ(f->A26->list(), QStringList({"VIP"}));
+  EXPECT_EQ(f->A13->ListCount(), 28);
+  EXPECT_EQ(f->A3->Text(), "15/03/2024");
+  EXPECT_EQ(f->TL->text(), "2");
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_TRUE(f->A1->hasFocus());
+}
+
+TEST_F(CadastroTest, SaveGivesTheNextCodeOnceAndThenChangesThatRow) {
+  Seed::customer("0001", "ANA");
+  Seed::customer("0002", "BIA");
+  Seed::customer("0010", "CARLA");
+  open();
+  type(f->A1, "DORA");
+  f->A26->setText("VIP");
+  f->sdsd->trigger();
+  EXPECT_EQ(f->NN->text(), "0011");
+  EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
+  f->A12->setText("Recife");
+  f->sdsd->trigger();
+  EXPECT_EQ(Seed::customers(), 4);
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A12 FROM CADA WHERE CODIGO = '0011'").toString(), "Recife");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0010'").toString(), "CARLA");
+  // Saving does not refresh the name lists or the count; "Novo" does.
+  EXPECT_EQ(f->TL->text(), "3");
+  f->SSCommand2->click();
+  settle();
+  EXPECT_EQ(f->TL->text(), "4");
+  EXPECT_TRUE(f->A1->list().contains("DORA"));
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_EQ(f->A1->Text(), "");
+}
+
+TEST_F(CadastroTest, NameAndClassificationAreRequired) {
+  open();
+  f->A26->setText("VIP");
+  f->sdsd->trigger();
+  settle();
+  EXPECT_EQ(messages(), QStringList({"O campo [Nome/Razão Social], não pode ficar em branco."}));
+  EXPECT_TRUE(f->A1->hasFocus());
+  f->A1->setText("ANA");
+  f->A26->setText("");
+  f->sdsd->trigger();
+  settle();
+  EXPECT_EQ(messages().back(), "O campo [Classificação], não pode ficar em branco.");
+  EXPECT_TRUE(f->A26->hasFocus());
+  f->A26->hidePopup();
+  EXPECT_EQ(Seed::customers(), 0);
+  // A text of blanks is not empty.
+  f->A26->setText(" ");
+  f->sdsd->trigger();
+  EXPECT_EQ(Seed::customers(), 1);
+}
+
+TEST_F(CadastroTest, ValueFieldsTakeOnlyANumberAndBecomeZeroWhenLeftEmpty) {
+  open();
+  type(f->A16, "12.5a,3");
+  EXPECT_EQ(f->A16->text(), "12,53");
+  leave();
+  EXPECT_EQ(f->A16->text(), "12,53");
+  enter(f->A17);
+  leave();
+  EXPECT_EQ(f->A17->text(), "0");
+  // Enter moves on without typing anything.
+  type(f->A16, "");
+  QTest::keyClick(f->A16, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(f->A17->hasFocus());
+  EXPECT_EQ(f->A16->text(), "12,53");
+}
+
+TEST_F(CadastroTest, DateFieldNeverKeepsAnImpossibleDate) {
+  open();
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"05012023", "05/01/2023"},
+      {"31022023", "15/03/2024"},
+      {"1203", "15/03/2024"},
+      {"", "15/03/2024"},
+  };
+  for (const Case& c : cases) {
+    f->A3->setValue("");
+    enter(f->A3);
+    QTest::keyClicks(f->A3, c.typed);
+    leave();
+    EXPECT_EQ(f->A3->Text(), c.shown) << c.typed;
+  }
+  // Entering a complete date selects all of it.
+  enter(f->A3);
+  settle();
+  EXPECT_EQ(f->A3->selectedText(), "15/03/2024");
+}
+
+TEST_F(CadastroTest, EmailIsWrittenInLowerCaseAtTheEnd) {
+  open();
+  type(f->A15, "Ana@");
+  f->A15->setText("Ana@");
+  f->A15->setCursorPosition(0);
+  QTest::keyClicks(f->A15, "X.COM");
+  EXPECT_EQ(f->A15->text(), "ana@x.com");
+  QTest::keyClick(f->A15, Qt::Key_Backspace);
+  EXPECT_EQ(f->A15->text(), "ana@x.co");
+}
+
+TEST_F(CadastroTest, CpfAndCnpjAreCheckedOnLeaving) {
+  Seed::customer("0005", "ANA", {{"A24", kValidCpf}, {"A23", "11222333/0001-81"}, {"A12", "Natal"}});
+  open();
+  // Incomplete: emptied, the focus goes on.
+  type(f->A24, "5299822472");
+  leave();
+  EXPECT_EQ(f->A24->ClipText(), "");
+  EXPECT_TRUE(f->A25->hasFocus());
+  // Wrong check digits: emptied, the focus comes back.
+  type(f->A24, "52998224726");
+  leave();
+  settle();
+  EXPECT_EQ(f->A24->ClipText(), "");
+  EXPECT_TRUE(f->A24->hasFocus());
+  type(f->A23, "1122233300018");
+  leave();
+  EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
+  type(f->A23, "11222333000182");
+  leave();
+  settle();
+  EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
+  EXPECT_TRUE(f->A23->hasFocus());
+  EXPECT_TRUE(messages().isEmpty());
+
+  // A valid CPF that a customer has: the question, and Yes loads it.
+  testSeam().answers = {Answer::Yes};
+  type(f->A24, kValidCpf);
+  leave();
+  EXPECT_EQ(messages(), QStringList({"CPF encontrado, deseja consultar os dados do mesmo?"}));
+  EXPECT_EQ(testSeam().messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(f->NN->text(), "0005");
+  EXPECT_EQ(f->A12->text(), "Natal");
+  EXPECT_EQ(f->A23->Text(), "11222333/0001-81");
+
+  // A CNPJ found, answered No: nothing changes.
+  f->SSCommand2->click();
+  settle();
+  type(f->A23, kValidCnpj);
+  leave();
+  EXPECT_EQ(messages().back(), "CGC encontrado, deseja consultar os dados do mesmo?");
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_EQ(f->A23->Text(), "11222333/0001-81");
+}
+
+TEST_F(CadastroTest, CpfCnpjAndDateAreCheckedAgainAtSave) {
+  open();
+  f->A1->setText("ANA");
+  f->A26->setText("VIP");
+  struct Case {
+    MaskEdBox* box;
+    QString value;
+    QString message;
+  };
+  const Case cases[] = {
+      {f->A24, "52998224726", "O CPF informado não é válido."},
+      {f->A24, "529982", "O CPF informado não é válido."},
+      {f->A23, "11222333000182", "O CNPJ informado não é válido."},
+      {f->A3, "31022023", "A data informada não é válida."},
+  };
+  for (const Case& c : cases) {
+    testSeam().clear();
+    c.box->setValue(c.value);
+    f->sdsd->trigger();  // the menu takes no focus: no field is left
+    settle();
+    EXPECT_EQ(messages(), QStringList({c.message})) << c.value.toStdString();
+    EXPECT_TRUE(c.box->hasFocus());
+    EXPECT_EQ(Seed::customers(), 0);
+    c.box->setValue("");
+  }
+  f->A24->setValue(kValidCpf);
+  f->A23->setValue(kValidCnpj);
+  f->A3->setValue("");
+  f->sdsd->trigger();
+  Database db = Database::OpenDatabase("CADA.Mdb");
+  RecordSet rs = db.OpenRecordset("SELECT * FROM CADA");
+  ASSERT_FALSE(rs.isEOF());
+  EXPECT_EQ(rs["A24"].text(), kValidCpf);
+  EXPECT_EQ(rs["A23"].text(), "11222333/0001-81");
+  EXPECT_EQ(rs["A3"].text(), "15/03/2024");
+}
+
+TEST_F(CadastroTest, IdentityChecksOnNicknamePhoneAndRegistration) {
+  Seed::customer("0003", "CARLA", {{"A2", "CACÁ"}, {"A4", "3333-0000"}, {"A5", "9999-1111"}, {"A25", "ISENTO"}});
+  Seed::customer("0004", "DORA", {{"A25", "12.345"}});
+  open();
+  // Nickname in other case, with the name empty: found.
+  type(f->A2, "cacá");
+  leave();
+  EXPECT_EQ(messages(), QStringList({"Nome encontrado, deseja consultar os dados do mesmo?"}));
+  // A phone that the customer has only as second phone is not found as first.
+  type(f->A4, "9999-1111");
+  leave();
+  EXPECT_EQ(messages().size(), 1);
+  type(f->A5, "9999-1111");
+  leave();
+  EXPECT_EQ(messages().back(), "Telefone encontrado, deseja consultar os dados do mesmo?");
+  // With a name typed, nickname and phones look nothing up.
+  f->A1->setText("X");
+  type(f->A2, "CACÁ");
+  leave();
+  type(f->A4, "3333-0000");
+  leave();
+  EXPECT_EQ(messages().size(), 2);
+  // "isento" in any case is never looked up; other registrations are.
+  type(f->A25, "Isento");
+  leave();
+  EXPECT_EQ(messages().size(), 2);
+  testSeam().answers = {Answer::Yes};
+  f->A25->setText("");
+  type(f->A25, "12.345");
+  leave();
+  EXPECT_EQ(messages().back(), "Insc.Estadual/RG. encontrado, deseja consultar os dados do mesmo?");
+  EXPECT_EQ(f->NN->text(), "0004");
+  EXPECT_EQ(f->A1->Text(), "DORA");
+  EXPECT_EQ(f->A2->Text(), "");
+  EXPECT_EQ(f->A4->text(), "");
+}
+
+TEST_F(CadastroTest, CodeBoxLoadsTheCustomerWithFourDigits) {
+  Seed::customer("0007", "JOÃO", {{"A16", QString()}, {"A13", "XX"}, {"A3", "01/02/2020"}, {"A36", "linha 1\nlinha 2"}});
+  open();
+  f->A12->setText("typed");
+  type(f->NN, "7");
+  QTest::keyClick(f->NN, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(f->A1->hasFocus());
+  EXPECT_EQ(f->NN->text(), "0007");
+  EXPECT_EQ(f->A1->Text(), "JOÃO");
+  EXPECT_EQ(f->A12->text(), "");
+  EXPECT_EQ(f->A16->text(), "");
+  EXPECT_EQ(f->A13->Text(), "XX");
+  EXPECT_EQ(f->A3->Text(), "01/02/2020");
+  EXPECT_EQ(f->A36->Text(), "linha 1\nlinha 2");
+  EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
+  // Letters stay letters, and nothing is loaded.
+  type(f->NN, "ab");
+  leave();
+  EXPECT_EQ(f->NN->text(), "ab");
+  EXPECT_EQ(f->A1->Text(), "JOÃO");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CadastroTest, SearchByNameFindsCaseBlindAndANameNobodyHasDropsTheCode) {
+  Seed::customer("0001", "JOÃO D'ÁVILA", {{"A12", "Natal"}, {"A23", "11222333/0001-81"}});
+  Seed::customer("0002", "MARIA", {{"A12", "Recife"}});
+  open();
+  f->A1->setText("joão d'ávila");
+  f->Command1->click();
+  EXPECT_EQ(f->NN->text(), "0001");
+  EXPECT_EQ(f->A12->text(), "Natal");
+  EXPECT_EQ(f->TL->text(), "2");
+  f->A1->setText("ZÉ NINGUÉM");
+  f->Command1->click();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(f->A1->Text(), "ZÉ NINGUÉM");
+  // The form no longer stands for customer 0001.
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_EQ(f->A12->text(), "");
+  EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
+  f->A26->setText("VIP");
+  f->sdsd->trigger();
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0001'").toString(), "JOÃO D'ÁVILA");
+  EXPECT_EQ(Seed::customers(), 3);
+}
+
+TEST_F(CadastroTest, NavigationStopsAtBothEndsWithoutWrapping) {
+  Seed::customer("0002", "BIA", {{"A23", "11222333/0001-81"}});
+  Seed::customer("0001", "ANA");
+  Seed::customer("0003", "CARLA");
+  open();
+  f->Command13->click();  // nothing shown: no current customer
+  f->Command14->click();
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_EQ(f->TL->text(), "3");
+  f->Command11->click();
+  EXPECT_EQ(f->A1->Text(), "ANA");
+  EXPECT_EQ(f->TL->text(), "0001");
+  f->Command13->click();
+  EXPECT_EQ(f->NN->text(), "0001");
+  f->Command14->click();
+  EXPECT_EQ(f->A1->Text(), "BIA");
+  EXPECT_EQ(f->A23->Text(), "11222333/0001-81");
+  f->Command14->click();
+  EXPECT_EQ(f->A1->Text(), "CARLA");
+  EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
+  f->Command14->click();
+  EXPECT_EQ(f->NN->text(), "0003");
+  EXPECT_EQ(f->TL->text(), "0003");
+  f->Command12->click();
+  EXPECT_EQ(f->NN->text(), "0003");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CadastroTest, DeleteAsksAndTheCountFollows) {
+  Seed::customer("0001", "ANA");
+  Seed::customer("0002", "BIA");
+  open();
+  f->wewd->trigger();
+  EXPECT_EQ(messages(), QStringList({"Realize a consulta, para depois apagar."}));
+  f->Command12->click();
+  testSeam().answers = {Answer::No};
+  f->wewd->trigger();
+  EXPECT_EQ(messages().back(), "Deseja realmente apagar este cadastro?");
+  EXPECT_EQ(testSeam().messages.back().icon, MsgIcon::Question);
+  EXPECT_EQ(Seed::customers(), 2);
+  testSeam().answers = {Answer::Yes};
+  f->wewd->trigger();
+  settle();
+  EXPECT_EQ(messages().back(), "Exclusão realizada com sucesso.");
+  EXPECT_EQ(Seed::customers(), 1);
+  EXPECT_EQ(f->TL->text(), "1");
+  EXPECT_EQ(f->A1->list(), QStringList({"ANA"}));
+  EXPECT_EQ(f->NN->text(), "");
+  EXPECT_EQ(f->A1->Text(), "");
+  EXPECT_EQ(f->A3->Text(), "15/03/2024");
+}
+
+TEST_F(CadastroTest, EnterWalksTheFieldsToTheSaveButton) {
+  Seed::option("C3.Mdb", "Atacado");
+  Seed::option("C3.Mdb", "Varejo");
+  open();
+  QTest::keyClicks(f->A1, "ANA");
+  QTest::keyClick(f->A1, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(f->A3->hasFocus());
+  // Through every field up to the classification, whose list drops open.
+  for (int i = 0; i < 20 && !f->A26->view()->isVisible(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+  }
+  ASSERT_TRUE(f->A26->view()->isVisible());
+  // Typing in the open list types in the combo.
+  QTest::keyClick(f->A26->view(), Qt::Key_V);
+  settle();
+  QTest::keyClicks(QApplication::focusWidget(), "a");
+  settle();
+  EXPECT_EQ(f->A26->Text(), "Varejo");
+  EXPECT_FALSE(f->A26->view()->isVisible());
+  QTest::keyClick(f->A26, Qt::Key_Return);
+  settle();
+
+  EXPECT_TRUE(f->A36->hasFocus());
+  QTest::keyClick(f->A36, Qt::Key_Return);
+  QTest::keyClick(f->A36, Qt::Key_Tab);
+  settle();
+  EXPECT_EQ(f->A36->Text(), "\n");
+  EXPECT_TRUE(f->A35->hasFocus());
+  QTest::keyClick(f->A35, Qt::Key_Return);
+  settle();
+  QTest::keyClick(f->A38, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(f->SSCommand1->hasFocus());
+  QTest::keyClick(f->SSCommand1, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A26 FROM CADA").toString(), "Varejo");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A16 FROM CADA").toString(), "0");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "Seed.h"
+#include "customers/CustomerData.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CustomerData::Record record(const QString& code, const QString& name) {
+  CustomerData::Record r;
+  r.code = code;
+  for (const QString& col : CustomerData::formColumns()) r.text.insert(col, QString());
+  r.text["A1"] = name;
+  r.text["A26"] = "VIP";
+  return r;
+}
+
+TEST(CustomerKeys, NewCustomerTakesTheNextFreeCode) {
+  struct Case {
+    QStringList existing;
+    QString expected;
+  };
+  const Case cases[] = {
+      {{}, "0001"},
+      {{"0001", "0002", "0010"}, "0011"},
+      {{"9999"}, "10000"},
+      {{"9999", "10000"}, "10001"},
+      {{"0005", "ABC", ""}, "0006"},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder folder;
+    int n = 0;
+    for (const QString& code : c.existing) Seed::customer(code, QString("CLIENTE %1").arg(++n));
+    const QString code = CustomerData::save(record(QString(), "NOVO"));
+    EXPECT_EQ(code, c.expected) << c.existing.join(',').toStdString();
+    EXPECT_EQ(Seed::customers(), c.existing.size() + 1);
+    // Nobody else's row was touched.
+    EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT count(*) FROM CADA WHERE A1 = 'NOVO'").toInt(), 1);
+  }
+}
+
+TEST(CustomerKeys, SavingTwiceKeepsOneRowAndAGoneRowComesBackUnderItsCode) {
+  ProgramFolder folder;
+  const QString code = CustomerData::save(record(QString(), "ANA"));
+  auto r = record(code, "ANA MARIA");
+  EXPECT_EQ(CustomerData::save(r), code);
+  EXPECT_EQ(Seed::customers(), 1);
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA").toString(), "ANA MARIA");
+  ASSERT_TRUE(CustomerData::remove(code));
+  EXPECT_FALSE(CustomerData::remove(code));
+  EXPECT_EQ(CustomerData::save(r), code);
+  EXPECT_EQ(Seed::customers(), 1);
+}
+
+TEST(CustomerSave, WritesTheFieldsBlanksTheUnusedColumnsAndKeepsTheMarks) {
+  ProgramFolder folder;
+  Seed::customer("0001", "ANA", {{"A7", "x"}, {"NOME", "y"}, {"A39", "S"}, {"A31", "keep"}, {"A23", "11222333/0001-81"}});
+  auto r = record("0001", "ANA");
+  r.text["A24"] = "52998224725";
+  EXPECT_EQ(CustomerData::save(r), "0001");
+  Database db = Database::OpenDatabase("CADA.Mdb");
+  RecordSet rs = db.OpenRecordset("SELECT * FROM CADA");
+  EXPECT_EQ(rs["A7"].text(), "");
+  EXPECT_FALSE(rs["A7"].isNull());
+  EXPECT_EQ(rs["NOME"].text(), "");
+  EXPECT_EQ(rs["A39"].text(), "S");
+  EXPECT_EQ(rs["A31"].text(), "keep");
+  EXPECT_EQ(rs["A24"].text(), "52998224725");
+  // The CNPJ box was blank: the CNPJ is gone from the register too.
+  EXPECT_TRUE(rs["A23"].isNull());
+  rs.Close();
+
+  const QString code = CustomerData::save(record(QString(), "BETO"));
+  rs = db.OpenRecordset("SELECT * FROM CADA WHERE CODIGO = ?", {code});
+  EXPECT_TRUE(rs["A23"].isNull());
+  EXPECT_TRUE(rs["A39"].isNull());
+  EXPECT_EQ(rs["A24"].text(), "");
+}
+
+TEST(CustomerLookups, NamesAreFoundCaseBlindWithApostrophesAndAccents) {
+  ProgramFolder folder;
+  Seed::customer("0001", "JOÃO D'ÁVILA", {{"A4", "3333-4444"}});
+  Seed::customer("0002", "Joao Davila");
+  auto c = CustomerData::findFirst("A1", "joão d'ávila");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->code, "0001");
+  EXPECT_EQ(c->value("A4"), "3333-4444");
+  EXPECT_FALSE(CustomerData::findFirst("A4", "33334444"));
+  EXPECT_THROW(CustomerData::findFirst("A1 OR 1=1 --", "x"), DbError);
+}
+
+TEST(CustomerNavigation, FollowsTheCodesAndStopsAtBothEnds) {
+  ProgramFolder folder;
+  for (const char* code : {"0002", "10000", "0001", "9999"}) Seed::customer(code, QString("C") + code);
+  EXPECT_EQ(CustomerData::first()->code, "0001");
+  EXPECT_EQ(CustomerData::last()->code, "10000");
+  EXPECT_EQ(CustomerData::next("0002")->code, "9999");
+  EXPECT_EQ(CustomerData::next("9999")->code, "10000");
+  EXPECT_FALSE(CustomerData::next("10000"));
+  EXPECT_FALSE(CustomerData::previous("0001"));
+  EXPECT_EQ(CustomerData::previous("10000")->code, "9999");
+  EXPECT_FALSE(CustomerData::next("0003"));
+  EXPECT_FALSE(CustomerData::previous(""));
+}
+
+TEST(CustomerSearch, ListsExactMatchesInNameOrderAndNeverANull) {
+  ProgramFolder folder;
+  Seed::customer("0001", "CARLA", {{"A18", "Pedro"}, {"A12", "Recife"}});
+  Seed::customer("0002", "ANA", {{"A18", "Pedro"}, {"A4", "1111"}});
+  Seed::customer("0003", "BIA", {{"A18", "PEDRO"}});
+  Seed::customer("0004", "DORA", {{"A18", "Pedro "}});
+  Seed::customer("0005", "EVA", {{"A18", ""}});
+  Seed::customer("0006", "FABIO", {{"A18", QString()}});
+  auto found = CustomerData::search("A18", "Pedro");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "ANA");
+  EXPECT_EQ(found[0].phone, "1111");
+  EXPECT_EQ(found[1].name, "CARLA");
+  EXPECT_EQ(found[1].city, "Recife");
+  EXPECT_EQ(found[1].code, "0001");
+  found = CustomerData::search("A18", "");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "EVA");
+  EXPECT_EQ(CustomerData::search(QString(), QString()).size(), 6u);
+  EXPECT_THROW(CustomerData::search("A1", "x"), DbError);
+}
+
+TEST(OptionListFiles, AddOnceCaseBlindAndRemoveOneRow) {
+  ProgramFolder folder;
+  EXPECT_TRUE(OptionLists::add("C2.Mdb", "Norte"));
+  EXPECT_FALSE(OptionLists::add("C2.Mdb", "NORTE"));
+  EXPECT_TRUE(OptionLists::add("C2.Mdb", "D'Oeste"));
+  EXPECT_TRUE(OptionLists::add("C2.Mdb", "Centro"));
+  Seed::option("C2.Mdb", "centro");
+  const QStringList all = OptionLists::options("C2.Mdb");
+  ASSERT_EQ(all.size(), 4);
+  EXPECT_EQ(all.mid(2), QStringList({"D'Oeste", "Norte"}));
+  EXPECT_TRUE(OptionLists::remove("C2.Mdb", "CENTRO"));
+  EXPECT_EQ(OptionLists::options("C2.Mdb").size(), 3);
+  EXPECT_TRUE(OptionLists::remove("C2.Mdb", "d'oeste"));
+  EXPECT_FALSE(OptionLists::remove("C2.Mdb", "Sul"));
+  EXPECT_EQ(OptionLists::options("C2.Mdb").size(), 2);
+  EXPECT_THROW(OptionLists::options("C9.Mdb"), DbError);
+}
+
+}  // namespace
