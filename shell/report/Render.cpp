@@ -368,21 +368,37 @@ void setUpPrinter(const Template& t, QPrinter& printer) {
 }
 
 QString itemText(const Document& doc, const Item& item, const Band& band, int page, int pages) {
-  QString out;
+  std::vector<Value> values(item.content.size());
   bool allZero = true;
   bool anyTerm = false;
-  for (const Piece& piece : item.content) {
-    if (!piece.term) {
-      out += piece.literal;
-      continue;
-    }
-    const Value v = evaluate(doc, *piece.term, band, page, pages);
+  for (size_t i = 0; i < item.content.size(); ++i) {
+    const Piece& piece = item.content[i];
+    if (!piece.term) continue;
+    values[i] = evaluate(doc, *piece.term, band, page, pages);
     anyTerm = true;
-    allZero = allZero && (v.zero || v.text.isEmpty());
-    out += v.text;
+    allZero = allZero && (values[i].zero || values[i].text.trimmed().isEmpty());
   }
   if (item.blankZero && anyTerm && allZero) return QString();
-  return out;
+  QString out;
+  bool printed = false;  // a term before this point printed something
+  for (size_t i = 0; i < item.content.size(); ++i) {
+    const Piece& piece = item.content[i];
+    if (piece.term) {
+      const QString t = item.squeeze ? values[i].text.trimmed() : values[i].text;
+      out += t;
+      printed = printed || !t.isEmpty();
+      continue;
+    }
+    if (item.squeeze && i > 0 && i + 1 < item.content.size()) {
+      // A separator between terms: only between two printed values.
+      const size_t next = i + 1;
+      const bool nextEmpty = item.content[next].term && values[next].text.trimmed().isEmpty();
+      if (!printed || nextEmpty) continue;
+    }
+    out += piece.literal;
+  }
+  // Blanks at the ends would only shift the text off its position.
+  return out.trimmed();
 }
 
 bool paint(const Document& doc, QPrinter* printer, QString* error) {

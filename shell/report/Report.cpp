@@ -141,8 +141,10 @@ bool run(const Job& job, QString* error) {
 }
 
 QPrinter& printer() {
-  static QPrinter p(QPrinter::HighResolution);
-  return p;
+  // Never destroyed: a printer torn down after the application object has
+  // gone can take the print system down with it at exit.
+  static QPrinter* p = new QPrinter(QPrinter::HighResolution);
+  return *p;
 }
 
 bool selectPrinter() { return seam().choosePrinter(printer()); }

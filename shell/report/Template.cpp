@@ -200,6 +200,7 @@ Item item(const std::vector<Token>& tk, const QString& family) {
       else if (key == QLatin1String("wrap") && text) it.wrap = true;
       else if (key == QLatin1String("frame") && text) it.frame = true;
       else if (key == QLatin1String("blankzero") && text) it.blankZero = true;
+      else if (key == QLatin1String("squeeze") && text) it.squeeze = true;
       else throw Fault{QStringLiteral("opção desconhecida: \"%1\"").arg(opt)};
       continue;
     }

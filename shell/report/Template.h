@@ -69,6 +69,9 @@
 //   valign=top|middle|bottom  (default middle)
 //   wrap       word-wraps over the lines that fit in H
 //   frame      draws a box around the item      blankzero  prints nothing for 0
+//   squeeze    drops a fixed text between two terms unless both print
+//              something: "{END}, {BAIRRO} - {CIDADE}" without dangling commas
+// Printed texts are trimmed at both ends.
 // Text that does not fit is shrunk a little, then elided with "…"; amounts,
 // numbers and dates are shrunk until they fit, never cut.
 //
@@ -123,7 +126,7 @@ struct Item {
   Qt::Alignment valign = Qt::AlignVCenter;
   QString family;     // empty: the template's
   double size = 0;    // 0: the template's
-  bool bold = false, italic = false, wrap = false, frame = false, blankZero = false;
+  bool bold = false, italic = false, wrap = false, frame = false, blankZero = false, squeeze = false;
   bool numeric = false;  // shrink to fit, never elide
   QColor color = Qt::black;
   QColor fill;        // boxes; invalid = none

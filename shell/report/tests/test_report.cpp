@@ -83,9 +83,10 @@ TEST_F(ReportTest, ListShowsCompanyHeadingsRowsAndGroupTotals) {
   const QStringList pages = render(QStringLiteral("EX.rpt"));
   ASSERT_EQ(pages.size(), 1);
   const QString& p = pages[0];
-  for (const char* text : {"TRANSPORTES MODELO LTDA", "CAMPINAS - SP", "CNPJ 12.345.678/0001-90",
+  for (const char* text : {"TRANSPORTES MODELO LTDA", "CAMPINAS / SP", "CNPJ 12.345.678/0001-90",
                            "Página 1 de 1", "05/03/2024", "CLIENTES POR CIDADE", "Impresso em 05/03/2024 14:30"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(text))) << text << "\n" << p.toStdString();
+  EXPECT_FALSE(p.contains(QStringLiteral("- CAMPINAS")));  // empty street and district squeezed out
   // Groups in city order, names sorted inside them, amounts formatted.
   const QRegularExpression order(
       QStringLiteral("Cidade: CAMPINAS.*0002 +ANA SOUZA +03/01/2020 +250,50.*1 cliente\\(s\\) em CAMPINAS +250,50"
