@@ -81,8 +81,7 @@ void Motoimpe::imprime() {
   } else {
     job = summaryJob();
   }
-  job.destination = destination;
-  job.pdfPath = pdfPath;
+  job.destination = Report::Destination::Preview;
   SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);

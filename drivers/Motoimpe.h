@@ -23,7 +23,4 @@ class Motoimpe : public Form {
   CommandButton* Command1;
   CommandButton* SSCommand4;
   Label* Label1;
-  // Where the report goes: the preview window; tests send it to a PDF.
-  Report::Destination destination = Report::Destination::Preview;
-  QString pdfPath;
 };

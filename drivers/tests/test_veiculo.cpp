@@ -1,0 +1,175 @@
+#include "FormTesting.h"
+#include "drivers/veiculo.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using formtest::leave;
+using formtest::settle;
+using formtest::type;
+
+namespace {
+
+class VeiculoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testSeam().clear(); }
+  void TearDown() override { Forms::unloadAll(); }
+  Database db() const { return folder.open("veiculo.Mdb"); }
+  void add(const QString& plate, const QString& model, const QString& year) {
+    db().Execute("INSERT INTO veiculo (x1, x2, x3, x7) VALUES (?, ?, ?, ?)", {plate, model, year, "nota " + plate});
+  }
+  int rows() { return db().scalar("SELECT count(*) FROM veiculo").toInt(); }
+  QStringList gridColumn(veiculo* f, int col) {
+    QStringList out;
+    for (int r = 1; r < f->Grid1->Rows(); ++r) out << f->Grid1->TextMatrix(r, col);
+    return out;
+  }
+  void fill(veiculo* f, const char* plate, const char* model) {
+    type(f, f->X1, plate);
+    leave();
+    type(f, f->X2, model);
+    type(f, f->X3, "21");
+    type(f, f->X6, "9BWZZZ");
+  }
+  void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    settle();
+  }
+  ProgramFolder folder;
+};
+
+TEST_F(VeiculoTest, GridListsTheVehiclesInPlateOrder) {
+  add("XYZ-9876", "RANDON SR", "18");
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::open<veiculo>();
+  EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Cadastro -> Veículos"));
+  EXPECT_EQ(f->Grid1->TextMatrix(0, 0).trimmed(), "PLACA");
+  EXPECT_EQ(f->Grid1->TextMatrix(0, 1).trimmed(), QString::fromUtf8("VEÍCULO"));
+  EXPECT_EQ(gridColumn(f, 0), QStringList({"ABC-1234", "XYZ-9876"}));
+  EXPECT_EQ(gridColumn(f, 1), QStringList({"SCANIA R440", "RANDON SR"}));
+  EXPECT_EQ(gridColumn(f, 2), QStringList({"19", "18"}));
+  EXPECT_TRUE(f->X1->hasFocus());
+}
+
+TEST_F(VeiculoTest, SavingAPlateTwiceKeepsOneRowWithTheLastData) {
+  veiculo* f = formtest::open<veiculo>();
+  fill(f, "abc1234", "SCANIA R440");
+  click(f->SSCommand1);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Veículo cadastrado")}));
+  EXPECT_EQ(f->X1->Text(), "   -    ");  // cleared for the next vehicle
+  EXPECT_EQ(f->X2->text(), "");
+  EXPECT_TRUE(f->X1->hasFocus());
+
+  // Typed again, loaded, changed and saved from the menu.
+  type(f, f->X1, "ABC1234");
+  leave();
+  EXPECT_EQ(f->X2->text(), "SCANIA R440");
+  EXPECT_EQ(f->X6->text(), "9BWZZZ");
+  f->X2->setText("SCANIA R450");
+  f->menu->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(db().scalar("SELECT x1 || '|' || x2 || '|' || x3 FROM veiculo").toString(), "ABC-1234|SCANIA R450|21");
+  EXPECT_EQ(gridColumn(f, 0), QStringList({"ABC-1234"}));
+}
+
+TEST_F(VeiculoTest, AFailedSaveKeepsTheStoredVehicle) {
+  add("ABC-1234", "SCANIA R440", "19");
+  // Any failure after the old row is removed: here the add is refused.
+  db().Execute("CREATE TRIGGER refuse BEFORE INSERT ON veiculo BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  veiculo* f = formtest::open<veiculo>();
+  type(f, f->X1, "ABC1234");
+  leave();
+  f->X2->setText("OUTRO");
+  click(f->SSCommand1);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Operação não realizada.")}));
+  EXPECT_EQ(db().scalar("SELECT x2 FROM veiculo WHERE x1 = 'ABC-1234'").toString(), "SCANIA R440");
+  EXPECT_EQ(f->X2->text(), "OUTRO");  // the input stays on screen
+}
+
+TEST_F(VeiculoTest, SaveWithoutAPlateIsRefused) {
+  veiculo* f = formtest::open<veiculo>();
+  type(f, f->X2, "SEM PLACA");
+  click(f->SSCommand1);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("A placa do veículo não foi digitada.")}));
+  EXPECT_TRUE(f->X1->hasFocus());
+  EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(VeiculoTest, AnUnknownPlateKeepsTheShownDataForANewVehicle) {
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::open<veiculo>();
+  type(f, f->X1, "abc1234");
+  leave();
+  EXPECT_EQ(f->X1->Text(), "ABC-1234");
+  EXPECT_EQ(f->X7->Text(), "nota ABC-1234");
+  type(f, f->X1, "def5678");
+  leave();
+  EXPECT_EQ(f->X1->Text(), "DEF-5678");
+  EXPECT_EQ(f->X2->text(), "SCANIA R440");
+  EXPECT_TRUE(testSeam().messages.empty());
+  click(f->SSCommand1);
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(db().scalar("SELECT x2 FROM veiculo WHERE x1 = 'DEF-5678'").toString(), "SCANIA R440");
+}
+
+TEST_F(VeiculoTest, DoubleClickOnTheGridLoadsTheVehicle) {
+  add("ABC-1234", "SCANIA R440", "19");
+  add("XYZ-9876", "RANDON SR", "18");
+  veiculo* f = formtest::open<veiculo>();
+  auto dbl = [&](int row) {
+    const QRect cell = f->Grid1->visualRect(f->Grid1->model()->index(row, 1));
+    QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    settle();
+  };
+  dbl(0);  // the heading: nothing
+  EXPECT_EQ(f->X1->Text(), "   -    ");
+  dbl(2);
+  EXPECT_EQ(f->X1->Text(), "XYZ-9876");
+  EXPECT_EQ(f->X2->text(), "RANDON SR");
+  EXPECT_EQ(f->X3->text(), "18");
+  EXPECT_TRUE(f->X2->hasFocus());
+}
+
+TEST_F(VeiculoTest, DeleteAsksEvenWithoutAPlateAndClears) {
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::open<veiculo>();
+  type(f, f->X1, "ABC1234");
+  leave();
+  testSeam().answers = {Answer::No};
+  click(f->SSCommand5);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(f->X2->text(), "SCANIA R440");
+
+  testSeam().answers = {Answer::Yes};
+  click(f->SSCommand5);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(f->X2->text(), "");
+  EXPECT_EQ(f->Grid1->Rows(), 1);
+
+  testSeam().clear();
+  testSeam().answers = {Answer::Yes};
+  click(f->SSCommand5);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Deseja realmente apagar este registro?"}));
+}
+
+TEST_F(VeiculoTest, LeavingColourRenavamAndChassisGoesToTheNextField) {
+  veiculo* f = formtest::open<veiculo>();
+  struct C { QWidget* from; QWidget* to; };
+  const C cases[] = {{f->X4, f->X5}, {f->X5, f->X6}, {f->X6, f->X7}};
+  for (const auto& c : cases) {
+    f->focusField(c.from);
+    settle();
+    click(f->X2);  // a click elsewhere
+    EXPECT_TRUE(c.to->hasFocus());
+  }
+  // The note takes Enter as a new line.
+  QTest::keyClicks(f->X7, "um");
+  QTest::keyClick(f->X7, Qt::Key_Return);
+  QTest::keyClicks(f->X7, "dois");
+  EXPECT_EQ(f->X7->Text(), "um\ndois");
+}
+
+}  // namespace
