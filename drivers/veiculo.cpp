@@ -5,6 +5,7 @@
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
+#include <QHeaderView>
 #include <QTimer>
 
 using DriverForms::moveFocusLater;
@@ -64,6 +65,7 @@ void veiculo::build() {
   Grid1->setFixedCols(0);
   Grid1->setRows(1);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Grid1->horizontalHeader()->setStretchLastSection(true);
   const int total = kPads[0] + kPads[1] + kPads[2];
   const int usable = 8760 - 360;  // room for the scroll bar
   for (int i = 0; i < 3; ++i) {
