@@ -236,6 +236,7 @@ Value evaluate(const Document& doc, const Term& term, const Band& band, int page
     case Term::Today: return {Dates::toText(Clock::today()), false};
     case Term::Now: return {Clock::now().toString(QStringLiteral("dd/MM/yyyy hh:mm")), false};
     case Term::Title: return {doc.title, false};
+    case Term::Value: return {doc.values.value(term.name.toUpper()), false};
     case Term::Count: {
       const int count = std::max(0, band.last - band.first + 1);
       return {term.format == Format::Text ? QString::number(count)
@@ -419,6 +420,10 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
       return false;
     }
     for (const Band& b : doc.pages[size_t(i)]) {
+      if (b.section->stripe.isValid() && b.row % 2 == 1 && !t.labels()) {
+        const double width = paperMm(t).width() - t.left - t.right;
+        p.fillRect(QRectF(b.x * mm, b.y * mm, width * mm, b.section->height * mm), b.section->stripe);
+      }
       for (const Item& it : b.section->items) {
         const double x = (b.x + it.x) * mm;
         const double y = (b.y + it.y) * mm;

@@ -42,6 +42,7 @@ struct Document {
   Table data;
   Table company;  // one row or none
   QString title;
+  QHash<QString, QString> values;  // @value(NAME), names case-blind (upper-cased)
   std::vector<std::vector<Band>> pages;
   mutable QHash<int, std::vector<Money>> prefix;  // running sums by column
 };

@@ -95,6 +95,7 @@ bool run(const Job& job, QString* error) {
   Document doc;
   doc.tpl = &tpl;
   doc.title = job.title.isEmpty() ? tpl.title : job.title;
+  for (auto it = job.values.begin(); it != job.values.end(); ++it) doc.values.insert(it.key().toUpper(), it.value());
   const QString dataFile = job.dataFile.isEmpty() ? tpl.data : job.dataFile;
   if (!plainName(dataFile)) return fail(error, QStringLiteral("arquivo de dados inválido: %1").arg(dataFile));
   if (!AppFolder::exists(dataFile)) return fail(error, QStringLiteral("arquivo de dados não encontrado: %1").arg(dataFile));

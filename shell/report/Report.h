@@ -5,6 +5,7 @@
 // the printer, or a PDF file.
 #include "shell/data/Database.h"
 
+#include <QHash>
 #include <QString>
 
 class QPrinter;
@@ -23,6 +24,9 @@ struct Job {
   Destination destination = Destination::Preview;
   QString pdfPath;       // with Destination::Pdf
   QString title;         // the preview window's title
+  // Texts of the caller the template prints as @value(NAME) (a period, a
+  // total computed by the form).
+  QHash<QString, QString> values;
 };
 
 // Runs the job. False when the template, the data or the printer failed;

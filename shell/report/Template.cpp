@@ -113,6 +113,9 @@ Term term(QString t) {
       out.kind = Term::Sum;
       out.name = argument(t, QStringLiteral("@sum"));
       if (!explicitFormat) out.format = Format::Money;
+    } else if (low.startsWith(QLatin1String("@value("))) {
+      out.kind = Term::Value;
+      out.name = argument(t, QStringLiteral("@value"));
     } else if (low.startsWith(QLatin1String("@company("))) {
       out.kind = Term::Company;
       out.name = argument(t, QStringLiteral("@company"));
@@ -271,6 +274,8 @@ Section section(const std::vector<Token>& tk) {
       s.pageBreak = true;
     } else if (opt == QLatin1String("repeat") && s.kind == Section::GroupHeader) {
       s.repeat = true;
+    } else if (opt.startsWith(QLatin1String("stripe=")) && s.kind == Section::Detail) {
+      s.stripe = color(tk[i].text.mid(7));
     } else {
       throw Fault{QStringLiteral("opção desconhecida: \"%1\"").arg(tk[i].text)};
     }

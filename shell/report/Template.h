@@ -32,7 +32,8 @@
 //                                       header on the first page)
 //   [groupheader COLUMN height=8 repeat]  when COLUMN changes; `repeat` prints
 //                                       it again on a page the group runs onto
-//   [detail height=5]                   once per record
+//   [detail height=5 stripe=#F0F0F0]    once per record; `stripe` shades
+//                                       every other record across the page
 //   [groupfooter COLUMN height=8]       after the last record of a group
 //   [reportfooter height=10]            once, after the last record
 //   [pagefooter height=8]               bottom of every page
@@ -54,6 +55,7 @@
 //   @page  @pages       page number, number of pages
 //   @today @now         print date dd/mm/yyyy, date and time
 //   @title              the job's title (else the template's)
+//   @value(NAME)        a text the program hands the job (Job::values)
 //   @count              records: of the group in a group header/footer, of
 //                       the report in report/page headers and footers, the
 //                       running number in the detail
@@ -105,9 +107,9 @@ enum class Format { Text, Upper, Date, Money, Money3, Number, Words };
 
 // One value an item prints.
 struct Term {
-  enum Kind { Column, Company, Page, Pages, Today, Now, Title, Count, Sum };
+  enum Kind { Column, Company, Page, Pages, Today, Now, Title, Count, Sum, Value };
   Kind kind = Column;
-  QString name;  // the column of Column, Company and Sum
+  QString name;  // the column of Column, Company and Sum; the name of Value
   Format format = Format::Text;
 };
 
@@ -141,6 +143,7 @@ struct Section {
   double height = 0;
   bool pageBreak = false;
   bool repeat = false;
+  QColor stripe;  // detail: every other record shaded
   std::vector<Item> items;
 };
 

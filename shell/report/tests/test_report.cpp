@@ -57,6 +57,7 @@ class ReportTest : public ::testing::Test {
     job.templateName = tpl;
     job.selection = selection;
     job.params = params;
+    job.values = values;
     job.destination = Report::Destination::Pdf;
     job.pdfPath = folder.path() + QStringLiteral("/out.pdf");
     QString error;
@@ -73,6 +74,7 @@ class ReportTest : public ::testing::Test {
     return ok ? pdfPages(job.pdfPath) : QStringList();
   }
   ProgramFolder folder;
+  QHash<QString, QString> values;
 };
 
 TEST_F(ReportTest, ListShowsCompanyHeadingsRowsAndGroupTotals) {
@@ -80,11 +82,12 @@ TEST_F(ReportTest, ListShowsCompanyHeadingsRowsAndGroupTotals) {
   add(1, "JOÃO DA SILVA", "SANTOS", "1500");
   add(2, "ANA SOUZA", "CAMPINAS", "250,5");
   add(3, "BRUNO LIMA", "SANTOS", "1234567,89");
+  values.insert(QStringLiteral("Periodo"), QStringLiteral("01/03/2024 a 31/03/2024"));
   const QStringList pages = render(QStringLiteral("EX.rpt"));
   ASSERT_EQ(pages.size(), 1);
   const QString& p = pages[0];
   for (const char* text : {"TRANSPORTES MODELO LTDA", "CAMPINAS / SP", "CNPJ 12.345.678/0001-90",
-                           "Página 1 de 1", "05/03/2024", "CLIENTES POR CIDADE", "Impresso em 05/03/2024 14:30"})
+                           "Página 1 de 1", "05/03/2024", "01/03/2024 a 31/03/2024", "CLIENTES POR CIDADE", "Impresso em 05/03/2024 14:30"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(text))) << text << "\n" << p.toStdString();
   EXPECT_FALSE(p.contains(QStringLiteral("- CAMPINAS")));  // empty street and district squeezed out
   // Groups in city order, names sorted inside them, amounts formatted.
