@@ -86,6 +86,9 @@ class Layouter {
         active_ = l;
       }
     }
+    // The totals stay with the last records, even after a section that
+    // breaks the page.
+    pendingBreak_ = false;
     if (const Section* rf = t_.find(Section::ReportFooter)) place(rf, n ? all : -1, 0, all);
     finishPage();
   }
@@ -121,7 +124,7 @@ class Layouter {
     pendingBreak_ = false;
     if (first) return;
     const int n = int(doc_.data.rows.size());
-    if (pageHeader_) place(pageHeader_, nextRow_, 0, n - 1, true);
+    if (pageHeader_) place(pageHeader_, std::min(nextRow_, n - 1), 0, n - 1, true);
     for (int l = 0; l < active_; ++l) {
       const Level& lv = levels_[size_t(l)];
       if (lv.header && lv.header->repeat) place(lv.header, lv.first, lv.first, lv.last, true);

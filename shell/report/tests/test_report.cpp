@@ -295,6 +295,7 @@ TEST_F(ReportTest, PreviewAndPrinterGoThroughTheChosenPrinter) {
   Report::printer().setOutputFileName(folder.path() + QStringLiteral("/printed.pdf"));
   ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
   EXPECT_TRUE(pdfPages(folder.path() + QStringLiteral("/printed.pdf")).join(QString()).contains(QStringLiteral("ANA")));
+  Report::printer().setOutputFileName(QString());
 }
 
 }  // namespace
