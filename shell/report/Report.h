@@ -35,7 +35,9 @@ struct Job {
 bool run(const Job& job, QString* error = nullptr);
 
 // The printer every print goes to: the one chosen through "&Seleciona"
-// stays chosen for the rest of the run.
+// stays chosen for the rest of the run. Each run sets its paper size and
+// orientation from the template. Without an installed printer a print to it
+// fails (tests make it print by giving it PdfFormat and an output file).
 QPrinter& printer();
 // The printer dialog ("&Seleciona"); false when cancelled.
 bool selectPrinter();

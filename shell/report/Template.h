@@ -9,8 +9,10 @@
 // [report]                              settings, "key = value" lines
 //   title   = Lista de clientes         PDF title when the job gives none
 //   data    = Rela.Mdb                  data file when the job names none
-//   query   = SELECT NOME, FONE FROM Rela     columns the sections print;
-//             no WHERE/ORDER BY here (use `where` and `sort`)
+//   query   = SELECT NOME, FONE FROM Rela     columns the sections print
+//             (joins allowed); no ORDER BY here (use `sort`); conditions
+//             go in `where` (a query with a WHERE of its own is wrapped, and
+//             then the selection can name only the query's result columns)
 //   where   = NOME <> ''                optional fixed condition; the job's
 //             selection ("CODIGO = ?" + bound values) is ANDed to it
 //   sort    = NOME, CIDADE              ORDER BY; the group columns always
@@ -49,7 +51,8 @@
 //   box   X Y W H [pen=0.3] [fill=#RRGGBB] [color=#RRGGBB]
 // TERM:
 //   COLUMN              a column of the query (the current record; a group
-//                       header shows its first record, a footer its last)
+//                       header shows its first record, a footer its last, a
+//                       page header the first record of the page)
 //   @company(NOME)      a column of the company record (C15.Mdb: NOME, END,
 //                       COMP, BAIRRO, CIDADE, UF, CEP, FONE, FAX, EMAIL, CNPJ)
 //   @page  @pages       page number, number of pages
@@ -59,7 +62,8 @@
 //   @count              records: of the group in a group header/footer, of
 //                       the report in report/page headers and footers, the
 //                       running number in the detail
-//   @sum(COLUMN)        sum over the same records as @count (amounts exact)
+//   @sum(COLUMN)        sum over the same records as @count, exact: MONEY
+//                       columns as stored, text columns read as "1.500,00"
 // Inside quotes a term is written {TERM} or {TERM:format}:
 //   "Página {@page} de {@pages}"   "{CIDADE} - {UF}"   "Total: {@sum(VALOR):money}"
 // Options of text and field:
