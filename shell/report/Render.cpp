@@ -247,16 +247,22 @@ Value evaluate(const Document& doc, const Term& term, const Band& band, int page
               count == 0};
     }
     case Term::Sum: {
-      const int c = data.index(term.name);
       const int n = int(data.rows.size());
       const int first = std::max(0, band.first), last = std::min(band.last, n - 1);
       Money sum;
-      if (c >= 0 && first <= last) {
+      if (first <= last) {
         // Running sums in the detail would be quadratic without the prefix.
-        auto& prefix = doc.prefix[c];
+        auto& prefix = doc.prefix[term.name.toLower()];
         if (prefix.empty()) {
+          std::vector<std::pair<int, int>> cols;  // sign, column
+          for (const auto& p : term.parts) cols.emplace_back(p.first, data.index(p.second));
           prefix.resize(size_t(n) + 1);
-          for (int r = 0; r < n; ++r) prefix[size_t(r) + 1] = prefix[size_t(r)] + data.rows[size_t(r)][size_t(c)].money;
+          for (int r = 0; r < n; ++r) {
+            Money row;
+            for (const auto& [sign, c] : cols)
+              if (c >= 0) row += sign < 0 ? -data.rows[size_t(r)][size_t(c)].money : data.rows[size_t(r)][size_t(c)].money;
+            prefix[size_t(r) + 1] = prefix[size_t(r)] + row;
+          }
         }
         sum = prefix[size_t(last) + 1] - prefix[size_t(first)];
       }

@@ -44,7 +44,7 @@ struct Document {
   QString title;
   QHash<QString, QString> values;  // @value(NAME), names case-blind (upper-cased)
   std::vector<std::vector<Band>> pages;
-  mutable QHash<int, std::vector<Money>> prefix;  // running sums by column
+  mutable QHash<QString, std::vector<Money>> prefix;  // running sums by @sum argument
 };
 
 // Places every band; always at least one page.

@@ -111,7 +111,21 @@ Term term(QString t) {
     else if (low == QLatin1String("@count")) out.kind = Term::Count;
     else if (low.startsWith(QLatin1String("@sum("))) {
       out.kind = Term::Sum;
-      out.name = argument(t, QStringLiteral("@sum"));
+      out.name = t.mid(5, t.size() - 6).trimmed();
+      if (!t.endsWith(QLatin1Char(')'))) throw Fault{QStringLiteral("campo inválido: \"%1\"").arg(t)};
+      // COLUMN, or columns joined by + and -
+      static const QRegularExpression part(QStringLiteral("\\s*([+-]?)\\s*([\\w.]+)\\s*"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+      int at = 0;
+      while (at < out.name.size()) {
+        const auto m = part.match(out.name, at, QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch() || m.capturedLength() == 0 || (at > 0 && m.captured(1).isEmpty()))
+          throw Fault{QStringLiteral("campo inválido: \"%1\"").arg(t)};
+        out.parts.emplace_back(m.captured(1) == QLatin1String("-") ? -1 : 1, m.captured(2));
+        at += int(m.capturedLength());
+      }
+      if (out.parts.empty()) throw Fault{QStringLiteral("campo inválido: \"%1\"").arg(t)};
       if (!explicitFormat) out.format = Format::Money;
     } else if (low.startsWith(QLatin1String("@value("))) {
       out.kind = Term::Value;
@@ -342,8 +356,9 @@ void setting(Template& t, const QString& key, const QString& value) {
 }
 
 void collect(const Term& t, QStringList& cols) {
-  if ((t.kind == Term::Column || t.kind == Term::Sum) && !cols.contains(t.name, Qt::CaseInsensitive))
-    cols << t.name;
+  if (t.kind == Term::Column && !cols.contains(t.name, Qt::CaseInsensitive)) cols << t.name;
+  for (const auto& p : t.parts)
+    if (!cols.contains(p.second, Qt::CaseInsensitive)) cols << p.second;
 }
 
 }  // namespace

@@ -63,7 +63,9 @@
 //                       the report in report/page headers and footers, the
 //                       running number in the detail
 //   @sum(COLUMN)        sum over the same records as @count, exact: MONEY
-//                       columns as stored, text columns read as "1.500,00"
+//                       columns as stored, text columns read as "1.500,00";
+//                       @sum(CR-DE) sums a difference (a running balance in
+//                       the detail), @sum(A+B) a sum of columns
 // Inside quotes a term is written {TERM} or {TERM:format}:
 //   "Página {@page} de {@pages}"   "{CIDADE} - {UF}"   "Total: {@sum(VALOR):money}"
 // Options of text and field:
@@ -113,7 +115,9 @@ enum class Format { Text, Upper, Date, Money, Money3, Number, Words };
 struct Term {
   enum Kind { Column, Company, Page, Pages, Today, Now, Title, Count, Sum, Value };
   Kind kind = Column;
-  QString name;  // the column of Column, Company and Sum; the name of Value
+  QString name;  // the column of Column and Company; the name of Value
+  // Sum: the columns added (+1) or taken away (-1) on each record
+  std::vector<std::pair<int, QString>> parts;
   Format format = Format::Text;
 };
 

@@ -157,6 +157,7 @@ text 5 0 120 5 "v n={@count} s={@sum(VALOR)}"
 text 0 0 120 5 "c n={@count} s={@sum(VALOR)}"
 [reportfooter height=10]
 field 0 0 190 5 @sum(VALOR) format=words
+text 0 5 190 5 "d {@sum(VALOR+VALOR)} z {@sum(VALOR - VALOR)}"
 )");
   add(1, "BETA", "SANTOS", "20");
   add(2, "ALFA", "SANTOS", "10");
@@ -170,7 +171,7 @@ field 0 0 190 5 @sum(VALOR) format=words
   EXPECT_EQ(lines, (QStringList{"C CAMPINAS", "V 20,00", "1. DELTA run 20,00", "v n=1 s=20,00", "c n=1 s=20,00",
                                 "C SANTOS", "V 10,00", "2. ALFA run 30,00", "v n=1 s=10,00", "V 20,00",
                                 "3. BETA run 50,00", "4. GAMA run 70,00", "v n=2 s=40,00", "c n=3 s=50,00",
-                                "Setenta reais."}));
+                                "Setenta reais.", "d 140,00 z 0,00"}));
 }
 
 TEST_F(ReportTest, LabelsFillThirtyCellsASheet) {
