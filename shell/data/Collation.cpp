@@ -24,30 +24,58 @@ int compareFolded(const QString& a, const QString& b, bool accents) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Decodes one UTF-8 code point; malformed bytes stand for themselves.
+inline char32_t nextCodePoint(const unsigned char*& p, const unsigned char* end) {
+  const unsigned char c = *p++;
+  if (c < 0x80) return c;
+  int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
+  char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : (c & 0x1F);
+  if (extra == 0) return c;
+  while (extra-- > 0) {
+    if (p >= end || (*p & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (*p++ & 0x3F);
+  }
+  return cp;
+}
+
+// Folded forms of a code point: case-folded (secondary) and, for accented
+// Latin letters, the plain letter (primary).
+struct Fold {
+  char32_t primary;
+  char32_t secondary;
+};
+
+inline Fold fold(char32_t cp) {
+  if (cp < 0x80) {
+    const char32_t l = (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
+    return {l, l};
+  }
+  if (cp > 0xFFFF) return {cp, cp};
+  const QChar c(static_cast<char16_t>(cp));
+  const QChar f = c.toCaseFolded();
+  return {baseLetter(f).unicode(), f.unicode()};
+}
+
+int compareBytes(const unsigned char* a, int na, const unsigned char* b, int nb, bool primary) {
+  const unsigned char* ea = a + na;
+  const unsigned char* eb = b + nb;
+  while (a < ea && b < eb) {
+    const Fold x = fold(nextCodePoint(a, ea));
+    const Fold y = fold(nextCodePoint(b, eb));
+    const char32_t u = primary ? x.primary : x.secondary;
+    const char32_t v = primary ? y.primary : y.secondary;
+    if (u != v) return u < v ? -1 : 1;
+  }
+  if (a < ea) return 1;
+  if (b < eb) return -1;
+  return 0;
+}
+
 int collate(void*, int n1, const void* p1, int n2, const void* p2) {
   const auto* s1 = static_cast<const unsigned char*>(p1);
   const auto* s2 = static_cast<const unsigned char*>(p2);
-  // Plain ASCII on both sides (keys, most names): fold A-Z only.
-  bool ascii = true;
-  const int n = std::min(n1, n2);
-  for (int i = 0; i < n; ++i) {
-    unsigned char a = s1[i], b = s2[i];
-    if ((a | b) & 0x80) { ascii = false; break; }
-    if (a >= 'A' && a <= 'Z') a += 32;
-    if (b >= 'A' && b <= 'Z') b += 32;
-    if (a != b) return a < b ? -1 : 1;
-  }
-  if (ascii) {
-    // Equal up to the shorter length; the rest decides when it is ASCII too.
-    const unsigned char* rest = n1 > n ? s1 + n : s2 + n;
-    const int restLen = (n1 > n ? n1 : n2) - n;
-    bool restAscii = true;
-    for (int i = 0; i < restLen; ++i) if (rest[i] & 0x80) { restAscii = false; break; }
-    if (restAscii) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
-  }
-  const QString a = QString::fromUtf8(reinterpret_cast<const char*>(s1), n1);
-  const QString b = QString::fromUtf8(reinterpret_cast<const char*>(s2), n2);
-  return Collation::compare(a, b);
+  const int r = compareBytes(s1, n1, s2, n2, true);
+  return r != 0 ? r : compareBytes(s1, n1, s2, n2, false);
 }
 
 QString textArg(sqlite3_value* v) {

@@ -222,6 +222,9 @@ Database Database::openPath(const QString& path, bool create) {
   if (rc != SQLITE_OK) fail(c->db, rc, path);
   sqlite3_extended_result_codes(c->db, 0);
   sqlite3_busy_timeout(c->db, 1000);
+  // Room for a whole register in the page cache: a list read in name order
+  // visits the rows out of file order and would read each page many times.
+  sqlite3_exec(c->db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
   Collation::install(c->db);
   return Database(c);
 }
@@ -391,6 +394,14 @@ struct RecordSet::State {
   void materialize() {
     if (!streaming) return;
     streaming = false;
+    // Nothing read past the first row: keep it and read on, so a sorted
+    // query is not sorted twice.
+    if (streamPos <= 0 && !exhausted) {
+      if (onRow) appendRow();
+      onRow = false;
+      while (fetchOne()) {}
+      return;
+    }
     onRow = false;
     sqlite3_reset(st);
     while (fetchOne()) {}
@@ -400,6 +411,18 @@ struct RecordSet::State {
     if (!st) return false;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
+      appendRow();
+      return true;
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (rc != SQLITE_DONE) fail(c->db, rc, sql);
+    return false;
+  }
+
+  // Copies the statement's current row into the cells.
+  void appendRow() {
+    {
       const int n = sqlite3_column_count(st);
       for (int i = hasRowid ? 1 : 0; i < n; ++i) {
         Cell x;
@@ -421,12 +444,7 @@ struct RecordSet::State {
         cells.push_back(x);
       }
       if (hasRowid) rowids.push_back(sqlite3_column_int64(st, 0));
-      return true;
     }
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (rc != SQLITE_DONE) fail(c->db, rc, sql);
-    return false;
   }
   void fetchAll() { materialize(); }
 
