@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -391,7 +392,9 @@ QString itemText(const Document& doc, const Item& item, const Band& band, int pa
   if (item.blankZero && anyTerm && allZero) return QString();
   QString out;
   bool printed = false;  // a term before this point printed something
-  for (size_t i = 0; i < item.content.size(); ++i) {
+  const size_t count = item.content.size();
+  auto empty = [&](size_t i) { return item.content[i].term && values[i].text.trimmed().isEmpty(); };
+  for (size_t i = 0; i < count; ++i) {
     const Piece& piece = item.content[i];
     if (piece.term) {
       const QString t = item.squeeze ? values[i].text.trimmed() : values[i].text;
@@ -399,13 +402,20 @@ QString itemText(const Document& doc, const Item& item, const Band& band, int pa
       printed = printed || !t.isEmpty();
       continue;
     }
-    if (item.squeeze && i > 0 && i + 1 < item.content.size()) {
-      // A separator between terms: only between two printed values.
-      const size_t next = i + 1;
-      const bool nextEmpty = item.content[next].term && values[next].text.trimmed().isEmpty();
-      if (!printed || nextEmpty) continue;
+    if (!item.squeeze) {
+      out += piece.literal;
+      continue;
     }
-    out += piece.literal;
+    // A fixed text goes with the term after it (the last one with the term
+    // before it): "Fone {FONE}" prints nothing without a phone.
+    if (i + 1 < count ? empty(i + 1) : (i > 0 && empty(i - 1))) continue;
+    QString lit = piece.literal;
+    if (!printed && i > 0) {
+      // Nothing before it: a separator goes, a label loses its separator.
+      static const QRegularExpression lead(QStringLiteral("^[\\s\\p{P}]+"));
+      lit.remove(lead);
+    }
+    out += lit;
   }
   // Blanks at the ends would only shift the text off its position.
   return out.trimmed();

@@ -77,8 +77,12 @@
 //   valign=top|middle|bottom  (default middle)
 //   wrap       word-wraps over the lines that fit in H
 //   frame      draws a box around the item      blankzero  prints nothing for 0
-//   squeeze    drops a fixed text between two terms unless both print
-//              something: "{END}, {BAIRRO} - {CIDADE}" without dangling commas
+//   squeeze    tidies a line of several terms: a fixed text goes with the
+//              term after it (a text after the last term with that term) and
+//              is left out when its term prints nothing; with nothing printed
+//              before it, its leading blanks and punctuation go. So
+//              "{END}, {BAIRRO} - {CIDADE}" has no dangling commas and
+//              "Fone {FONE}   Fax {FAX}" drops "Fone" without a phone.
 // Printed texts are trimmed at both ends.
 // Text that does not fit is shrunk a little, then elided with "…"; amounts,
 // numbers and dates are shrunk until they fit, never cut.

@@ -1,6 +1,7 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Database.h"
+#include "shell/report/Render.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
@@ -25,6 +26,44 @@ QStringList pdfPages(const QString& pdf) {
   QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
+}
+
+// The printed text of the first item of each detail line over one record.
+QStringList detailTexts(const QString& items, const QStringList& names, const QStringList& values) {
+  Report::Template tpl;
+  QString error;
+  EXPECT_TRUE(Report::parseTemplate(QStringLiteral("[report]\nquery = SELECT 1\n[detail height=5]\n") + items, tpl, &error))
+      << error.toStdString();
+  Report::Document doc;
+  doc.tpl = &tpl;
+  doc.data.names = names;
+  std::vector<Report::Cell> row;
+  for (const QString& v : values) row.push_back(Report::Cell{v, Money::parseOrZero(v), v.isNull()});
+  doc.data.rows.push_back(row);
+  QStringList out;
+  for (const Report::Item& it : tpl.find(Report::Section::Detail)->items)
+    out << Report::itemText(doc, it, Report::Band{nullptr, 0, 0, 0, 0, 0}, 1, 1);
+  return out;
+}
+
+TEST(ReportText, SqueezeLeavesOutWhatGoesWithAnEmptyTerm) {
+  const QString items = QStringLiteral(
+      "text 0 0 10 5 \"{END}, {BAIRRO} - {CIDADE} / {UF}\" squeeze\n"
+      "text 0 0 10 5 \"Fone {FONE}   Fax {FAX}\" squeeze\n"
+      "text 0 0 10 5 \"{VALOR:money} kg\" squeeze blankzero\n"
+      "text 0 0 10 5 \"{END}, {BAIRRO}\"\n");
+  const QStringList names{"END", "BAIRRO", "CIDADE", "UF", "FONE", "FAX", "VALOR"};
+  struct Case {
+    QStringList values;
+    QStringList out;
+  } cases[] = {
+      {{"RUA A, 1", "CENTRO", "SANTOS", "SP", "3232", "3233", "12,5"},
+       {"RUA A, 1, CENTRO - SANTOS / SP", "Fone 3232   Fax 3233", "12,50 kg", "RUA A, 1, CENTRO"}},
+      {{"", "", "SANTOS", "SP", "", "3233", "0"}, {"SANTOS / SP", "Fax 3233", "", ","}},
+      {{"RUA A", QString(), "", "SP", "3232", "", ""}, {"RUA A / SP", "Fone 3232", "", "RUA A,"}},
+      {{"", "", "", "", "", "", ""}, {"", "", "", ","}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(detailTexts(items, names, c.values), c.out) << c.values.join('|').toStdString();
 }
 
 class ReportTest : public ::testing::Test {
