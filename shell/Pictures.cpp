@@ -139,6 +139,30 @@ void drawGear(QPainter& p, QPointF c, qreal radius, int teeth) {
   p.drawPath(g.subtracted(hole));
 }
 
+// A picture button's drawing: a round arrow pointing back, or a check mark.
+QImage buttonPicture(bool back) {
+  const int n = 64;
+  QImage img(n, n, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(back ? QColor(255, 138, 0) : QColor(70, 150, 70));
+  p.drawEllipse(QRectF(2, 2, n - 4, n - 4));
+  QPen pen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  if (back) {
+    p.drawLine(QPointF(46, 32), QPointF(18, 32));
+    p.drawLine(QPointF(30, 19), QPointF(17, 32));
+    p.drawLine(QPointF(30, 45), QPointF(17, 32));
+  } else {
+    p.drawLine(QPointF(17, 33), QPointF(28, 44));
+    p.drawLine(QPointF(28, 44), QPointF(47, 21));
+  }
+  return img;
+}
+
 }  // namespace
 
 namespace Pictures {
@@ -178,6 +202,8 @@ QImage builtIn(const QString& name) {
   if (name == QLatin1String("tabMessenger")) return verticalTab(36, 135, QColor(0, 110, 180), QStringLiteral("MENSAGEIRO"));
   if (name == QLatin1String("tabChat")) return verticalTab(36, 133, QColor(255, 138, 0), QStringLiteral("CHAT"));
   if (name == QLatin1String("help")) return helpIcon();
+  if (name == QLatin1String("volta")) return buttonPicture(true);
+  if (name == QLatin1String("confirma")) return buttonPicture(false);
   if (name == QLatin1String("capF1")) return caption(160, 33, QStringLiteral("F1 Cadastros"));
   if (name == QLatin1String("capF2")) return caption(204, 32, QStringLiteral("F2 Documentação"));
   if (name == QLatin1String("capF3")) return caption(152, 32, QStringLiteral("F3 Financeiro"));

@@ -6,7 +6,8 @@
 
 namespace Pictures {
 // Built-in: "bandTop", "bandBottom", "tabMessenger", "tabChat", "help",
-// "capF1".."capF4"; icons: "cada", "servi", "fina", "opera" with hover.
+// "capF1".."capF4", the picture buttons "volta" and "confirma"; icons:
+// "cada", "servi", "fina", "opera" with hover.
 QImage builtIn(const QString& name);
 QImage icon(const QString& kind, bool hover);
 // The file names of the delivered icon pictures.

@@ -1,5 +1,6 @@
 #include "SENHA.h"
 
+#include "AbreModulo.h"
 #include "Pictures.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Session.h"
@@ -11,7 +12,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTextStream>
 
@@ -82,6 +86,10 @@ SENHA::SENHA() : client_(new QWidget(this)) {
   Text1 = new QLineEdit(QStringLiteral("Text1"), client_);
   Layout::place(Text1, -600, 4920, 495, 375);
 
+  buildMenus();
+  // The design size is the client area's, below the menu bar.
+  resize(Layout::px(15645), Layout::px(10125) + menuBar()->sizeHint().height());
+  wirePictures();
   Forms::setMainWindow(this);
 }
 
@@ -185,10 +193,101 @@ void SENHA::closeEvent(QCloseEvent* e) {
 }
 
 void SENHA::keyPressEvent(QKeyEvent* e) {
+  // F1-F4 whatever Shift, Ctrl or Alt; the key goes on to the window as well.
+  switch (e->key()) {
+    case Qt::Key_F1: openSubMenu(MenuGroup::Cadastros); break;
+    case Qt::Key_F2: openSubMenu(MenuGroup::Documentacao); break;
+    case Qt::Key_F3: openSubMenu(MenuGroup::Financeiro); break;
+    case Qt::Key_F4: openSubMenu(MenuGroup::Operacional); break;
+    default: break;
+  }
   if (KeyDown) {
     int k = e->key();
     KeyDown(k);
     if (k == 0) { e->accept(); return; }
   }
   QMainWindow::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------- commands
+
+void SENHA::buildMenus() {
+  QMenuBar* bar = menuBar();
+  for (const MenuGroupInfo& g : menuGroups()) {
+    QMenu* m = bar->addMenu(QString::fromUtf8(g.title));
+    m->setObjectName(QString::fromLatin1(g.control));
+    m->menuAction()->setObjectName(QString::fromLatin1(g.control));
+    for (const ModuleEntry& e : moduleTable()) {
+      if (e.group != g.group) continue;
+      QAction* a = m->addAction(QString::fromUtf8(e.menuItem));
+      a->setObjectName(QString::fromLatin1(e.menuControl));
+      const ModuleEntry* entry = &e;
+      connect(a, &QAction::triggered, this, [entry] { openEntry(*entry); });
+    }
+    connect(m, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
+  }
+  QAction* exit = bar->addAction(QStringLiteral("Saída        |"));
+  exit->setObjectName(QStringLiteral("tryrtr"));
+  connect(exit, &QAction::triggered, this, [this] { close(); });
+  refreshMenus();
+}
+
+QMenu* SENHA::menu(const QString& control) const {
+  return menuBar()->findChild<QMenu*>(control, Qt::FindDirectChildrenOnly);
+}
+
+QAction* SENHA::action(const QString& control) const {
+  for (QAction* top : menuBar()->actions()) {
+    if (top->objectName() == control && !top->menu()) return top;
+    if (QMenu* m = top->menu())
+      for (QAction* a : m->actions())
+        if (a->objectName() == control) return a;
+  }
+  return nullptr;
+}
+
+void SENHA::refreshMenus() {
+  for (const ModuleEntry& e : moduleTable())
+    if (QAction* a = action(QString::fromLatin1(e.menuControl))) a->setEnabled(isAvailable(e));
+}
+
+void SENHA::wirePictures() {
+  img_menu_1->on.Click = [] { openSubMenu(MenuGroup::Cadastros); };
+  img_menu_3->on.Click = [] { openSubMenu(MenuGroup::Documentacao); };
+  img_menu_4->on.Click = [] { openSubMenu(MenuGroup::Financeiro); };
+  img_menu_6->on.Click = [] { openSubMenu(MenuGroup::Operacional); };
+  Image9->on.Click = [] { openSubMenu(MenuGroup::Operacional); };
+  Image4->on.Click = [] { openForm(QStringLiteral("AJUDA"), false); };
+  // The "F2" caption opens the fleet trips, as "06-Frota" does.
+  Image7->on.Click = [] {
+    if (const ModuleEntry* e = entryForColumn(QStringLiteral("A9"))) openEntry(*e);
+  };
+  Image11->on.Click = [] { startHelp(); };
+  img_menu1->on.Click = [] { openSupport(QStringLiteral("Suporte/SuporteMensageiro")); };
+  img_menu2->on.Click = [] { openSupport(QStringLiteral("Suporte/SuporteChat")); };
+}
+
+void SENHA::openEntry(const ModuleEntry& e) {
+  if (!isAvailable(e)) return;
+  const QString form = QString::fromUtf8(e.form);
+  switch (e.mode) {
+    case OpenMode::Gate: AbreModulo(QString::fromLatin1(e.column), form); break;
+    case OpenMode::Modal: openForm(form, true); break;
+    case OpenMode::Modeless: openForm(form, false); break;
+  }
+}
+
+void SENHA::openSubMenu(MenuGroup g) { openForm(QString::fromLatin1(groupInfo(g).dialog), false); }
+
+void SENHA::startHelp() {
+  // A missing help program is no error: the click does nothing.
+  const QString program = AppFolder::file(QStringLiteral("ajuda"));
+  const QFileInfo info(program);
+  if (!info.isFile() || !info.isExecutable()) return;
+  seam().startDetached(info.absoluteFilePath(), {});
+}
+
+void SENHA::openSupport(const QString& setting) {
+  const QString address = Settings::value(setting).toString().trimmed();
+  if (!address.isEmpty()) seam().openUrl(address);
 }

@@ -2,14 +2,17 @@
 // The main window: the frame around all work. It shows the company name in
 // NOME (read by the documents that print or send it), the two colour bands,
 // the four menu icons with their hover pictures, and ends the program when
-// it closes.
+// it closes. Its menu bar, pictures and F1-F4 reach every module.
+#include "shell/ModuleTable.h"
 #include "shell/forms/Controls.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
+class QAction;
 class QLabel;
+class QMenu;
 
 class SENHA : public QMainWindow {
   Q_OBJECT
@@ -48,8 +51,21 @@ class SENHA : public QMainWindow {
   // Ends the program: the registered end actions, then quit.
   void end();
 
-  // Key preview for the whole window (F1-F4).
+  // Key preview for the whole window (F1-F4 are handled before it).
   std::function<void(int& key)> KeyDown;
+
+  // The menu bar's menus and items by their names ("dfd2", "ffere", ...;
+  // "tryrtr" is the exit command).
+  QMenu* menu(const QString& control) const;
+  QAction* action(const QString& control) const;
+  // Enables the items whose forms are part of the build.
+  void refreshMenus();
+
+  // What the menu items, pictures and keys do.
+  static void openEntry(const ModuleEntry& e);
+  static void openSubMenu(MenuGroup g);
+  static void startHelp();
+  static void openSupport(const QString& setting);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -59,6 +75,8 @@ class SENHA : public QMainWindow {
 
  private:
   void layoutBands();
+  void buildMenus();
+  void wirePictures();
   void restAll();
   void setPicture(Label* icon, const QString& file);
   QWidget* client_;

@@ -1,0 +1,22 @@
+#pragma once
+// Support options: opens the operating tips (ajuda.txt) in the desktop's
+// text editor and shows where the program is installed.
+#include "shell/forms/Form.h"
+
+class AJUDA : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "AJUDA";
+  AJUDA();
+
+  OptionButton* Option1;
+  Label* PASTA;
+  CommandButton* SSCommand2;
+  ToolButton* Command5;
+
+  // "&AVANÇAR >>".
+  void SSCommand2_Click();
+
+ private:
+  QString tips_;
+};

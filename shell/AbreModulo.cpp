@@ -1,0 +1,32 @@
+#include "AbreModulo.h"
+
+#include "ModuleTable.h"
+#include "Passwords.h"
+#include "senhax.h"
+#include "shell/data/Database.h"
+#include "shell/forms/Form.h"
+#include "shell/seam/Seam.h"
+
+GateResult AbreModulo(const QString& column, const QString& form) {
+  Passwords::Row row;
+  try {
+    row = Passwords::read();
+  } catch (const DbError& e) {
+    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
+                        : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
+    return GateResult::Failed;
+  }
+  if (!row.present) return GateResult::NoRow;
+  const Passwords::Value v = row.value(column);
+  if (!v) return GateResult::Unset;
+  if (!Forms::has(form)) return GateResult::Unavailable;
+  if (!v->isEmpty()) {
+    auto* prompt = Forms::get<senhax>();
+    if (!prompt) return GateResult::Unavailable;
+    prompt->setColumn(column);
+    Forms::showModal(QString::fromLatin1(senhax::kName));
+    return GateResult::Prompted;
+  }
+  openForm(form, true);
+  return GateResult::Opened;
+}

@@ -1,0 +1,188 @@
+#include "CADEMPE.h"
+
+#include "SENHA.h"
+#include "Pictures.h"
+#include "shell/data/Session.h"
+#include "shell/forms/Procedures.h"
+#include "shell/procs/Text.h"
+#include "shell/seam/Seam.h"
+
+#include <QFrame>
+#include <QTimer>
+
+namespace {
+const QString kQuery = QStringLiteral("SELECT* FROM C15 order by NOME");
+
+// Digits of a CNPJ box; a complete number has fourteen.
+int digitCount(const QString& s) {
+  int n = 0;
+  for (QChar c : s)
+    if (c.isDigit()) ++n;
+  return n;
+}
+
+// The CNPJ as it may be stored: complete and with sound check digits, or nothing.
+QString acceptedCnpj(const QString& text) {
+  if (digitCount(text) < 14) return QString();
+  return ValidaCNPJ(text) == QLatin1String("True") ? text : QString();
+}
+}  // namespace
+
+CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro da Empresa"), 7575, 4680) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(224, 224, 224));
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Label* heading = label(QStringLiteral("Cadastro da Empresa"), 120, 240, 5355, 630);
+  heading->setFont(Layout::font(18, true));
+  auto* frame = new QFrame(this);
+  frame->setFrameShape(QFrame::Box);
+  frame->setFrameShadow(QFrame::Plain);
+  Layout::place(frame, 120, 1320, 7335, 2895);
+  frame->lower();
+  label(QStringLiteral("As informações acima serão utilizadas para impressões dos documentos do software."), 240,
+        3960, 7095, 210);
+
+  auto caption = [this](const char* text, int left, int top, int width) {
+    label(QString::fromUtf8(text), left, top - 240, width, 210);
+  };
+  caption("NOME / NOME FANTASIA OU RAZÃO SOCIAL:", 240, 1680, 3975);
+  A1 = make<TextBox>(240, 1680, 3975, 315);
+  caption("TELEFONE:", 4320, 1680, 1455);
+  A4 = make<TextBox>(4320, 1680, 1455, 315);
+  caption("FAX:", 5880, 1680, 1455);
+  A6 = make<TextBox>(5880, 1680, 1455, 315);
+  caption("ENDEREÇO:", 240, 2280, 7095);
+  A9 = make<TextBox>(240, 2280, 7095, 315);
+  caption("BAIRRO:", 240, 2880, 3135);
+  A11 = make<TextBox>(240, 2880, 3135, 315);
+  caption("CIDADE:", 3480, 2880, 3015);
+  A12 = make<TextBox>(3480, 2880, 3015, 315);
+  caption("UF:", 6600, 2880, 735);
+  A13 = make<ComboBox>(6600, 2880, 735, 315);
+  caption("E-MAIL:", 240, 3480, 4095);
+  A15 = make<TextBox>(240, 3480, 4095, 315);
+  caption("CEP:", 4440, 3480, 1095);
+  A14 = make<MaskEdBox>(4440, 3480, 1095, 315);
+  A14->setMask(QStringLiteral("##.###-###"));
+  caption("CNPJ:", 5640, 3480, 1695);
+  A23 = make<MaskEdBox>(5640, 3480, 1695, 315);
+  A23->setMask(QStringLiteral("########/####-##"));
+
+  SSCommand5 = make<ToolButton>(6000, 120, 1455, 1095, QString());
+  SSCommand5->setText(QStringLiteral("Confirma e &Volta"));
+  SSCommand5->setIcon(QIcon(QPixmap::fromImage(Pictures::builtIn(QStringLiteral("confirma")))));
+  SSCommand5->setIconSize(QSize(40, 40));
+  SSCommand5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SSCommand5->setFocusPolicy(Qt::StrongFocus);
+  SSCommand5->on.Click = [this] { Unload(); };
+
+  const char* names[] = {"A1", "A4", "A6", "A9", "A11", "A12", "A13", "A15", "A14", "A23", "SSCommand5"};
+  QWidget* fields[] = {A1, A4, A6, A9, A11, A12, A13, A15, A14, A23, SSCommand5};
+  for (int i = 0; i < 11; ++i) fields[i]->setObjectName(QString::fromLatin1(names[i]));
+
+  // Enter moves on as Tab does, in every field.
+  auto enter = [this](int& key) { TeclaEnter(this, key); };
+  for (ControlEvents* ev : {&A1->on, &A4->on, &A6->on, &A9->on, &A11->on, &A12->on, &A13->on, &A14->on, &A23->on}) {
+    ev->selectOnEntry = false;
+    ev->KeyPress = enter;
+  }
+  A15->on.selectOnEntry = false;
+
+  // Typed characters always go to the end of the address, in lower case.
+  A15->on.KeyPress = [this](int& key) {
+    if (key == 13) { TeclaEnter(this, key); return; }
+    if (key == 8) return;
+    const QString text = A15->text().toLower() + QString(QChar(key)).toLower();
+    key = 0;
+    A15->setText(text);
+    A15->setCursorPosition(text.size());
+  };
+
+  // An incomplete CNPJ is dropped; one with wrong check digits is dropped and
+  // the operator stays in the box.
+  A23->on.LostFocus = [this] {
+    if (digitCount(A23->ClipText()) < 14) {
+      A23->setValue(QString());
+      return;
+    }
+    if (ValidaCNPJ(A23->Text()) != QLatin1String("True")) {
+      A23->setValue(QString());
+      QPointer<CADEMPE> self(this);
+      QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A23); });
+    }
+  };
+
+  Centraliza(this);
+  SENHA::atProgramEnd(this, [this] { store(); });
+}
+
+std::map<QString, QString> CADEMPE::fieldValues() const {
+  return {{QStringLiteral("NOME"), A1->text()},   {QStringLiteral("FONE"), A4->text()},
+          {QStringLiteral("FAX"), A6->text()},    {QStringLiteral("END"), A9->text()},
+          {QStringLiteral("BAIRRO"), A11->text()}, {QStringLiteral("CIDADE"), A12->text()},
+          {QStringLiteral("UF"), A13->Text()},    {QStringLiteral("EMAIL"), A15->text()},
+          {QStringLiteral("CEP"), A14->ClipText()}, {QStringLiteral("CNPJ"), acceptedCnpj(A23->Text())}};
+}
+
+void CADEMPE::Form_Load() {
+  try {
+    AreaTrabalho = Workspace();
+    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
+    ComandoSQL = kQuery;
+    RecordSet rs = db.OpenRecordset(ComandoSQL);
+    hasRow_ = !rs.isEOF();
+    if (hasRow_) {
+      A1->setText(rs[QStringLiteral("NOME")].text());
+      A4->setText(rs[QStringLiteral("FONE")].text());
+      A6->setText(rs[QStringLiteral("FAX")].text());
+      A9->setText(rs[QStringLiteral("END")].text());
+      A11->setText(rs[QStringLiteral("BAIRRO")].text());
+      A12->setText(rs[QStringLiteral("CIDADE")].text());
+      A13->setText(rs[QStringLiteral("UF")].text());
+      A15->setText(rs[QStringLiteral("EMAIL")].text());
+      A14->setValue(rs[QStringLiteral("CEP")].text());
+      A23->setValue(rs[QStringLiteral("CNPJ")].text());
+    }
+    db.Close();
+  } catch (const DbError& e) {
+    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
+                        : QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
+  }
+  // Only what the operator changes is written back.
+  baseline_ = fieldValues();
+}
+
+bool CADEMPE::store() {
+  const std::map<QString, QString> now = fieldValues();
+  if (hasRow_ && now == baseline_) return true;
+  try {
+    AreaTrabalho = Workspace();
+    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
+    ComandoSQL = kQuery;
+    RecordSet rs = db.OpenRecordset(ComandoSQL);
+    // The row is delivered with the program; should it be gone, the edits
+    // make it again rather than being lost.
+    const bool add = rs.isEOF();
+    if (add) rs.AddNew();
+    else rs.Edit();
+    for (const auto& [column, value] : now) {
+      auto was = baseline_.find(column);
+      if (add || was == baseline_.end() || was->second != value) rs[column] = value;
+    }
+    rs.Update();
+    db.Close();
+  } catch (const DbError&) {
+    MsgBox(QStringLiteral("Operação não realizada."));
+    return false;
+  }
+  baseline_ = now;
+  hasRow_ = true;
+  return true;
+}
+
+void CADEMPE::Form_Unload(bool& cancel) {
+  // A failed write keeps the form open with the operator's input.
+  if (!store()) cancel = true;
+}
