@@ -1,6 +1,10 @@
+#include "BUSCADA.h"
 #include "Cadastro.h"
+#include "c1.h"
 #include "shell/Modules.h"
 
 void registerCustomerForms() {
   Forms::add(QString::fromLatin1(Cadastro::kName), [] { return new Cadastro; });
+  Forms::add(QString::fromLatin1(BUSCADA::kName), [] { return new BUSCADA; });
+  Forms::add(QString::fromLatin1(c1::kName), [] { return new c1; });
 }

@@ -5,6 +5,11 @@
 #include <QHash>
 #include <QString>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace Seed {
 
 // A customer with a code and a name; further columns by name ("A26" -> "VIP").

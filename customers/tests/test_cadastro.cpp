@@ -1,69 +1,18 @@
+#include "FormTest.h"
 #include "Seed.h"
 #include "customers/Cadastro.h"
-#include "shell/data/Clock.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
 const char* kValidCpf = "52998224725";
 const char* kValidCnpj = "11222333000181";
 
-class CadastroTest : public ::testing::Test {
+class CadastroTest : public CustomerFormTest {
  protected:
-  void SetUp() override {
-    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    testSeam().clear();
-  }
-  void TearDown() override {
-    Forms::unloadAll();
-    testSeam().clear();
-  }
-  // Opens the form over what the folder holds.
-  Cadastro* open() {
-    f = Forms::get<Cadastro>();
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
-    return f;
-  }
-  static void settle() {
-    for (int i = 0; i < 4; ++i) QApplication::processEvents();
-  }
-  // Puts the focus on a field as Tab would, then leaves it with Tab.
-  void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    settle();
-  }
-  void leave() {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    settle();
-  }
-  // Types text as the keyboard would, accented letters included.
-  void type(QWidget* w, const QString& text) {
-    enter(w);
-    for (QChar ch : text) {
-      if (ch.unicode() < 128) {
-        QTest::keyClicks(w, QString(ch));
-      } else {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-      }
-    }
-  }
-  QStringList messages() const { return testSeam().messageTexts(); }
-
-  ProgramFolder folder;
+  Cadastro* open() { return f = show<Cadastro>(); }
   Cadastro* f = nullptr;
 };
 

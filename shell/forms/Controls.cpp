@@ -33,6 +33,10 @@ class EventsFilter : public QObject {
           return false;
         if (!hasFocus_) return false;
         hasFocus_ = false;
+        // A window that is closed or being destroyed is not left by the
+        // operator: its fields' leave logic must not run (their form may be
+        // half gone).
+        if (!w_->window()->isVisible()) return false;
         if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
         if (ev_->LostFocus) {
           auto handler = ev_->LostFocus;  // the handler may replace itself
