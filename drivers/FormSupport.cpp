@@ -10,6 +10,10 @@
 
 namespace DriverForms {
 
+namespace {
+bool moving = false;
+}  // namespace
+
 QWidget* withMenuBar(Form* form, int widthTw, int heightTw, const std::vector<MenuEntry>& entries,
                      QMenuBar** barOut) {
   auto* bar = new QMenuBar(form);
@@ -117,11 +121,27 @@ ToolButton* toolButton(Form* form, QWidget* parent, int leftTw, int topTw, Pictu
   return b;
 }
 
-namespace {
-bool moving = false;
+
+std::function<void()> onLeave(std::function<void()> handler) {
+  return [handler] {
+    if (!moving) handler();
+  };
 }
 
-bool movingFocus() { return moving; }
+QWidget* commandBar(Form* form, int widthTw, int heightTw, const Commands& commands, ToolButton** const (&buttons)[5],
+                    QMenuBar** menu) {
+  const QString captions[5] = {QStringLiteral("Grava"), QStringLiteral("Novo"), QStringLiteral("Exclui"),
+                               QStringLiteral("Relatório"), QStringLiteral("Volta")};
+  const Picture pictures[5] = {Picture::Save, Picture::New, Picture::Delete, Picture::Print, Picture::Back};
+  const std::function<void()> runs[5] = {commands.save, commands.fresh, commands.remove, commands.print,
+                                         commands.back};
+  std::vector<MenuEntry> entries;
+  for (int i = 0; i < 5; ++i) entries.push_back({captions[i], runs[i]});
+  QWidget* client = withMenuBar(form, widthTw, heightTw, entries, menu);
+  for (int i = 0; i < 5; ++i)
+    *buttons[i] = toolButton(form, client, 120 + 750 * i, 60, pictures[i], captions[i], runs[i]);
+  return client;
+}
 
 void moveFocusLater(Form* form, QWidget* target) {
   QPointer<Form> f(form);

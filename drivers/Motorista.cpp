@@ -40,20 +40,10 @@ Motorista::Motorista() : Form(QString::fromLatin1(kName), QStringLiteral("Cadast
 }
 
 void Motorista::build() {
-  QWidget* c = DriverForms::withMenuBar(this, kWidth, kHeight,
-                                        {{QStringLiteral("Grava"), [this] { grava(); }},
-                                         {QStringLiteral("Novo"), [this] { novo(); }},
-                                         {QStringLiteral("Exclui"), [this] { exclui(); }},
-                                         {QStringLiteral("Relatório"), [this] { relatorio(); }},
-                                         {QStringLiteral("Volta"), [this] { volta(); }}},
-                                        &menu);
-
-  SSCommand1 = DriverForms::toolButton(this, c, 120, 60, Picture::Save, QStringLiteral("Grava"), [this] { grava(); });
-  SSCommand2 = DriverForms::toolButton(this, c, 870, 60, Picture::New, QStringLiteral("Novo"), [this] { novo(); });
-  SSCommand5 = DriverForms::toolButton(this, c, 1620, 60, Picture::Delete, QStringLiteral("Exclui"), [this] { exclui(); });
-  SSCommand4 = DriverForms::toolButton(this, c, 2370, 60, Picture::Print, QStringLiteral("Relatório"),
-                                       [this] { relatorio(); });
-  SSCommand8 = DriverForms::toolButton(this, c, 3120, 60, Picture::Back, QStringLiteral("Volta"), [this] { volta(); });
+  QWidget* c = DriverForms::commandBar(
+      this, kWidth, kHeight,
+      {[this] { grava(); }, [this] { novo(); }, [this] { exclui(); }, [this] { relatorio(); }, [this] { volta(); }},
+      {&SSCommand1, &SSCommand2, &SSCommand5, &SSCommand4, &SSCommand8}, &menu);
 
   auto nav = [&](int left, Picture p, const QString& tip, std::function<void()> run) {
     auto* b = make<CommandButton>(c, left, 120, 420, 375, QString());
@@ -212,19 +202,13 @@ void Motorista::wire() {
   };
 
   A24->on.GotFocus = [] { SetPointer(Pointer::Normal); };
-  // A field the focus only passes through on a move made by a leave
-  // handler runs no leave logic of its own.
-  auto leaving = [](std::function<void()> fn) {
-    return [fn] {
-      if (!DriverForms::movingFocus()) fn();
-    };
-  };
-  A24->on.LostFocus = leaving([this] { leaveCpf(); });
-  A1->on.LostFocus = leaving([this] { leaveName(); });
-  A31->on.LostFocus = leaving([this] { leavePlate(A31); });
-  A2->on.LostFocus = leaving([this] { leavePlate(A2); });
-  A3->on.LostFocus = leaving([this] { leaveDate(A3); });
-  A34->on.LostFocus = leaving([this] { leaveDate(A34); });
+  using DriverForms::onLeave;
+  A24->on.LostFocus = onLeave([this] { leaveCpf(); });
+  A1->on.LostFocus = onLeave([this] { leaveName(); });
+  A31->on.LostFocus = onLeave([this] { leavePlate(A31); });
+  A2->on.LostFocus = onLeave([this] { leavePlate(A2); });
+  A3->on.LostFocus = onLeave([this] { leaveDate(A3); });
+  A34->on.LostFocus = onLeave([this] { leaveDate(A34); });
   Command1->on.Click = [this] { openCpfSite(); };
 }
 

@@ -25,19 +25,10 @@ veiculo::veiculo() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro -
 }
 
 void veiculo::build() {
-  QWidget* c = DriverForms::withMenuBar(this, kWidth, kHeight,
-                                        {{QStringLiteral("Grava"), [this] { grava(); }},
-                                         {QStringLiteral("Novo"), [this] { novo(); }},
-                                         {QStringLiteral("Exclui"), [this] { exclui(); }},
-                                         {QStringLiteral("Relatório"), [this] { relatorio(); }},
-                                         {QStringLiteral("Volta"), [this] { volta(); }}},
-                                        &menu);
-  SSCommand1 = DriverForms::toolButton(this, c, 120, 60, Picture::Save, QStringLiteral("Grava"), [this] { grava(); });
-  SSCommand2 = DriverForms::toolButton(this, c, 870, 60, Picture::New, QStringLiteral("Novo"), [this] { novo(); });
-  SSCommand5 = DriverForms::toolButton(this, c, 1620, 60, Picture::Delete, QStringLiteral("Exclui"), [this] { exclui(); });
-  Command1 = DriverForms::toolButton(this, c, 2370, 60, Picture::Print, QStringLiteral("Relatório"),
-                                     [this] { relatorio(); });
-  Command2 = DriverForms::toolButton(this, c, 3120, 60, Picture::Back, QStringLiteral("Volta"), [this] { volta(); });
+  QWidget* c = DriverForms::commandBar(
+      this, kWidth, kHeight,
+      {[this] { grava(); }, [this] { novo(); }, [this] { exclui(); }, [this] { relatorio(); }, [this] { volta(); }},
+      {&SSCommand1, &SSCommand2, &SSCommand5, &Command1, &Command2}, &menu);
 
   const int lh = 210, fh = 315;
   auto text = [&](const QString& caption, int left, int top, int width) {
@@ -79,17 +70,11 @@ void veiculo::build() {
     ControlEvents* ev = i == 0 ? &X1->on : &static_cast<TextBox*>(w)->on;
     ev->KeyPress = [this](int& k) { TeclaEnter(this, k); };
   }
-  // A field the focus only passes through on a move made by a leave
-  // handler runs no leave logic of its own.
-  auto leaving = [](std::function<void()> fn) {
-    return [fn] {
-      if (!DriverForms::movingFocus()) fn();
-    };
-  };
-  X1->on.LostFocus = leaving([this] { leavePlate(); });
-  X4->on.LostFocus = leaving([this] { moveFocusLater(this, X5); });
-  X5->on.LostFocus = leaving([this] { moveFocusLater(this, X6); });
-  X6->on.LostFocus = leaving([this] { moveFocusLater(this, X7); });
+  using DriverForms::onLeave;
+  X1->on.LostFocus = onLeave([this] { leavePlate(); });
+  X4->on.LostFocus = onLeave([this] { moveFocusLater(this, X5); });
+  X5->on.LostFocus = onLeave([this] { moveFocusLater(this, X6); });
+  X6->on.LostFocus = onLeave([this] { moveFocusLater(this, X7); });
   Grid1->on.DblClick = [this] { pickFromGrid(); };
 
   // Fields, then the toolbar commands, the grid and the print button.
