@@ -16,9 +16,13 @@
 namespace Report {
 
 int Table::index(const QString& name) const {
-  for (int i = 0; i < names.size(); ++i)
-    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-  return -1;
+  if (built_ != names.size()) {
+    built_ = names.size();
+    lookup_.clear();
+    // The first of two same-named columns wins, as in a record set.
+    for (int i = names.size() - 1; i >= 0; --i) lookup_.insert(names[i].toCaseFolded(), i);
+  }
+  return lookup_.value(name.toCaseFolded(), -1);
 }
 
 namespace {

@@ -26,6 +26,10 @@ struct Table {
   QStringList names;
   std::vector<std::vector<Cell>> rows;
   int index(const QString& name) const;  // case-blind; -1 when missing
+
+ private:
+  mutable QHash<QString, int> lookup_;  // folded name -> column, filled on first use
+  mutable qsizetype built_ = -1;        // the number of names it was filled for
 };
 
 // One section placed on a page, with the record its columns show and the
