@@ -275,6 +275,18 @@ void Motorista::mostra(const Drivers::Row& row, bool withCode) {
 
 // ------------------------------------------------------------- leaving fields
 
+void Motorista::novoCom(const QString& column) {
+  // A CPF or name that no driver has, typed over a stored driver: the
+  // window no longer shows that driver, and a save must not write the new
+  // person over him. It becomes a new driver with what was typed.
+  if (NN->text().isEmpty()) return;
+  const QString typed = fieldText(column);
+  NN->clear();
+  for (const QString& col : DriverData::fieldColumns()) setFieldText(col, QString());
+  A3->setValue(todayText());
+  setFieldText(column, typed);
+}
+
 void Motorista::leaveCpf() {
   const QString digits = A24->ClipText();
   if (digits.size() < 11) {
@@ -288,6 +300,7 @@ void Motorista::leaveCpf() {
   }
   try {
     if (auto row = DriverData::byCpf(A24->Text())) mostra(*row, false);
+    else novoCom(QStringLiteral("A24"));
   } catch (const DbError& e) {
     // Only another user's lock is reported; any other failure leaves the
     // window as it was.
@@ -304,6 +317,7 @@ void Motorista::leaveName() {
     SetPointer(Pointer::Hourglass);
     try {
       if (auto row = DriverData::byName(name)) mostra(*row, false);
+      else novoCom(QStringLiteral("A1"));
     } catch (const DbError&) {
       SetPointer(Pointer::Normal);
       MsgBox(QStringLiteral("Operação não realizada."));

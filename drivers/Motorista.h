@@ -66,6 +66,7 @@ class Motorista : public Form {
   void wire();
   void refreshList();
   void mostra(const Drivers::Row& row, bool withCode);
+  void novoCom(const QString& column);
   void leaveCpf();
   void leaveName();
   void leavePlate(MaskEdBox* plate);

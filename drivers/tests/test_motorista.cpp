@@ -166,6 +166,33 @@ TEST_F(MotoristaTest, CpfIsCheckedAndLooksTheDriverUpOnLeaving) {
   }
 }
 
+TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverStartsANewOne) {
+  addDriver("0001", "ANA", {{"A24", kValidCpf}, {"A12", "SANTOS"}});
+  struct C { QWidget* (*field)(Motorista*); const char* typed; const char* cpf; const char* name; };
+  const C cases[] = {
+      {[](Motorista* m) -> QWidget* { return m->A24; }, "12345678909", "123.456.789-09", ""},
+      {[](Motorista* m) -> QWidget* { return m->A1; }, "BRUNO", "   .   .   -  ", "BRUNO"},
+  };
+  for (const auto& c : cases) {
+    Motorista* m = openForm();
+    m->primeiro();
+    type(m, c.field(m), c.typed);
+    leave();
+    EXPECT_EQ(m->NN->text(), "") << c.typed;
+    EXPECT_EQ(m->A24->Text(), c.cpf);
+    EXPECT_EQ(m->A1->Text(), c.name);
+    EXPECT_EQ(m->A12->text(), "");
+    EXPECT_EQ(m->A3->Text(), "20/05/2024");
+    m->A1->setText("BRUNO");
+    m->grava();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(stored("0001", "A1"), "ANA");
+    EXPECT_EQ(stored("0001", "A12"), "SANTOS");
+    db().Execute("DELETE FROM CADA WHERE CODIGO <> '0001'");
+    Forms::unloadAll();
+  }
+}
+
 TEST_F(MotoristaTest, SaveRefusesAnInvalidCpfLeftByTheMenu) {
   Motorista* m = openForm();
   m->A1->setText("ANA");
