@@ -1,0 +1,147 @@
+#include "BUCO.h"
+
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int T(int px) { return px * 15; }
+constexpr int kWidth = 900;
+
+struct Heading {
+  const char* text;
+  int width;
+};
+const Heading kHeadings[] = {{"DATA", 21},   {" CONTROLE", 10}, {" REMETENTE", 84},
+                             {" VALOR", 18}, {" FRETE", 22},    {" POSIÇÃO", 15}};
+
+QString today() { return Dates::toText(Clock::today()); }
+
+QDate dateOf(const MaskEdBox* box) {
+  const QString digits = box->ClipText();
+  if (digits.size() != 8) return {};
+  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
+}
+
+}  // namespace
+
+QString bucoAmount(Money m) {
+  QString t = m.roundedToCents().format(2);
+  const bool negative = t.startsWith(QLatin1Char('-'));
+  if (negative) t.remove(0, 1);
+  if (t.startsWith(QLatin1String("0,"))) t.remove(0, 1);
+  return negative ? QLatin1Char('-') + t : t;
+}
+
+BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conhecimentos"), T(kWidth), T(520)) {
+  auto over = [this](const QString& text, int x, int w) { label(text, T(x), T(8), T(w), T(16)); };
+  const int y = 26;
+  over(QStringLiteral("DATA INICIAL:"), 8, 100);
+  A2 = make<MaskEdBox>(T(8), T(y), T(90), T(22));
+  over(QStringLiteral("DATA FINAL:"), 108, 100);
+  A3 = make<MaskEdBox>(T(108), T(y), T(90), T(22));
+  Command1 = make<CommandButton>(T(208), T(y - 1), T(90), T(24), QStringLiteral("<Carrega"));
+  over(QStringLiteral("POR POSIÇÃO:"), 316, 120);
+  C78 = make<ComboBox>(T(316), T(y), T(130), T(22));
+  Command2 = make<CommandButton>(T(452), T(y - 1), T(90), T(24), QStringLiteral("<Carrega"));
+  Command3 = make<CommandButton>(T(kWidth - 98), T(y - 1), T(90), T(24), QStringLiteral("Volta"));
+
+  Grid1 = make<FlexGrid>(T(8), T(60), T(kWidth - 16), T(416));
+  Grid1->setCols(6);
+  Grid1->setRows(1);
+  Grid1->setFixedCols(0);
+  Grid1->setFixedRows(1);
+  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Grid1->setTextElideMode(Qt::ElideNone);
+  const QFontMetrics fm(Grid1->font());
+  for (int c = 0; c < 6; ++c) {
+    const QString h = QString::fromUtf8(kHeadings[c].text).leftJustified(kHeadings[c].width, QLatin1Char(' '));
+    Grid1->setTextMatrix(0, c, h);
+    Grid1->setColumnWidth(c, fm.horizontalAdvance(h) + 12);
+  }
+  Grid1->setColAlignmentRight(3);
+
+  NR = make<Label>(T(kWidth - 290), T(484), T(80), T(24), QString());
+  TL = make<Label>(T(kWidth - 202), T(484), T(194), T(24), QString());
+  for (Label* l : {NR, TL}) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+
+  A2->setMask(QStringLiteral("##/##/####"));
+  A3->setMask(QStringLiteral("##/##/####"));
+  // The states a bill can hold.
+  C78->setList({QStringLiteral("EMITIDA"), QStringLiteral("EM CURSO"), QStringLiteral("FECHADO"),
+                QStringLiteral("CANCELADO")});
+
+  QWidget* const order[] = {A2, A3, C78, Command1, Command2, Grid1, Command3};
+  for (int i = 1; i < 7; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  // The boxes keep their colours; entering the first sets both bounds to
+  // today, so a period is typed start first.
+  for (MaskEdBox* box : {A2, A3}) box->on.colourOnFocus = false;
+  A2->on.GotFocus = [this] {
+    A2->setValue(today());
+    A3->setValue(today());
+    A2->selectAll();
+  };
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  A2->on.KeyPress = enter;
+  A3->on.KeyPress = enter;
+  C78->on.KeyPress = enter;
+  A2->on.LostFocus = [this] { checkBound(A2); };
+  A3->on.LostFocus = [this] {
+    checkBound(A2);
+    checkBound(A3);
+  };
+  Command1->on.Click = [this] { carrega(false); };
+  Command2->on.Click = [this] { carrega(true); };
+  Command3->on.Click = [this] { Unload(); };
+}
+
+void BUCO::Form_Load() {
+  Centraliza(this);
+  NR->setText(QStringLiteral("0"));
+  TL->setText(QStringLiteral("0"));
+  Grid1->setRows(1);
+}
+
+void BUCO::checkBound(MaskEdBox* box) {
+  if (!dateOf(box).isValid()) box->setValue(today());
+}
+
+void BUCO::carrega(bool byStatus) {
+  NR->setText(QStringLiteral("0"));
+  TL->setText(QStringLiteral("0"));
+  Grid1->setRows(1);
+  checkBound(A2);
+  checkBound(A3);
+  std::vector<BillLists::Bill> bills;
+  try {
+    bills = BillLists::ofPeriod(dateOf(A2), dateOf(A3), BillLists::Order::Date);
+  } catch (const DbError&) {
+    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  const QString status = C78->Text();
+  Money sum;
+  int row = 0;
+  Grid1->setRedraw(false);
+  for (const BillLists::Bill& b : bills) {
+    if (byStatus && b.status != status) continue;
+    ++row;
+    Grid1->setRows(row + 1);
+    const Money value = b.total.value_or(Money());
+    const QString cells[] = {b.date, b.number, b.sender, b.total ? bucoAmount(value) : QString(), b.terms, b.status};
+    for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(row, c, cells[c]);
+    sum = (sum + value).roundedToCents();
+    TL->setText(bucoAmount(sum));
+    NR->setText(QString::number(row));
+  }
+  Grid1->setRedraw(true);
+}

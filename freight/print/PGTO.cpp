@@ -1,0 +1,125 @@
+#include "PGTO.h"
+
+#include "accounts/LedgerData.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+namespace {
+
+constexpr int T(int px) { return px * 15; }
+
+QString today() { return Dates::toText(Clock::today()); }
+
+// A date box's typed digits as a date; invalid unless all eight are typed.
+QDate dateOf(const MaskEdBox* box) {
+  const QString digits = box->ClipText();
+  if (digits.size() != 8) return {};
+  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
+}
+
+}  // namespace
+
+PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), T(400), T(236)) {
+  auto row = [this](const QString& text, int y) { label(text, T(12), T(y + 3), T(120), T(16)); };
+  row(QStringLiteral("DIAS VENC.:"), 14);
+  F2 = make<TextBox>(T(136), T(14), T(60), T(22));
+  row(QStringLiteral("DT. VENCIMENTO:"), 44);
+  F3 = make<MaskEdBox>(T(136), T(44), T(90), T(22));
+  row(QStringLiteral("Nº DOC.:"), 74);
+  F4 = make<TextBox>(T(136), T(74), T(90), T(22));
+  row(QStringLiteral("VALOR:"), 104);
+  F5 = make<AmountBox>(T(136), T(104), T(120), T(22), 2);
+  row(QStringLiteral("HISTÓRICO:"), 134);
+  F6 = make<ComboBox>(T(136), T(134), T(250), T(22));
+  row(QStringLiteral("DATA:"), 164);
+  F1 = make<MaskEdBox>(T(136), T(164), T(90), T(22));
+  Command1 = make<CommandButton>(T(136), T(198), T(130), T(28), QStringLiteral("&CONFIRMA"));
+
+  F3->setMask(QStringLiteral("##/##/####"));
+  F1->setMask(QStringLiteral("##/##/####"));
+  F4->setEnabled(false);
+  // These three have no entry behaviour of their own.
+  for (ControlEvents* on : {&F5->on, &F6->on, &F1->on}) {
+    on->colourOnFocus = false;
+    on->selectOnEntry = false;
+  }
+
+  QWidget* const order[] = {F2, F3, F4, F5, F6, F1, Command1};
+  for (int i = 1; i < 7; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  F2->on.KeyPress = [this](int& k) {
+    TeclaEnter(this, k);
+    if (k != 0 && k != 8 && !(k >= '0' && k <= '9')) k = 0;
+  };
+  F2->on.LostFocus = [this] { dueFromDays(); };
+  F3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  F3->on.LostFocus = [this] {
+    if (!dateOf(F3).isValid()) F3->setValue(today());
+  };
+  Command1->on.Click = [this] { confirma(); };
+}
+
+void PGTO::Form_Load() {
+  Centraliza(this);
+  F1->setValue(today());
+  F3->setValue(today());
+}
+
+void PGTO::Form_Activate() { F2->setFocus(Qt::OtherFocusReason); }
+
+void PGTO::dueFromDays() {
+  if (F2->text().isEmpty()) return;
+  bool ok = false;
+  const int days = F2->text().toInt(&ok);
+  const QDate from = dateOf(F1);
+  // Without an emission date, or with a term past any calendar, there is no
+  // due date to propose: the one shown stays.
+  if (!ok || !from.isValid()) return;
+  const QDate due = from.addDays(days);
+  if (due.isValid() && due.year() <= 9999) F3->setValue(Dates::toText(due));
+}
+
+bool PGTO::confirma() {
+  const QDate emission = dateOf(F1);
+  if (!emission.isValid()) {
+    MsgBox(QStringLiteral("Data inválida."), MsgButtons::Ok, MsgIcon::Exclamation);
+    focusField(F1);
+    return false;
+  }
+  // The due date is checked as leaving its box checks it.
+  if (!dateOf(F3).isValid()) F3->setValue(today());
+  if (F5->Text().trimmed().isEmpty()) {
+    MsgBox(QStringLiteral("O campo [Valor], não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Exclamation);
+    focusField(F5);
+    return false;
+  }
+  const std::optional<Money> value = Money::parse(F5->Text());
+  if (!value) {
+    MsgBox(QStringLiteral("Valor inválido."), MsgButtons::Ok, MsgIcon::Exclamation);
+    focusField(F5);
+    return false;
+  }
+  bool numbered = false;
+  LedgerData::Account a;
+  a.kind = QStringLiteral("Receber");
+  a.emission = emission;
+  a.due = dateOf(F3);
+  a.document = LedgerData::documentNumber(F4->text(), &numbered);
+  a.value = value->roundedToCents();
+  a.history = QStringLiteral("Emissão de Conhecimento");
+  a.counterpart = F6->Text();
+  try {
+    // A receivable belongs in the receivables ledger, where its searches,
+    // reports and settlement look for it.
+    Database db = Database::OpenDatabase(LedgerData::kReceivables);
+    LedgerData::add(db, a);
+    db.Close();
+  } catch (const DbError&) {
+    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  Unload();
+  return true;
+}

@@ -1,0 +1,64 @@
+#include "imco.h"
+
+#include "freight/CONHE.h"
+#include "freight/Icons.h"
+#include "shell/forms/Procedures.h"
+#include "shell/report/Report.h"
+#include "shell/seam/Seam.h"
+
+namespace {
+constexpr int T(int px) { return px * 15; }
+}  // namespace
+
+imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Conhecimento"), T(440), T(200)) {
+  Image1 = make<Label>(T(0), T(0), T(120), T(200), QString());
+  Image1->setPixmap(FreightIcons::pixmap(FreightIcons::Print, 96));
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setAutoFillBackground(true);
+  QPalette ip = Image1->palette();
+  ip.setColor(QPalette::Window, QColor(40, 60, 110));
+  Image1->setPalette(ip);
+
+  label(QStringLiteral("SELECIONE O MODELO E CLIQUE EM IMPRIMIR"), T(132), T(40), T(300), T(16));
+  tp = make<ComboBox>(T(132), T(58), T(250), T(22));
+  Command1 = make<CommandButton>(T(132), T(92), T(250), T(28), QStringLiteral(">  IMPRIMIR                    "));
+  Command2 = make<CommandButton>(T(132), T(126), T(250), T(28), QStringLiteral(">  DEFINIR IMPRESSORA"));
+  Label* notice = label(QStringLiteral("LIGUE A IMPRESSORA E COLOQUE O PAPEL."), T(132), T(164), T(300), T(16));
+  QFont nf = notice->font();
+  nf.setBold(true);
+  notice->setFont(nf);
+  SSCommand4 = make<ToolButton>(T(402), T(4), T(32), T(32), QStringLiteral("Fecha"));
+  SSCommand4->setIcon(FreightIcons::icon(FreightIcons::Back, 22));
+  SSCommand4->setIconSize(QSize(22, 22));
+  SSCommand4->setFocusPolicy(Qt::StrongFocus);
+  for (CommandButton* b : {Command1, Command2})
+    b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+
+  QWidget::setTabOrder(tp, Command1);
+  QWidget::setTabOrder(Command1, SSCommand4);
+  QWidget::setTabOrder(SSCommand4, Command2);
+
+  Command1->on.Click = [this] { imprime(); };
+  Command2->on.Click = [] { Report::selectPrinter(); };
+  SSCommand4->on.Click = [this] { Unload(); };
+}
+
+void imco::Form_Load() {
+  Centraliza(this);
+  tp->setText(QStringLiteral("MODELO 01"));
+}
+
+bool imco::imprime() {
+  // The number is read at each print, and bound: nothing typed into it can
+  // reach the selection.
+  const CONHE* bill = Forms::find<CONHE>();
+  Report::Job job;
+  job.dataFile = QStringLiteral("conhe.mdb");
+  job.templateName = QStringLiteral("conhex2.rpt");
+  job.selection = QStringLiteral("C3 = ?");
+  job.params = {bill ? bill->C3->text() : QString()};
+  job.title = QStringLiteral("Conhecimento");
+  if (Report::run(job)) return true;
+  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  return false;
+}
