@@ -1,5 +1,6 @@
 #include "BUSCADA.h"
 #include "Cadastro.h"
+#include "Impe.h"
 #include "c1.h"
 #include "shell/Modules.h"
 
@@ -7,4 +8,5 @@ void registerCustomerForms() {
   Forms::add(QString::fromLatin1(Cadastro::kName), [] { return new Cadastro; });
   Forms::add(QString::fromLatin1(BUSCADA::kName), [] { return new BUSCADA; });
   Forms::add(QString::fromLatin1(c1::kName), [] { return new c1; });
+  Forms::add(QString::fromLatin1(Impe::kName), [] { return new Impe; });
 }

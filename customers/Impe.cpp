@@ -1,0 +1,184 @@
+#include "Impe.h"
+
+#include "Cadastro.h"
+#include "ToolIcons.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QPointer>
+#include <QTimer>
+
+using ReportFeed::Option;
+
+namespace {
+
+const char* kOptions[] = {
+    "LISTA RESUMIDA GERAL.",
+    "LISTA RESUMIDA POR VENDEDOR.",
+    "LISTA RESUMIDA POR TIPO/REGIÃO.",
+    "LISTA RESUMIDA POR CLASSIFICAÇÃO.",
+    "FICHA CADASTRAL INDIVIDUAL.",
+    "ENDEREÇO INDIVIDUAL (P/CORRESPONDÊNCIA).",
+    "ENDEREÇO(S) POR CLASSIFICAÇÃO P/ MALA DIRETA.",
+};
+
+const char* kFailed = "Operação não realizada. Verifique a impressora.";
+
+// The customer form's fields the reports are chosen by.
+ReportFeed::FormValues formValues() {
+  ReportFeed::FormValues v;
+  if (Cadastro* f = Forms::find<Cadastro>()) {
+    v.code = f->NN->text();
+    v.a18 = f->A18->Text();
+    v.a22 = f->A22->Text();
+    v.a26 = f->A26->Text();
+  }
+  return v;
+}
+
+}  // namespace
+
+Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 6615, 3240) {
+  auto* frame = make<QFrame>(60, 60, 6495, 3120);
+  frame->setFrameShape(QFrame::Box);
+  Label* title = label(QStringLiteral("Impressão"), 120, 150, 6375, 360);
+  title->setAlignment(Qt::AlignCenter);
+  title->setFont(Layout::font(12, true));
+  label(QStringLiteral("Selecione a opção de impressão e clique no botão  [Imprime]:"), 240, 660, 6135, 240);
+  Combo1 = new ComboBox(this, false);
+  Layout::place(Combo1, 240, 900, 6135, 315);
+  Combo1->setMaxVisibleItems(7);
+  Label* notice = label(QStringLiteral("LIGUE A IMPRESSORA E COLOQUE O PAPEL."), 240, 1380, 6135, 300);
+  notice->setAlignment(Qt::AlignCenter);
+  notice->setFont(Layout::font(8.25, true));
+  {
+    QPalette p = notice->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    notice->setPalette(p);
+  }
+  auto button = [this](int left, const QString& caption, const QString& icon) {
+    auto* b = make<ToolButton>(left, 1920, 1815, 735, QString());
+    b->setText(caption);
+    b->setIcon(ToolIcons::icon(icon));
+    b->setIconSize(QSize(28, 28));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->on.KeyPress = [b](int& k) {
+      if (k == 13) { k = 0; b->click(); }
+    };
+    return b;
+  };
+  SSCommand7 = button(240, QStringLiteral("&Imprime"), QStringLiteral("print"));
+  SSCommand1 = button(2400, QStringLiteral("&Seleciona"), QStringLiteral("select"));
+  SSCommand5 = button(4560, QStringLiteral("&Volta"), QStringLiteral("back"));
+
+  Combo1->on.selectOnEntry = false;
+  Combo1->on.GotFocus = [this] {
+    SetPointer(Pointer::Normal);
+    QPointer<ComboBox> c(Combo1);
+    QTimer::singleShot(0, this, [c] {
+      if (c && c->hasFocus()) c->showPopup();
+    });
+  };
+  Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  SSCommand7->on.Click = [this] { imprime(); };
+  SSCommand1->on.Click = [this] { seleciona(); };
+  SSCommand5->on.Click = [this] { Unload(); };
+
+  Report1.destination = Report::Destination::Preview;
+  Report2.destination = Report::Destination::Printer;
+}
+
+void Impe::Form_Load() {
+  Centraliza(this);
+  QStringList options;
+  for (const char* o : kOptions) options << QString::fromUtf8(o);
+  Combo1->setList(options);
+  Combo1->setListIndex(-1);
+}
+
+void Impe::Form_Activate() { Combo1->setFocus(Qt::OtherFocusReason); }
+
+void Impe::seleciona() { Report::selectPrinter(); }
+
+bool Impe::run(Report::Job& job, const QString& templateName, const QString& dataFile, const QString& selection,
+               const Params& params) {
+  job.templateName = templateName;
+  job.dataFile = dataFile;
+  job.selection = selection;
+  job.params = params;
+  job.title = Combo1->Text();
+  return Report::run(job);
+}
+
+void Impe::imprime() {
+  const int chosen = Combo1->ListIndex();
+  if (chosen < 0) {
+    MsgBox(QStringLiteral("Selecione a opção, antes de imprimir."));
+    return;
+  }
+  const auto option = static_cast<Option>(chosen + 1);
+  const ReportFeed::FormValues form = formValues();
+  SetPointer(Pointer::Normal);
+  auto failed = [] {
+    SetPointer(Pointer::Normal);
+    MsgBox(QString::fromUtf8(kFailed));
+  };
+  try {
+    ReportFeed::clear();
+  } catch (const DbError&) {
+    failed();
+    return;
+  }
+
+  if (option == Option::Labels)
+    MsgBox(QStringLiteral("A impressão de etiquetas é para impressora Laser ou Jato de Tinta. Recomenda-se Etiquetas "
+                          "Pimaco - Cód.6280 - 30(Etiquetas p/ folha)."));
+  struct Refusal {
+    Option option;
+    const QString* field;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {Option::BySalesperson, &form.a18,
+       "Para imprimir por Vendedor, selecione o nome do mesmo no cadastro, antes da impressão."},
+      {Option::ByTypeOrRegion, &form.a22,
+       "Para imprimir por Tipo/Região, selecione o mesmo no cadastro, antes da impressão."},
+      {Option::ByClassification, &form.a26,
+       "Para imprimir por Classificação, selecione a mesma no cadastro, antes da impressão."},
+      {Option::SingleAddress, &form.code,
+       "Para imprimir Endereço Individual, selecione o cliente no cadastro, antes da impressão."},
+      {Option::Labels, &form.a26,
+       "Para imprimir Endereço(s) por Classificação, selecione a Classificação no cadastro, antes da impressão."},
+  };
+  for (const Refusal& r : refusals) {
+    if (r.option == option && r.field->isEmpty()) {
+      MsgBox(QString::fromUtf8(r.message));
+      return;
+    }
+  }
+
+  if (option == Option::RecordCard) {
+    if (!run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"), QStringLiteral("CODIGO = ?"),
+             {form.code}))
+      failed();
+    SetPointer(Pointer::Normal);
+    return;
+  }
+
+  try {
+    ReportFeed::fill(option, form);
+  } catch (const DbError&) {
+    failed();
+    return;
+  }
+  static const char* templates[] = {"R1.rpt", "R2.rpt", "R2.rpt", "R2.rpt", "INDI.rpt", "R3.rpt", "R4.rpt"};
+  SetPointer(Pointer::Normal);
+  const bool preview =
+      MsgBox(QStringLiteral("Deseja visualizar a impressão?"), MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes;
+  if (!run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]), QStringLiteral("Rela.Mdb"), QString(),
+           {}))
+    failed();
+  SetPointer(Pointer::Normal);
+}

@@ -1,0 +1,281 @@
+#include "FormTest.h"
+#include "Seed.h"
+#include "customers/Cadastro.h"
+#include "customers/Impe.h"
+#include "customers/ReportFeed.h"
+#include "shell/report/Report.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+using ReportFeed::Option;
+
+// The text of a PDF, pages split at form feeds, the layout kept.
+QStringList pdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// One feed row as "COLUMN=value" pairs; a Null shows as "~".
+QStringList feedRows() {
+  Database db = Database::OpenDatabase("Rela.Mdb");
+  RecordSet rs = db.OpenRecordset("SELECT * FROM Rela ORDER BY rowid");
+  QStringList out;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    QStringList cells;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+      cells << rs.fieldName(i) + "=" + (rs[i].isNull() ? QString("~") : rs[i].text());
+    out << cells.join('|');
+  }
+  return out;
+}
+
+class ReportsTest : public CustomerFormTest {
+ protected:
+  void SetUp() override {
+    CustomerFormTest::SetUp();
+    Seed::customer("0001", "ANA", {{"A2", "Aninha"}, {"A4", "3333-1111"}, {"A9", "Rua A"}, {"A10", "10"},
+                                   {"A11", "Centro"}, {"A12", "Recife"}, {"A13", "PE"}, {"A14", "50000-000"},
+                                   {"A18", "Pedro"}, {"A22", "Norte"}, {"A26", "VIP"}, {"NOME", "emp"},
+                                   {"A24", "52998224725"}, {"A36", "Cliente antigo"}});
+    Seed::customer("0002", "BIA", {{"A9", "Rua B"}, {"A10", QString()}, {"A11", "Boa Vista"}, {"A12", "Natal"},
+                                   {"A13", QString()}, {"A18", "pedro"}, {"A26", "VIP"}});
+    Seed::customer("0003", "CIA", {{"A9", "Av C"}, {"A10", ""}, {"A11", "Sul"}, {"A12", QString()}, {"A13", "SP"},
+                                   {"A18", "Pedro "}, {"A26", "vip"}});
+    // What the last print left.
+    Database::OpenDatabase("Rela.Mdb").Execute("INSERT INTO Rela (NOME) VALUES ('OLD')");
+  }
+  QString pdf(const QString& name) const { return folder.path() + "/" + name + ".pdf"; }
+  // Runs a template to a PDF and returns its pages' text.
+  QStringList render(const QString& templateName, const QString& dataFile, const QString& selection = QString(),
+                     const Params& params = {}) {
+    Report::Job job;
+    job.templateName = templateName;
+    job.dataFile = dataFile;
+    job.selection = selection;
+    job.params = params;
+    job.destination = Report::Destination::Pdf;
+    job.pdfPath = pdf(templateName);
+    QString error;
+    EXPECT_TRUE(Report::run(job, &error)) << error.toStdString();
+    return pdfPages(job.pdfPath);
+  }
+  // Opens the dialog over the customer form and prints an option.
+  Impe* openDialog() {
+    form = show<Cadastro>();
+    dialog = show<Impe>();
+    return dialog;
+  }
+  void print(Option option) {
+    dialog->Combo1->hidePopup();
+    dialog->Combo1->setListIndex(int(option) - 1);
+    dialog->SSCommand7->click();
+    settle();
+  }
+  Cadastro* form = nullptr;
+  Impe* dialog = nullptr;
+};
+
+TEST_F(ReportsTest, FeedRowsOfEachOption) {
+  struct Case {
+    Option option;
+    ReportFeed::FormValues form;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {Option::General,
+       {},
+       {"NOME=ANA|APELIDO=Aninha|FONE=3333-1111|CIDADE=Recife|EMPRESA=emp|TIPO=~|T=~|RUA=~|CEP=~",
+        "NOME=BIA|APELIDO=~|FONE=~|CIDADE=Natal|EMPRESA=~|TIPO=~|T=~|RUA=~|CEP=~",
+        "NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=~|T=~|RUA=~|CEP=~"}},
+      {Option::BySalesperson,
+       {"", "Pedro", "", ""},
+       {"NOME=ANA|APELIDO=Aninha|FONE=3333-1111|CIDADE=Recife|EMPRESA=emp|TIPO=Pedro|T=VENDEDOR: |RUA=~|CEP=~"}},
+      {Option::ByTypeOrRegion,
+       {"", "", "Norte", ""},
+       {"NOME=ANA|APELIDO=Aninha|FONE=3333-1111|CIDADE=Recife|EMPRESA=emp|TIPO=Norte|T=TIPO/REGIÃO: |RUA=~|CEP=~"}},
+      {Option::ByClassification,
+       {"", "", "", "vip"},
+       {"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}},
+      {Option::RecordCard, {"0001", "", "", ""}, {}},
+      {Option::SingleAddress,
+       {"0001", "", "", ""},
+       {"NOME=ANA|APELIDO=~|FONE=~|CIDADE=Recife  PE|EMPRESA=~|TIPO=~|T=~|RUA=Rua A 10  Centro|CEP=50000-000"}},
+      // A null number drops out with its blank; an empty one keeps it.
+      {Option::SingleAddress,
+       {"0002", "", "", ""},
+       {"NOME=BIA|APELIDO=~|FONE=~|CIDADE=Natal|EMPRESA=~|TIPO=~|T=~|RUA=Rua B  Boa Vista|CEP=~"}},
+      {Option::SingleAddress,
+       {"0003", "", "", ""},
+       {"NOME=CIA|APELIDO=~|FONE=~|CIDADE=  SP|EMPRESA=~|TIPO=~|T=~|RUA=Av C   Sul|CEP=~"}},
+      {Option::SingleAddress, {"0009", "", "", ""}, {}},
+      {Option::Labels,
+       {"", "", "", "VIP"},
+       {"NOME=ANA|APELIDO=~|FONE=~|CIDADE=Recife  PE|EMPRESA=~|TIPO=~|T=~|RUA=Rua A  10  Centro|CEP=50000-000",
+        "NOME=BIA|APELIDO=~|FONE=~|CIDADE=Natal|EMPRESA=~|TIPO=~|T=~|RUA=Rua B  Boa Vista|CEP=~"}},
+  };
+  for (const Case& c : cases) {
+    ReportFeed::clear();
+    ReportFeed::fill(c.option, c.form);
+    EXPECT_EQ(feedRows(), c.rows) << int(c.option) << " " << c.form.code.toStdString();
+  }
+}
+
+TEST_F(ReportsTest, ListsRenderTheirRowsAndHeadings) {
+  Database::OpenDatabase("C15.Mdb").Execute("UPDATE C15 SET NOME = 'TRANSPORTES CAMINOVA LTDA', CIDADE = 'Recife', UF = 'PE'");
+  ReportFeed::clear();
+  ReportFeed::fill(Option::General, {});
+  QStringList pages = render("R1.rpt", "Rela.Mdb");
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("TRANSPORTES CAMINOVA LTDA"));
+  EXPECT_TRUE(pages[0].contains("LISTA RESUMIDA GERAL DE CLIENTES"));
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("NOME / RAZÃO SOCIAL +APELIDO / NOME FANTASIA +TELEFONE +CIDADE")));
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("ANA +Aninha +3333-1111 +Recife")));
+  EXPECT_LT(pages[0].indexOf("ANA"), pages[0].indexOf("BIA"));
+  EXPECT_TRUE(pages[0].contains("Total: 3 cliente(s)"));
+  EXPECT_TRUE(pages[0].contains("Página 1 de 1"));
+
+  ReportFeed::clear();
+  ReportFeed::fill(Option::BySalesperson, {"", "Pedro", "", ""});
+  pages = render("R2.rpt", "Rela.Mdb");
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("LISTA RESUMIDA DE CLIENTES"));
+  EXPECT_TRUE(pages[0].contains("VENDEDOR: Pedro"));
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("ANA +Aninha +3333-1111 +Recife")));
+  EXPECT_FALSE(pages[0].contains("BIA"));
+  EXPECT_TRUE(pages[0].contains("Total: 1 cliente(s)"));
+}
+
+TEST_F(ReportsTest, AddressLabelsAndRecordCardRender) {
+  ReportFeed::clear();
+  ReportFeed::fill(Option::SingleAddress, {"0001", "", "", ""});
+  QStringList pages = render("R3.rpt", "Rela.Mdb");
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("DESTINATÁRIO:"));
+  EXPECT_TRUE(pages[0].contains("Rua A 10 Centro") || pages[0].contains("Rua A 10  Centro"));
+  EXPECT_TRUE(pages[0].contains("CEP: 50000-000"));
+
+  // Thirty labels a sheet: 31 customers take two sheets.
+  for (int i = 4; i <= 32; ++i) Seed::customer(QString("%1").arg(i, 4, 10, QChar('0')), QString("CLIENTE %1").arg(i), {{"A26", "VIP"}});
+  ReportFeed::clear();
+  ASSERT_EQ(ReportFeed::fill(Option::Labels, {"", "", "", "VIP"}), 31);
+  pages = render("R4.rpt", "Rela.Mdb");
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("ANA +BIA +CLIENTE 10")));
+  EXPECT_TRUE(pages[0].contains("Recife PE") || pages[0].contains("Recife  PE"));
+  EXPECT_EQ(pages[1].trimmed(), "CLIENTE 9");
+
+  pages = render("INDI.rpt", "CADA.Mdb", "CODIGO = ?", {QString("0001")});
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("FICHA CADASTRAL DE CLIENTE"));
+  EXPECT_TRUE(pages[0].contains("ANA"));
+  EXPECT_TRUE(pages[0].contains("529.982.247-25"));
+  EXPECT_TRUE(pages[0].contains("Cliente antigo"));
+  EXPECT_FALSE(pages[0].contains("BIA"));
+  // An empty code selects nobody.
+  pages = render("INDI.rpt", "CADA.Mdb", "CODIGO = ?", {QString()});
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(pages[0].contains("ANA"));
+}
+
+TEST_F(ReportsTest, TheDialogRefusesWhatTheFormDoesNotShow) {
+  openDialog();
+  EXPECT_EQ(dialog->windowTitle(), "Impressão");
+  EXPECT_EQ(dialog->Combo1->ListCount(), 7);
+  EXPECT_EQ(dialog->Combo1->ListIndex(), -1);
+  dialog->SSCommand7->click();
+  EXPECT_EQ(messages(), QStringList({"Selecione a opção, antes de imprimir."}));
+  EXPECT_EQ(feedRows().size(), 1);  // untouched
+
+  struct Case {
+    Option option;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {Option::BySalesperson, {"Para imprimir por Vendedor, selecione o nome do mesmo no cadastro, antes da impressão."}},
+      {Option::ByTypeOrRegion, {"Para imprimir por Tipo/Região, selecione o mesmo no cadastro, antes da impressão."}},
+      {Option::ByClassification,
+       {"Para imprimir por Classificação, selecione a mesma no cadastro, antes da impressão."}},
+      {Option::SingleAddress,
+       {"Para imprimir Endereço Individual, selecione o cliente no cadastro, antes da impressão."}},
+      {Option::Labels,
+       {"A impressão de etiquetas é para impressora Laser ou Jato de Tinta. Recomenda-se Etiquetas Pimaco - "
+        "Cód.6280 - 30(Etiquetas p/ folha).",
+        "Para imprimir Endereço(s) por Classificação, selecione a Classificação no cadastro, antes da impressão."}},
+  };
+  for (const Case& c : cases) {
+    testSeam().clear();
+    print(c.option);
+    EXPECT_EQ(messages(), c.shown) << int(c.option);
+    EXPECT_TRUE(feedRows().isEmpty());
+    EXPECT_TRUE(testSeam().previews.isEmpty());
+  }
+}
+
+TEST_F(ReportsTest, YesPreviewsTheChosenCustomersAndTheCardNeedsNoQuestion) {
+  openDialog();
+  form->A18->setText("Pedro");
+  testSeam().previewPdf = pdf("preview");
+  testSeam().answers = {Answer::Yes};
+  print(Option::BySalesperson);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?"}));
+  EXPECT_EQ(testSeam().messages.back().icon, MsgIcon::Question);
+  ASSERT_EQ(testSeam().previews.size(), 1);
+  QStringList pages = pdfPages(pdf("preview"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("VENDEDOR: Pedro"));
+  EXPECT_TRUE(pages[0].contains("Total: 1 cliente(s)"));
+  EXPECT_EQ(dialog->Combo1->ListIndex(), int(Option::BySalesperson) - 1);
+
+  // The card of the customer shown: straight to the preview.
+  testSeam().clear();
+  testSeam().previewPdf = pdf("card");
+  form->NN->setText("0002");
+  print(Option::RecordCard);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(feedRows().isEmpty());
+  pages = pdfPages(pdf("card"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("BIA"));
+  EXPECT_FALSE(pages[0].contains("ANA"));
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(ReportsTest, AFailingPrintSaysSo) {
+  openDialog();
+  // No printer is installed here: "No" sends the list to a printer that fails.
+  Report::printer().setOutputFileName(QString());
+  Report::printer().setOutputFormat(QPrinter::NativeFormat);
+  testSeam().answers = {Answer::No};
+  print(Option::General);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?", "Operação não realizada. Verifique a impressora."}));
+  EXPECT_EQ(feedRows().size(), 3);
+  // A template that is missing fails the same way.
+  folder.remove("R1.rpt");
+  testSeam().clear();
+  testSeam().answers = {Answer::Yes};
+  print(Option::General);
+  EXPECT_EQ(messages().back(), "Operação não realizada. Verifique a impressora.");
+  EXPECT_TRUE(testSeam().previews.isEmpty());
+  EXPECT_TRUE(Forms::find<Impe>());
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(ReportsTest, SelecionaOpensThePrinterChoiceAndTheFormOpensTheDialog) {
+  openDialog();
+  dialog->SSCommand1->click();
+  EXPECT_EQ(testSeam().printerDialogs, 1);
+  dialog->SSCommand5->click();
+  settle();
+  EXPECT_EQ(Forms::find<Impe>(), nullptr);
+  EXPECT_TRUE(form->SSCommand7->isEnabled());
+}
+
+}  // namespace
