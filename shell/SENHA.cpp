@@ -45,8 +45,9 @@ SENHA::SENHA() : client_(new QWidget(this)) {
   client_->installEventFilter(this);
   resize(Layout::px(15645), Layout::px(10125));
 
-  auto pic = [this](int l, int t, int w, int h, const QImage& img, bool hand) {
+  auto pic = [this](const char* name, int l, int t, int w, int h, const QImage& img, bool hand) {
     auto* lb = new Label(QString(), client_);
+    lb->setObjectName(QString::fromLatin1(name));
     Layout::place(lb, l, t, w, h);
     lb->setPixmap(QPixmap::fromImage(img));
     if (hand) lb->setCursor(Qt::PointingHandCursor);
@@ -55,24 +56,25 @@ SENHA::SENHA() : client_(new QWidget(this)) {
     return lb;
   };
   // Created back to front: later controls are drawn over earlier ones.
-  Image6 = pic(0, 0, 22635, 2265, Pictures::builtIn(QStringLiteral("bandTop")), false);
+  Image6 = pic("Image6", 0, 0, 22635, 2265, Pictures::builtIn(QStringLiteral("bandTop")), false);
   Image6->setScaledContents(true);
-  Image2 = pic(0, 9720, 22635, 585, Pictures::builtIn(QStringLiteral("bandBottom")), false);
+  Image2 = pic("Image2", 0, 9720, 22635, 585, Pictures::builtIn(QStringLiteral("bandBottom")), false);
   Image2->setScaledContents(true);
-  Image9 = pic(10200, 8520, 2535, 510, Pictures::builtIn(QStringLiteral("capF4")), false);
-  Image4 = pic(3120, 8640, 2280, 480, Pictures::builtIn(QStringLiteral("capF3")), false);
-  img_menu_6 = pic(10440, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("opera")), true);
-  img_menu_4 = pic(3360, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("fina")), true);
-  Image7 = pic(10080, 4680, 3060, 480, Pictures::builtIn(QStringLiteral("capF2")), false);
-  Image1 = pic(3120, 4680, 2400, 495, Pictures::builtIn(QStringLiteral("capF1")), false);
-  img_menu_3 = pic(10440, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("servi")), true);
-  img_menu_1 = pic(3360, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("cada")), true);
-  Image11 = pic(120, 3120, 375, 360, Pictures::builtIn(QStringLiteral("help")), false);
+  Image9 = pic("Image9", 10200, 8520, 2535, 510, Pictures::builtIn(QStringLiteral("capF4")), false);
+  Image4 = pic("Image4", 3120, 8640, 2280, 480, Pictures::builtIn(QStringLiteral("capF3")), false);
+  img_menu_6 = pic("img_menu_6", 10440, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("opera")), true);
+  img_menu_4 = pic("img_menu_4", 3360, 6600, 1950, 1950, Pictures::builtIn(QStringLiteral("fina")), true);
+  Image7 = pic("Image7", 10080, 4680, 3060, 480, Pictures::builtIn(QStringLiteral("capF2")), false);
+  Image1 = pic("Image1", 3120, 4680, 2400, 495, Pictures::builtIn(QStringLiteral("capF1")), false);
+  img_menu_3 = pic("img_menu_3", 10440, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("servi")), true);
+  img_menu_1 = pic("img_menu_1", 3360, 2640, 1950, 1950, Pictures::builtIn(QStringLiteral("cada")), true);
+  Image11 = pic("Image11", 120, 3120, 375, 360, Pictures::builtIn(QStringLiteral("help")), false);
   Image11->setToolTip(QStringLiteral("Ajuda"));
-  img_menu2 = pic(0, 5760, 540, 1995, Pictures::builtIn(QStringLiteral("tabChat")), true);
-  img_menu1 = pic(0, 3600, 540, 2025, Pictures::builtIn(QStringLiteral("tabMessenger")), true);
+  img_menu2 = pic("img_menu2", 0, 5760, 540, 1995, Pictures::builtIn(QStringLiteral("tabChat")), true);
+  img_menu1 = pic("img_menu1", 0, 3600, 540, 2025, Pictures::builtIn(QStringLiteral("tabMessenger")), true);
 
   NOME = new QLabel(client_);
+  NOME->setObjectName(QStringLiteral("NOME"));
   NOME->move(Layout::px(480), Layout::px(600));
   QFont f(QStringLiteral("Tahoma"));
   f.setPointSizeF(14.25);
@@ -84,6 +86,7 @@ SENHA::SENHA() : client_(new QWidget(this)) {
 
   // Off the visible area; it holds the focus while the window is active.
   Text1 = new QLineEdit(QStringLiteral("Text1"), client_);
+  Text1->setObjectName(QStringLiteral("Text1"));
   Layout::place(Text1, -600, 4920, 495, 375);
 
   buildMenus();

@@ -1,0 +1,177 @@
+#include "ShellTesting.h"
+#include "shell/AJUDA.h"
+#include "shell/CADEMPE.h"
+#include "shell/SENHA.h"
+#include "shell/data/AppFolder.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CompanyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testSeam().clear();
+    folder.open("C15.Mdb").Execute("UPDATE C15 SET COMP = ?, EMAIL = ?", {"SALA 2", "Contato@Empresa.COM"});
+  }
+  void TearDown() override { Forms::unloadAll(); }
+  CADEMPE* open() {
+    auto* f = static_cast<CADEMPE*>(Forms::show("CADEMPE"));
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    settle();
+    return f;
+  }
+  QString stored(const QString& column) {
+    return folder.open("C15.Mdb").scalar(QStringLiteral("SELECT \"%1\" FROM C15").arg(column)).toString();
+  }
+  ProgramFolder folder;
+};
+
+TEST_F(CompanyTest, EmailIsTypedInSmallLettersAlwaysAtTheEnd) {
+  CADEMPE* f = open();
+  EXPECT_EQ(f->A15->text(), "Contato@Empresa.COM");
+  f->A15->setFocus();
+  settle();
+  f->A15->setCursorPosition(3);
+  QTest::keyClicks(f->A15, "BR");
+  EXPECT_EQ(f->A15->text(), "contato@empresa.combr");
+  QTest::keyClick(f->A15, Qt::Key_Backspace);
+  EXPECT_EQ(f->A15->text(), "contato@empresa.comb");
+}
+
+TEST_F(CompanyTest, CnpjIsKeptOnlyWhenCompleteAndSound) {
+  struct C {
+    const char* digits;
+    const char* kept;
+    bool focusBack;
+  };
+  const C cases[] = {
+      {"1122233300018", "", false},              // thirteen digits
+      {"11222333000181", "11222333/0001-81", false},
+      {"11222333000182", "", true},              // wrong check digit
+  };
+  CADEMPE* f = open();
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.digits);
+    f->A23->setValue(QString());
+    f->focusField(f->A23);
+    settle();
+    f->A23->setCursorPosition(0);
+    QTest::keyClicks(f->A23, c.digits);
+    QTest::keyClick(f->A23, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(f->A23->ClipText().isEmpty() ? QString() : f->A23->Text(), QString(c.kept));
+    EXPECT_EQ(QApplication::focusWidget() == f->A23, c.focusBack);
+    EXPECT_TRUE(testSeam().messages.empty());
+  }
+}
+
+TEST_F(CompanyTest, ClosingStoresOnlyTheChangedFields) {
+  CADEMPE* f = open();
+  // Written meanwhile by someone else: not a field the operator changed.
+  folder.open("C15.Mdb").Execute("UPDATE C15 SET FAX = ?", {"3333-0000"});
+  f->A1->setText("TRANSPORTES ALFA");
+  f->focusField(f->A14);
+  settle();
+  f->A14->setCursorPosition(0);
+  QTest::keyClicks(f->A14, "01310100");
+  f->A23->setValue("11222333/0001-81");
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
+  EXPECT_EQ(stored("NOME"), "TRANSPORTES ALFA");
+  EXPECT_EQ(stored("CEP"), "01310100");
+  EXPECT_EQ(stored("CNPJ"), "11222333/0001-81");
+  EXPECT_EQ(stored("FAX"), "3333-0000");
+  EXPECT_EQ(stored("COMP"), "SALA 2");
+  EXPECT_TRUE(testSeam().messages.empty());
+
+  // Shown again through its mask.
+  CADEMPE* g = open();
+  EXPECT_EQ(g->A14->Text(), "01.310-100");
+  EXPECT_EQ(g->A1->text(), "TRANSPORTES ALFA");
+}
+
+TEST_F(CompanyTest, EditsAreStoredWhenTheProgramEndsWithTheFormOpen) {
+  SENHA main;
+  main.startUp();
+  CADEMPE* f = open();
+  f->A12->setText("CAMPINAS");
+  main.close();
+  EXPECT_EQ(stored("CIDADE"), "CAMPINAS");
+}
+
+TEST_F(CompanyTest, AFailedWriteKeepsTheFormOpenWithItsInput) {
+  CADEMPE* f = open();
+  f->A12->setText("SANTOS");
+  Database other = folder.open("C15.Mdb");
+  other.Execute("BEGIN EXCLUSIVE");
+  f->SSCommand5->click();
+  other.Execute("ROLLBACK");
+  settle();
+  EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Operação não realizada."));
+  ASSERT_EQ(Forms::find<CADEMPE>(), f);
+  EXPECT_EQ(f->A12->text(), "SANTOS");
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(stored("CIDADE"), "SANTOS");
+}
+
+// ------------------------------------------------------- support options
+
+TEST_F(CompanyTest, SupportOptionsOpenTheTipsFileAndShowTheFolder) {
+  auto* a = static_cast<AJUDA*>(Forms::show("AJUDA"));
+  EXPECT_EQ(a->PASTA->text(), QDir::toNativeSeparators(folder.path()));
+  EXPECT_TRUE(a->Option1->isChecked());
+  a->SSCommand2->click();
+  a->SSCommand2->click();
+  EXPECT_EQ(testSeam().paths, QStringList({folder.file("ajuda.txt"), folder.file("ajuda.txt")}));
+  EXPECT_TRUE(a->isVisible());
+  Forms::unloadAll();
+
+  // Missing, or a folder of that name.
+  testSeam().clear();
+  folder.remove("ajuda.txt");
+  QDir(folder.path()).mkdir("ajuda.txt");
+  for (int i = 0; i < 2; ++i) {
+    a = static_cast<AJUDA*>(Forms::show("AJUDA"));
+    a->SSCommand2->click();
+    EXPECT_TRUE(testSeam().paths.isEmpty());
+    EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Este Arquivo não Existe"));
+    Forms::unloadAll();
+    QDir(folder.path()).rmdir("ajuda.txt");
+  }
+}
+
+TEST_F(CompanyTest, HelpIconStartsTheHelpProgramOnlyWhenItIsThere) {
+  SENHA main;
+  main.startUp();
+  QTest::mouseClick(main.Image11, Qt::LeftButton);
+  EXPECT_TRUE(testSeam().started.isEmpty());
+  folder.write("ajuda", "#!/bin/sh\n");
+  QFile::setPermissions(folder.file("ajuda"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QTest::mouseClick(main.Image11, Qt::LeftButton);
+  QTest::mouseClick(main.Image11, Qt::LeftButton);
+  EXPECT_EQ(testSeam().started, QStringList({folder.file("ajuda"), folder.file("ajuda")}));
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(CompanyTest, SupportTabsOpenTheConfiguredAddresses) {
+  Settings::setValue("Suporte/SuporteMensageiro", "xmpp:atendente@exemplo.com.br?message");
+  Settings::setValue("Suporte/SuporteChat", "https://exemplo.com.br/dados/suporte_online/chat.php");
+  SENHA main;
+  main.startUp();
+  QTest::mouseClick(main.img_menu1, Qt::LeftButton);
+  QTest::mouseClick(main.img_menu2, Qt::LeftButton);
+  EXPECT_EQ(testSeam().urls, QStringList({"xmpp:atendente@exemplo.com.br?message",
+                                          "https://exemplo.com.br/dados/suporte_online/chat.php"}));
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+}  // namespace
