@@ -10,6 +10,7 @@
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
+#include <QTimer>
 
 using DriverForms::moveFocusLater;
 using DriverForms::Picture;
@@ -216,6 +217,8 @@ void Motorista::Form_Load() {
   Centraliza(this);
   A3->setValue(todayText());
   refreshList();
+  // The window opens on the first field of the tab order, not on the tabs.
+  QTimer::singleShot(0, this, [this] { A24->setFocus(Qt::OtherFocusReason); });
 }
 
 void Motorista::refreshList() {

@@ -60,6 +60,7 @@ TEST_F(MotoristaTest, OpensWithTheNameListTheCountAndToday) {
   EXPECT_EQ(m->TL->text(), "2");
   EXPECT_EQ(m->A3->Text(), "20/05/2024");
   EXPECT_EQ(m->NN->text(), "");
+  EXPECT_TRUE(m->A24->hasFocus());
   const QStringList menu = [&] {
     QStringList out;
     for (QAction* a : m->menu->actions()) out << a->text();
