@@ -1,31 +1,20 @@
 #include "BUCO.h"
 
+#include "Fields.h"
+
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
-
-#include <QFontMetrics>
 
 namespace {
 
 constexpr int T(int px) { return px * 15; }
 constexpr int kWidth = 900;
 
-struct Heading {
-  const char* text;
-  int width;
-};
-const Heading kHeadings[] = {{"DATA", 21},   {" CONTROLE", 10}, {" REMETENTE", 84},
-                             {" VALOR", 18}, {" FRETE", 22},    {" POSIÇÃO", 15}};
-
 QString today() { return Dates::toText(Clock::today()); }
 
-QDate dateOf(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8) return {};
-  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
-}
+QDate dateOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
@@ -51,18 +40,8 @@ BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conheci
   Command3 = make<CommandButton>(T(kWidth - 98), T(y - 1), T(90), T(24), QStringLiteral("Volta"));
 
   Grid1 = make<FlexGrid>(T(8), T(60), T(kWidth - 16), T(416));
-  Grid1->setCols(6);
-  Grid1->setRows(1);
-  Grid1->setFixedCols(0);
-  Grid1->setFixedRows(1);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid1->setTextElideMode(Qt::ElideNone);
-  const QFontMetrics fm(Grid1->font());
-  for (int c = 0; c < 6; ++c) {
-    const QString h = QString::fromUtf8(kHeadings[c].text).leftJustified(kHeadings[c].width, QLatin1Char(' '));
-    Grid1->setTextMatrix(0, c, h);
-    Grid1->setColumnWidth(c, fm.horizontalAdvance(h) + 12);
-  }
+  PrintFields::setHeadings(Grid1, {{"DATA", 21},   {" CONTROLE", 10}, {" REMETENTE", 84},
+                                   {" VALOR", 18}, {" FRETE", 22},    {" POSIÇÃO", 15}});
   Grid1->setColAlignmentRight(3);
 
   NR = make<Label>(T(kWidth - 290), T(484), T(80), T(24), QString());

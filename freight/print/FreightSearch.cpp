@@ -1,5 +1,7 @@
 #include "FreightSearch.h"
 
+#include "Fields.h"
+
 #include "freight/Icons.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
@@ -7,8 +9,6 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
-
-#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -21,14 +21,6 @@ constexpr int kGridWidth = 928;
 
 const QString kZero = QStringLiteral("0,00");
 
-// Heading texts of the list, each padded as wide as its column.
-struct Heading {
-  const char* text;
-  int width;
-};
-const Heading kHeadings[] = {{"DATA", 19},     {" NÚMERO", 10},  {" REMETENTE", 61}, {" ENTREGA", 12},
-                             {" POSIÇÃO", 17}, {" NR NOTA", 20}, {" VLR. NOTA", 14}, {" DESTINATARIO", 82}};
-
 template <class W, class... Args>
 W* place(QWidget* page, int x, int y, int w, int h, Args&&... args) {
   W* widget = new W(std::forward<Args>(args)..., page);
@@ -40,13 +32,7 @@ void caption(QWidget* page, const QString& text, int x, int y, int w) {
   place<Label>(page, x, y - 17, w, 16, text);
 }
 
-// A bound as the page reads it: the typed digits laid out as dd/mm/yyyy; a
-// date only when all eight are typed and form a day of the calendar.
-QDate boundOf(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8) return {};
-  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
-}
+QDate boundOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
@@ -62,22 +48,9 @@ FreightSearch::FreightSearch(QWidget* page, Pick pick) : QObject(page), page_(pa
   Command4 = place<CommandButton>(page, 456, y - 1, 96, 24, QStringLiteral("< CARREGA"));
 
   Grid1 = place<FlexGrid>(page, 8, 84, kGridWidth, 380);
-  Grid1->setCols(8);
-  Grid1->setRows(1);
-  Grid1->setFixedCols(0);
-  Grid1->setFixedRows(1);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid1->setTextElideMode(Qt::ElideNone);
-  const QFontMetrics fm(Grid1->font());
-  int colX[8];
-  int x = 0;
-  for (int c = 0; c < 8; ++c) {
-    const QString h = QString::fromUtf8(kHeadings[c].text).leftJustified(kHeadings[c].width, QLatin1Char(' '));
-    Grid1->setTextMatrix(0, c, h);
-    Grid1->setColumnWidth(c, fm.horizontalAdvance(h) + 12);
-    colX[c] = x;
-    x += Grid1->columnWidth(c);
-  }
+  const QVector<int> colX = PrintFields::setHeadings(
+      Grid1, {{"DATA", 19},     {" NÚMERO", 10},  {" REMETENTE", 61}, {" ENTREGA", 12},
+              {" POSIÇÃO", 17}, {" NR NOTA", 20}, {" VLR. NOTA", 14}, {" DESTINATARIO", 82}});
   Grid1->setColAlignmentRight(3);
   Grid1->setColAlignmentRight(6);
 

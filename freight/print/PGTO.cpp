@@ -1,5 +1,7 @@
 #include "PGTO.h"
 
+#include "Fields.h"
+
 #include "accounts/LedgerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
@@ -12,12 +14,7 @@ constexpr int T(int px) { return px * 15; }
 
 QString today() { return Dates::toText(Clock::today()); }
 
-// A date box's typed digits as a date; invalid unless all eight are typed.
-QDate dateOf(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8) return {};
-  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
-}
+QDate dateOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
