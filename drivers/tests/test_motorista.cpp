@@ -194,6 +194,21 @@ TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverStartsANewOne) 
   }
 }
 
+TEST_F(MotoristaTest, ASaveRefusedByAnotherUsersLockSaysSoAndKeepsTheInput) {
+  Motorista* m = openForm();
+  type(m, m->A1, "ANA");
+  Database other = db();
+  other.Execute("BEGIN IMMEDIATE");  // another user is writing the file
+  click(m->SSCommand1);
+  other.Execute("ROLLBACK");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Operação não realizada.")}));
+  EXPECT_EQ(m->NN->text(), "");
+  EXPECT_EQ(m->A1->Text(), "ANA");
+  EXPECT_EQ(rows(), 0);
+  click(m->SSCommand1);
+  EXPECT_EQ(rows(), 1);
+}
+
 TEST_F(MotoristaTest, SaveRefusesAnInvalidCpfLeftByTheMenu) {
   Motorista* m = openForm();
   m->A1->setText("ANA");
