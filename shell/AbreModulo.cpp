@@ -7,15 +7,20 @@
 #include "shell/forms/Form.h"
 #include "shell/seam/Seam.h"
 
-GateResult AbreModulo(const QString& column, const QString& form) {
-  Passwords::Row row;
+std::optional<Passwords::Row> readPasswordRow() {
   try {
-    row = Passwords::read();
+    return Passwords::read();
   } catch (const DbError& e) {
     MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
                         : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
-    return GateResult::Failed;
+    return std::nullopt;
   }
+}
+
+GateResult AbreModulo(const QString& column, const QString& form) {
+  const auto found = readPasswordRow();
+  if (!found) return GateResult::Failed;
+  const Passwords::Row& row = *found;
   if (!row.present) return GateResult::NoRow;
   const Passwords::Value v = row.value(column);
   if (!v) return GateResult::Unset;

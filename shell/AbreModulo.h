@@ -3,7 +3,11 @@
 // and opens the module form at once (empty column), asks for the password
 // through the prompt `senhax` (a stored password), or opens nothing (no row,
 // or the column unset). Returns when the form or the prompt has closed.
+#include "Passwords.h"
+
 #include <QString>
+
+#include <optional>
 
 enum class GateResult {
   Opened,       // the column was empty: the form was shown
@@ -15,3 +19,7 @@ enum class GateResult {
 };
 
 GateResult AbreModulo(const QString& column, const QString& form);
+
+// Reads the password row; tells the operator and gives nothing when the
+// password file cannot be read.
+std::optional<Passwords::Row> readPasswordRow();

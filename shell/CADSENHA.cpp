@@ -1,5 +1,6 @@
 #include "CADSENHA.h"
 
+#include "AbreModulo.h"
 #include "Pictures.h"
 #include "shell/data/Database.h"
 #include "shell/forms/Procedures.h"
@@ -171,14 +172,9 @@ void CADSENHA::showValue(const QString& column, const Passwords::Value& v) {
 }
 
 void CADSENHA::checkMainPassword() {
-  Passwords::Row row;
-  try {
-    row = Passwords::read();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
-    return;
-  }
+  const auto found = readPasswordRow();
+  if (!found) return;
+  const Passwords::Row& row = *found;
   if (!row.present) return;
   const Passwords::Value main = row.value(QStringLiteral("A1"));
   if (main && Passwords::matches(*main, A1->text())) {
@@ -193,14 +189,9 @@ void CADSENHA::checkMainPassword() {
 
 void CADSENHA::SSCommand6_Click() {
   if (A1->text().isEmpty()) return;
-  Passwords::Row row;
-  try {
-    row = Passwords::read();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
-    return;
-  }
+  const auto found = readPasswordRow();
+  if (!found) return;
+  const Passwords::Row& row = *found;
   if (!row.present) return;
   if (!unlocked_) {
     MsgBox(QStringLiteral(" Acesso não autorizado."));

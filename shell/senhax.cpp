@@ -1,5 +1,6 @@
 #include "senhax.h"
 
+#include "AbreModulo.h"
 #include "ModuleTable.h"
 #include "Passwords.h"
 #include "shell/data/Database.h"
@@ -29,14 +30,9 @@ senhax::senhax() : Form(QString::fromLatin1(kName), QStringLiteral("Senha"), 411
 void senhax::Command4_Click() {
   const ModuleEntry* entry = entryForColumn(column_);
   if (!entry) return;
-  Passwords::Row row;
-  try {
-    row = Passwords::read();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
-    return;
-  }
+  const auto found = readPasswordRow();
+  if (!found) return;
+  const Passwords::Row& row = *found;
   if (!row.present) return;
   const Passwords::Value stored = row.value(column_);
   if (!stored) return;
