@@ -43,6 +43,11 @@ BUSCADA::BUSCADA() : Form(QString::fromLatin1(kName), QStringLiteral("Busca - Ca
   label(QStringLiteral("TOTAL:"), 7080, 120, 855, 240);
   NN = make<TextBox>(7080, 360, 855, 315);
   NN->setEnabled(false);
+  {
+    QPalette p = NN->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    NN->setPalette(p);
+  }
   NN->setAlignment(Qt::AlignRight);
   SSCommand8 = make<ToolButton>(8040, 120, 1095, 555, QStringLiteral("Volta"));
   SSCommand8->setText(QStringLiteral("&Volta"));
@@ -87,7 +92,8 @@ void BUSCADA::Form_Load() {
   Grid1->setCols(5);
   Grid1->setRows(1);
   const char* heads[] = {"Nome/Razão Social", "Apelido/Nome Fantasia", "Telefone", "Cidade", "Código"};
-  const int widths[] = {3500, 2500, 1000, 2500, 800};
+  // The phone column is wide enough for "(11) 5555-0000".
+  const int widths[] = {3500, 2000, 1500, 2500, 800};
   for (int c = 0; c < 5; ++c) {
     Grid1->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
     Grid1->setColWidthTw(c, widths[c]);

@@ -38,8 +38,8 @@ ReportFeed::FormValues formValues() {
 
 }  // namespace
 
-Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 6615, 3240) {
-  auto* frame = make<QFrame>(60, 60, 6495, 3120);
+Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 6615, 2940) {
+  auto* frame = make<QFrame>(60, 60, 6495, 2820);
   frame->setFrameShape(QFrame::Box);
   Label* title = label(QStringLiteral("Impressão"), 120, 150, 6375, 360);
   title->setAlignment(Qt::AlignCenter);
@@ -74,7 +74,15 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
   SSCommand5 = button(4560, QStringLiteral("&Volta"), QStringLiteral("back"));
 
   Combo1->on.selectOnEntry = false;
-  Combo1->on.GotFocus = [this] {
+  // A list without free text paints its face, not its text area.
+  auto face = [this](const QColor& c) {
+    QPalette p = Combo1->palette();
+    p.setColor(QPalette::Button, c);
+    Combo1->setPalette(p);
+  };
+  Combo1->on.LostFocus = [face] { face(Colors::Rest); };
+  Combo1->on.GotFocus = [this, face] {
+    face(Colors::Entry);
     SetPointer(Pointer::Normal);
     QPointer<ComboBox> c(Combo1);
     QTimer::singleShot(0, this, [c] {

@@ -5,6 +5,7 @@
 #include "customers/ReportFeed.h"
 #include "shell/report/Report.h"
 
+#include <QAbstractItemView>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -188,6 +189,9 @@ TEST_F(ReportsTest, AddressLabelsAndRecordCardRender) {
 TEST_F(ReportsTest, TheDialogRefusesWhatTheFormDoesNotShow) {
   openDialog();
   EXPECT_EQ(dialog->windowTitle(), "Impressão");
+  // The option list drops open on entry and stays the field being filled.
+  EXPECT_TRUE(dialog->Combo1->view()->isVisible());
+  EXPECT_EQ(dialog->Combo1->palette().color(QPalette::Button), Colors::Entry);
   EXPECT_EQ(dialog->Combo1->ListCount(), 7);
   EXPECT_EQ(dialog->Combo1->ListIndex(), -1);
   dialog->SSCommand7->click();

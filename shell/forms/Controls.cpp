@@ -31,6 +31,9 @@ class EventsFilter : public QObject {
         auto* fe = static_cast<QFocusEvent*>(e);
         if (fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason)
           return false;
+        // The list of a combo box takes the focus inside its popup with no
+        // reason of its own: still no move away from the field.
+        if (QApplication::activePopupWidget()) return false;
         if (!hasFocus_) return false;
         hasFocus_ = false;
         // A window that is closed or being destroyed is not left by the
