@@ -3,12 +3,12 @@
 #include "FreightMath.h"
 #include "Icons.h"
 #include "accounts/CDNF.h"
+#include "freight/print/FreightSearch.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
-#include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QMenuBar>
@@ -37,14 +37,6 @@ QString dateOf(const MaskEdBox* box) {
 bool validDate(const MaskEdBox* box) {
   return Dates::isValid(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
 }
-
-// Heading texts of the search list, padded as wide as each column is.
-struct Heading {
-  const char* text;
-  int width;
-};
-const Heading kHeadings[] = {{"DATA", 19},     {" NÚMERO", 10},    {" REMETENTE", 61}, {" ENTREGA", 12},
-                             {" POSIÇÃO", 17}, {" NR NOTA", 20},   {" VLR. NOTA", 14}, {" DESTINATARIO", 82}};
 
 void reportFailure(const DbError& e) {
   SetPointer(Pointer::Normal);
@@ -132,14 +124,15 @@ void CONHE::build() {
     c->setMinimumContentsLength(1);
   }
 
-  setTabOrder({C1,    C2,    C3,    C4,    C5,    C57,   C6,    C7,    C8,    C9,    Text2, c10,  C11,
+  QVector<QWidget*> order{C1,    C2,    C3,    C4,    C5,    C57,   C6,    C7,    C8,    C9,    Text2, c10,  C11,
                C18,   C12,   C13,   C14,   C15,   C16,   C17,   C19,   C20,   C21,   C22,   Text3, c23,
                C24,   C25,   C26,   C27,   C28,   C29,   C30,   C31,   C32,   C33,   C34,   C35,   C36,
                C37,   C38,   C40,   C39,   TEXT1, C41,   C42,   C43,   C44,   c45,   c46,   c47,   c48,
                c49,   total, C50,   C51,   C52,   C53,   C54,   C55,   C56,   c70,   c71,   Text4, Command2,
-               Text5, C60,   C61,   C62,   SSCommand1, SSCommand2, Command1, SSCommand5, SSCommand8, SSTab1,
-               D1,    D2,    Grid1, Command3, Combo1, Command4, Command5, Command10, Command15, Command9,
-               Command6, Command7, Command8, Command11, Command13, Command14, Command12});
+               Text5, C60,   C61,   C62,   SSCommand1, SSCommand2, Command1, SSCommand5, SSCommand8, SSTab1};
+  order << search->tabOrder();
+  order << QVector<QWidget*>{Command6, Command7, Command8, Command11, Command13, Command14, Command12};
+  setTabOrder(order);
 
   bindings_ = {{QStringLiteral("c1"), C1},      {QStringLiteral("c2"), C2},     {QStringLiteral("C3"), C3},
                {QStringLiteral("C4"), C4},      {QStringLiteral("C5"), C5},     {QStringLiteral("C6"), C6},
@@ -274,7 +267,7 @@ void CONHE::buildPage1(QWidget* p) {
   Command13 = nav(42, FreightIcons::Previous, QStringLiteral("Anterior"));
   TL = make<Label>(p, T(78), T(ny), T(80), T(28), QString());
   TL->setAlignment(Qt::AlignCenter);
-  TL->setFrameShape(QFrame::Panel);
+  TL->setFrameShape(QFrame::StyledPanel);
   TL->setFrameShadow(QFrame::Sunken);
   Command14 = nav(162, FreightIcons::Next, QStringLiteral("Próximo"));
   Command12 = nav(196, FreightIcons::Last, QStringLiteral("Último"));
@@ -413,59 +406,7 @@ void CONHE::buildPage2(QWidget* p) {
 }
 
 void CONHE::buildPage3(QWidget* p) {
-  auto over = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y - 17), T(w), T(16), p); };
-  int y = 28;
-  over(QStringLiteral("DATA INICIAL:"), 8, y, 100);
-  D1 = make<MaskEdBox>(p, T(8), T(y), T(90), T(kRow));
-  over(QStringLiteral("DATA FINAL:"), 108, y, 100);
-  D2 = make<MaskEdBox>(p, T(108), T(y), T(90), T(kRow));
-  Command3 = make<CommandButton>(p, T(208), T(y - 1), T(96), T(24), QStringLiteral("< CARREGA"));
-  over(QStringLiteral("POSIÇÃO:"), 320, y, 100);
-  Combo1 = make<ComboBox>(p, T(320), T(y), T(130), T(kRow));
-  Command4 = make<CommandButton>(p, T(456), T(y - 1), T(96), T(24), QStringLiteral("< CARREGA"));
-
-  Grid1 = make<FlexGrid>(p, T(8), T(84), T(kWidth - 32), T(380));
-  Grid1->setCols(8);
-  Grid1->setRows(1);
-  Grid1->setFixedCols(0);
-  Grid1->setFixedRows(1);
-  const QFontMetrics fm(Grid1->font());
-  int x = 0;
-  int colX[8];
-  for (int c = 0; c < 8; ++c) {
-    const QString h = QString::fromUtf8(kHeadings[c].text).leftJustified(kHeadings[c].width, QLatin1Char(' '));
-    Grid1->setTextMatrix(0, c, h);
-    Grid1->setColumnWidth(c, fm.horizontalAdvance(h) + 6);
-    colX[c] = x;
-    x += Grid1->columnWidth(c);
-  }
-  Grid1->setColAlignmentRight(3);
-  Grid1->setColAlignmentRight(6);
-
-  auto sorter = [&](int col, const QString& tip) {
-    auto* b = make<ToolButton>(p, T(8 + colX[col] + 2), T(60), T(22), T(22), tip);
-    b->setIcon(FreightIcons::icon(FreightIcons::Sort, 14));
-    b->setIconSize(QSize(14, 14));
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAutoRaise(false);
-    return b;
-  };
-  Command9 = sorter(1, QStringLiteral("Ordena por número"));
-  Command10 = sorter(2, QStringLiteral("Ordena por remetente"));
-  Command15 = sorter(5, QStringLiteral("Ordena por nota fiscal"));
-
-  Command5 = make<CommandButton>(p, T(8), T(474), T(120), T(26), QStringLiteral("> RELATÓRIO"));
-  t2 = make<Label>(p, T(660), T(474), T(80), T(24), QString());
-  t1 = make<Label>(p, T(748), T(474), T(180), T(24), QString());
-  for (Label* l : {t1, t2}) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-  }
-
-  D1->setMask(QStringLiteral("##/##/####"));
-  D2->setMask(QStringLiteral("##/##/####"));
-  Combo1->setList({QStringLiteral("EMITIDA"), QStringLiteral("CANCELADO"), QStringLiteral("FECHADO")});
+  search = new FreightSearch(p, [this](const QString& number) { pick(number); });
 }
 
 void CONHE::setTabOrder(const QVector<QWidget*>& order) {
@@ -493,7 +434,7 @@ void CONHE::wire() {
   for (TextBox* t : findChildren<TextBox*>()) t->on.KeyPress = enter;
   for (ComboBox* c : {C1, C4, C12, C16, C25}) c->on.KeyPress = enter;
   for (ComboBox* c : {C6, C19, C26, C32, C34, TEXT1, C57}) typeAhead(c);
-  for (MaskEdBox* m : {C2, C40, D1, D2}) m->on.KeyPress = enter;
+  for (MaskEdBox* m : {C2, C40}) m->on.KeyPress = enter;
   digits(C5, C5->on);
   digits(C33, C33->on);
 
@@ -513,8 +454,6 @@ void CONHE::wire() {
   // The total takes any key and has no entry or leave behaviour of its own.
   total->on.colourOnFocus = false;
   total->on.selectOnEntry = false;
-  Combo1->on.colourOnFocus = false;
-  Combo1->on.selectOnEntry = false;
 
   // An emptied value box reads zero when left.
   for (AmountBox* a : {C43, C44, c45, c46, c47, c48, c49, C50, C52, C53, C54}) {
@@ -582,28 +521,6 @@ void CONHE::wire() {
   Command13->on.Click = [this] { anterior(); };
   Command14->on.Click = [this] { proximo(); };
   Command12->on.Click = [this] { ultimo(); };
-
-  // Search page
-  for (MaskEdBox* d : {D1, D2}) {
-    d->on.LostFocus = [d] {
-      if (d->ClipText().isEmpty()) d->setValue(today());
-    };
-  }
-  Command3->on.Click = [this] { carregaLista(ListOrder::Date, false); };
-  Command4->on.Click = [this] { carregaLista(ListOrder::Date, true); };
-  Command9->on.Click = [this] { carregaLista(ListOrder::Number, false); };
-  Command10->on.Click = [this] { carregaLista(ListOrder::Sender, false); };
-  Command15->on.Click = [this] { carregaLista(ListOrder::Invoice, false); };
-  for (ToolButton* b : {Command9, Command10, Command15}) {
-    b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
-      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        k = 0;
-        b->click();
-      }
-    };
-  }
-  Grid1->on.DblClick = [this] { escolhe(); };
-  Command5->on.Click = [this] { relatorio(); };
 }
 
 // ------------------------------------------------------------ open, clear
@@ -615,8 +532,6 @@ void CONHE::Form_Load() {
     TEXT1->setList(Drivers::driverNames());
   } catch (const DbError&) {
   }
-  t1->setText(kZero);
-  t2->setText(QStringLiteral("0"));
   for (AmountBox* a : amounts_) a->setValue(kZero);
   C53->setValue(QString());
   try {
@@ -624,9 +539,7 @@ void CONHE::Form_Load() {
     C32->setList(FreightData::optionList(kNatures));
   } catch (const DbError&) {
   }
-  Grid1->setRows(1);
-  D1->setValue(today());
-  D2->setValue(today());
+  search->reset();
   C1->setText(QStringLiteral("EMITIDA"));
   C2->setValue(today());
   try {
@@ -1014,17 +927,12 @@ void CONHE::proximo() {
 
 // ------------------------------------------------------------------ search
 
-bool CONHE::checkBounds() {
-  for (MaskEdBox* d : {D1, D2})
-    if (!validDate(d)) d->setValue(today());
-  return true;
+// A bill picked from the list: its number goes into C3, and leaving C3
+// loads it, as if the operator had typed it.
+void CONHE::pick(const QString& number) {
+  C3->setText(number);
+  focusField(C3);
+  int key = 13;
+  TeclaEnter(this, key);
+  SSTab1->setCurrentWidget(page1);
 }
-
-void CONHE::carregaLista(ListOrder order, bool byStatus) {
-  (void)order;
-  (void)byStatus;
-}
-
-void CONHE::relatorio() {}
-
-void CONHE::escolhe() {}

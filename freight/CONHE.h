@@ -8,6 +8,7 @@
 
 #include <QVector>
 
+class FreightSearch;
 class QAction;
 class QMenuBar;
 
@@ -38,12 +39,6 @@ class CONHE : public Form {
   void anterior();
   void proximo();
   void ultimo();
-
-  // The search page: period lists and the list report.
-  enum class ListOrder { Date, Number, Sender, Invoice };
-  void carregaLista(ListOrder order, bool byStatus);
-  void relatorio();
-  void escolhe();  // the pick of a listed bill
 
   // Toolbar, menu
   ToolButton* SSCommand1 = nullptr;  // save
@@ -108,19 +103,8 @@ class CONHE : public Form {
   Label* Image1 = nullptr;  // cargo-nature list maintenance
   Label* Image2 = nullptr;  // packing-kind list maintenance
 
-  // Pesquisa
-  MaskEdBox* D1 = nullptr;
-  MaskEdBox* D2 = nullptr;
-  CommandButton* Command3 = nullptr;  // "< CARREGA" every status
-  ComboBox* Combo1 = nullptr;
-  CommandButton* Command4 = nullptr;  // "< CARREGA" one status
-  ToolButton* Command9 = nullptr;     // by number
-  ToolButton* Command10 = nullptr;    // by sender
-  ToolButton* Command15 = nullptr;    // by invoice
-  FlexGrid* Grid1 = nullptr;
-  Label* t1 = nullptr;  // total of the delivery amounts
-  Label* t2 = nullptr;  // count
-  CommandButton* Command5 = nullptr;  // "> RELATÓRIO"
+  // Pesquisa: the period lists of the register and their report.
+  FreightSearch* search = nullptr;
 
   QWidget* page1 = nullptr;
   QWidget* page2 = nullptr;
@@ -158,7 +142,7 @@ class CONHE : public Form {
   void lookupPlate();
   void lookupDriver();
   void editList(ComboBox* combo, const QString& file, const QString& prompt);
-  bool checkBounds();
+  void pick(const QString& number);
   bool validAmounts();
 
   QVector<Binding> bindings_;

@@ -80,11 +80,12 @@ int billCount() {
 
 QString nextNumber() {
   Database db = Database::OpenDatabase(kBills);
-  // Ordered by the number's own index, so the first plain number found is
-  // the highest without reading the table.
+  // Walked down the number's own index (its order is binary: the column's
+  // text collation must not hide it), so the first plain number met is the
+  // highest and the table is not read.
   const QVariant top = db.scalar(QStringLiteral(
       "SELECT CAST(C3 AS INTEGER) FROM conhe WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*' "
-      "ORDER BY CAST(C3 AS INTEGER) DESC LIMIT 1"));
+      "ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY DESC LIMIT 1"));
   db.Close();
   const qint64 n = top.isValid() ? top.toLongLong() + 1 : 1;
   return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));

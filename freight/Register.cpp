@@ -1,6 +1,8 @@
 #include "CONHE.h"
+#include "print/Register.h"
 #include "shell/Modules.h"
 
 void registerFreightForms() {
   Forms::add(QString::fromLatin1(CONHE::kName), [] { return new CONHE; });
+  registerFreightPrintForms();
 }
