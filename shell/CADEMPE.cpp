@@ -132,8 +132,7 @@ void CADEMPE::Form_Load() {
     Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
     ComandoSQL = kQuery;
     RecordSet rs = db.OpenRecordset(ComandoSQL);
-    hasRow_ = !rs.isEOF();
-    if (hasRow_) {
+    if (!rs.isEOF()) {
       A1->setText(rs[QStringLiteral("NOME")].text());
       A4->setText(rs[QStringLiteral("FONE")].text());
       A6->setText(rs[QStringLiteral("FAX")].text());
@@ -156,7 +155,7 @@ void CADEMPE::Form_Load() {
 
 bool CADEMPE::store() {
   const std::map<QString, QString> now = fieldValues();
-  if (hasRow_ && now == baseline_) return true;
+  if (now == baseline_) return true;
   try {
     AreaTrabalho = Workspace();
     Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
@@ -173,16 +172,18 @@ bool CADEMPE::store() {
     }
     rs.Update();
     db.Close();
-  } catch (const DbError&) {
+  } catch (const DbError& e) {
     MsgBox(QStringLiteral("Operação não realizada."));
+    lockedOut_ = e.isLocked();
     return false;
   }
   baseline_ = now;
-  hasRow_ = true;
   return true;
 }
 
 void CADEMPE::Form_Unload(bool& cancel) {
-  // A failed write keeps the form open with the operator's input.
-  if (!store()) cancel = true;
+  // A file held by another user keeps the form open with the operator's
+  // input, to try again; a file that cannot be written at all lets it close.
+  lockedOut_ = false;
+  if (!store() && lockedOut_) cancel = true;
 }

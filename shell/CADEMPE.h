@@ -32,5 +32,5 @@ class CADEMPE : public Form {
  private:
   std::map<QString, QString> fieldValues() const;
   std::map<QString, QString> baseline_;  // column -> value as loaded or last stored
-  bool hasRow_ = false;
+  bool lockedOut_ = false;  // the last write failed on a lock
 };

@@ -123,6 +123,18 @@ TEST_F(CompanyTest, AFailedWriteKeepsTheFormOpenWithItsInput) {
   EXPECT_EQ(stored("CIDADE"), "SANTOS");
 }
 
+TEST_F(CompanyTest, MissingCompanyFileDoesNotTrapTheForm) {
+  folder.remove("C15.Mdb");
+  CADEMPE* f = open();
+  EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
+  f->A1->setText("NOVA");
+  testSeam().clear();
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{QStringLiteral("Operação não realizada.")});
+  EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
+}
+
 // ------------------------------------------------------- support options
 
 TEST_F(CompanyTest, SupportOptionsOpenTheTipsFileAndShowTheFolder) {
