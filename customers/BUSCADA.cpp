@@ -63,7 +63,6 @@ BUSCADA::BUSCADA() : Form(QString::fromLatin1(kName), QStringLiteral("Busca - Ca
   label(QStringLiteral("Para consultar mais informações, de um duplo clique sobre o nome desejado."), 120, 840, 9015,
         240);
   Grid1 = make<FlexGrid>(120, 1080, 9015, 4920);
-  Grid1->setFocusPolicy(Qt::ClickFocus);
 
   for (ComboBox* c : {A26, A18}) {
     c->on.colourOnFocus = false;

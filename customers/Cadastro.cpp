@@ -172,35 +172,36 @@ void Cadastro::build() {
   frame->lower();
 
   // Toolbar.
-  auto tool = [this](int left, const QString& kind, const QString& tip) {
-    auto* b = make<ToolButton>(client_, left, 0, 615, 615, tip);
+  // Picture buttons: a picture, no caption and no tip.
+  auto tool = [this](int left, const QString& kind) {
+    auto* b = make<ToolButton>(client_, left, 0, 615, 615, QString());
     b->setIcon(ToolIcons::icon(kind));
     b->setIconSize(QSize(30, 30));
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   };
-  SSCommand1 = tool(0, QStringLiteral("save"), QStringLiteral("Grava"));
-  SSCommand2 = tool(600, QStringLiteral("new"), QStringLiteral("Novo"));
-  SSCommand3 = tool(1200, QStringLiteral("search"), QStringLiteral("Pesquisa"));
-  SSCommand5 = tool(1800, QStringLiteral("delete"), QStringLiteral("Exclui"));
-  SSCommand7 = tool(2400, QStringLiteral("print"), QStringLiteral("Relatórios"));
-  SSCommand8 = tool(3000, QStringLiteral("back"), QStringLiteral("Volta"));
+  SSCommand1 = tool(0, QStringLiteral("save"));
+  SSCommand2 = tool(600, QStringLiteral("new"));
+  SSCommand3 = tool(1200, QStringLiteral("search"));
+  SSCommand5 = tool(1800, QStringLiteral("delete"));
+  SSCommand7 = tool(2400, QStringLiteral("print"));
+  SSCommand8 = tool(3000, QStringLiteral("back"));
 
   Command1 = make<CommandButton>(client_, 6360, 960, 975, 315, QStringLiteral("< BUSCA"));
 
   NN = make<TextBox>(client_, 9240, 7920, 1000, 315);
   NN->on.colourOnFocus = false;
 
-  auto nav = [this](int left, const QString& kind, const QString& tip) {
-    auto* b = make<ToolButton>(client_, left, 120, 420, 375, tip);
+  auto nav = [this](int left, const QString& kind) {
+    auto* b = make<ToolButton>(client_, left, 120, 420, 375, QString());
     b->setIcon(ToolIcons::icon(kind));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   };
-  Command11 = nav(6000, QStringLiteral("first"), QStringLiteral("Primeiro"));
-  Command13 = nav(6480, QStringLiteral("previous"), QStringLiteral("Anterior"));
+  Command11 = nav(6000, QStringLiteral("first"));
+  Command13 = nav(6480, QStringLiteral("previous"));
   TL = label(QString(), 6960, 120, 735, 375, client_);
   TL->setAlignment(Qt::AlignCenter);
   TL->setAutoFillBackground(true);
@@ -213,8 +214,8 @@ void Cadastro::build() {
     TL->setPalette(p);
     TL->setFont(Layout::font(9.75, true));
   }
-  Command14 = nav(7800, QStringLiteral("next"), QStringLiteral("Próximo"));
-  Command12 = nav(8280, QStringLiteral("last"), QStringLiteral("Último"));
+  Command14 = nav(7800, QStringLiteral("next"));
+  Command12 = nav(8280, QStringLiteral("last"));
 
   auto picture = [this](int left, int top, const QString& tip) {
     auto* l = make<Label>(client_, left, top, 480, 480, QString());
@@ -421,6 +422,7 @@ void Cadastro::limpa() {
   guarded([this] { showCount(); });
   SetPointer(Pointer::Hourglass);
   NN->setText(QString());
+  shownCode_.clear();
   for (ComboBox* c : {A1, A2, A13, A18, A22, A26}) c->setText(QString());
   for (TextBox* t : {A4, A5, A6, A8, A9, A10, A11, A12, A15, A16, A17, A25, A35, A38}) t->setText(QString());
   A14->setValue(QString());
@@ -436,6 +438,7 @@ void Cadastro::limpa() {
 
 void Cadastro::MostraCliente(const Customer& c) {
   NN->setText(c.code);
+  shownCode_ = c.code;
   A1->setText(c.value("A1"));
   A2->setText(c.value("A2"));
   A3->setValue(c.value("A3"));
@@ -475,9 +478,12 @@ void Cadastro::carregaCodigo() {
   }
   if (code.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  guarded([this, code] {
+  const bool ran = guarded([this, code] {
     if (auto c = CustomerData::loadByCode(code)) MostraCliente(*c);
   });
+  // The form still shows the customer it showed: the code box must say so,
+  // or a save would write that customer over the one typed.
+  if (!ran) NN->setText(shownCode_);
   SetPointer(Pointer::Normal);
 }
 
@@ -598,6 +604,7 @@ void Cadastro::grava() {
   try {
     const QString code = CustomerData::save(r);
     NN->setText(code);
+    shownCode_ = code;
     SetPointer(Pointer::Normal);
     MsgBox(QStringLiteral("Operação realizada com sucesso."));
   } catch (const DbError&) {

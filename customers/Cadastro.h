@@ -94,6 +94,8 @@ class Cadastro : public Form {
 
  private:
   QWidget* client_;
+  // The code of the customer whose fields the form shows ("" for a new one).
+  QString shownCode_;
   void build();
   void wire();
   void fillLists();

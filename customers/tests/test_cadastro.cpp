@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 
+#include <sqlite3.h>
+
 namespace {
 
 const char* kValidCpf = "52998224725";
@@ -274,6 +276,29 @@ TEST_F(CadastroTest, CodeBoxLoadsTheCustomerWithFourDigits) {
   EXPECT_EQ(f->NN->text(), "ab");
   EXPECT_EQ(f->A1->Text(), "JOÃO");
   EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CadastroTest, ALockedRegisterIsReportedAndLeavesTheCodeOfTheCustomerShown) {
+  Seed::customer("0001", "ANA", {{"A26", "VIP"}});
+  Seed::customer("0002", "BIA", {{"A26", "VIP"}});
+  open();
+  f->Command11->click();
+  ASSERT_EQ(f->NN->text(), "0001");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.file("CADA.Mdb").toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  type(f->NN, "2");
+  leave();
+  EXPECT_EQ(messages(), QStringList({"Operação não realizada."}));
+  // ANA is still on the form, under her own code.
+  EXPECT_EQ(f->NN->text(), "0001");
+  EXPECT_EQ(f->A1->Text(), "ANA");
+  f->sdsd->trigger();
+  EXPECT_EQ(messages().back(), "Operação não realizada.");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0002'").toString(), "BIA");
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
 TEST_F(CadastroTest, SearchByNameFindsCaseBlindAndANameNobodyHasDropsTheCode) {
