@@ -502,34 +502,34 @@ void Cadastro::consultaDuplicado(const QString& column, const QString& value, co
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) MostraCliente(*found);
 }
 
+// A tax number is looked up only when complete and valid: an incomplete one
+// is emptied, one with wrong check digits is emptied and the focus comes back.
+void Cadastro::checaDocumento(MaskEdBox* box, int digits, const QString& value, bool valid, const QString& column,
+                              const QString& question) {
+  if (digitCount(box->ClipText()) != digits) {
+    box->setValue(QString());
+    return;
+  }
+  if (!valid) {
+    box->setValue(QString());
+    QPointer<Cadastro> self(this);
+    QPointer<MaskEdBox> back(box);
+    QTimer::singleShot(0, this, [self, back] { if (self && back) self->focusField(back); });
+    return;
+  }
+  consultaDuplicado(column, value, question);
+}
+
 void Cadastro::checaCPF() {
   const QString digits = A24->ClipText();
-  if (digits.size() != 11) {
-    A24->setValue(QString());
-    return;
-  }
-  if (ValidaCPF(digits) != QLatin1String("True")) {
-    A24->setValue(QString());
-    QPointer<Cadastro> self(this);
-    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A24); });
-    return;
-  }
-  consultaDuplicado(QStringLiteral("A24"), digits, QStringLiteral("CPF encontrado, deseja consultar os dados do mesmo?"));
+  checaDocumento(A24, 11, digits, digits.size() == 11 && ValidaCPF(digits) == QLatin1String("True"),
+                 QStringLiteral("A24"), QStringLiteral("CPF encontrado, deseja consultar os dados do mesmo?"));
 }
 
 void Cadastro::checaCNPJ() {
   const QString shown = A23->Text();
-  if (digitCount(A23->ClipText()) < 14) {
-    A23->setValue(QString());
-    return;
-  }
-  if (ValidaCNPJ(shown) != QLatin1String("True")) {
-    A23->setValue(QString());
-    QPointer<Cadastro> self(this);
-    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A23); });
-    return;
-  }
-  consultaDuplicado(QStringLiteral("A23"), shown, QStringLiteral("CGC encontrado, deseja consultar os dados do mesmo?"));
+  checaDocumento(A23, 14, shown, ValidaCNPJ(shown) == QLatin1String("True"), QStringLiteral("A23"),
+                 QStringLiteral("CGC encontrado, deseja consultar os dados do mesmo?"));
 }
 
 // -------------------------------------------------------- save, delete

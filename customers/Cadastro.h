@@ -104,6 +104,8 @@ class Cadastro : public Form {
   void carregaCodigo();
   void checaData();
   void consultaDuplicado(const QString& column, const QString& value, const QString& question);
+  void checaDocumento(MaskEdBox* box, int digits, const QString& value, bool valid, const QString& column,
+                      const QString& question);
   void checaCPF();
   void checaCNPJ();
   // Runs a load that may fail: the locked file is reported, other failures
