@@ -38,9 +38,9 @@ bool validDate(const MaskEdBox* box) {
   return Dates::isValid(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
 }
 
-void reportFailure(const DbError& e) {
+// A read or write the engine refused; the form keeps what was typed.
+void reportFailure() {
   SetPointer(Pointer::Normal);
-  (void)e;
   MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -423,20 +423,20 @@ void CONHE::wire() {
       TeclaEnter(this, k);
     };
   };
-  auto digits = [this](QWidget* w, ControlEvents& on) {
-    (void)w;
-    on.KeyPress = [this](int& k) {
+  auto digits = [this](TextBox* t) {
+    t->on.KeyPress = [this](int& k) {
       TeclaEnter(this, k);
       if (k != 8 && !(k >= '0' && k <= '9')) k = 0;
     };
   };
 
-  for (TextBox* t : findChildren<TextBox*>()) t->on.KeyPress = enter;
+  for (TextBox* t : findChildren<TextBox*>())
+    if (!page3->isAncestorOf(t)) t->on.KeyPress = enter;  // the search page keeps its own
   for (ComboBox* c : {C1, C4, C12, C16, C25}) c->on.KeyPress = enter;
   for (ComboBox* c : {C6, C19, C26, C32, C34, TEXT1, C57}) typeAhead(c);
   for (MaskEdBox* m : {C2, C40}) m->on.KeyPress = enter;
-  digits(C5, C5->on);
-  digits(C33, C33->on);
+  digits(C5);
+  digits(C33);
 
   // Value boxes: Enter moves on, every other key goes through the value filter.
   for (AmountBox* a : amounts_) {
@@ -557,8 +557,8 @@ void CONHE::numberAndCount() {
   try {
     TL->setText(QString::number(FreightData::billCount()));
     proposed_ = FreightData::nextNumber();
-  } catch (const DbError& e) {
-    reportFailure(e);
+  } catch (const DbError&) {
+    reportFailure();
     proposed_.clear();
   }
   C3->setText(proposed_);
@@ -618,8 +618,8 @@ void CONHE::showRow(const FreightData::Row& row) {
 void CONHE::CarregaConhecimento(const QString& number) {
   try {
     if (auto row = FreightData::loadBill(number)) showRow(*row);
-  } catch (const DbError& e) {
-    reportFailure(e);
+  } catch (const DbError&) {
+    reportFailure();
   }
 }
 
@@ -783,8 +783,8 @@ void CONHE::editList(ComboBox* combo, const QString& file, const QString& prompt
       FreightData::addOption(file, *answer);
     }
     combo->setList(FreightData::optionList(file));
-  } catch (const DbError& e) {
-    reportFailure(e);
+  } catch (const DbError&) {
+    reportFailure();
   }
 }
 
@@ -835,7 +835,7 @@ void CONHE::grava() {
       break;
     } catch (const DbError& e) {
       if (e.code() != DbError::Duplicate) {
-        reportFailure(e);
+        reportFailure();
         return;
       }
       SetPointer(Pointer::Normal);
@@ -851,8 +851,8 @@ void CONHE::grava() {
       // The proposed number was taken meanwhile: the bill takes the next one.
       try {
         proposed_ = FreightData::nextNumber();
-      } catch (const DbError& e2) {
-        reportFailure(e2);
+      } catch (const DbError&) {
+        reportFailure();
         return;
       }
       if (C18->text() == taken) C18->setText(proposed_);
@@ -883,8 +883,8 @@ void CONHE::exclui() {
   if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
   try {
     FreightData::deleteBill(C3->text());
-  } catch (const DbError& e) {
-    reportFailure(e);
+  } catch (const DbError&) {
+    reportFailure();
     return;
   }
   limpa();
