@@ -168,6 +168,7 @@ void Motorista::build() {
 
   label(QStringLiteral("OBSERVAÇÕES:"), 120, 90, 3000, lh, p2);
   A36 = make<MemoBox>(p2, 120, 90 + lh, 12120, 5880);
+  A36->setTabChangesFocus(true);
   fields_.insert(QStringLiteral("A36"), A36);
 
   // Reached with the mouse only.
