@@ -249,6 +249,25 @@ TEST_F(ReportsTest, YesPreviewsTheChosenCustomersAndTheCardNeedsNoQuestion) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains("BIA"));
   EXPECT_FALSE(pages[0].contains("ANA"));
+
+  // A list after the card lists every customer: the card's selection is gone.
+  testSeam().clear();
+  testSeam().previewPdf = pdf("after");
+  testSeam().answers = {Answer::Yes};
+  print(Option::General);
+  pages = pdfPages(pdf("after"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("Total: 3 cliente(s)"));
+
+  // A salesperson nobody has: still asked, and the list prints empty.
+  testSeam().clear();
+  testSeam().previewPdf = pdf("nobody");
+  testSeam().answers = {Answer::Yes};
+  form->A18->setText("Zeca");
+  print(Option::BySalesperson);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?"}));
+  EXPECT_TRUE(feedRows().isEmpty());
+  EXPECT_EQ(testSeam().previews.size(), 1);
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
