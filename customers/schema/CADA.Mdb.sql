@@ -49,5 +49,6 @@ CREATE TABLE CADA (
   A41 TEXT COLLATE NOCASE,
   A42 TEXT COLLATE NOCASE
 );
--- Name look-ups and the name lists of the forms.
-CREATE INDEX CADA_A1 ON CADA (A1);
+-- Name look-ups, and the name and nickname lists of the forms read from the
+-- index alone.
+CREATE INDEX CADA_A1 ON CADA (A1, A2);
