@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <sqlite3.h>
+
 namespace {
 
 class OptionEditorTest : public CustomerFormTest {
@@ -98,6 +100,32 @@ TEST_F(OptionEditorTest, OtherTitlesTouchOnlyTheirFileOrNothing) {
   e->Command2->click();
   EXPECT_TRUE(messages().size() == 1);
   EXPECT_EQ(OptionLists::options("C2.Mdb"), QStringList({"Norte", "Sul"}));
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(OptionEditorTest, ALockedListSaysSoAndAMissingOneSaysNothing) {
+  c1* e = open("CADASTRO DE TIPO/REGIÃO");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.file("C2.Mdb").toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  e->NOME->setText("Leste");
+  e->Command1->click();
+  EXPECT_EQ(messages(), QStringList({"Operação não realizada."}));
+  EXPECT_EQ(e->NOME->Text(), "Leste");
+  EXPECT_EQ(e->NOME->list(), QStringList({"Norte", "Sul"}));
+  EXPECT_EQ(form->A22->list(), QStringList({"Norte", "Sul"}));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(OptionLists::options("C2.Mdb"), QStringList({"Norte", "Sul"}));
+
+  testSeam().clear();
+  folder.remove("C2.Mdb");
+  e->Command1->click();
+  e->NOME->setText("Sul");
+  e->Command2->click();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(e->NOME->list(), QStringList({"Norte", "Sul"}));
+  EXPECT_EQ(form->A22->list(), QStringList({"Norte", "Sul"}));
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
