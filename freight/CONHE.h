@@ -126,7 +126,6 @@ class CONHE : public Form {
   void setFieldText(QWidget* w, const QString& text);
   void showRow(const FreightData::Row& row);
   void numberAndCount();
-  void fillLists();
 
   // Leave logic
   void checkDate();
