@@ -170,22 +170,32 @@ void CONHE::buildPage1(QWidget* p) {
     f->setGeometry(8, y, kWidth - 32, 4);
   };
 
+  // A party's name with its CNPJ search and I.E.; under them its address,
+  // city and state (sender, recipient and redispatch carrier alike).
+  auto party = [&](int y, const QString& caption, ComboBox*& name, TextBox*& cnpj, CommandButton*& search,
+                   TextBox*& ie) {
+    cap(caption, 8, y, 96);
+    name = combo(104, y, 426);
+    cap(QStringLiteral("CNPJ:"), 540, y, 40);
+    cnpj = text(578, y, 140);
+    search = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
+    cap(QStringLiteral("I.E.:"), 792, y, 30);
+    ie = text(822, y, 116);
+  };
+  auto address = [&](int y, TextBox*& street, TextBox*& city, TextBox*& state) {
+    cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
+    street = text(104, y, 300);
+    cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
+    city = text(482, y, 170);
+    cap(QStringLiteral("UF:"), 660, y, 24);
+    state = text(684, y, 36);
+  };
+
   // Sender
   int y = 14;
-  cap(QStringLiteral("REMETENTE:"), 8, y, 92);
-  C6 = combo(104, y, 426);
-  cap(QStringLiteral("CNPJ:"), 540, y, 40);
-  c10 = text(578, y, 140);
-  Command6 = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
-  cap(QStringLiteral("I.E.:"), 792, y, 30);
-  C11 = text(822, y, 116);
+  party(y, QStringLiteral("REMETENTE:"), C6, c10, Command6, C11);
   y += 32;
-  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
-  C7 = text(104, y, 300);
-  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
-  C8 = text(482, y, 170);
-  cap(QStringLiteral("UF:"), 660, y, 24);
-  C9 = text(684, y, 36);
+  address(y, C7, C8, C9);
   cap(QStringLiteral("CEP:"), 728, y, 30);
   Text2 = text(758, y, 84);
   cap(QStringLiteral("CIF:"), 850, y, 28);
@@ -212,20 +222,9 @@ void CONHE::buildPage1(QWidget* p) {
   // Recipient
   y += 56;
   line(y - 20);
-  cap(QStringLiteral("DESTINATÁRIO:"), 8, y, 96);
-  C19 = combo(104, y, 426);
-  cap(QStringLiteral("CNPJ:"), 540, y, 40);
-  c23 = text(578, y, 140);
-  Command7 = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
-  cap(QStringLiteral("I.E.:"), 792, y, 30);
-  C24 = text(822, y, 116);
+  party(y, QStringLiteral("DESTINATÁRIO:"), C19, c23, Command7, C24);
   y += 32;
-  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
-  C20 = text(104, y, 300);
-  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
-  C21 = text(482, y, 170);
-  cap(QStringLiteral("UF:"), 660, y, 24);
-  C22 = text(684, y, 36);
+  address(y, C20, C21, C22);
   cap(QStringLiteral("CEP:"), 728, y, 30);
   Text3 = text(758, y, 84);
 
@@ -237,12 +236,7 @@ void CONHE::buildPage1(QWidget* p) {
   cap(QStringLiteral("EMPRESA:"), 266, y, 62);
   C26 = combo(328, y, 390);
   y += 32;
-  cap(QStringLiteral("ENDEREÇO:"), 8, y, 92);
-  C27 = text(104, y, 300);
-  cap(QStringLiteral("MUNICÍPIO:"), 412, y, 70);
-  C28 = text(482, y, 170);
-  cap(QStringLiteral("UF:"), 660, y, 24);
-  C29 = text(684, y, 36);
+  address(y, C27, C28, C29);
   y += 32;
   cap(QStringLiteral("CNPJ:"), 8, y, 92);
   C30 = text(104, y, 170);
@@ -645,6 +639,7 @@ void CONHE::computeIcms() {
 // ---------------------------------------------------------------- lookups
 
 namespace {
+constexpr const char* kStreet = "A9 A10";
 QString street(const FreightData::Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
 
 template <class Fn>
@@ -659,26 +654,23 @@ void quietly(Fn fn) {
 }
 }  // namespace
 
+// Copies register columns into fields, in the order given; kStreet is the
+// street, one blank and the house number.
+void CONHE::fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map) {
+  for (const auto& [field, column] : map)
+    setFieldText(field, qstrcmp(column, kStreet) == 0 ? street(r) : r[QString::fromLatin1(column)]);
+}
+
 void CONHE::lookupSender() {
   quietly([this] {
-    const auto r = FreightData::customerByName(C6->Text());
-    if (!r) return;
-    C7->setText(street(*r));
-    C8->setText((*r)[QStringLiteral("A12")]);
-    C9->setText((*r)[QStringLiteral("A13")]);
-    c10->setText((*r)[QStringLiteral("A23")]);
-    C11->setText((*r)[QStringLiteral("A25")]);
-    Text2->setText((*r)[QStringLiteral("A14")]);
+    if (const auto r = FreightData::customerByName(C6->Text()))
+      fill(*r, {{C7, kStreet}, {C8, "A12"}, {C9, "A13"}, {c10, "A23"}, {C11, "A25"}, {Text2, "A14"}});
   });
 }
 
 void CONHE::lookupConsignee() {
   quietly([this] {
-    const auto r = FreightData::customerByName(C12->Text());
-    if (!r) return;
-    C13->setText(street(*r));
-    C14->setText((*r)[QStringLiteral("A12")]);
-    C15->setText((*r)[QStringLiteral("A13")]);
+    if (const auto r = FreightData::customerByName(C12->Text())) fill(*r, {{C13, kStreet}, {C14, "A12"}, {C15, "A13"}});
   });
 }
 
@@ -686,60 +678,40 @@ void CONHE::lookupRecipient() {
   quietly([this] {
     const auto r = FreightData::customerByName(C19->Text());
     if (!r) return;
-    Text3->setText((*r)[QStringLiteral("A14")]);
-    C20->setText(street(*r));
-    C21->setText((*r)[QStringLiteral("A12")]);
-    C22->setText((*r)[QStringLiteral("A13")]);
-    c23->setText((*r)[QStringLiteral("A23")]);
-    if (c23->text().isEmpty()) c23->setText((*r)[QStringLiteral("A24")]);
-    C24->setText((*r)[QStringLiteral("A25")]);
+    fill(*r, {{Text3, "A14"}, {C20, kStreet}, {C21, "A12"}, {C22, "A13"}, {c23, "A23"}});
+    // A recipient without CNPJ is named by the CPF.
+    if (c23->text().isEmpty()) fill(*r, {{c23, "A24"}});
+    fill(*r, {{C24, "A25"}});
   });
 }
 
 void CONHE::lookupRedispatch() {
   quietly([this] {
-    const auto r = FreightData::customerByName(C26->Text());
-    if (!r) return;
-    C27->setText(street(*r));
-    C28->setText((*r)[QStringLiteral("A12")]);
-    C29->setText((*r)[QStringLiteral("A13")]);
-    C30->setText((*r)[QStringLiteral("A23")]);
-    C31->setText((*r)[QStringLiteral("A25")]);
+    if (const auto r = FreightData::customerByName(C26->Text()))
+      fill(*r, {{C27, kStreet}, {C28, "A12"}, {C29, "A13"}, {C30, "A23"}, {C31, "A25"}});
   });
 }
 
+// The CNPJ searches write the street alone and leave the postcode and the
+// CNPJ box as they are; writing the name runs no name lookup.
 void CONHE::senderByCnpj() {
   quietly([this] {
-    const auto r = FreightData::customerByCnpj(c10->text());
-    if (!r) return;
-    C7->setText((*r)[QStringLiteral("A9")]);
-    C8->setText((*r)[QStringLiteral("A12")]);
-    C9->setText((*r)[QStringLiteral("A13")]);
-    C6->setText((*r)[QStringLiteral("A1")]);
-    C11->setText((*r)[QStringLiteral("A25")]);
+    if (const auto r = FreightData::customerByCnpj(c10->text()))
+      fill(*r, {{C7, "A9"}, {C8, "A12"}, {C9, "A13"}, {C6, "A1"}, {C11, "A25"}});
   });
 }
 
 void CONHE::recipientByCnpj() {
   quietly([this] {
-    const auto r = FreightData::customerByCnpj(c23->text());
-    if (!r) return;
-    C20->setText((*r)[QStringLiteral("A9")]);
-    C21->setText((*r)[QStringLiteral("A12")]);
-    C22->setText((*r)[QStringLiteral("A13")]);
-    C19->setText((*r)[QStringLiteral("A1")]);
-    C24->setText((*r)[QStringLiteral("A25")]);
+    if (const auto r = FreightData::customerByCnpj(c23->text()))
+      fill(*r, {{C20, "A9"}, {C21, "A12"}, {C22, "A13"}, {C19, "A1"}, {C24, "A25"}});
   });
 }
 
 void CONHE::companyAsConsignee() {
   quietly([this] {
-    const auto r = FreightData::company();
-    if (!r) return;
-    C12->setText((*r)[QStringLiteral("NOME")]);
-    C13->setText((*r)[QStringLiteral("END")]);
-    C14->setText((*r)[QStringLiteral("CIDADE")]);
-    C15->setText((*r)[QStringLiteral("UF")]);
+    if (const auto r = FreightData::company())
+      fill(*r, {{C12, "NOME"}, {C13, "END"}, {C14, "CIDADE"}, {C15, "UF"}});
   });
 }
 

@@ -131,6 +131,7 @@ class CONHE : public Form {
   void checkDate();
   void computeTotal();
   void computeIcms();
+  void fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map);
   void lookupSender();
   void lookupConsignee();
   void lookupRecipient();
