@@ -1,26 +1,17 @@
 #include "accounts/CDNF.h"
 #include "accounts/LedgerData.h"
-#include "shell/data/Clock.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QTest>
-#include <gtest/gtest.h>
 
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+using formtest::settle;
 
 namespace {
 
 const QString kToday = QStringLiteral("10/01/2024");
 const QString kBillDate = QStringLiteral("05/01/2024");
 const QString kItem = QStringLiteral(">01-FRETES");
-
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // Rows of a table as "col=value" texts, in key order.
 QStringList rows(const QString& file, const QString& table, const QStringList& cols) {
@@ -38,14 +29,13 @@ int count(const QString& file, const QString& table) {
   return Database::OpenDatabase(file).scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
 }
 
-class BillingTest : public ::testing::Test {
+class BillingTest : public FormTest {
  protected:
   void SetUp() override {
-    testSeam().clear();
+    FormTest::SetUp();
     Clock::setFixed(QDateTime(QDate(2024, 1, 10), QTime(9, 0)));
     folder.open("rec.Mdb").Execute("INSERT INTO REC (R1, R2, R3) VALUES ('01', 'RECEITAS', 'FRETES')");
   }
-  void TearDown() override { Forms::unloadAll(); }
 
   // As the freight-bill form opens it after a save.
   CDNF* open(const QString& total = QStringLiteral("100,00")) {
@@ -54,15 +44,8 @@ class BillingTest : public ::testing::Test {
     f->C1->setValue(kBillDate);
     f->C3->setText(total);
     f->C2->setText(QStringLiteral("ALFA LTDA"));
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
+    EXPECT_TRUE(formtest::present(f));
     return f;
-  }
-  void enter(QWidget* w) {
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
   }
   void typeInto(QWidget* w, const QString& text) {
     f->focusField(w);
@@ -81,15 +64,15 @@ class BillingTest : public ::testing::Test {
       f->focusField(f->C8);
       settle();
     } else {
-      enter(f->C5);
+      formtest::press(f->C5);
       EXPECT_TRUE(f->C6->hasFocus());
       EXPECT_EQ(f->C6->currentText(), "CAIXA");
       if (dest == Contas) QTest::keyClick(f->C6, Qt::Key_Down);
-      enter(f->C6);
+      formtest::press(f->C6);
     }
     EXPECT_TRUE(f->C8->hasFocus());
     QTest::keyClicks(f->C8, days);
-    enter(f->C8);
+    formtest::press(f->C8);
     EXPECT_TRUE(f->C7->hasFocus());
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
@@ -105,7 +88,6 @@ class BillingTest : public ::testing::Test {
     return p.isNull() || !p->isVisible();
   }
 
-  ProgramFolder folder;
   CDNF* f = nullptr;
 };
 
@@ -139,7 +121,7 @@ TEST_F(BillingTest, CountGivesTheShareAndDaysGiveTheDueDate) {
     f = open();
     QTest::keyClick(f->C4, Qt::Key_Backspace);
     QTest::keyClicks(f->C4, c.count);
-    enter(f->C4);
+    formtest::press(f->C4);
     EXPECT_EQ(f->C4->text(), c.c4);
     EXPECT_TRUE(f->C5->hasFocus());
     EXPECT_EQ(Money::parseOrZero(f->C5->text()).format(), c.c5);
@@ -149,7 +131,7 @@ TEST_F(BillingTest, CountGivesTheShareAndDaysGiveTheDueDate) {
   for (const D& d : {D{"30", "030", "09/02/2024"}, D{"", "000", kBillDate}, D{"1", "001", "11/01/2024"}}) {
     f = open();
     typeInto(f->C8, d.days);
-    enter(f->C8);
+    formtest::press(f->C8);
     EXPECT_EQ(f->C8->text(), d.c8);
     EXPECT_EQ(f->C7->Text(), d.c7) << d.days;
     Forms::unloadAll();
@@ -158,14 +140,14 @@ TEST_F(BillingTest, CountGivesTheShareAndDaysGiveTheDueDate) {
   f->focusField(f->C7);
   settle();
   QTest::keyClicks(f->C7, "31022024");
-  enter(f->C7);
+  formtest::press(f->C7);
   EXPECT_TRUE(f->C7->ClipText().isEmpty());
 }
 
 TEST_F(BillingTest, AHundredInThreeCashInstalmentsAddsUpExactly) {
   f = open();
   QTest::keyClicks(f->C4, "3");
-  enter(f->C4);
+  formtest::press(f->C4);
   f->D8->setCurrentIndex(0);
   for (int i = 0; i < 3; ++i) add("", Caixa, "30");
   EXPECT_EQ(grid(), (QStringList{"09/02/2024|33,33|CAIXA", "09/02/2024|33,33|CAIXA", "09/02/2024|33,34|CAIXA"}));
@@ -188,7 +170,7 @@ TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDatesBesideCash) {
   folder.open("Caixa.Mdb").Execute("INSERT INTO CADA (CODIGO, A2) VALUES ('0000041', 'Débito')");
   f = open();
   QTest::keyClicks(f->C4, "4");
-  enter(f->C4);
+  formtest::press(f->C4);
   add("", Contas, "30");
   add("", Caixa, "");
   add("", Contas, "60");
@@ -229,7 +211,7 @@ TEST_F(BillingTest, NothingIsWrittenWithoutADestinationOrWhenClosed) {
 TEST_F(BillingTest, DoubleClickRemovesTheRowUnderThePointer) {
   f = open();
   QTest::keyClicks(f->C4, "3");
-  enter(f->C4);
+  formtest::press(f->C4);
   add("10", Caixa, "1");
   add("20", Contas, "2");
   add("30", Caixa, "3");
@@ -265,7 +247,7 @@ TEST_F(BillingTest, AFailedPostingRollsEverythingBack) {
           "CREATE TRIGGER refuse BEFORE INSERT ON CADA BEGIN SELECT RAISE(ABORT, 'recusado'); END");
     f = open();
     QTest::keyClicks(f->C4, "2");
-    enter(f->C4);
+    formtest::press(f->C4);
     add("", Caixa, "");
     add("", Contas, "30");
     QTest::keyClick(f->C5, Qt::Key_F1);

@@ -1,14 +1,20 @@
 #pragma once
-// Rows for the customer tests, written straight into the program folder's files.
+// Rows for the customer tests, written straight into the program folder's files,
+// and the fixture of the customer window tests.
 #include "shell/data/Database.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QHash>
 #include <QString>
 
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// The customer window tests, all on one "today".
+class CustomerFormTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  }
+};
 
 namespace Seed {
 

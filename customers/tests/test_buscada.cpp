@@ -1,9 +1,10 @@
-#include "FormTest.h"
 #include "Seed.h"
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
 
 #include <QTimer>
+
+using namespace formtest;
 
 namespace {
 
@@ -22,7 +23,7 @@ class BuscadaTest : public CustomerFormTest {
   }
   // Chooses a kind and a value as the operator does: pick, then leave.
   void choose(const QString& kind, const QString& value) {
-    enter(search->A26);
+    tabInto(search->A26);
     search->A26->setListIndex(search->A26->findText(kind));
     leave();
     EXPECT_TRUE(search->A18->hasFocus());
@@ -83,7 +84,7 @@ TEST_F(BuscadaTest, ListsExactMatchesWithTheirCount) {
 }
 
 TEST_F(BuscadaTest, ASearchWithoutAKindAsksForOne) {
-  enter(search->A18);
+  tabInto(search->A18);
   leave();
   settle();
   EXPECT_EQ(messages(), QStringList({"Selecione o tipo de busca."}));

@@ -1,4 +1,3 @@
-#include "FormTest.h"
 #include "Seed.h"
 #include "customers/Cadastro.h"
 #include "customers/c1.h"
@@ -6,6 +5,8 @@
 #include <QTimer>
 
 #include <sqlite3.h>
+
+using namespace formtest;
 
 namespace {
 
@@ -21,9 +22,7 @@ class OptionEditorTest : public CustomerFormTest {
   c1* open(const QString& title) {
     c1* e = Forms::get<c1>();
     e->TT->setText(title);
-    e->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(e));
-    settle();
+    EXPECT_TRUE(present(e));
     return e;
   }
   Cadastro* form = nullptr;

@@ -1,4 +1,3 @@
-#include "FormTest.h"
 #include "Seed.h"
 #include "customers/Cadastro.h"
 
@@ -6,6 +5,8 @@
 #include <QAction>
 
 #include <sqlite3.h>
+
+using namespace formtest;
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(CadastroTest, ValueFieldsTakeOnlyANumberAndBecomeZeroWhenLeftEmpty) {
   EXPECT_EQ(f->A16->text(), "12,53");
   leave();
   EXPECT_EQ(f->A16->text(), "12,53");
-  enter(f->A17);
+  tabInto(f->A17);
   leave();
   EXPECT_EQ(f->A17->text(), "0");
   // Enter moves on without typing anything.
@@ -114,13 +115,13 @@ TEST_F(CadastroTest, DateFieldNeverKeepsAnImpossibleDate) {
   };
   for (const Case& c : cases) {
     f->A3->setValue("");
-    enter(f->A3);
+    tabInto(f->A3);
     QTest::keyClicks(f->A3, c.typed);
     leave();
     EXPECT_EQ(f->A3->Text(), c.shown) << c.typed;
   }
   // Entering a complete date selects all of it.
-  enter(f->A3);
+  tabInto(f->A3);
   settle();
   EXPECT_EQ(f->A3->selectedText(), "15/03/2024");
 }

@@ -1,28 +1,19 @@
-#include "FormTest.h"
 #include "Seed.h"
 #include "customers/Cadastro.h"
 #include "customers/Impe.h"
 #include "customers/ReportFeed.h"
 #include "shell/report/Report.h"
+#include "shell/testsupport/PdfText.h"
 
 #include <QAbstractItemView>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
+
+using namespace formtest;
 
 namespace {
 
 using ReportFeed::Option;
-
-// The text of a PDF, pages split at form feeds, the layout kept.
-QStringList pdfPages(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
 
 // One feed row as "COLUMN=value" pairs; a Null shows as "~".
 QStringList feedRows() {

@@ -1,28 +1,26 @@
-#include "FormTesting.h"
 #include "drivers/Motorista.h"
 #include "shell/data/Clock.h"
 #include "shell/procs/Text.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+using formtest::click;
 using formtest::leave;
+using formtest::retype;
 using formtest::settle;
-using formtest::type;
 
 namespace {
 
 const char* const kValidCpf = "529.982.247-25";
 
-class MotoristaTest : public ::testing::Test {
+class MotoristaTest : public FormTest {
  protected:
   void SetUp() override {
-    testSeam().clear();
+    FormTest::SetUp();
     Clock::setFixed(QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
   }
-  void TearDown() override { Forms::unloadAll(); }
 
   Database db() const { return folder.open("moto.mdb"); }
   void addDriver(const QString& code, const QString& name, const QList<QPair<QString, QString>>& more = {}) {
@@ -42,13 +40,7 @@ class MotoristaTest : public ::testing::Test {
     return db().scalar(QString("SELECT %1 FROM CADA WHERE CODIGO = ?").arg(col), {code}).toString();
   }
   int rows() { return db().scalar("SELECT count(*) FROM CADA").toInt(); }
-  Motorista* openForm() { return formtest::open<Motorista>(); }
-  void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-    settle();
-  }
-
-  ProgramFolder folder;
+  Motorista* openForm() { return formtest::show<Motorista>(); }
 };
 
 TEST_F(MotoristaTest, OpensWithTheNameListTheCountAndToday) {
@@ -82,7 +74,7 @@ TEST_F(MotoristaTest, NewDriversTakeTheNextCodeOnTheNumber) {
     db().Execute("DELETE FROM CADA");
     for (const QString& code : c.codes) addDriver(code, "D" + code);
     Motorista* m = openForm();
-    type(m, m->A1, QString::fromUtf8("joão da silva"));
+    retype(m->A1, QString::fromUtf8("joão da silva"));
     click(m->SSCommand1);
     EXPECT_EQ(m->NN->text(), c.next);
     EXPECT_EQ(stored(c.next, "A1"), QString::fromUtf8("JOÃO DA SILVA"));
@@ -101,7 +93,7 @@ TEST_F(MotoristaTest, SaveChangesTheDriverOnScreenOrAddsUnderItsCode) {
   EXPECT_EQ(m->A34->Text(), "01/02/1980");
   // A blank birth date keeps the stored one; the other fields are written.
   m->A34->setValue(QString());
-  type(m, m->A12, "CAMPINAS");
+  retype(m->A12, "CAMPINAS");
   click(m->SSCommand1);
   EXPECT_EQ(rows(), 1);
   EXPECT_EQ(stored("0001", "A12"), "CAMPINAS");
@@ -149,7 +141,7 @@ TEST_F(MotoristaTest, CpfIsCheckedAndLooksTheDriverUpOnLeaving) {
     Motorista* m = openForm();
     m->A1->setText(QString::fromUtf8("edição"));
     m->A12->setText("unsaved");
-    type(m, m->A24, c.typed);
+    retype(m->A24, c.typed);
     leave();
     EXPECT_EQ(m->A24->Text(), c.cpfAfter) << c.typed;
     EXPECT_EQ(m->A24->hasFocus(), c.focusStays) << c.typed;
@@ -177,7 +169,7 @@ TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverStartsANewOne) 
   for (const auto& c : cases) {
     Motorista* m = openForm();
     m->primeiro();
-    type(m, c.field(m), c.typed);
+    retype(c.field(m), c.typed);
     leave();
     EXPECT_EQ(m->NN->text(), "") << c.typed;
     EXPECT_EQ(m->A24->Text(), c.cpf);
@@ -196,7 +188,7 @@ TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverStartsANewOne) 
 
 TEST_F(MotoristaTest, ASaveRefusedByAnotherUsersLockSaysSoAndKeepsTheInput) {
   Motorista* m = openForm();
-  type(m, m->A1, "ANA");
+  retype(m->A1, "ANA");
   Database other = db();
   other.Execute("BEGIN IMMEDIATE");  // another user is writing the file
   click(m->SSCommand1);
@@ -226,12 +218,12 @@ TEST_F(MotoristaTest, SaveRefusesAnInvalidCpfLeftByTheMenu) {
 TEST_F(MotoristaTest, NameLookupIsCaseBlindAndEndsOnTheRg) {
   addDriver("0003", "JOÃO D'ÁVILA", {{"A16", "12.345"}});
   Motorista* m = openForm();
-  type(m, m->A1, QString::fromUtf8("joão d'ávila x"));  // no driver of that name
+  retype(m->A1, QString::fromUtf8("joão d'ávila x"));  // no driver of that name
   leave();
   EXPECT_EQ(m->NN->text(), "");
   EXPECT_TRUE(m->A16->hasFocus());
 
-  type(m, m->A1, QString::fromUtf8("joão d'ávila"));
+  retype(m->A1, QString::fromUtf8("joão d'ávila"));
   leave(Qt::Key_Tab, Qt::ShiftModifier);  // backwards, still ends on the RG
   EXPECT_EQ(m->NN->text(), "0003");
   EXPECT_EQ(m->A1->Text(), QString::fromUtf8("JOÃO D'ÁVILA"));
@@ -240,7 +232,7 @@ TEST_F(MotoristaTest, NameLookupIsCaseBlindAndEndsOnTheRg) {
 
   m->limpa();
   settle();
-  type(m, m->A1, "j");  // completes from the list
+  retype(m->A1, "j");  // completes from the list
   EXPECT_EQ(m->A1->Text(), QString::fromUtf8("JOÃO D'ÁVILA"));
   leave(Qt::Key_Return);
   EXPECT_EQ(m->NN->text(), "0003");
@@ -252,7 +244,7 @@ TEST_F(MotoristaTest, PlatesFillTheTractorOrTrailerFromTheVehicleRegister) {
   addVehicle("XYZ-9876", "RANDON SR");
   Motorista* m = openForm();
   m->NN->setText("0042");
-  type(m, m->A31, "abc1234");
+  retype(m->A31, "abc1234");
   leave();
   EXPECT_EQ(m->A31->Text(), "ABC-1234");
   EXPECT_EQ(m->A19->text(), "SCANIA R440");
@@ -265,7 +257,7 @@ TEST_F(MotoristaTest, PlatesFillTheTractorOrTrailerFromTheVehicleRegister) {
   EXPECT_EQ(m->NN->text(), "0042");
 
   testSeam().clear();
-  type(m, m->A2, "xyz9876");
+  retype(m->A2, "xyz9876");
   leave();
   EXPECT_EQ(m->A2->Text(), "XYZ-9876");
   EXPECT_EQ(m->A35->Text(), "RANDON SR");
@@ -278,7 +270,7 @@ TEST_F(MotoristaTest, PlatesFillTheTractorOrTrailerFromTheVehicleRegister) {
 
   // A plate no vehicle has changes nothing, an empty one neither.
   for (const char* plate : {"QQQ0000", ""}) {
-    type(m, m->A31, plate);
+    retype(m->A31, plate);
     leave();
     EXPECT_EQ(m->A19->text(), "SCANIA R440") << plate;
     EXPECT_EQ(m->V1->text(), "CH-ABC-1234") << plate;
@@ -301,7 +293,7 @@ TEST_F(MotoristaTest, DatesAreCheckedOnLeaving) {
   Motorista* m = openForm();
   for (const auto& c : cases) {
     auto* f = static_cast<MaskEdBox*>(c.field(m));
-    type(m, f, c.typed);
+    retype(f, c.typed);
     leave();
     EXPECT_EQ(f->Text(), c.after) << c.typed;
   }

@@ -1,31 +1,21 @@
-#include "FormTesting.h"
 #include "drivers/Motoimpe.h"
 #include "drivers/Motorista.h"
 #include "drivers/veiculo.h"
 #include "shell/data/Clock.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using formtest::settle;
 
 namespace {
 
-// The text of a PDF, laid out.
-QString pdfText(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class DriverReportsTest : public ::testing::Test {
+class DriverReportsTest : public FormTest {
  protected:
   void SetUp() override {
-    testSeam().clear();
+    FormTest::SetUp();
     Clock::setFixed(QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
     pdf = folder.path() + "/out.pdf";
     testSeam().previewPdf = pdf;
@@ -39,8 +29,8 @@ class DriverReportsTest : public ::testing::Test {
     m.Execute("INSERT INTO CADA (CODIGO, A1) VALUES (?, ?)", {"0003", "JOÃO D"});
   }
   void TearDown() override {
-    Forms::unloadAll();
     testSeam().previewPdf.clear();
+    FormTest::TearDown();
   }
   QString printed() {
     const QString text = pdfText(pdf);
@@ -48,12 +38,11 @@ class DriverReportsTest : public ::testing::Test {
     return text;
   }
   Motoimpe* openDialog(const QString& driverName) {
-    Motorista* m = formtest::open<Motorista>();
+    Motorista* m = formtest::show<Motorista>();
     m->A1->setText(driverName);
-    return formtest::open<Motoimpe>();
+    return formtest::show<Motoimpe>();
   }
 
-  ProgramFolder folder;
   QString pdf;
 };
 
@@ -115,7 +104,7 @@ TEST_F(DriverReportsTest, VehicleListPrintsEveryVehicleInPlateOrder) {
   Database v = folder.open("veiculo.Mdb");
   v.Execute("INSERT INTO veiculo VALUES (?, ?, ?, ?, ?, ?, ?)", {"XYZ-9876", "RANDON SR", "18", "CINZA", "111", "9BR1", ""});
   v.Execute("INSERT INTO veiculo VALUES (?, ?, ?, ?, ?, ?, ?)", {"ABC-1234", "SCANIA R440", "19", "BRANCA", "222", "9BS2", "x"});
-  veiculo* f = formtest::open<veiculo>();
+  veiculo* f = formtest::show<veiculo>();
   QTest::mouseClick(f->Command1, Qt::LeftButton);
   settle();
   const QString text = printed();

@@ -1,21 +1,18 @@
-#include "FormTesting.h"
 #include "drivers/veiculo.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+using formtest::click;
 using formtest::leave;
+using formtest::retype;
 using formtest::settle;
-using formtest::type;
 
 namespace {
 
-class VeiculoTest : public ::testing::Test {
+class VeiculoTest : public FormTest {
  protected:
-  void SetUp() override { testSeam().clear(); }
-  void TearDown() override { Forms::unloadAll(); }
   Database db() const { return folder.open("veiculo.Mdb"); }
   void add(const QString& plate, const QString& model, const QString& year) {
     db().Execute("INSERT INTO veiculo (x1, x2, x3, x7) VALUES (?, ?, ?, ?)", {plate, model, year, "nota " + plate});
@@ -27,23 +24,18 @@ class VeiculoTest : public ::testing::Test {
     return out;
   }
   void fill(veiculo* f, const char* plate, const char* model) {
-    type(f, f->X1, plate);
+    retype(f->X1, plate);
     leave();
-    type(f, f->X2, model);
-    type(f, f->X3, "21");
-    type(f, f->X6, "9BWZZZ");
+    retype(f->X2, model);
+    retype(f->X3, "21");
+    retype(f->X6, "9BWZZZ");
   }
-  void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-    settle();
-  }
-  ProgramFolder folder;
 };
 
 TEST_F(VeiculoTest, GridListsTheVehiclesInPlateOrder) {
   add("XYZ-9876", "RANDON SR", "18");
   add("ABC-1234", "SCANIA R440", "19");
-  veiculo* f = formtest::open<veiculo>();
+  veiculo* f = formtest::show<veiculo>();
   EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Cadastro -> Veículos"));
   EXPECT_EQ(f->Grid1->TextMatrix(0, 0).trimmed(), "PLACA");
   EXPECT_EQ(f->Grid1->TextMatrix(0, 1).trimmed(), QString::fromUtf8("VEÍCULO"));
@@ -54,7 +46,7 @@ TEST_F(VeiculoTest, GridListsTheVehiclesInPlateOrder) {
 }
 
 TEST_F(VeiculoTest, SavingAPlateTwiceKeepsOneRowWithTheLastData) {
-  veiculo* f = formtest::open<veiculo>();
+  veiculo* f = formtest::show<veiculo>();
   fill(f, "abc1234", "SCANIA R440");
   click(f->SSCommand1);
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Veículo cadastrado")}));
@@ -63,7 +55,7 @@ TEST_F(VeiculoTest, SavingAPlateTwiceKeepsOneRowWithTheLastData) {
   EXPECT_TRUE(f->X1->hasFocus());
 
   // Typed again, loaded, changed and saved from the menu.
-  type(f, f->X1, "ABC1234");
+  retype(f->X1, "ABC1234");
   leave();
   EXPECT_EQ(f->X2->text(), "SCANIA R440");
   EXPECT_EQ(f->X6->text(), "9BWZZZ");
@@ -79,8 +71,8 @@ TEST_F(VeiculoTest, AFailedSaveKeepsTheStoredVehicle) {
   add("ABC-1234", "SCANIA R440", "19");
   // Any failure after the old row is removed: here the add is refused.
   db().Execute("CREATE TRIGGER refuse BEFORE INSERT ON veiculo BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  veiculo* f = formtest::open<veiculo>();
-  type(f, f->X1, "ABC1234");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X1, "ABC1234");
   leave();
   f->X2->setText("OUTRO");
   click(f->SSCommand1);
@@ -90,8 +82,8 @@ TEST_F(VeiculoTest, AFailedSaveKeepsTheStoredVehicle) {
 }
 
 TEST_F(VeiculoTest, SaveWithoutAPlateIsRefused) {
-  veiculo* f = formtest::open<veiculo>();
-  type(f, f->X2, "SEM PLACA");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X2, "SEM PLACA");
   click(f->SSCommand1);
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("A placa do veículo não foi digitada.")}));
   EXPECT_TRUE(f->X1->hasFocus());
@@ -100,12 +92,12 @@ TEST_F(VeiculoTest, SaveWithoutAPlateIsRefused) {
 
 TEST_F(VeiculoTest, AnUnknownPlateKeepsTheShownDataForANewVehicle) {
   add("ABC-1234", "SCANIA R440", "19");
-  veiculo* f = formtest::open<veiculo>();
-  type(f, f->X1, "abc1234");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X1, "abc1234");
   leave();
   EXPECT_EQ(f->X1->Text(), "ABC-1234");
   EXPECT_EQ(f->X7->Text(), "nota ABC-1234");
-  type(f, f->X1, "def5678");
+  retype(f->X1, "def5678");
   leave();
   EXPECT_EQ(f->X1->Text(), "DEF-5678");
   EXPECT_EQ(f->X2->text(), "SCANIA R440");
@@ -118,7 +110,7 @@ TEST_F(VeiculoTest, AnUnknownPlateKeepsTheShownDataForANewVehicle) {
 TEST_F(VeiculoTest, DoubleClickOnTheGridLoadsTheVehicle) {
   add("ABC-1234", "SCANIA R440", "19");
   add("XYZ-9876", "RANDON SR", "18");
-  veiculo* f = formtest::open<veiculo>();
+  veiculo* f = formtest::show<veiculo>();
   auto dbl = [&](int row) {
     const QRect cell = f->Grid1->visualRect(f->Grid1->model()->index(row, 1));
     QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -135,8 +127,8 @@ TEST_F(VeiculoTest, DoubleClickOnTheGridLoadsTheVehicle) {
 
 TEST_F(VeiculoTest, DeleteAsksEvenWithoutAPlateAndClears) {
   add("ABC-1234", "SCANIA R440", "19");
-  veiculo* f = formtest::open<veiculo>();
-  type(f, f->X1, "ABC1234");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X1, "ABC1234");
   leave();
   testSeam().answers = {Answer::No};
   click(f->SSCommand5);
@@ -156,7 +148,7 @@ TEST_F(VeiculoTest, DeleteAsksEvenWithoutAPlateAndClears) {
 }
 
 TEST_F(VeiculoTest, LeavingColourRenavamAndChassisGoesToTheNextField) {
-  veiculo* f = formtest::open<veiculo>();
+  veiculo* f = formtest::show<veiculo>();
   struct C { QWidget* from; QWidget* to; };
   const C cases[] = {{f->X4, f->X5}, {f->X5, f->X6}, {f->X6, f->X7}};
   for (const auto& c : cases) {

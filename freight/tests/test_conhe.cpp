@@ -1,30 +1,23 @@
 #include "accounts/CDNF.h"
 #include "freight/CONHE.h"
 #include "freight/FreightData.h"
-#include "shell/data/Clock.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QApplication>
-#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+using namespace formtest;
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
-}
-
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class ConheTest : public ::testing::Test {
+class ConheTest : public FormTest {
  protected:
   void SetUp() override {
+    FormTest::SetUp();
     Clock::setFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-    testSeam().clear();
     Database c = folder.open("CADA.Mdb");
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A12, A13, A14, A23, A24, A25) VALUES (?,?,?,?,?,?,?,?,?,?)",
               {"0001", u("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR", "80000-000",
@@ -44,54 +37,7 @@ class ConheTest : public ::testing::Test {
                {"CAMINOVA LTDA", "RUA DO PORTO 5", "JOINVILLE", "SC"});
     co.Close();
   }
-  void TearDown() override {
-    Forms::unloadAll();
-    Clock::setFixed(QDateTime());
-  }
-
-  CONHE* open() {
-    f = Forms::get<CONHE>();
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
-    return f;
-  }
-  // Puts the focus on a field as a click would, with its whole text selected.
-  void enter(QWidget* w) {
-    w->setFocus(Qt::MouseFocusReason);
-    f->focusField(w);
-    settle();
-    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
-    if (auto* cb = qobject_cast<QComboBox*>(w))
-      if (cb->lineEdit()) cb->lineEdit()->selectAll();
-  }
-  // Types as the keyboard would, accented letters included.
-  static void keys(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-      if (ch.unicode() < 128) {
-        QTest::keyClick(w, ch.toLatin1());
-      } else {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-      }
-    }
-  }
-  void type(QWidget* w, const QString& text) {
-    enter(w);
-    if (!text.isEmpty()) keys(w, text);
-    else QTest::keyClick(w, Qt::Key_Backspace);
-  }
-  void leave() {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    settle();
-  }
-  void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-    settle();
-  }
+  CONHE* open() { return f = show<CONHE>(); }
   static std::optional<FreightData::Row> stored(const QString& n) { return FreightData::loadBill(n); }
   static void store(const QString& number, const QString& sender) {
     FreightData::Row r;
@@ -101,7 +47,6 @@ class ConheTest : public ::testing::Test {
     FreightData::saveBill(r, FreightData::SaveMode::AddNew);
   }
 
-  ProgramFolder folder;
   CONHE* f = nullptr;
 };
 
@@ -140,17 +85,17 @@ TEST_F(ConheTest, FreightAndTaxAreComputedOnLeavingTheirFields) {
   };
   for (const Step& s : steps) {
     AmountBox* b = box.value(s.field);
-    if (s.typed) type(b, u(s.typed));
-    else enter(b);
+    if (s.typed) retype(b, u(s.typed));
+    else focus(b);
     leave();
     EXPECT_EQ(box.value(s.check)->displayed(), u(s.shows)) << s.field << " " << (s.typed ? s.typed : "-");
   }
   // The value filter: letters and a second comma never reach the field.
-  type(f->C38, "7a,1,2");
+  retype(f->C38, "7a,1,2");
   EXPECT_EQ(f->C38->Text(), "7,12");
   leave();
   EXPECT_EQ(f->C38->displayed(), "7,12");
-  type(f->C53, "x1");
+  retype(f->C53, "x1");
   EXPECT_EQ(f->C53->Text(), "x1");
 }
 
@@ -168,7 +113,7 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
 
   // Someone else stores the proposed number while this bill is typed.
   store("000001", "OUTRO");
-  type(f->C6, "MARIA SOUZA");
+  retype(f->C6, "MARIA SOUZA");
   click(f->SSCommand1);
   EXPECT_EQ(testSeam().messageTexts(),
             QStringList({u("O número 000001 já foi usado. O conhecimento será gravado com o número 000002."),
@@ -196,7 +141,7 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
 
   // Leaving the number loads that bill. New: the next number, the count
   // refreshed, the nature of the operation kept for the next bill.
-  enter(f->C5);
+  focus(f->C5);
   EXPECT_EQ(f->C6->Text(), "OUTRO");
   f->C4->setText("VENDA");
   click(f->SSCommand2);
@@ -241,7 +186,7 @@ TEST_F(ConheTest, EveryFieldIsStoredAndLoadedBackByNumber) {
   click(f->SSCommand2);
   EXPECT_EQ(f->C3->text(), "000010");
   EXPECT_EQ(f->C6->Text(), "");
-  type(f->C3, "000009");
+  retype(f->C3, "000009");
   leave();
   for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
     QWidget* w = f->fieldFor(it.key());
@@ -259,7 +204,7 @@ TEST_F(ConheTest, EveryFieldIsStoredAndLoadedBackByNumber) {
 
 TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   open();
-  type(f->C6, u("josé"));  // completed from the list
+  retype(f->C6, u("josé"));  // completed from the list
   leave();
   EXPECT_EQ(f->C6->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
   EXPECT_EQ(f->C7->text(), "RUA DAS FLORES 100");
@@ -270,13 +215,13 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   EXPECT_EQ(f->Text2->text(), "80000-000");
 
   // The consignee is typed without completion and found case-blind.
-  type(f->C12, u("josé d'ávila transportes"));
+  retype(f->C12, u("josé d'ávila transportes"));
   leave();
   EXPECT_EQ(f->C12->Text(), u("josé d'ávila transportes"));
   EXPECT_EQ(f->C13->text(), "RUA DAS FLORES 100");
 
   // A recipient without CNPJ gets the CPF.
-  type(f->C19, "MARIA SOUZA");
+  retype(f->C19, "MARIA SOUZA");
   leave();
   EXPECT_EQ(f->c23->text(), "52998224725");
   EXPECT_EQ(f->C22->text(), "SP");
@@ -291,7 +236,7 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   EXPECT_EQ(f->C7->text(), "RUA DAS FLORES");
   EXPECT_EQ(f->c10->text(), "12345678000195");
   // A name not in the register changes nothing.
-  type(f->C26, "NINGUEM");
+  retype(f->C26, "NINGUEM");
   leave();
   EXPECT_EQ(f->C27->text(), "");
 
@@ -304,7 +249,7 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   // The plate in small letters and without its hyphen: vehicle and driver,
   // the vehicle's note first; leaving the driver brings city, state, notes.
   testSeam().clear();
-  type(f->C40, "abc1234");
+  retype(f->C40, "abc1234");
   EXPECT_EQ(f->SSTab1->currentWidget(), f->page2);
   leave();
   EXPECT_EQ(f->C39->text(), "SCANIA R440");
@@ -341,19 +286,19 @@ TEST_F(ConheTest, NavigationStepsInNumberOrderAndStopsAtTheEnds) {
   }
   EXPECT_EQ(f->TL->text(), "4");
   // A number typed into C3 is loaded on leaving it, then stepped from.
-  type(f->C3, "000002");
+  retype(f->C3, "000002");
   click(f->Command14);
   EXPECT_EQ(f->C3->text(), "000004");
 }
 
 TEST_F(ConheTest, TheToolbarRunsTheLeaveLogicFirstTheMenuDoesNot) {
   open();
-  type(f->C6, "MARIA SOUZA");
-  type(f->C43, "2");
-  type(f->C44, "100");
+  retype(f->C6, "MARIA SOUZA");
+  retype(f->C43, "2");
+  retype(f->C44, "100");
   click(f->SSCommand1);
   EXPECT_EQ((*stored("000001"))["text8"], "200");
-  type(f->C44, "300");
+  retype(f->C44, "300");
   f->sd->trigger();
   EXPECT_EQ((*stored("000001"))["text8"], "200");
   EXPECT_EQ((*stored("000001"))["C44"], "300");
@@ -391,7 +336,7 @@ TEST_F(ConheTest, DeleteAsksThenClearsForTheNextNumber) {
   store("000001", "A");
   store("000002", "B");
   open();
-  type(f->C3, "000002");
+  retype(f->C3, "000002");
   leave();
   testSeam().answers = {Answer::No};
   click(f->SSCommand5);
@@ -427,7 +372,7 @@ TEST_F(ConheTest, PackingKindsAreAddedAndDeletedFromTheBill) {
 
 TEST_F(ConheTest, AfterTheSaveTheBillIsHandedToTheBillingDialog) {
   open();
-  type(f->C6, "MARIA SOUZA");
+  retype(f->C6, "MARIA SOUZA");
   f->C2->setValue("05/12/2026");
   f->total->setValue("1275");
   testSeam().answers = {Answer::Ok, Answer::Yes};
@@ -450,16 +395,16 @@ TEST_F(ConheTest, AfterTheSaveTheBillIsHandedToTheBillingDialog) {
 
 TEST_F(ConheTest, EnterMovesOnAcrossThePages) {
   open();
-  enter(f->C31);
+  focus(f->C31);
   QTest::keyClick(f->C31, Qt::Key_Return);
   settle();
   EXPECT_EQ(QApplication::focusWidget(), f->C32);
   EXPECT_EQ(f->SSTab1->currentWidget(), f->page2);
-  enter(f->C62);
+  focus(f->C62);
   QTest::keyClick(f->C62, Qt::Key_Return);
   settle();
   EXPECT_EQ(QApplication::focusWidget(), f->SSCommand1);
-  enter(f->C5);
+  focus(f->C5);
   QTest::keyClicks(f->C5, "12a3");
   EXPECT_EQ(f->C5->text(), "123");
   QTest::keyClick(f->C5, Qt::Key_Return);
@@ -469,10 +414,10 @@ TEST_F(ConheTest, EnterMovesOnAcrossThePages) {
   click(f->Command2);
   EXPECT_EQ(QApplication::focusWidget(), f->C32);
   // The date check: an impossible date becomes today's, a leap day stays.
-  type(f->C2, "31042026");
+  retype(f->C2, "31042026");
   leave();
   EXPECT_EQ(f->C2->Text(), "19/12/2026");
-  type(f->C2, "29022028");
+  retype(f->C2, "29022028");
   leave();
   EXPECT_EQ(f->C2->Text(), "29/02/2028");
 }

@@ -4,6 +4,7 @@
 #include "shell/ModuleTable.h"
 #include "shell/Passwords.h"
 #include "shell/data/Database.h"
+#include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -33,6 +34,4 @@ inline Passwords::Value storedPassword(const QString& column) { return Passwords
 // Runs `fn` once the event loop of a modal window is running.
 inline void whenShown(std::function<void()> fn) { QTimer::singleShot(0, qApp, std::move(fn)); }
 
-inline void settle() {
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
-}
+using formtest::settle;

@@ -22,9 +22,7 @@ class CompanyTest : public ::testing::Test {
   void TearDown() override { Forms::unloadAll(); }
   CADEMPE* open() {
     auto* f = static_cast<CADEMPE*>(Forms::show("CADEMPE"));
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
+    EXPECT_TRUE(formtest::present(f));
     return f;
   }
   QString stored(const QString& column) {

@@ -2,17 +2,11 @@
 // Shared set-up of the freight print tests: a program folder with a company,
 // bills stored as the freight-bill form stores them, and the report text.
 #include "freight/print/Register.h"
-#include "shell/forms/Form.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
-#include "shell/testsupport/ProgramFolder.h"
-#include "shell/testsupport/TestSeam.h"
+#include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QProcess>
-#include <QTest>
-#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -20,17 +14,7 @@ namespace printtest {
 
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
-inline void settle() {
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
-}
-
-// The text of a PDF, laid out.
-inline QString pdfText(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+using formtest::settle;
 
 struct Bill {
   const char* number;
@@ -43,11 +27,11 @@ struct Bill {
   const char* total = "0,00";
 };
 
-class Fixture : public ::testing::Test {
+class Fixture : public FormTest {
  protected:
   void SetUp() override {
+    FormTest::SetUp();
     registerFreightPrintForms();
-    testSeam().clear();
     Clock::setFixed(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
     pdf = folder.path() + "/out.pdf";
     testSeam().previewPdf = pdf;
@@ -57,9 +41,8 @@ class Fixture : public ::testing::Test {
                 "(47) 3333-4444"});
   }
   void TearDown() override {
-    Forms::unloadAll();
     testSeam().previewPdf.clear();
-    Clock::setFixed(QDateTime());
+    FormTest::TearDown();
   }
   void add(const Bill& b) {
     Database db = folder.open("conhe.mdb");
@@ -76,7 +59,6 @@ class Fixture : public ::testing::Test {
     return text;
   }
 
-  ProgramFolder folder;
   QString pdf;
 };
 

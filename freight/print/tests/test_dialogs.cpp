@@ -8,23 +8,7 @@ namespace {
 
 class PgtoTest : public Fixture {
  protected:
-  PGTO* open() {
-    d = Forms::get<PGTO>();
-    d->show();
-    d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-    settle();
-    return d;
-  }
-  void type(QWidget* w, const QString& text) {
-    w->setFocus(Qt::TabFocusReason);
-    settle();
-    QTest::keyClicks(w, text);
-  }
-  void leave(QWidget* w) {
-    QTest::keyClick(w, Qt::Key_Tab);
-    settle();
-  }
+  PGTO* open() { return d = formtest::show<PGTO>(); }
   PGTO* d = nullptr;
 };
 
@@ -48,7 +32,7 @@ TEST_F(PgtoTest, TermInDaysGivesTheDueDate) {
   for (const Case& c : cases) {
     d->F1->setValue(c.emission);
     d->F2->clear();
-    type(d->F2, c.typed);
+    formtest::type(d->F2, c.typed);
     EXPECT_EQ(d->F2->text(), c.days);
     QTest::keyClick(d->F2, Qt::Key_Return);  // Enter moves on without a character
     settle();
@@ -61,13 +45,13 @@ TEST_F(PgtoTest, TermInDaysGivesTheDueDate) {
   d->F3->setValue("05/05/2027");
   d->F2->setFocus(Qt::TabFocusReason);
   settle();
-  leave(d->F2);
+  formtest::press(d->F2, Qt::Key_Tab);
   EXPECT_EQ(d->F3->Text(), "05/05/2027");
   // A due date that is not one becomes today on leaving.
   for (const char* bad : {"31/02/2027", "1203"}) {
     d->F3->setValue("");
-    type(d->F3, bad);
-    leave(d->F3);
+    formtest::type(d->F3, bad);
+    formtest::press(d->F3, Qt::Key_Tab);
     EXPECT_EQ(d->F3->Text(), "20/01/2027") << bad;
   }
 }
@@ -142,11 +126,7 @@ class BucoTest : public Fixture {
     for (const Bill& b : bills) add(b);
     Database db = folder.open("conhe.mdb");
     db.Execute("UPDATE conhe SET C16 = ? WHERE C3 = ?", {"PAGO", "000002"});
-    d = Forms::get<BUCO>();
-    d->show();
-    d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-    settle();
+    d = formtest::show<BUCO>();
   }
   QStringList column(int c) const {
     QStringList out;

@@ -3,11 +3,11 @@
 #include "shell/data/Database.h"
 #include "shell/report/Render.h"
 #include "shell/report/Report.h"
+#include "shell/testsupport/PdfText.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -16,16 +16,6 @@ namespace {
 QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The text of a PDF, pages split at form feeds, the layout kept.
-QStringList pdfPages(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  return pages;
 }
 
 // The printed text of the first item of each detail line over one record.

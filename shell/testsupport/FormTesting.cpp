@@ -1,0 +1,77 @@
+#include "shell/testsupport/FormTesting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace formtest {
+
+void settle() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+bool present(QWidget* form) {
+  form->show();
+  form->activateWindow();
+  const bool active = QTest::qWaitForWindowActive(form);
+  settle();
+  return active;
+}
+
+void keys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(w, c.toLatin1());
+    } else {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &release);
+    }
+  }
+}
+
+void tabInto(QWidget* w) {
+  w->setFocus(Qt::TabFocusReason);
+  settle();
+}
+
+void focus(QWidget* w) {
+  w->setFocus(Qt::MouseFocusReason);
+  if (auto* form = qobject_cast<Form*>(w->window())) form->focusField(w);
+  settle();
+  if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+  if (auto* cb = qobject_cast<QComboBox*>(w))
+    if (cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+void type(QWidget* w, const QString& text) {
+  tabInto(w);
+  keys(w, text);
+}
+
+void retype(QWidget* w, const QString& text) {
+  focus(w);
+  if (!text.isEmpty()) keys(w, text);
+  else QTest::keyClick(w, Qt::Key_Backspace);
+}
+
+void leave(Qt::Key key, Qt::KeyboardModifiers mods) {
+  if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, key, mods);
+  settle();
+}
+
+void press(QWidget* w, Qt::Key key) {
+  QTest::keyClick(w, key);
+  settle();
+}
+
+void click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  settle();
+}
+
+QStringList messages() { return testSeam().messageTexts(); }
+
+}  // namespace formtest

@@ -1,0 +1,75 @@
+#pragma once
+// Driving forms in tests as an operator would: show a form and wait for the
+// keyboard, let queued events run, move the focus, type, press, click.
+#include "shell/data/Clock.h"
+#include "shell/forms/Form.h"
+#include "shell/testsupport/PrintQString.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace formtest {
+
+// Lets the events a key or click queued (focus moves, posted calls) run.
+void settle();
+
+// Shows an already loaded form modeless and waits until it takes the
+// keyboard; false when it never did.
+bool present(QWidget* form);
+
+// Loads a form, shows it as the tests drive it, expects it active.
+template <class T>
+T* show() {
+  T* f = Forms::get<T>();
+  EXPECT_TRUE(present(f));
+  return f;
+}
+
+// Types text key by key; letters outside ASCII arrive as a key with text,
+// as a keyboard layout sends them.
+void keys(QWidget* w, const QString& text);
+
+// Arrives in a field as the Tab key does.
+void tabInto(QWidget* w);
+
+// Arrives in a field as a click does (its page shown), its whole text selected.
+void focus(QWidget* w);
+
+// Arrives by Tab and types.
+void type(QWidget* w, const QString& text);
+
+// Arrives as a click does and types over the whole text; an empty text
+// clears the field.
+void retype(QWidget* w, const QString& text);
+
+// Leaves the focused field with a key (Tab by default).
+void leave(Qt::Key key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// Presses one key on a widget (Enter by default).
+void press(QWidget* w, Qt::Key key = Qt::Key_Return);
+
+// A left click on a widget.
+void click(QWidget* w);
+
+// The texts of the message boxes shown so far.
+QStringList messages();
+
+}  // namespace formtest
+
+// A form test over a fresh program folder and an empty scripted seam; the
+// forms are unloaded and "today" released after each test.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testSeam().clear(); }
+  void TearDown() override {
+    Forms::unloadAll();
+    testSeam().clear();
+    Clock::setFixed(QDateTime());
+  }
+
+  ProgramFolder folder;
+};
