@@ -2,8 +2,8 @@
 
 #include "Cadastro.h"
 #include "CustomerData.h"
-#include "ToolIcons.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
 namespace {
@@ -51,7 +51,7 @@ BUSCADA::BUSCADA() : Form(QString::fromLatin1(kName), QStringLiteral("Busca - Ca
   NN->setAlignment(Qt::AlignRight);
   SSCommand8 = make<ToolButton>(8040, 120, 1095, 555, QStringLiteral("Volta"));
   SSCommand8->setText(QStringLiteral("&Volta"));
-  SSCommand8->setIcon(ToolIcons::icon(QStringLiteral("back")));
+  SSCommand8->setIcon(Toolbar::icon(Toolbar::Picture::Back));
   SSCommand8->setIconSize(QSize(20, 20));
   SSCommand8->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   SSCommand8->setAutoRaise(false);

@@ -1,10 +1,10 @@
 #include "Cadastro.h"
 
-#include "ToolIcons.h"
 #include "c1.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
 
@@ -17,6 +17,7 @@
 #include <QTimer>
 
 using CustomerData::Customer;
+using Toolbar::Picture;
 
 namespace {
 
@@ -106,11 +107,7 @@ void Cadastro::build() {
   wewd = menu->addAction(QStringLiteral("Exclui"));
   asdsa = menu->addAction(QStringLiteral("Relatórios"));
   wew = menu->addAction(QStringLiteral("Volta"));
-  const int menuHeight = menu->sizeHint().height();
-  menu->setGeometry(0, 0, width(), menuHeight);
-  client_ = new QWidget(this);
-  client_->setGeometry(0, menuHeight, width(), height());
-  setFixedSize(width(), height() + menuHeight);
+  client_ = Toolbar::clientBelow(this, menu);
 
   auto caption = [this](const QString& text, int left, int top, int width) {
     return label(text, left, top - 240, width, 240, client_);
@@ -173,35 +170,35 @@ void Cadastro::build() {
 
   // Toolbar.
   // Picture buttons: a picture, no caption and no tip.
-  auto tool = [this](int left, const QString& kind) {
+  auto tool = [this](int left, Picture kind) {
     auto* b = make<ToolButton>(client_, left, 0, 615, 615, QString());
-    b->setIcon(ToolIcons::icon(kind));
+    b->setIcon(Toolbar::icon(kind));
     b->setIconSize(QSize(30, 30));
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   };
-  SSCommand1 = tool(0, QStringLiteral("save"));
-  SSCommand2 = tool(600, QStringLiteral("new"));
-  SSCommand3 = tool(1200, QStringLiteral("search"));
-  SSCommand5 = tool(1800, QStringLiteral("delete"));
-  SSCommand7 = tool(2400, QStringLiteral("print"));
-  SSCommand8 = tool(3000, QStringLiteral("back"));
+  SSCommand1 = tool(0, Picture::Save);
+  SSCommand2 = tool(600, Picture::New);
+  SSCommand3 = tool(1200, Picture::Search);
+  SSCommand5 = tool(1800, Picture::Delete);
+  SSCommand7 = tool(2400, Picture::Print);
+  SSCommand8 = tool(3000, Picture::Back);
 
   Command1 = make<CommandButton>(client_, 6360, 960, 975, 315, QStringLiteral("< BUSCA"));
 
   NN = make<TextBox>(client_, 9240, 7920, 1000, 315);
   NN->on.colourOnFocus = false;
 
-  auto nav = [this](int left, const QString& kind) {
+  auto nav = [this](int left, Picture kind) {
     auto* b = make<ToolButton>(client_, left, 120, 420, 375, QString());
-    b->setIcon(ToolIcons::icon(kind));
+    b->setIcon(Toolbar::icon(kind));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   };
-  Command11 = nav(6000, QStringLiteral("first"));
-  Command13 = nav(6480, QStringLiteral("previous"));
+  Command11 = nav(6000, Picture::First);
+  Command13 = nav(6480, Picture::Previous);
   TL = label(QString(), 6960, 120, 735, 375, client_);
   TL->setAlignment(Qt::AlignCenter);
   TL->setAutoFillBackground(true);
@@ -214,12 +211,12 @@ void Cadastro::build() {
     TL->setPalette(p);
     TL->setFont(Layout::font(9.75, true));
   }
-  Command14 = nav(7800, QStringLiteral("next"));
-  Command12 = nav(8280, QStringLiteral("last"));
+  Command14 = nav(7800, Picture::Next);
+  Command12 = nav(8280, Picture::Last);
 
   auto picture = [this](int left, int top, const QString& tip) {
     auto* l = make<Label>(client_, left, top, 480, 480, QString());
-    l->setPixmap(ToolIcons::pixmap(QStringLiteral("list"), 28));
+    l->setPixmap(Toolbar::pixmap(Picture::List, 28));
     l->setAlignment(Qt::AlignCenter);
     l->setToolTip(tip);
     l->setCursor(Qt::PointingHandCursor);

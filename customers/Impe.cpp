@@ -1,14 +1,15 @@
 #include "Impe.h"
 
 #include "Cadastro.h"
-#include "ToolIcons.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
 #include <QPointer>
 #include <QTimer>
 
 using ReportFeed::Option;
+using Toolbar::Picture;
 
 namespace {
 
@@ -56,10 +57,10 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
     p.setColor(QPalette::WindowText, QColor(192, 0, 0));
     notice->setPalette(p);
   }
-  auto button = [this](int left, const QString& caption, const QString& icon) {
+  auto button = [this](int left, const QString& caption, Picture icon) {
     auto* b = make<ToolButton>(left, 1920, 1815, 735, QString());
     b->setText(caption);
-    b->setIcon(ToolIcons::icon(icon));
+    b->setIcon(Toolbar::icon(icon));
     b->setIconSize(QSize(28, 28));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(false);
@@ -69,9 +70,9 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
     };
     return b;
   };
-  SSCommand7 = button(240, QStringLiteral("&Imprime"), QStringLiteral("print"));
-  SSCommand1 = button(2400, QStringLiteral("&Seleciona"), QStringLiteral("select"));
-  SSCommand5 = button(4560, QStringLiteral("&Volta"), QStringLiteral("back"));
+  SSCommand7 = button(240, QStringLiteral("&Imprime"), Picture::Print);
+  SSCommand1 = button(2400, QStringLiteral("&Seleciona"), Picture::SelectPrinter);
+  SSCommand5 = button(4560, QStringLiteral("&Volta"), Picture::Back);
 
   Combo1->on.selectOnEntry = false;
   // A list without free text paints its face, not its text area.

@@ -1,31 +1,17 @@
 #pragma once
-// What the driver and vehicle windows share: the menu bar over the client
-// area, the toolbar pictures and navigation glyphs, the moves of the focus
-// that leave handlers make, and the failure message of a data operation.
+// What the driver and vehicle windows share: their row of captioned
+// picture buttons under the menu bar, and the moves of the focus that leave
+// handlers make.
 #include "shell/forms/Form.h"
-
-#include <QIcon>
+#include "shell/forms/Toolbar.h"
 
 #include <functional>
-#include <vector>
 
 class QMenuBar;
 
 namespace DriverForms {
 
-struct MenuEntry {
-  QString caption;
-  std::function<void()> run;
-};
-
-// Gives the form a menu bar of plain entries (no shortcuts) and returns
-// the client area below it, `widthTw` by `heightTw`, where the controls
-// are laid out in twips.
-QWidget* withMenuBar(Form* form, int widthTw, int heightTw, const std::vector<MenuEntry>& entries,
-                     QMenuBar** bar = nullptr);
-
-enum class Picture { Save, New, Delete, Print, Back, First, Previous, Next, Last, Search };
-QIcon picture(Picture p);
+using Toolbar::Picture;
 
 // A toolbar picture button with its caption under the picture.
 ToolButton* toolButton(Form* form, QWidget* parent, int leftTw, int topTw, Picture p, const QString& caption,
@@ -40,7 +26,7 @@ struct Commands {
 // The menu bar and the row of picture buttons at the top left; the
 // buttons land in `buttons` (save, new, delete, print, back). Returns the
 // client area below the menu bar.
-QWidget* commandBar(Form* form, int widthTw, int heightTw, const Commands& commands, ToolButton** const (&buttons)[5],
+QWidget* commandBar(Form* form, const Commands& commands, ToolButton** const (&buttons)[5],
                     QMenuBar** menu);
 
 // Moves the focus to `target` once the current event is over, as a leave

@@ -17,7 +17,7 @@ Motoimpe::Motoimpe() : Form(QString::fromLatin1(kName), QStringLiteral("Relatór
   picture->setFrameShape(QFrame::Panel);
   picture->setFrameShadow(QFrame::Sunken);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(DriverForms::picture(DriverForms::Picture::Print).pixmap(48, 48));
+  picture->setPixmap(Toolbar::pixmap(Toolbar::Picture::Print, 48));
 
   auto* frame = make<QFrame>(1440, 120, 4080, 1020);
   frame->setFrameShape(QFrame::StyledPanel);
@@ -26,8 +26,8 @@ Motoimpe::Motoimpe() : Form(QString::fromLatin1(kName), QStringLiteral("Relatór
 
   SSCommand4 = make<CommandButton>(4080, 1500, 1440, 480, QStringLiteral("Volta"));
   Command1 = make<CommandButton>(2520, 1500, 1440, 480, QStringLiteral("Imprimir"));
-  SSCommand4->setIcon(DriverForms::picture(DriverForms::Picture::Back));
-  Command1->setIcon(DriverForms::picture(DriverForms::Picture::Print));
+  SSCommand4->setIcon(Toolbar::icon(Toolbar::Picture::Back));
+  Command1->setIcon(Toolbar::icon(Toolbar::Picture::Print));
   Label1 = label(QStringLiteral("Tela 19"), 1440, 2280, 1200, 210);
   QFont small = Label1->font();
   small.setPointSizeF(6.75);

@@ -42,13 +42,13 @@ Motorista::Motorista() : Form(QString::fromLatin1(kName), QStringLiteral("Cadast
 
 void Motorista::build() {
   QWidget* c = DriverForms::commandBar(
-      this, kWidth, kHeight,
+      this,
       {[this] { grava(); }, [this] { novo(); }, [this] { exclui(); }, [this] { relatorio(); }, [this] { volta(); }},
       {&SSCommand1, &SSCommand2, &SSCommand5, &SSCommand4, &SSCommand8}, &menu);
 
   auto nav = [&](int left, Picture p, const QString& tip, std::function<void()> run) {
     auto* b = make<CommandButton>(c, left, 120, 420, 375, QString());
-    b->setIcon(DriverForms::picture(p));
+    b->setIcon(Toolbar::icon(p));
     b->setIconSize(QSize(13, 13));
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::ClickFocus);
@@ -106,7 +106,7 @@ void Motorista::build() {
   int r = 90;
   A24 = masked("A24", QStringLiteral("CPF:  "), 120, r, 1560, QStringLiteral("###.###.###-##"));
   Command1 = make<CommandButton>(p1, 1710, r + lh, 345, fh, QString());
-  Command1->setIcon(DriverForms::picture(Picture::Search));
+  Command1->setIcon(Toolbar::icon(Picture::Search));
   Command1->setToolTip(QStringLiteral("Consulta do CPF na Receita Federal"));
   A1 = combo("A1", QStringLiteral("NOME:"), 2160, r, 5640);
   A16 = text("A16", QStringLiteral("RG.:"), 7920, r, 2340);

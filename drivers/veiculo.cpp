@@ -26,7 +26,7 @@ veiculo::veiculo() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro -
 
 void veiculo::build() {
   QWidget* c = DriverForms::commandBar(
-      this, kWidth, kHeight,
+      this,
       {[this] { grava(); }, [this] { novo(); }, [this] { exclui(); }, [this] { relatorio(); }, [this] { volta(); }},
       {&SSCommand1, &SSCommand2, &SSCommand5, &Command1, &Command2}, &menu);
 

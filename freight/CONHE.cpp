@@ -1,7 +1,6 @@
 #include "CONHE.h"
 
 #include "FreightMath.h"
-#include "Icons.h"
 #include "accounts/CDNF.h"
 #include "freight/print/FreightSearch.h"
 #include "drivers/Lookup.h"
@@ -9,10 +8,13 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
 #include <QMenuBar>
 #include <QTimer>
+
+using Toolbar::Picture;
 
 namespace {
 
@@ -46,7 +48,7 @@ void reportFailure() {
 
 }  // namespace
 
-CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), T(kWidth), T(kMenu + kBody)) {
+CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), T(kWidth), T(kBody)) {
   build();
   wire();
 }
@@ -55,30 +57,27 @@ CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento")
 
 void CONHE::build() {
   menu = new QMenuBar(this);
-  menu->setNativeMenuBar(false);
-  menu->setGeometry(0, 0, kWidth, kMenu);
   sd = menu->addAction(QStringLiteral("&Grava"));
   df = menu->addAction(QStringLiteral("&Novo"));
   fg = menu->addAction(QStringLiteral("&Imprime"));
   kl = menu->addAction(QStringLiteral("&Exclui"));
   io = menu->addAction(QStringLiteral("&Volta"));
 
-  auto* body = new QWidget(this);
-  body->setGeometry(0, kMenu, kWidth, kBody);
+  QWidget* body = Toolbar::clientBelow(this, menu, kMenu);
 
-  auto tool = [&](int i, FreightIcons::Kind kind, const QString& tip) {
+  auto tool = [&](int i, Picture kind, const QString& tip) {
     auto* b = make<ToolButton>(body, T(6 + i * 44), T(6), T(42), T(42), tip);
-    b->setIcon(FreightIcons::icon(kind, 30));
+    b->setIcon(Toolbar::icon(kind, 30));
     b->setIconSize(QSize(30, 30));
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoRaise(false);
     return b;
   };
-  SSCommand1 = tool(0, FreightIcons::Save, QStringLiteral("Grava"));
-  SSCommand2 = tool(1, FreightIcons::New, QStringLiteral("Novo"));
-  Command1 = tool(2, FreightIcons::Print, QStringLiteral("Imprime"));
-  SSCommand5 = tool(3, FreightIcons::Delete, QStringLiteral("Exclui"));
-  SSCommand8 = tool(4, FreightIcons::Back, QStringLiteral("Volta"));
+  SSCommand1 = tool(0, Picture::Save, QStringLiteral("Grava"));
+  SSCommand2 = tool(1, Picture::New, QStringLiteral("Novo"));
+  Command1 = tool(2, Picture::Print, QStringLiteral("Imprime"));
+  SSCommand5 = tool(3, Picture::Delete, QStringLiteral("Exclui"));
+  SSCommand8 = tool(4, Picture::Back, QStringLiteral("Volta"));
 
   // Header, above the pages.
   const int hy = 26;
@@ -250,21 +249,21 @@ void CONHE::buildPage1(QWidget* p) {
   C57->hide();
 
   const int ny = 496;
-  auto nav = [&](int x, FreightIcons::Kind kind, const QString& tip) {
+  auto nav = [&](int x, Picture kind, const QString& tip) {
     auto* b = make<ToolButton>(p, T(x), T(ny), T(32), T(28), tip);
-    b->setIcon(FreightIcons::icon(kind, 18));
+    b->setIcon(Toolbar::icon(kind, 18));
     b->setIconSize(QSize(18, 18));
     b->setAutoRaise(false);
     return b;
   };
-  Command11 = nav(8, FreightIcons::First, QStringLiteral("Primeiro"));
-  Command13 = nav(42, FreightIcons::Previous, QStringLiteral("Anterior"));
+  Command11 = nav(8, Picture::First, QStringLiteral("Primeiro"));
+  Command13 = nav(42, Picture::Previous, QStringLiteral("Anterior"));
   TL = make<Label>(p, T(78), T(ny), T(80), T(28), QString());
   TL->setAlignment(Qt::AlignCenter);
   TL->setFrameShape(QFrame::StyledPanel);
   TL->setFrameShadow(QFrame::Sunken);
-  Command14 = nav(162, FreightIcons::Next, QStringLiteral("Próximo"));
-  Command12 = nav(196, FreightIcons::Last, QStringLiteral("Último"));
+  Command14 = nav(162, Picture::Next, QStringLiteral("Próximo"));
+  Command12 = nav(196, Picture::Last, QStringLiteral("Último"));
   Command2 = make<CommandButton>(p, T(832), T(ny), T(108), T(28), QStringLiteral("AVANÇA >"));
 
   C16->setList({QStringLiteral("PAGO"), QStringLiteral("A PAGAR")});
@@ -287,7 +286,7 @@ void CONHE::buildPage2(QWidget* p) {
   };
   auto picture = [&](int x, int y) {
     auto* l = make<Label>(p, T(x), T(y), T(22), T(kRow), QString());
-    l->setPixmap(FreightIcons::pixmap(FreightIcons::ListEdit, 20));
+    l->setPixmap(Toolbar::pixmap(Picture::List, 20));
     l->setCursor(Qt::PointingHandCursor);
     l->setToolTip(QStringLiteral("Inclui ou exclui um item da lista"));
     return l;

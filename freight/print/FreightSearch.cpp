@@ -2,11 +2,12 @@
 
 #include "Fields.h"
 
-#include "freight/Icons.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
@@ -57,7 +58,7 @@ FreightSearch::FreightSearch(QWidget* page, Pick pick) : QObject(page), page_(pa
   // The re-sort buttons stand over the column they order by.
   auto sorter = [&](int col, const QString& tip) {
     auto* b = place<ToolButton>(page, 8 + colX[col] + 2, 60, 22, 22, tip);
-    b->setIcon(FreightIcons::icon(FreightIcons::Sort, 14));
+    b->setIcon(Toolbar::icon(Toolbar::Picture::Sort, 14));
     b->setIconSize(QSize(14, 14));
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoRaise(false);

@@ -1,7 +1,7 @@
 #include "imco.h"
 
 #include "freight/CONHE.h"
-#include "freight/Icons.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -12,7 +12,7 @@ constexpr int T(int px) { return px * 15; }
 
 imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Conhecimento"), T(440), T(200)) {
   Image1 = make<Label>(T(0), T(0), T(120), T(200), QString());
-  Image1->setPixmap(FreightIcons::pixmap(FreightIcons::Print, 96));
+  Image1->setPixmap(Toolbar::pixmap(Toolbar::Picture::Print, 96));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setAutoFillBackground(true);
   QPalette ip = Image1->palette();
@@ -28,7 +28,7 @@ imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Co
   nf.setBold(true);
   notice->setFont(nf);
   SSCommand4 = make<ToolButton>(T(402), T(4), T(32), T(32), QStringLiteral("Fecha"));
-  SSCommand4->setIcon(FreightIcons::icon(FreightIcons::Back, 22));
+  SSCommand4->setIcon(Toolbar::icon(Toolbar::Picture::Back, 22));
   SSCommand4->setIconSize(QSize(22, 22));
   SSCommand4->setFocusPolicy(Qt::StrongFocus);
   for (CommandButton* b : {Command1, Command2})
