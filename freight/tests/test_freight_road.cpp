@@ -7,12 +7,13 @@
 #include "freight/print/FreightSearch.h"
 #include "freight/print/imco.h"
 #include "shell/data/Clock.h"
+#include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +23,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-void settle() {
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
-}
+using formtest::settle;
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -36,13 +35,6 @@ void press(Qt::Key key) {
 void typeText(const QString& text) {
   for (QChar ch : text) QTest::keyClick(focused(), ch.toLatin1());
   settle();
-}
-
-QString pdfText(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // One row of a query as "a|b|c", the columns as stored (no conversion).
