@@ -8,10 +8,6 @@
 
 namespace LedgerData {
 
-namespace {
-Param optionalText(const std::optional<QString>& t) { return t ? Param(*t) : Param(); }
-}  // namespace
-
 QString nextKey(const Database& db, const QString& schema) {
   return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 6);
 }
@@ -21,9 +17,8 @@ QString add(const Database& db, const Account& a, const QString& schema) {
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, BX) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(schema),
-             {key, a.kind, a.emission, a.due, a.document ? Param(*a.document) : Param(), a.value,
-              optionalText(a.history), optionalText(a.type), optionalText(a.plan),
-              optionalText(a.counterpart), optionalText(a.phone), a.state});
+             {key, a.kind, a.emission, a.due, a.document, a.value, a.history, a.type, a.plan, a.counterpart,
+              a.phone, a.state});
   return key;
 }
 

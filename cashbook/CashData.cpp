@@ -4,10 +4,6 @@
 
 namespace CashData {
 
-namespace {
-Param optionalText(const std::optional<QString>& t) { return t ? Param(*t) : Param(); }
-}  // namespace
-
 QString nextKey(const Database& db, const QString& schema) {
   return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 7);
 }
@@ -17,8 +13,7 @@ QString add(const Database& db, const Entry& e, const QString& schema) {
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, A1, A2, A3, A4, A5, A6, PLANO, NOME) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(schema),
-             {key, e.date, e.operation, e.document, optionalText(e.type), e.value, e.history, e.plan,
-              optionalText(e.name)});
+             {key, e.date, e.operation, e.document, e.type, e.value, e.history, e.plan, e.name});
   return key;
 }
 

@@ -78,7 +78,7 @@ bool store(const Values& values) {
   RecordSet rs = BancoAtual.OpenRecordset(ComandoSQL);
   if (rs.isEOF()) return false;
   rs.Edit();
-  for (const auto& [column, value] : values) rs[column] = value ? Param(*value) : Param();
+  for (const auto& [column, value] : values) rs[column] = Param(value);
   rs.Update();
   return true;
 }

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -58,6 +59,9 @@ class Param {
   Param(double v) : kind_(Real), real_(v) {}
   Param(const QDate& d) : kind_(d.isValid() ? Date : Null), date_(d) {}
   Param(Money m) : kind_(Amount), int_(m.raw()) {}
+  // A value that may be absent: absent is Null.
+  template <class T>
+  Param(const std::optional<T>& v) : Param(v ? Param(*v) : Param()) {}
 
   Kind kind() const { return kind_; }
   const QString& text() const { return text_; }
