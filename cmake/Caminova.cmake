@@ -5,17 +5,33 @@ add_custom_target(cn_delivered ALL)
 # Test binaries run with the offscreen platform and the delivered files.
 set(CN_TEST_ENV "QT_QPA_PLATFORM=offscreen;CN_DELIVERED_DIR=${CN_DELIVERED_DIR}")
 
-# cn_deliver(): turns this folder's schema/*.sql into data files and copies its
-# reports/*.rpt and files/* into the delivered folder.
+# cn_deliver([SAME_SCHEMA file copy ...]): turns this folder's schema/*.sql
+# into data files and copies its reports/*.rpt and files/* into the delivered
+# folder. Each SAME_SCHEMA pair also makes the data file `copy` from the
+# schema of data file `file`, for two files of one layout.
 function(cn_deliver)
+  cmake_parse_arguments(D "" "" "SAME_SCHEMA" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/schema/*.sql)
   file(GLOB reports CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/reports/*.rpt)
   file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/files/*)
-  set(outputs)
+  # "schema|data file" pairs.
+  set(made)
   foreach(s ${schemas})
     get_filename_component(fname ${s} NAME)
     string(REGEX REPLACE "\\.sql$" "" dbname ${fname})
+    list(APPEND made "${s}|${dbname}")
+  endforeach()
+  set(copies ${D_SAME_SCHEMA})
+  while(copies)
+    list(POP_FRONT copies source copy)
+    list(APPEND made "${CMAKE_CURRENT_SOURCE_DIR}/schema/${source}.sql|${copy}")
+  endwhile()
+  set(outputs)
+  foreach(m ${made})
+    string(REPLACE "|" ";" m ${m})
+    list(GET m 0 s)
+    list(GET m 1 dbname)
     set(out ${CN_DELIVERED_DIR}/${dbname})
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E rm -f ${out}

@@ -1,8 +1,10 @@
--- Payables ledger: one row per account the carrier owes, open (BX "A")
--- until settled (BX "F"). CODIGO is the six-digit key ("000001" first); D2
--- the emission and D3 the due date; D4 the document number (a number, so
--- searches by document compare numbers); D5 the value; D8 the chart-of-
--- accounts item text; D9 the supplier's name. PG, VP, DVP and G1 to G3
+-- Payables ledger (Contas.Mdb: accounts the carrier owes) and, built from
+-- this same file, the receivables ledger (recebe.Mdb: accounts owed to the
+-- carrier). One row per account, open (BX "A") until settled (BX "F").
+-- CODIGO is the six-digit key ("000001" first); D2 the emission and D3 the
+-- due date; D4 the document number (a number, so searches by document
+-- compare numbers); D5 the value; D8 the chart-of-accounts item text; D9 the
+-- supplier's or the customer's name. PG, VP, DVP and G1 to G3
 -- describe the settling operation: pay date, amount paid, its document, days
 -- late, interest rate per day and interest. Delivered empty.
 CREATE TABLE CADA (
