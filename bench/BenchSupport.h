@@ -3,6 +3,7 @@
 // delivered files and filled at the scale of ten busy years.
 #include "shell/data/Database.h"
 
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3;
@@ -15,4 +16,7 @@ constexpr int kBills = 200000;
 constexpr int kCashEntries = 500000;
 // A raw SQLite connection to a data file of the folder.
 sqlite3* raw(const QString& file);
+// The name of customer number `i` (1, 2, ...), as UTF-8: common first and
+// last names, and the number, so every name is different.
+QByteArray customerName(int i);
 }  // namespace Bench

@@ -37,12 +37,9 @@ void fill(const QString& dir) {
   exec(h, "BEGIN");
   sqlite3_stmt* st;
   sqlite3_prepare_v2(h, "INSERT INTO CADA VALUES (?,?,?)", -1, &st, nullptr);
-  const char* first[] = {"JOSÉ", "MARIA", "ANTÔNIO", "JOÃO", "ANA", "FRANCISCO", "CARLOS", "PAULO"};
-  const char* last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "FERREIRA", "ALMEIDA"};
   for (int i = 1; i <= kCustomers; ++i) {
     const QByteArray code = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray name = (QString::fromUtf8(first[i % 8]) + ' ' + QString::fromUtf8(last[(i / 8) % 8]) + ' ' +
-                             QString::number(i)).toUtf8();
+    const QByteArray name = customerName(i);
     sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, "SÃO PAULO", -1, SQLITE_STATIC);
@@ -91,6 +88,13 @@ QString folder() {
     fill(dir.path());
   }
   return dir.path();
+}
+
+QByteArray customerName(int i) {
+  static const char* const first[] = {"JOSÉ", "MARIA", "ANTÔNIO", "JOÃO", "ANA", "FRANCISCO", "CARLOS", "PAULO"};
+  static const char* const last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "FERREIRA", "ALMEIDA"};
+  return (QString::fromUtf8(first[i % 8]) + ' ' + QString::fromUtf8(last[(i / 8) % 8]) + ' ' + QString::number(i))
+      .toUtf8();
 }
 
 sqlite3* raw(const QString& file) {

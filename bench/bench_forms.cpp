@@ -25,12 +25,9 @@ void fillCustomers() {
   sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
   sqlite3_stmt* st;
   sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1, A8) VALUES (?, ?, ?)", -1, &st, nullptr);
-  const char* first[] = {"JOSÉ", "MARIA", "ANTÔNIO", "JOÃO", "ANA", "FRANCISCO", "CARLOS", "PAULO"};
-  const char* last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "FERREIRA", "ALMEIDA"};
   for (int i = 1; i <= Bench::kCustomers; ++i) {
     const QByteArray code = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray name = (QString::fromUtf8(first[i % 8]) + ' ' + QString::fromUtf8(last[(i / 8) % 8]) +
-                             ' ' + QString::number(i)).toUtf8();
+    const QByteArray name = Bench::customerName(i);
     sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, "SÃO PAULO", -1, SQLITE_STATIC);
@@ -46,18 +43,22 @@ void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-void Form_CustomerOpen(benchmark::State& state) {
-  Bench::folder();
-  fillCustomers();
+// Times loading and showing a form; unloading it is not timed.
+void openRepeatedly(benchmark::State& state, const QString& form) {
   for (auto _ : state) {
-    Form* f = Forms::load(QStringLiteral("Cadastro"));
-    f->show();
+    Forms::load(form)->show();
     settle();
     state.PauseTiming();
     Forms::unloadAll();
     settle();
     state.ResumeTiming();
   }
+}
+
+void Form_CustomerOpen(benchmark::State& state) {
+  Bench::folder();
+  fillCustomers();
+  openRepeatedly(state, QStringLiteral("Cadastro"));
 }
 
 void Form_CustomerComplete(benchmark::State& state) {
@@ -127,15 +128,7 @@ QString billNumber(int64_t i) { return QStringLiteral("%1").arg(1 + (i * 7919) %
 void Form_BillOpen(benchmark::State& state) {
   Bench::folder();
   fillBills();
-  for (auto _ : state) {
-    Form* f = Forms::load(QStringLiteral("CONHE"));
-    f->show();
-    settle();
-    state.PauseTiming();
-    Forms::unloadAll();
-    settle();
-    state.ResumeTiming();
-  }
+  openRepeatedly(state, QStringLiteral("CONHE"));
 }
 
 void Form_BillLoad(benchmark::State& state) {
