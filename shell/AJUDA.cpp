@@ -8,10 +8,7 @@
 #include <QFileInfo>
 
 AJUDA::AJUDA() : Form(QString::fromLatin1(kName), QStringLiteral("Ajuda"), 7710, 1980) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  setWindowColor(this, Colors::Panel);
 
   label(QStringLiteral("Escolha a opção desejada e clique em avançar:"), 240, 240, 5655, 255)
       ->setFont(Layout::font(8.25, true));

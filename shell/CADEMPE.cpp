@@ -29,10 +29,7 @@ QString acceptedCnpj(const QString& text) {
 }  // namespace
 
 CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro da Empresa"), 7575, 4680) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  setWindowColor(this, Colors::Panel);
 
   Label* heading = label(QStringLiteral("Cadastro da Empresa"), 120, 240, 5355, 630);
   heading->setFont(Layout::font(18, true));

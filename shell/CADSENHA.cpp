@@ -58,10 +58,7 @@ bool hidden(const QString& column) { return column == QLatin1String("A20") || co
 }  // namespace
 
 CADSENHA::CADSENHA() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro de Senhas"), 9855, 6450) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  setWindowColor(this, Colors::Panel);
 
   Label* heading = label(QStringLiteral("Senhas"), 120, 240, 2175, 630);
   heading->setFont(Layout::font(18, true));

@@ -6,10 +6,7 @@
 
 SubMenu::SubMenu(const char* name, const QString& caption, MenuGroup group, const Geometry& l)
     : Form(QString::fromLatin1(name), caption, l.width, l.height), group_(group) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  setWindowColor(this, Colors::Panel);
   setWindowIcon(QIcon(QPixmap::fromImage(Pictures::builtIn(QStringLiteral("opera")))));
 
   // The banner is wider than the dialog and is cut at its right edge.

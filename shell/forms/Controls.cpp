@@ -111,6 +111,13 @@ void attachEvents(QWidget* w, ControlEvents* ev) {
   w->installEventFilter(f);
 }
 
+void setWindowColor(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
 void setBackColor(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, c);

@@ -26,6 +26,7 @@ inline const QColor Entry(255, 255, 192);   // field with the focus
 inline const QColor Rest(255, 255, 255);    // field without it
 inline const QColor Stripe(0, 255, 255);    // every second row of a striped grid
 inline const QColor ButtonFace(240, 240, 240);
+inline const QColor Panel(224, 224, 224);       // the main window's own dialogs
 }  // namespace Colors
 
 // Events a form hooks on a control, by the toolkit's names.
@@ -45,6 +46,8 @@ struct ControlEvents {
 void attachEvents(QWidget* w, ControlEvents* ev);
 // Sets a field's background colour.
 void setBackColor(QWidget* w, const QColor& c);
+// Paints a window's (or panel's) own background in a colour.
+void setWindowColor(QWidget* w, const QColor& c);
 
 class TextBox : public QLineEdit {
   Q_OBJECT
