@@ -169,6 +169,9 @@ Form* Forms::show(const QString& name) {
   }
   f->setModal(false);
   f->show();
+  // A modeless form opened from a menu takes the keyboard at once.
+  f->raise();
+  f->activateWindow();
   return f;
 }
 
