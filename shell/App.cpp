@@ -4,6 +4,7 @@
 #include "SENHA.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Layout.h"
+#include "shell/data/Database.h"
 #include "shell/seam/Seam.h"
 
 #include <QApplication>
@@ -14,7 +15,33 @@
 
 #include <cstdio>
 
+namespace {
+
+// The last net under every event (see App::guarded).
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    return App::guarded([&] { return QApplication::notify(receiver, event); });
+  }
+};
+
+}  // namespace
+
 namespace App {
+
+bool guarded(const std::function<bool()>& handle) {
+  try {
+    return handle();
+  } catch (const DbError& e) {
+    std::fprintf(stderr, "caminova: %s\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "caminova: %s\n", e.what());
+  }
+  SetPointer(Pointer::Normal);
+  MsgBox(QStringLiteral("Operação não realizada."));
+  return false;
+}
 
 void setUp(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Caminova"));
@@ -49,7 +76,7 @@ void registerAllForms() {
 }
 
 int run(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   setUp(app);
   registerAllForms();
 

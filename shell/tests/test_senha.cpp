@@ -109,3 +109,18 @@ TEST_F(MainWindowTest, BottomBandFollowsTheWindow) {
 }
 
 }  // namespace
+
+#include "shell/App.h"
+
+namespace {
+TEST(ProgramSafetyNet, AnUncaughtDataFailureEndsTheOperationNotTheProgram) {
+  testSeam().clear();
+  SetPointer(Pointer::Hourglass);
+  const bool handled = App::guarded([]() -> bool { throw DbError(DbError::FileMissing, "arquivo não encontrado"); });
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Operação não realizada."));
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+  EXPECT_TRUE(App::guarded([] { return true; }));
+  EXPECT_EQ(testSeam().messages.size(), 1u);
+}
+}  // namespace
