@@ -155,7 +155,15 @@ Form* Forms::load(const QString& name) {
   if (it == reg().factories.end()) return nullptr;
   Form* f = it->second();
   reg().live[key(name)] = f;
-  f->Form_Load();
+  try {
+    f->Form_Load();
+  } catch (...) {
+    // A load that failed leaves no half-filled instance behind.
+    reg().live.remove(key(name));
+    f->unloading_ = true;
+    delete f;
+    throw;
+  }
   return f;
 }
 

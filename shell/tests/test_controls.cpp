@@ -1,3 +1,4 @@
+#include "shell/data/Database.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Procedures.h"
 #include "shell/testsupport/TestSeam.h"
@@ -150,4 +151,27 @@ TEST(Controls, MaskedBoxGivesTextWithLiteralsAndTypedCharacters) {
   EXPECT_EQ(m.Text(), "   -    ");
 }
 
+}  // namespace
+
+namespace {
+class FailingLoad : public Form {
+ public:
+  static constexpr const char* kName = "FailingLoad";
+  FailingLoad() : Form("FailingLoad", "Falha", 3000, 2000) {}
+  void Form_Load() override {
+    if (failNext) throw DbError(DbError::Locked, "locked");
+  }
+  static inline bool failNext = true;
+};
+
+TEST(FormRegistry, AFailedLoadLeavesNoInstanceBehind) {
+  Forms::add("FailingLoad", [] { return new FailingLoad; });
+  EXPECT_THROW(Forms::load("FailingLoad"), DbError);
+  EXPECT_EQ(Forms::instance("FailingLoad"), nullptr);
+  FailingLoad::failNext = false;
+  Form* f = Forms::load("FailingLoad");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Forms::instance("FailingLoad"), f);
+  Forms::unloadAll();
+}
 }  // namespace
