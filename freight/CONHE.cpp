@@ -626,7 +626,14 @@ void CONHE::computeTotal() {
   using FreightMath::amount;
   const FreightMath::Extras extras{amount(c45->Text()), amount(c46->Text()), amount(c47->Text()),
                                    amount(c48->Text()), amount(c49->Text())};
-  total->setValue(FreightMath::amountText(FreightMath::freightTotal(amount(C43->Text()), amount(C44->Text()), extras)));
+  const auto sum = FreightMath::freightTotal(amount(C43->Text()), amount(C44->Text()), extras);
+  if (!sum) {
+    // A figure past what an amount holds is never shown wrapped round.
+    total->setValue(kZero);
+    MsgBox(QStringLiteral("O campo [TOTAL], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  total->setValue(FreightMath::amountText(*sum));
 }
 
 void CONHE::computeIcms() {

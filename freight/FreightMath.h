@@ -16,8 +16,9 @@ using Extras = std::array<Money, 5>;
 
 // Freight by weight times freight by value, plus the extras, in cents.
 // Rebuilt from all its parts each time, so passing through the fields again
-// never counts an extra twice.
-Money freightTotal(Money byWeight, Money byValue, const Extras& extras);
+// never counts an extra twice. Nothing when the total is beyond what an
+// amount can hold.
+std::optional<Money> freightTotal(Money byWeight, Money byValue, const Extras& extras);
 
 // The ICMS value of a base at a rate in percent, in cents; nothing when the
 // rate is zero (the stored value is then kept as it is).

@@ -22,13 +22,24 @@ TEST(FreightMath, RoundsEachResultOnceToCents) {
   };
   for (const auto& c : cases) {
     const FreightMath::Extras extras{m(c.extra), Money(), Money(), Money(), Money()};
-    EXPECT_EQ(FreightMath::amountText(FreightMath::freightTotal(m(c.weight), m(c.value), extras)),
+    EXPECT_EQ(FreightMath::amountText(*FreightMath::freightTotal(m(c.weight), m(c.value), extras)),
               QString::fromUtf8(c.total))
         << c.weight << " x " << c.value;
   }
   EXPECT_EQ(FreightMath::icmsValue(m("0,125"), m("4"))->format(2), "0,01");  // 0,005 exact
   EXPECT_EQ(FreightMath::icmsValue(m("0,1249"), m("4"))->format(2), "0,00");
   EXPECT_FALSE(FreightMath::icmsValue(m("100"), m("0")).has_value());
+}
+
+// A product past the range of an amount must not come back wrapped round
+// as some other figure.
+TEST(FreightMath, TotalBeyondAnAmountIsNoFigure) {
+  const FreightMath::Extras none{};
+  EXPECT_FALSE(FreightMath::freightTotal(m("100000000"), m("10000000"), none).has_value());
+  EXPECT_FALSE(FreightMath::freightTotal(m("99999999999999"), m("99999999999999"), none).has_value());
+  const auto big = FreightMath::freightTotal(m("90000000000000"), m("1"), none);
+  ASSERT_TRUE(big.has_value());
+  EXPECT_EQ(FreightMath::amountText(*big), "90.000.000.000.000,00");
 }
 
 TEST(FreightMath, ReadsTypedAndComputedAmounts) {
