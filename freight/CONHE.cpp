@@ -640,6 +640,8 @@ void CONHE::computeIcms() {
   using FreightMath::amount;
   if (auto v = FreightMath::icmsValue(amount(C50->Text()), amount(C51->Text())))
     C52->setValue(FreightMath::amountText(*v));
+  else if (!amount(C51->Text()).isZero())
+    MsgBox(QStringLiteral("O campo [VLR.ICMS], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 // ---------------------------------------------------------------- lookups

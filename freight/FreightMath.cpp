@@ -35,6 +35,7 @@ std::optional<Money> freightTotal(Money byWeight, Money byValue, const Extras& e
 std::optional<Money> icmsValue(Money base, Money ratePercent) {
   if (ratePercent.isZero()) return std::nullopt;
   const __int128 exact = static_cast<__int128>(base.raw()) * ratePercent.raw();  // scale^2, percent
+  if (!fitsCents(exact, kScale * kCent * 100)) return std::nullopt;
   return Money::fromCents(roundedQuotient(exact, kScale * kCent * 100));
 }
 

@@ -21,7 +21,8 @@ using Extras = std::array<Money, 5>;
 std::optional<Money> freightTotal(Money byWeight, Money byValue, const Extras& extras);
 
 // The ICMS value of a base at a rate in percent, in cents; nothing when the
-// rate is zero (the stored value is then kept as it is).
+// rate is zero (the stored value is then kept as it is), and nothing when
+// the value is beyond what an amount can hold.
 std::optional<Money> icmsValue(Money base, Money ratePercent);
 
 // A value box's text as an amount: "2,5", "1.275,00" and "1275" all read;

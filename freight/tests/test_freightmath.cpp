@@ -40,6 +40,8 @@ TEST(FreightMath, TotalBeyondAnAmountIsNoFigure) {
   const auto big = FreightMath::freightTotal(m("90000000000000"), m("1"), none);
   ASSERT_TRUE(big.has_value());
   EXPECT_EQ(FreightMath::amountText(*big), "90.000.000.000.000,00");
+  EXPECT_FALSE(FreightMath::icmsValue(m("99999999999999"), m("99999999999999")).has_value());
+  EXPECT_EQ(FreightMath::icmsValue(m("90000000000000"), m("100"))->format(2), "90.000.000.000.000,00");
 }
 
 TEST(FreightMath, ReadsTypedAndComputedAmounts) {
