@@ -82,10 +82,11 @@ QString nextNumber() {
   Database db = Database::OpenDatabase(kBills);
   // Walked down the number's own index (its order is binary: the column's
   // text collation must not hide it), so the first plain number met is the
-  // highest and the table is not read.
+  // highest and the table is not read. A number too long for the count
+  // reads as its ceiling and is passed over, so one more never wraps round.
   const QVariant top = db.scalar(QStringLiteral(
       "SELECT CAST(C3 AS INTEGER) FROM conhe WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*' "
-      "ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY DESC LIMIT 1"));
+      "AND CAST(C3 AS INTEGER) < 9223372036854775807 ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY DESC LIMIT 1"));
   db.Close();
   const qint64 n = top.isValid() ? top.toLongLong() + 1 : 1;
   return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));

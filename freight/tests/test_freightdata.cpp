@@ -39,6 +39,11 @@ TEST_F(FreightDataTest, NextNumberIsTheHighestNumberPlusOneAndNeverATakenOne) {
   EXPECT_EQ(FreightData::nextNumber(), "000128");
   store("999999");
   EXPECT_EQ(FreightData::nextNumber(), "1000000");
+  // A number past what the count can hold is passed over: the proposal
+  // never wraps round to a negative one.
+  store("99999999999999999999");
+  store("9223372036854775807");
+  EXPECT_EQ(FreightData::nextNumber(), "1000000");
 
   // A new bill under a stored number is refused and the stored bill kept.
   Row other = bill("000002", "OUTRO");
