@@ -99,6 +99,24 @@ TEST_F(ConheTest, FreightAndTaxAreComputedOnLeavingTheirFields) {
   EXPECT_EQ(f->C53->Text(), "x1");
 }
 
+// Figures past what an amount holds are refused with a message, never shown
+// wrapped round as some other total or tax value.
+TEST_F(ConheTest, HugeFiguresAreNoTotal) {
+  open();
+  retype(f->C43, "100000000");
+  leave();
+  retype(f->C44, "10000000");
+  leave();
+  EXPECT_EQ(f->total->displayed(), "0,00");
+  EXPECT_EQ(testSeam().lastMessage(), u("O campo [TOTAL], não contém um valor válido."));
+  retype(f->C50, "99999999999999");
+  leave();
+  retype(f->C51, "99999999999999");
+  leave();
+  EXPECT_EQ(f->C52->displayed(), "0,00");
+  EXPECT_EQ(testSeam().lastMessage(), u("O campo [VLR.ICMS], não contém um valor válido."));
+}
+
 TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
   open();
   EXPECT_EQ(f->C3->text(), "000001");
