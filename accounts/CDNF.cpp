@@ -9,6 +9,8 @@
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
+#include <QMouseEvent>
+
 namespace {
 // Twips of the layout.
 constexpr int kWidth = 8160;
@@ -17,6 +19,26 @@ constexpr int kLine = 300;     // height of a field
 constexpr int kLabel = 225;    // height of a caption above its field
 
 QString pad(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+// Notes the row under a double click before the grid handles it: a click
+// below the last row is on no row, and must not take the current one.
+class PointerRow : public QObject {
+ public:
+  PointerRow(FlexGrid* grid, int* row) : QObject(grid), grid_(grid), row_(row) {
+    grid->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonDblClick)
+      *row_ = grid_->rowAt(static_cast<QMouseEvent*>(e)->position().toPoint().y());
+    return false;
+  }
+
+ private:
+  FlexGrid* grid_;
+  int* row_;
+};
 }  // namespace
 
 CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), kWidth, kHeight) {
@@ -132,6 +154,7 @@ CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), k
   Command1->on.Click = [this] { confirma(); };
   Command2->on.Click = [this] { Unload(); };
   Grid1->on.DblClick = [this] { removeInstalment(); };
+  new PointerRow(Grid1, &pointerRow_);
 }
 
 void CDNF::Form_Load() {
@@ -221,7 +244,7 @@ void CDNF::addInstalment() {
 }
 
 void CDNF::removeInstalment() {
-  const int r = Grid1->Row();
+  const int r = pointerRow_;
   if (r < Grid1->FixedRows() || r >= Grid1->Rows()) return;
   const auto rows = Instalments::remove(rowsOf(Grid1), r - Grid1->FixedRows());
   Grid1->setRows(1 + static_cast<int>(rows.size()));

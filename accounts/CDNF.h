@@ -44,4 +44,6 @@ class CDNF : public Form {
   void addInstalment();     // Command3
   void removeInstalment();  // double click on the grid
   void proposeNext();
+
+  int pointerRow_ = -1;  // the grid row under the last double click, -1 for none
 };

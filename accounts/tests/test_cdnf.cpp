@@ -227,6 +227,13 @@ TEST_F(BillingTest, DoubleClickRemovesTheRowUnderThePointer) {
   EXPECT_EQ(grid(), (QStringList{"11/01/2024|10,00|CAIXA", "13/01/2024|30,00|CAIXA"}));
   add("40", Contas, "4");
   EXPECT_EQ(grid().last(), "14/01/2024|40,00|CONTAS");
+  // Below the last row there is no row under the pointer: nothing goes.
+  const QRect last = f->Grid1->visualRect(f->Grid1->model()->index(f->Grid1->Rows() - 1, 1));
+  ASSERT_LT(last.bottom() + 20, f->Grid1->viewport()->height());
+  QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     QPoint(last.center().x(), last.bottom() + 15));
+  settle();
+  EXPECT_EQ(grid().size(), 3);
 }
 
 // Every failure leaves all three files as they were, says so, and keeps the
