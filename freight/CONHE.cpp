@@ -626,14 +626,12 @@ void CONHE::computeTotal() {
   using FreightMath::amount;
   const FreightMath::Extras extras{amount(c45->Text()), amount(c46->Text()), amount(c47->Text()),
                                    amount(c48->Text()), amount(c49->Text())};
-  const auto sum = FreightMath::freightTotal(amount(C43->Text()), amount(C44->Text()), extras);
-  if (!sum) {
-    // A figure past what an amount holds is never shown wrapped round.
-    total->setValue(kZero);
+  const Money byWeight = amount(C43->Text()), byValue = amount(C44->Text());
+  total->setValue(FreightMath::freightTotalText(byWeight, byValue, extras));
+  // A figure past what an amount holds is shown as it is and never
+  // wrapped round; the save refuses it.
+  if (!FreightMath::freightTotal(byWeight, byValue, extras))
     MsgBox(QStringLiteral("O campo [TOTAL], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
-  total->setValue(FreightMath::amountText(*sum));
 }
 
 void CONHE::computeIcms() {

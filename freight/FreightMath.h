@@ -19,6 +19,9 @@ using Extras = std::array<Money, 5>;
 // never counts an extra twice. Nothing when the total is beyond what an
 // amount can hold.
 std::optional<Money> freightTotal(Money byWeight, Money byValue, const Extras& extras);
+// The total as the form shows it, "###,##0.00". A figure beyond an amount
+// is shown in full, a text that no save takes as an amount.
+QString freightTotalText(Money byWeight, Money byValue, const Extras& extras);
 
 // The ICMS value of a base at a rate in percent, in cents; nothing when the
 // rate is zero (the stored value is then kept as it is), and nothing when

@@ -107,8 +107,14 @@ TEST_F(ConheTest, HugeFiguresAreNoTotal) {
   leave();
   retype(f->C44, "10000000");
   leave();
-  EXPECT_EQ(f->total->displayed(), "0,00");
+  EXPECT_EQ(f->total->displayed(), "1.000.000.000.000.000,00");
   EXPECT_EQ(testSeam().lastMessage(), u("O campo [TOTAL], não contém um valor válido."));
+  retype(f->C6, "MARIA SOUZA");
+  leave();
+  testSeam().clear();
+  f->sd->trigger();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("O campo [TOTAL], não contém um valor válido.")}));
+  EXPECT_FALSE(stored("000001").has_value());
   retype(f->C50, "99999999999999");
   leave();
   retype(f->C51, "99999999999999");

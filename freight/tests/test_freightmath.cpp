@@ -40,6 +40,10 @@ TEST(FreightMath, TotalBeyondAnAmountIsNoFigure) {
   const auto big = FreightMath::freightTotal(m("90000000000000"), m("1"), none);
   ASSERT_TRUE(big.has_value());
   EXPECT_EQ(FreightMath::amountText(*big), "90.000.000.000.000,00");
+  EXPECT_EQ(FreightMath::freightTotalText(m("100000000"), m("10000000,005"), none), "1.000.000.000.500.000,00");
+  EXPECT_EQ(FreightMath::freightTotalText(m("-100000000"), m("10000000,0005"), none), "-1.000.000.000.050.000,00");
+  EXPECT_EQ(FreightMath::freightTotalText(m("2,5"), m("100"), none), "250,00");
+  EXPECT_FALSE(FreightMath::isAmount(FreightMath::freightTotalText(m("100000000"), m("10000000"), none)));
   EXPECT_FALSE(FreightMath::icmsValue(m("99999999999999"), m("99999999999999")).has_value());
   EXPECT_EQ(FreightMath::icmsValue(m("90000000000000"), m("100"))->format(2), "90.000.000.000.000,00");
 }
