@@ -112,7 +112,9 @@ CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro d
   };
 
   Centraliza(this);
-  SENHA::atProgramEnd(this, [this] { store(); });
+  // A locked company file keeps the program open with the edits, as it
+  // keeps this form open when it closes.
+  SENHA::atProgramEnd(this, [this] { return store() || !lockedOut_; });
 }
 
 std::map<QString, QString> CADEMPE::fieldValues() const {

@@ -25,7 +25,7 @@ namespace {
 SENHA* theWindow = nullptr;
 struct EndAction {
   QPointer<QObject> owner;
-  std::function<void()> fn;
+  std::function<bool()> fn;
 };
 std::vector<EndAction>& endActions() {
   static std::vector<EndAction> a;
@@ -178,21 +178,29 @@ void SENHA::resizeEvent(QResizeEvent* e) {
   layoutBands();
 }
 
-void SENHA::atProgramEnd(QObject* owner, std::function<void()> fn) {
+void SENHA::atProgramEnd(QObject* owner, std::function<bool()> fn) {
   endActions().push_back({owner, std::move(fn)});
 }
 
-void SENHA::end() {
+bool SENHA::end() {
   auto actions = std::move(endActions());
   endActions().clear();
+  bool done = true;
   for (auto& a : actions)
-    if (a.owner) a.fn();
+    if (a.owner && !a.fn()) done = false;
+  if (!done) {
+    // Tried again at the next end.
+    for (auto& a : actions)
+      if (a.owner) endActions().push_back(std::move(a));
+    return false;
+  }
   QApplication::quit();
+  return true;
 }
 
 void SENHA::closeEvent(QCloseEvent* e) {
-  e->accept();
-  end();
+  if (end()) e->accept();
+  else e->ignore();
 }
 
 void SENHA::keyPressEvent(QKeyEvent* e) {

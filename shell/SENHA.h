@@ -46,10 +46,12 @@ class SENHA : public QMainWindow {
   // Runs the start-up: title line, company name. Messages for missing files.
   void startUp();
   // Something to do when the program ends while a window is still open
-  // (a form that must store its edits); run once by end().
-  static void atProgramEnd(QObject* owner, std::function<void()> fn);
-  // Ends the program: the registered end actions, then quit.
-  void end();
+  // (a form that must store its edits). An action that answers false (its
+  // file is locked) keeps the program open, so the edits are not lost.
+  static void atProgramEnd(QObject* owner, std::function<bool()> fn);
+  // Ends the program: the registered end actions, then quit; false when an
+  // action kept the program open.
+  bool end();
 
   // Key preview for the whole window (F1-F4 are handled before it).
   std::function<void(int& key)> KeyDown;

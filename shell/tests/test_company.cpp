@@ -105,6 +105,24 @@ TEST_F(CompanyTest, EditsAreStoredWhenTheProgramEndsWithTheFormOpen) {
   EXPECT_EQ(stored("CIDADE"), "CAMPINAS");
 }
 
+TEST_F(CompanyTest, ALockedCompanyFileKeepsTheProgramOpenWithTheEdits) {
+  SENHA main;
+  main.startUp();
+  main.show();
+  CADEMPE* f = open();
+  f->A12->setText("SOROCABA");
+  Database other = folder.open("C15.Mdb");
+  other.Execute("BEGIN EXCLUSIVE");
+  EXPECT_FALSE(main.close());
+  other.Execute("ROLLBACK");
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(testSeam().lastMessage(), QStringLiteral("Operação não realizada."));
+  ASSERT_EQ(Forms::find<CADEMPE>(), f);
+  EXPECT_EQ(f->A12->text(), "SOROCABA");
+  EXPECT_TRUE(main.close());
+  EXPECT_EQ(stored("CIDADE"), "SOROCABA");
+}
+
 TEST_F(CompanyTest, AFailedWriteKeepsTheFormOpenWithItsInput) {
   CADEMPE* f = open();
   f->A12->setText("SANTOS");

@@ -258,7 +258,10 @@ TEST_F(MenusTest, ExitCommandEndsTheProgramWithItsEndActions) {
   w.show();
   int ran = 0;
   QObject owner;
-  SENHA::atProgramEnd(&owner, [&ran] { ++ran; });
+  SENHA::atProgramEnd(&owner, [&ran] {
+    ++ran;
+    return true;
+  });
   w.action("tryrtr")->trigger();
   EXPECT_EQ(ran, 1);
   EXPECT_FALSE(w.isVisible());
