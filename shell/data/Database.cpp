@@ -446,7 +446,6 @@ struct RecordSet::State {
       if (hasRowid) rowids.push_back(sqlite3_column_int64(st, 0));
     }
   }
-  void fetchAll() { materialize(); }
 
   // Makes sure row i can be read; false when there is no such row.
   bool have(int i) {
@@ -630,7 +629,7 @@ bool RecordSet::isBOF() {
 }
 int RecordSet::RecordCount() {
   requireSet(s_);
-  s_->fetchAll();
+  s_->materialize();
   return static_cast<int>(s_->rowCount());
 }
 void RecordSet::MoveFirst() {
@@ -653,7 +652,7 @@ void RecordSet::MovePrevious() {
 }
 void RecordSet::MoveLast() {
   requireSet(s_);
-  s_->fetchAll();
+  s_->materialize();
   if (s_->rowCount() == 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
   s_->pos = static_cast<int>(s_->rowCount()) - 1;
 }
@@ -681,7 +680,7 @@ Field RecordSet::operator[](int index) {
 
 QStringList RecordSet::column(const QString& name) {
   requireSet(s_);
-  s_->fetchAll();
+  s_->materialize();
   const int i = s_->indexOf(name);
   if (i < 0) throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name));
   QStringList out;
@@ -732,7 +731,7 @@ void RecordSet::Update() {
   requireSet(s_);
   if (s_->mode == State::Browse)
     throw DbError(DbError::Other, QStringLiteral("Update sem Edit ou AddNew"));
-  s_->fetchAll();  // nothing may still be stepping while the table changes
+  s_->materialize();  // nothing may still be stepping while the table changes
   sqlite3* db = s_->c->db;
   const QString table = quoteIdent(s_->table);
   if (s_->mode == State::Adding) {
@@ -775,7 +774,6 @@ void RecordSet::Delete() {
     throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
   s_->materialize();
   if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  s_->fetchAll();
   sqlite3* db = s_->c->db;
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(s_->table));
   sqlite3_stmt* st = prepare(db, sql);

@@ -55,7 +55,6 @@ class TextBox : public QLineEdit {
   explicit TextBox(QWidget* parent = nullptr);
   ControlEvents on;
   QString Text() const { return text(); }
-  void setText2(const QString& t) { setText(t); }
 };
 
 // Multi-line text box.
@@ -96,7 +95,7 @@ class ComboBox : public QComboBox {
  public:
   explicit ComboBox(QWidget* parent = nullptr, bool editable = true);
   ControlEvents on;
-  QString Text() const { return isEditable() ? currentText() : currentText(); }
+  QString Text() const { return currentText(); }
   void setText(const QString& t);
   void setList(const QStringList& items);
   QStringList list() const { return model_->stringList(); }
