@@ -18,8 +18,7 @@ using Toolbar::Picture;
 
 namespace {
 
-// The form is laid out in pixels at 96 dpi; the framework takes twips.
-constexpr int T(int px) { return px * 15; }
+using Layout::tw;
 constexpr int kWidth = 960;
 constexpr int kMenu = 22;
 constexpr int kBody = 648;
@@ -48,7 +47,7 @@ void reportFailure() {
 
 }  // namespace
 
-CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), T(kWidth), T(kBody)) {
+CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), tw(kWidth), tw(kBody)) {
   build();
   wire();
 }
@@ -66,7 +65,7 @@ void CONHE::build() {
   QWidget* body = Toolbar::clientBelow(this, menu, kMenu);
 
   auto tool = [&](int i, Picture kind, const QString& tip) {
-    auto* b = make<ToolButton>(body, T(6 + i * 44), T(6), T(42), T(42), tip);
+    auto* b = make<ToolButton>(body, tw(6 + i * 44), tw(6), tw(42), tw(42), tip);
     b->setIcon(Toolbar::icon(kind, 30));
     b->setIconSize(QSize(30, 30));
     b->setFocusPolicy(Qt::StrongFocus);
@@ -81,18 +80,18 @@ void CONHE::build() {
 
   // Header, above the pages.
   const int hy = 26;
-  label(QStringLiteral("POSIÇÃO:"), T(236), T(8), T(110), T(16), body);
-  C1 = make<ComboBox>(body, T(236), T(hy), T(112), T(kRow));
-  label(QStringLiteral("DATA:"), T(356), T(8), T(90), T(16), body);
-  C2 = make<MaskEdBox>(body, T(356), T(hy), T(86), T(kRow));
-  label(QStringLiteral("NR.CONHECIMENTO:"), T(450), T(8), T(120), T(16), body);
-  C3 = make<TextBox>(body, T(450), T(hy), T(112), T(kRow));
-  label(QStringLiteral("NATUREZA DA OPERAÇÃO:"), T(570), T(8), T(250), T(16), body);
-  C4 = make<ComboBox>(body, T(570), T(hy), T(270), T(kRow));
-  label(QStringLiteral("CÓDIGO:"), T(848), T(8), T(100), T(16), body);
-  C5 = make<TextBox>(body, T(848), T(hy), T(102), T(kRow));
+  label(QStringLiteral("POSIÇÃO:"), tw(236), tw(8), tw(110), tw(16), body);
+  C1 = make<ComboBox>(body, tw(236), tw(hy), tw(112), tw(kRow));
+  label(QStringLiteral("DATA:"), tw(356), tw(8), tw(90), tw(16), body);
+  C2 = make<MaskEdBox>(body, tw(356), tw(hy), tw(86), tw(kRow));
+  label(QStringLiteral("NR.CONHECIMENTO:"), tw(450), tw(8), tw(120), tw(16), body);
+  C3 = make<TextBox>(body, tw(450), tw(hy), tw(112), tw(kRow));
+  label(QStringLiteral("NATUREZA DA OPERAÇÃO:"), tw(570), tw(8), tw(250), tw(16), body);
+  C4 = make<ComboBox>(body, tw(570), tw(hy), tw(270), tw(kRow));
+  label(QStringLiteral("CÓDIGO:"), tw(848), tw(8), tw(100), tw(16), body);
+  C5 = make<TextBox>(body, tw(848), tw(hy), tw(102), tw(kRow));
 
-  SSTab1 = make<TabControl>(body, T(4), T(56), T(kWidth - 8), T(566));
+  SSTab1 = make<TabControl>(body, tw(4), tw(56), tw(kWidth - 8), tw(566));
   page1 = SSTab1->addPage(QStringLiteral("Parte 1"));
   page2 = SSTab1->addPage(QStringLiteral("Parte 2"));
   page3 = SSTab1->addPage(QStringLiteral("Pesquisa"));
@@ -102,7 +101,7 @@ void CONHE::build() {
 
   auto* notice = label(QStringLiteral("A CONFIGURAÇÃO DA IMPRESSÃO DO CONHECIMENTO PODE SER COBRADA A PARTE - ESTE "
                                       "SOFTWARE NÃO GERA O ARQUIVO SINTEGRA."),
-                       T(4), T(626), T(kWidth - 8), T(18), body);
+                       tw(4), tw(626), tw(kWidth - 8), tw(18), body);
   notice->setAlignment(Qt::AlignCenter);
   QFont nf = notice->font();
   nf.setBold(true);
@@ -159,9 +158,9 @@ void CONHE::build() {
 }
 
 void CONHE::buildPage1(QWidget* p) {
-  auto cap = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y + 3), T(w), T(16), p); };
-  auto text = [&](int x, int y, int w) { return make<TextBox>(p, T(x), T(y), T(w), T(kRow)); };
-  auto combo = [&](int x, int y, int w) { return make<ComboBox>(p, T(x), T(y), T(w), T(kRow)); };
+  auto cap = [&](const QString& text, int x, int y, int w) { label(text, tw(x), tw(y + 3), tw(w), tw(16), p); };
+  auto text = [&](int x, int y, int w) { return make<TextBox>(p, tw(x), tw(y), tw(w), tw(kRow)); };
+  auto combo = [&](int x, int y, int w) { return make<ComboBox>(p, tw(x), tw(y), tw(w), tw(kRow)); };
   auto line = [&](int y) {
     auto* f = new QFrame(p);
     f->setFrameShape(QFrame::HLine);
@@ -177,7 +176,7 @@ void CONHE::buildPage1(QWidget* p) {
     name = combo(104, y, 426);
     cap(QStringLiteral("CNPJ:"), 540, y, 40);
     cnpj = text(578, y, 140);
-    search = make<CommandButton>(p, T(722), T(y), T(62), T(kRow), QStringLiteral("<Busca"));
+    search = make<CommandButton>(p, tw(722), tw(y), tw(62), tw(kRow), QStringLiteral("<Busca"));
     cap(QStringLiteral("I.E.:"), 792, y, 30);
     ie = text(822, y, 116);
   };
@@ -205,7 +204,7 @@ void CONHE::buildPage1(QWidget* p) {
   line(y - 20);
   cap(QStringLiteral("CONSIGNAT.:"), 8, y, 92);
   C12 = combo(104, y, 396);
-  Command8 = make<CommandButton>(p, T(504), T(y), T(26), T(kRow), QStringLiteral("<"));
+  Command8 = make<CommandButton>(p, tw(504), tw(y), tw(26), tw(kRow), QStringLiteral("<"));
   cap(QStringLiteral("ENDEREÇO:"), 540, y, 70);
   C13 = text(610, y, 328);
   y += 32;
@@ -243,14 +242,14 @@ void CONHE::buildPage1(QWidget* p) {
   C31 = text(316, y, 170);
 
   // The company of the bill, never shown.
-  auto* empresa = make<Label>(p, T(8), T(y + 40), T(60), T(16), QStringLiteral("EMPRESA:"));
+  auto* empresa = make<Label>(p, tw(8), tw(y + 40), tw(60), tw(16), QStringLiteral("EMPRESA:"));
   C57 = combo(104, y + 40, 300);
   empresa->hide();
   C57->hide();
 
   const int ny = 496;
   auto nav = [&](int x, Picture kind, const QString& tip) {
-    auto* b = make<ToolButton>(p, T(x), T(ny), T(32), T(28), tip);
+    auto* b = make<ToolButton>(p, tw(x), tw(ny), tw(32), tw(28), tip);
     b->setIcon(Toolbar::icon(kind, 18));
     b->setIconSize(QSize(18, 18));
     b->setAutoRaise(false);
@@ -258,24 +257,24 @@ void CONHE::buildPage1(QWidget* p) {
   };
   Command11 = nav(8, Picture::First, QStringLiteral("Primeiro"));
   Command13 = nav(42, Picture::Previous, QStringLiteral("Anterior"));
-  TL = make<Label>(p, T(78), T(ny), T(80), T(28), QString());
+  TL = make<Label>(p, tw(78), tw(ny), tw(80), tw(28), QString());
   TL->setAlignment(Qt::AlignCenter);
   TL->setFrameShape(QFrame::StyledPanel);
   TL->setFrameShadow(QFrame::Sunken);
   Command14 = nav(162, Picture::Next, QStringLiteral("Próximo"));
   Command12 = nav(196, Picture::Last, QStringLiteral("Último"));
-  Command2 = make<CommandButton>(p, T(832), T(ny), T(108), T(28), QStringLiteral("AVANÇA >"));
+  Command2 = make<CommandButton>(p, tw(832), tw(ny), tw(108), tw(28), QStringLiteral("AVANÇA >"));
 
   C16->setList({QStringLiteral("PAGO"), QStringLiteral("A PAGAR")});
   C25->setList({QStringLiteral("FRETE PAGO"), QStringLiteral("FRETE A PAGAR")});
 }
 
 void CONHE::buildPage2(QWidget* p) {
-  auto cap = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y + 3), T(w), T(16), p); };
-  auto over = [&](const QString& text, int x, int y, int w) { label(text, T(x), T(y - 17), T(w), T(16), p); };
-  auto text = [&](int x, int y, int w) { return make<TextBox>(p, T(x), T(y), T(w), T(kRow)); };
+  auto cap = [&](const QString& text, int x, int y, int w) { label(text, tw(x), tw(y + 3), tw(w), tw(16), p); };
+  auto over = [&](const QString& text, int x, int y, int w) { label(text, tw(x), tw(y - 17), tw(w), tw(16), p); };
+  auto text = [&](int x, int y, int w) { return make<TextBox>(p, tw(x), tw(y), tw(w), tw(kRow)); };
   auto amount = [&](int x, int y, int w, int decimals = 2) {
-    auto* b = make<AmountBox>(p, T(x), T(y), T(w), T(kRow), decimals);
+    auto* b = make<AmountBox>(p, tw(x), tw(y), tw(w), tw(kRow), decimals);
     amounts_ << b;
     return b;
   };
@@ -285,7 +284,7 @@ void CONHE::buildPage2(QWidget* p) {
     g->lower();
   };
   auto picture = [&](int x, int y) {
-    auto* l = make<Label>(p, T(x), T(y), T(22), T(kRow), QString());
+    auto* l = make<Label>(p, tw(x), tw(y), tw(22), tw(kRow), QString());
     l->setPixmap(Toolbar::pixmap(Picture::List, 20));
     l->setCursor(Qt::PointingHandCursor);
     l->setToolTip(QStringLiteral("Inclui ou exclui um item da lista"));
@@ -295,12 +294,12 @@ void CONHE::buildPage2(QWidget* p) {
   group(QStringLiteral("MERCADORIA(S)"), 4, 80);
   int y = 24;
   cap(QStringLiteral("NAT.DA CARGA:"), 12, y, 92);
-  C32 = make<ComboBox>(p, T(104), T(y), T(250), T(kRow));
+  C32 = make<ComboBox>(p, tw(104), tw(y), tw(250), tw(kRow));
   Image1 = picture(358, y);
   cap(QStringLiteral("QTDE.:"), 392, y, 44);
   C33 = text(436, y, 70);
   cap(QStringLiteral("ESPÉCIE:"), 518, y, 56);
-  C34 = make<ComboBox>(p, T(574), T(y), T(220), T(kRow));
+  C34 = make<ComboBox>(p, tw(574), tw(y), tw(220), tw(kRow));
   Image2 = picture(798, y);
   y += 28;
   cap(QStringLiteral("PESO KG:"), 12, y, 92);
@@ -315,11 +314,11 @@ void CONHE::buildPage2(QWidget* p) {
   group(QStringLiteral("VEÍCULO"), 90, 80);
   y = 110;
   cap(QStringLiteral("PLACA:"), 12, y, 92);
-  C40 = make<MaskEdBox>(p, T(104), T(y), T(80), T(kRow));
+  C40 = make<MaskEdBox>(p, tw(104), tw(y), tw(80), tw(kRow));
   cap(QStringLiteral("VEÍCULO:"), 196, y, 60);
   C39 = text(256, y, 230);
   cap(QStringLiteral(" MOTORISTA:"), 498, y, 76);
-  TEXT1 = make<ComboBox>(p, T(574), T(y), T(354), T(kRow));
+  TEXT1 = make<ComboBox>(p, tw(574), tw(y), tw(354), tw(kRow));
   y += 28;
   cap(QStringLiteral("LOCAL:"), 12, y, 92);
   C41 = text(104, y, 250);

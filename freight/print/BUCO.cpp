@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int T(int px) { return px * 15; }
+using Layout::tw;
 constexpr int kWidth = 900;
 
 QString today() { return Dates::toText(Clock::today()); }
@@ -26,26 +26,26 @@ QString bucoAmount(Money m) {
   return negative ? QLatin1Char('-') + t : t;
 }
 
-BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conhecimentos"), T(kWidth), T(520)) {
-  auto over = [this](const QString& text, int x, int w) { label(text, T(x), T(8), T(w), T(16)); };
+BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conhecimentos"), tw(kWidth), tw(520)) {
+  auto over = [this](const QString& text, int x, int w) { label(text, tw(x), tw(8), tw(w), tw(16)); };
   const int y = 26;
   over(QStringLiteral("DATA INICIAL:"), 8, 100);
-  A2 = make<MaskEdBox>(T(8), T(y), T(90), T(22));
+  A2 = make<MaskEdBox>(tw(8), tw(y), tw(90), tw(22));
   over(QStringLiteral("DATA FINAL:"), 108, 100);
-  A3 = make<MaskEdBox>(T(108), T(y), T(90), T(22));
-  Command1 = make<CommandButton>(T(208), T(y - 1), T(90), T(24), QStringLiteral("<Carrega"));
+  A3 = make<MaskEdBox>(tw(108), tw(y), tw(90), tw(22));
+  Command1 = make<CommandButton>(tw(208), tw(y - 1), tw(90), tw(24), QStringLiteral("<Carrega"));
   over(QStringLiteral("POR POSIÇÃO:"), 316, 120);
-  C78 = make<ComboBox>(T(316), T(y), T(130), T(22));
-  Command2 = make<CommandButton>(T(452), T(y - 1), T(90), T(24), QStringLiteral("<Carrega"));
-  Command3 = make<CommandButton>(T(kWidth - 98), T(y - 1), T(90), T(24), QStringLiteral("Volta"));
+  C78 = make<ComboBox>(tw(316), tw(y), tw(130), tw(22));
+  Command2 = make<CommandButton>(tw(452), tw(y - 1), tw(90), tw(24), QStringLiteral("<Carrega"));
+  Command3 = make<CommandButton>(tw(kWidth - 98), tw(y - 1), tw(90), tw(24), QStringLiteral("Volta"));
 
-  Grid1 = make<FlexGrid>(T(8), T(60), T(kWidth - 16), T(416));
+  Grid1 = make<FlexGrid>(tw(8), tw(60), tw(kWidth - 16), tw(416));
   PrintFields::setHeadings(Grid1, {{"DATA", 21},   {" CONTROLE", 10}, {" REMETENTE", 84},
                                    {" VALOR", 18}, {" FRETE", 22},    {" POSIÇÃO", 15}});
   Grid1->setColAlignmentRight(3);
 
-  NR = make<Label>(T(kWidth - 290), T(484), T(80), T(24), QString());
-  TL = make<Label>(T(kWidth - 202), T(484), T(194), T(24), QString());
+  NR = make<Label>(tw(kWidth - 290), tw(484), tw(80), tw(24), QString());
+  TL = make<Label>(tw(kWidth - 202), tw(484), tw(194), tw(24), QString());
   for (Label* l : {NR, TL}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);

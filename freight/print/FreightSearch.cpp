@@ -16,7 +16,7 @@
 namespace {
 
 // The page is laid out in pixels at 96 dpi; the framework takes twips.
-constexpr int T(int px) { return px * 15; }
+using Layout::tw;
 constexpr int kRow = 22;
 constexpr int kGridWidth = 928;
 
@@ -25,7 +25,7 @@ const QString kZero = QStringLiteral("0,00");
 template <class W, class... Args>
 W* place(QWidget* page, int x, int y, int w, int h, Args&&... args) {
   W* widget = new W(std::forward<Args>(args)..., page);
-  Layout::place(widget, T(x), T(y), T(w), T(h));
+  Layout::place(widget, tw(x), tw(y), tw(w), tw(h));
   return widget;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int T(int px) { return px * 15; }
+using Layout::tw;
 
 QString today() { return Dates::toText(Clock::today()); }
 
@@ -18,21 +18,21 @@ QDate dateOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
-PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), T(400), T(236)) {
-  auto row = [this](const QString& text, int y) { label(text, T(12), T(y + 3), T(120), T(16)); };
+PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), tw(400), tw(236)) {
+  auto row = [this](const QString& text, int y) { label(text, tw(12), tw(y + 3), tw(120), tw(16)); };
   row(QStringLiteral("DIAS VENC.:"), 14);
-  F2 = make<TextBox>(T(136), T(14), T(60), T(22));
+  F2 = make<TextBox>(tw(136), tw(14), tw(60), tw(22));
   row(QStringLiteral("DT. VENCIMENTO:"), 44);
-  F3 = make<MaskEdBox>(T(136), T(44), T(90), T(22));
+  F3 = make<MaskEdBox>(tw(136), tw(44), tw(90), tw(22));
   row(QStringLiteral("Nº DOC.:"), 74);
-  F4 = make<TextBox>(T(136), T(74), T(90), T(22));
+  F4 = make<TextBox>(tw(136), tw(74), tw(90), tw(22));
   row(QStringLiteral("VALOR:"), 104);
-  F5 = make<AmountBox>(T(136), T(104), T(120), T(22), 2);
+  F5 = make<AmountBox>(tw(136), tw(104), tw(120), tw(22), 2);
   row(QStringLiteral("HISTÓRICO:"), 134);
-  F6 = make<ComboBox>(T(136), T(134), T(250), T(22));
+  F6 = make<ComboBox>(tw(136), tw(134), tw(250), tw(22));
   row(QStringLiteral("DATA:"), 164);
-  F1 = make<MaskEdBox>(T(136), T(164), T(90), T(22));
-  Command1 = make<CommandButton>(T(136), T(198), T(130), T(28), QStringLiteral("&CONFIRMA"));
+  F1 = make<MaskEdBox>(tw(136), tw(164), tw(90), tw(22));
+  Command1 = make<CommandButton>(tw(136), tw(198), tw(130), tw(28), QStringLiteral("&CONFIRMA"));
 
   F3->setMask(QStringLiteral("##/##/####"));
   F1->setMask(QStringLiteral("##/##/####"));

@@ -7,11 +7,11 @@
 #include "shell/seam/Seam.h"
 
 namespace {
-constexpr int T(int px) { return px * 15; }
+using Layout::tw;
 }  // namespace
 
-imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Conhecimento"), T(440), T(200)) {
-  Image1 = make<Label>(T(0), T(0), T(120), T(200), QString());
+imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Conhecimento"), tw(440), tw(200)) {
+  Image1 = make<Label>(tw(0), tw(0), tw(120), tw(200), QString());
   Image1->setPixmap(Toolbar::pixmap(Toolbar::Picture::Print, 96));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setAutoFillBackground(true);
@@ -19,15 +19,15 @@ imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Co
   ip.setColor(QPalette::Window, QColor(40, 60, 110));
   Image1->setPalette(ip);
 
-  label(QStringLiteral("SELECIONE O MODELO E CLIQUE EM IMPRIMIR"), T(132), T(40), T(300), T(16));
-  tp = make<ComboBox>(T(132), T(58), T(250), T(22));
-  Command1 = make<CommandButton>(T(132), T(92), T(250), T(28), QStringLiteral(">  IMPRIMIR                    "));
-  Command2 = make<CommandButton>(T(132), T(126), T(250), T(28), QStringLiteral(">  DEFINIR IMPRESSORA"));
-  Label* notice = label(QStringLiteral("LIGUE A IMPRESSORA E COLOQUE O PAPEL."), T(132), T(164), T(300), T(16));
+  label(QStringLiteral("SELECIONE O MODELO E CLIQUE EM IMPRIMIR"), tw(132), tw(40), tw(300), tw(16));
+  tp = make<ComboBox>(tw(132), tw(58), tw(250), tw(22));
+  Command1 = make<CommandButton>(tw(132), tw(92), tw(250), tw(28), QStringLiteral(">  IMPRIMIR                    "));
+  Command2 = make<CommandButton>(tw(132), tw(126), tw(250), tw(28), QStringLiteral(">  DEFINIR IMPRESSORA"));
+  Label* notice = label(QStringLiteral("LIGUE A IMPRESSORA E COLOQUE O PAPEL."), tw(132), tw(164), tw(300), tw(16));
   QFont nf = notice->font();
   nf.setBold(true);
   notice->setFont(nf);
-  SSCommand4 = make<ToolButton>(T(402), T(4), T(32), T(32), QStringLiteral("Fecha"));
+  SSCommand4 = make<ToolButton>(tw(402), tw(4), tw(32), tw(32), QStringLiteral("Fecha"));
   SSCommand4->setIcon(Toolbar::icon(Toolbar::Picture::Back, 22));
   SSCommand4->setIconSize(QSize(22, 22));
   SSCommand4->setFocusPolicy(Qt::StrongFocus);

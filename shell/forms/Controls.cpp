@@ -1,9 +1,13 @@
 #include "Controls.h"
 #include "Layout.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHash>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -21,6 +25,13 @@ class EventsFilter : public QObject {
         // The field keeps its logical focus while a popup, menu or message
         // box is up; coming back to it is no new entry.
         if (hasFocus_) return false;
+        // A move made while the window was not active (a field focused by
+        // code under a message box) reaches the new field without a focus-out
+        // of the old one: the old one is left here, as any move leaves it.
+        QWidget* window = w_->window();
+        const QPointer<EventsFilter> holder = holders().value(window);
+        if (holder && holder != this) holder->leave();  // drops its entry
+        holders().insert(window, this);
         hasFocus_ = true;
         if (ev_->colourOnFocus) setBackColor(w_, Colors::Entry);
         if (ev_->selectOnEntry) selectAllLater();
@@ -34,17 +45,7 @@ class EventsFilter : public QObject {
         // The list of a combo box takes the focus inside its popup with no
         // reason of its own: still no move away from the field.
         if (QApplication::activePopupWidget()) return false;
-        if (!hasFocus_) return false;
-        hasFocus_ = false;
-        // A window that is closed or being destroyed is not left by the
-        // operator: its fields' leave logic must not run (their form may be
-        // half gone).
-        if (!w_->window()->isVisible()) return false;
-        if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
-        if (ev_->LostFocus) {
-          auto handler = ev_->LostFocus;  // the handler may replace itself
-          handler();
-        }
+        leave();
         return false;
       }
       case QEvent::KeyPress: {
@@ -85,6 +86,28 @@ class EventsFilter : public QObject {
   }
 
  private:
+  // The field held by each window's logical focus.
+  static QHash<QWidget*, QPointer<EventsFilter>>& holders() {
+    static QHash<QWidget*, QPointer<EventsFilter>> h;
+    return h;
+  }
+
+  void leave() {
+    if (!hasFocus_) return;
+    hasFocus_ = false;
+    auto it = holders().find(w_->window());
+    if (it != holders().end() && it.value() == this) holders().erase(it);
+    // A window that is closed or being destroyed is not left by the
+    // operator: its fields' leave logic must not run (their form may be
+    // half gone).
+    if (!w_->window()->isVisible()) return;
+    if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
+    if (ev_->LostFocus) {
+      auto handler = ev_->LostFocus;  // the handler may replace itself
+      handler();
+    }
+  }
+
   void selectAllLater() {
     QPointer<QWidget> w(w_);
     auto select = [w] {
@@ -192,7 +215,59 @@ void MaskEdBox::setValue(const QString& t) {
   const bool blocked = blockSignals(true);
   setText(t);
   blockSignals(blocked);
+  if (hasFocus()) toFirstFree();
 }
+
+int MaskEdBox::firstFree() const {
+  const QString shown = displayText();
+  for (int i = 0; i < places_.size(); ++i)
+    if (places_[i] && (i >= shown.size() || shown[i] == QLatin1Char(' '))) return i;
+  return shown.size();
+}
+
+void MaskEdBox::toFirstFree() {
+  if (mask_.isEmpty() || hasSelectedText()) return;
+  const int free = firstFree();
+  if (cursorPosition() > free) setCursorPosition(free);
+}
+
+// With a mask, a caret past the first free place takes no typing: an
+// emptied or entered box puts it on that place.
+void MaskEdBox::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  QPointer<MaskEdBox> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->hasFocus()) self->toFirstFree();
+  });
+}
+
+void MaskEdBox::mousePressEvent(QMouseEvent* e) {
+  QLineEdit::mousePressEvent(e);
+  toFirstFree();
+}
+
+namespace {
+// Enter on an opened list with nothing highlighted: the list closes, the
+// value stays and Enter goes on as it does with the list closed.
+class PopupEnter : public QObject {
+ public:
+  explicit PopupEnter(ComboBox* combo) : QObject(combo->view()), combo_(combo) { combo->view()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !combo_) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if ((ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) || combo_->view()->currentIndex().isValid())
+      return false;
+    combo_->hidePopup();
+    combo_->setFocus(Qt::PopupFocusReason);
+    QKeyEvent copy(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text());
+    QApplication::sendEvent(combo_, &copy);
+    return true;
+  }
+
+ private:
+  QPointer<ComboBox> combo_;
+};
+}  // namespace
 
 // --------------------------------------------------------------- ComboBox
 
@@ -252,6 +327,21 @@ void ComboBox::Clear() {
   model_->setStringList({});
   if (isEditable()) setEditText(QString());
   blockSignals(b);
+}
+
+// An opened list shows the field's value highlighted, or nothing when the
+// value is not in the list, so Enter on it never puts another entry there.
+void ComboBox::showPopup() {
+  if (!popupEnter_) popupEnter_ = new PopupEnter(this);
+  QComboBox::showPopup();
+  const int i = findText(currentText(), Qt::MatchFixedString);
+  QAbstractItemView* v = view();
+  if (i >= 0) {
+    v->setCurrentIndex(model()->index(i, modelColumn()));
+  } else {
+    v->selectionModel()->clear();
+    v->setCurrentIndex(QModelIndex());
+  }
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {

@@ -82,8 +82,15 @@ class MaskEdBox : public QLineEdit {
   QString ClipText() const;
   // Sets the text from code (with or without the literals); fires no event.
   void setValue(const QString& t);
+  // The first place of the mask still blank (the text's length when none).
+  int firstFree() const;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void toFirstFree();
   QString mask_;
   QVector<bool> places_;  // true where the mask takes a character
 };
@@ -105,12 +112,14 @@ class ComboBox : public QComboBox {
   int ListCount() const { return count(); }
   int ListIndex() const { return currentIndex(); }
   void setListIndex(int i) { setCurrentIndex(i); }
+  void showPopup() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QStringListModel* model_;
+  QObject* popupEnter_ = nullptr;
 };
 
 class ListBox : public QListWidget {

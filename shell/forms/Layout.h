@@ -6,6 +6,8 @@
 
 namespace Layout {
 constexpr int px(int twips) { return (twips + 7) / 15; }
+// Pixels at 96 dpi in twips, for windows laid out in pixels.
+constexpr int tw(int pixels) { return pixels * 15; }
 inline void place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
 }

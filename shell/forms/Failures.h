@@ -1,0 +1,49 @@
+#pragma once
+// The one way a window reports that the data engine refused a read or a
+// write: the normal pointer, the message ("Operação não realizada." unless
+// the window has its own text) and the window keeps what was typed.
+//
+//   if (!Failures::attempt([&] { CustomerData::save(r); })) return;
+//   Failures::attempt([&] { ... }, Failures::lockedOnly());   // a lookup the operator can do without
+#include "shell/data/Database.h"
+#include "shell/seam/Seam.h"
+
+#include <QString>
+
+namespace Failures {
+
+inline QString failedText() { return QStringLiteral("Operação não realizada."); }
+
+struct Policy {
+  QString text = failedText();
+  MsgIcon icon = MsgIcon::None;
+  bool reportLocked = true;  // a file or record another user holds
+  bool reportOthers = true;  // any other refusal of the engine
+};
+
+// Every failure reported, with the window's own text or icon.
+inline Policy report(MsgIcon icon = MsgIcon::None, const QString& text = failedText()) {
+  return Policy{text, icon, true, true};
+}
+// Only a lock is reported: a lookup or a list that cannot be read leaves
+// the operator to type the values instead.
+inline Policy lockedOnly() { return Policy{failedText(), MsgIcon::None, true, false}; }
+// Nothing reported: navigation and lookups whose windows say nothing when a
+// register cannot be read. A caller says beside the call why silence is right.
+inline Policy silent() { return Policy{failedText(), MsgIcon::None, false, false}; }
+
+// Runs a read or write; true when it ran to the end. A DbError is reported
+// as the policy says and ends the run.
+template <class Fn>
+bool attempt(Fn&& fn, const Policy& policy = Policy()) {
+  try {
+    fn();
+    return true;
+  } catch (const DbError& e) {
+    SetPointer(Pointer::Normal);
+    if (e.isLocked() ? policy.reportLocked : policy.reportOthers) MsgBox(policy.text, MsgButtons::Ok, policy.icon);
+    return false;
+  }
+}
+
+}  // namespace Failures

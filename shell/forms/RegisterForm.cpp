@@ -1,0 +1,71 @@
+#include "RegisterForm.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+ToolButton* RegisterForm::pictureButton(QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                                        Toolbar::Picture picture, const QString& tip, int iconPx,
+                                        std::function<void()> run) {
+  auto* b = make<ToolButton>(parent, leftTw, topTw, widthTw, heightTw, tip);
+  b->setIcon(Toolbar::icon(picture, iconPx));
+  b->setIconSize(QSize(iconPx, iconPx));
+  b->on.Click = run;
+  b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      k = 0;
+      b->click();
+    }
+  };
+  return b;
+}
+
+QWidget* RegisterForm::commandBar(const std::vector<Command>& commands, const BarLayout& layout, QMenuBar** menuOut) {
+  auto* bar = new QMenuBar(this);
+  std::vector<std::function<void()>> runs;
+  for (const Command& c : commands) {
+    auto run = c.run;
+    if (c.picture == Toolbar::Picture::Save)
+      run = [this, save = c.run] {
+        updateDerived();
+        save();
+      };
+    runs.push_back(run);
+    if (c.menu.isEmpty()) continue;
+    QAction* a = bar->addAction(c.menu);
+    connect(a, &QAction::triggered, this, [run] { run(); });
+    if (c.action) *c.action = a;
+  }
+  if (menuOut) *menuOut = bar;
+  QWidget* client = Toolbar::clientBelow(this, bar, layout.menuHeightPx);
+
+  int left = layout.leftTw;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
+    if (!c.button) continue;
+    ToolButton* b = pictureButton(client, left, layout.topTw, layout.widthTw, layout.heightTw, c.picture,
+                                  layout.captioned ? QString() : c.tip, layout.iconPx, runs[i]);
+    if (layout.captioned) {
+      b->setText(c.tip);
+      b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    b->setAutoRaise(layout.autoRaise);
+    b->setFocusPolicy(layout.focus);
+    *c.button = b;
+    left += layout.stepTw;
+  }
+  return client;
+}
+
+void RegisterForm::keyField(TextBox* box, std::function<void(const QString&)> load) {
+  keyBox_ = box;
+  box->on.LostFocus = [this, box, load] {
+    if (box->text() != shownKey_) load(box->text());
+  };
+}
+
+void RegisterForm::keyShown(const QString& key) { shownKey_ = key; }
+
+bool RegisterForm::correctsStored() {
+  return MsgBox(QStringLiteral("Deseja alterar o cadastro atual?"), MsgButtons::YesNo, MsgIcon::Question) ==
+         Answer::Yes;
+}
