@@ -11,6 +11,8 @@
 //
 // Each call opens its data file, reads and closes it again; a file that
 // cannot be read throws DbError (shell/data/Database.h).
+#include "shell/data/Row.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,19 +21,9 @@
 
 namespace Drivers {
 
-// One stored row, every column as text (a Null column reads as empty).
-class Row {
- public:
-  // By column name, case-blind ("a1" = "A1"); empty for a column not read.
-  QString operator[](const QString& column) const { return cols_.value(column.toUpper()); }
-  QString text(const QString& column) const { return (*this)[column]; }
-  bool has(const QString& column) const { return cols_.contains(column.toUpper()); }
-  void set(const QString& column, const QString& value) { cols_.insert(column.toUpper(), value); }
-  bool operator==(const Row& o) const { return cols_ == o.cols_; }
-
- private:
-  QHash<QString, QString> cols_;
-};
+// One stored row, every column as text by name, case-blind (a Null column
+// reads as empty).
+using Row = ::Row;
 
 // Letters and digits only, upper case: "abc-1234" -> "ABC1234",
 // "123.456.789-09" -> "12345678909".

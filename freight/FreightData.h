@@ -5,6 +5,8 @@
 // a file that cannot be read or written throws DbError.
 #include "shell/data/Database.h"
 
+#include "shell/data/Row.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -13,17 +15,9 @@
 
 namespace FreightData {
 
-// A row as text by column name (case-blind); a Null column reads as empty.
-class Row {
- public:
-  QString operator[](const QString& column) const { return cols_.value(column.toUpper()); }
-  void set(const QString& column, const QString& value) { cols_.insert(column.toUpper(), value); }
-  bool has(const QString& column) const { return cols_.contains(column.toUpper()); }
-  bool operator==(const Row& o) const { return cols_ == o.cols_; }
-
- private:
-  QHash<QString, QString> cols_;
-};
+// One stored row, every column as text by name, case-blind (a Null column
+// reads as empty).
+using Row = ::Row;
 
 // ---- Freight bills: table conhe, keyed by the six-digit number C3.
 
