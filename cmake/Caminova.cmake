@@ -215,7 +215,8 @@ include(GoogleTest)
 function(_cn_add_tests name)
   string(REGEX REPLACE "^test_" "" prefix ${name})
   add_dependencies(${name} cn_delivered)
-  gtest_discover_tests(${name} TEST_PREFIX "${prefix}." DISCOVERY_MODE PRE_TEST)
+  # Listing runs once after each build of the binary, when CTest starts.
+  gtest_discover_tests(${name} TEST_PREFIX "${prefix}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   # The environment is a list, which the discovery's own properties would
   # split: a script CTest reads after the discovered tests sets it on them.
   set(CN_TEST_LIST ${name}_TESTS)
