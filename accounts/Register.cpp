@@ -1,4 +1,4 @@
-#include "shell/Modules.h"
+#include "accounts/Register.h"
 
 #include "CDNF.h"
 

@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "agenda/Register.h"
 
 void registerAgendaForms() {}

@@ -1,3 +1,3 @@
-#include "shell/App.h"
+#include "App.h"
 
 int main(int argc, char** argv) { return App::run(argc, argv); }

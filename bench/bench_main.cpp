@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "shell/App.h"
+#include "app/App.h"
 #include "shell/testsupport/ScriptedSeam.h"
 
 #include <cstdio>

@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "billing/Register.h"
 
 void registerBillingForms() {}

@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "cashbook/Register.h"
 
 void registerCashbookForms() {}

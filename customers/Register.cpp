@@ -2,7 +2,7 @@
 #include "Cadastro.h"
 #include "Impe.h"
 #include "c1.h"
-#include "shell/Modules.h"
+#include "customers/Register.h"
 
 void registerCustomerForms() {
   Forms::add(QString::fromLatin1(Cadastro::kName), [] { return new Cadastro; });

@@ -1,6 +1,6 @@
 #include "Motoimpe.h"
 #include "Motorista.h"
-#include "shell/Modules.h"
+#include "drivers/Register.h"
 #include "veiculo.h"
 
 void registerDriverForms() {

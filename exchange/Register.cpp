@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "exchange/Register.h"
 
 void registerExchangeForms() {}

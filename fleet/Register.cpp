@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "fleet/Register.h"
 
 void registerFleetForms() {}

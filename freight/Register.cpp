@@ -1,6 +1,6 @@
 #include "CONHE.h"
 #include "print/Register.h"
-#include "shell/Modules.h"
+#include "freight/Register.h"
 
 void registerFreightForms() {
   Forms::add(QString::fromLatin1(CONHE::kName), [] { return new CONHE; });

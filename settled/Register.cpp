@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "settled/Register.h"
 
 void registerSettledForms() {}

@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "settlement/Register.h"
 
 void registerSettlementForms() {}

@@ -1,7 +1,7 @@
 #include "shell/AJUDA.h"
 #include "shell/CADEMPE.h"
 #include "shell/CADSENHA.h"
-#include "shell/Modules.h"
+#include "shell/Register.h"
 #include "shell/SubMenus.h"
 #include "shell/senhax.h"
 

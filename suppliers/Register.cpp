@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "suppliers/Register.h"
 
 void registerSupplierForms() {}

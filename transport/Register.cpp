@@ -1,3 +1,3 @@
-#include "shell/Modules.h"
+#include "transport/Register.h"
 
 void registerTransportForms() {}

@@ -1,11 +1,8 @@
 #pragma once
 // Rows for the customer tests, written straight into the program folder's files,
 // and the fixture of the customer window tests.
-#include "shell/data/Database.h"
+#include "SeedRows.h"
 #include "shell/testsupport/FormTesting.h"
-
-#include <QHash>
-#include <QString>
 
 // The customer window tests, all on one "today".
 class CustomerFormTest : public FormTest {
@@ -15,33 +12,3 @@ class CustomerFormTest : public FormTest {
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   }
 };
-
-namespace Seed {
-
-// A customer with a code and a name; further columns by name ("A26" -> "VIP").
-// A column given as a null QString is stored without a value.
-inline void customer(const QString& code, const QString& name, const QHash<QString, QString>& more = {}) {
-  Database db = Database::OpenDatabase("CADA.Mdb");
-  QStringList cols{"CODIGO", "A1"};
-  Params values{code, name};
-  for (auto it = more.begin(); it != more.end(); ++it) {
-    cols << it.key();
-    values.push_back(it.value().isNull() ? Param() : Param(it.value()));
-  }
-  QStringList marks;
-  for (int i = 0; i < cols.size(); ++i) marks << "?";
-  db.Execute(QString("INSERT INTO CADA (%1) VALUES (%2)").arg(cols.join(','), marks.join(',')), values);
-}
-
-inline void option(const QString& file, const QString& value) {
-  Database db = Database::OpenDatabase(file);
-  db.Execute("INSERT INTO A1 (A1) VALUES (?)", {value});
-}
-
-inline QVariant cell(const QString& file, const QString& sql, const Params& params = {}) {
-  return Database::OpenDatabase(file).scalar(sql, params);
-}
-
-inline int customers() { return cell("CADA.Mdb", "SELECT count(*) FROM CADA").toInt(); }
-
-}  // namespace Seed

@@ -1,4 +1,4 @@
-#include "Seed.h"
+#include "SeedRows.h"
 #include "customers/CustomerData.h"
 #include "shell/testsupport/ProgramFolder.h"
 

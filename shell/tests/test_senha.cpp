@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, BottomBandFollowsTheWindow) {
 
 }  // namespace
 
-#include "shell/App.h"
+#include "shell/AppSetUp.h"
 
 namespace {
 TEST(ProgramSafetyNet, AnUncaughtDataFailureEndsTheOperationNotTheProgram) {

@@ -1,8 +1,9 @@
-// Test entry point: a QApplication on the offscreen platform, the program's
-// set-up and forms, and a scripted seam in place of the desktop.
+// Test entry point of the form tests: a QApplication on the offscreen
+// platform, the program's set-up, the forms this test opens, and a scripted
+// seam in place of the desktop.
 #include "ScriptedSeam.h"
 #include "TestSeam.h"
-#include "shell/App.h"
+#include "shell/AppSetUp.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,12 +14,15 @@ ScriptedSeam* theSeam = nullptr;
 
 ScriptedSeam& testSeam() { return *theSeam; }
 
+// Registers the forms the test binary opens; each form test defines it.
+void registerTestForms();
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   App::setUp(app);
-  App::registerAllForms();
+  registerTestForms();
   ScriptedSeam seam;
   theSeam = &seam;
   setSeam(&seam);

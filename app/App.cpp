@@ -1,17 +1,10 @@
 #include "App.h"
 
 #include "Modules.h"
-#include "SENHA.h"
+#include "shell/SENHA.h"
 #include "shell/forms/Form.h"
-#include "shell/forms/Layout.h"
-#include "shell/data/Database.h"
-#include "shell/seam/Seam.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -29,31 +22,6 @@ class Application : public QApplication {
 }  // namespace
 
 namespace App {
-
-bool guarded(const std::function<bool()>& handle) {
-  try {
-    return handle();
-  } catch (const DbError& e) {
-    std::fprintf(stderr, "caminova: %s\n", e.what());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "caminova: %s\n", e.what());
-  }
-  SetPointer(Pointer::Normal);
-  MsgBox(QStringLiteral("Operação não realizada."));
-  return false;
-}
-
-void setUp(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("Caminova"));
-  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-  static QTranslator qtbase;
-  if (qtbase.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtbase);
-  Layout::installFontSubstitutes();
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  app.setFont(Layout::font());
-}
 
 void registerAllForms() {
   static bool done = false;

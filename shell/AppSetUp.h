@@ -1,6 +1,7 @@
 #pragma once
-// Program start: the application object, Portuguese texts, fonts, style,
-// the forms of every subsystem, and the main window (or one form by name).
+// What every start of the program's windows shares, the program itself or a
+// test: Portuguese texts, fonts, style and locale, and the last net under
+// every event.
 #include <functional>
 
 class QApplication;
@@ -8,9 +9,6 @@ class QApplication;
 namespace App {
 // Sets up a QApplication already made: translations, fonts, style, locale.
 void setUp(QApplication& app);
-// Registers the forms of every subsystem.
-void registerAllForms();
-int run(int argc, char** argv);
 // Runs one event's handling; a data failure (or any other exception) that
 // no form caught ends that operation with "Operação não realizada." and the
 // normal pointer, instead of ending the program.

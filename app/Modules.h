@@ -1,0 +1,16 @@
+#pragma once
+// Each subsystem registers its forms with the form registry.
+#include "accounts/Register.h"
+#include "agenda/Register.h"
+#include "billing/Register.h"
+#include "cashbook/Register.h"
+#include "customers/Register.h"
+#include "drivers/Register.h"
+#include "exchange/Register.h"
+#include "fleet/Register.h"
+#include "freight/Register.h"
+#include "settled/Register.h"
+#include "settlement/Register.h"
+#include "shell/Register.h"
+#include "suppliers/Register.h"
+#include "transport/Register.h"

@@ -1,0 +1,13 @@
+// Test entry point of the data tests: a core application with the program's
+// name and locale, no windows.
+#include <QCoreApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Caminova"));
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
