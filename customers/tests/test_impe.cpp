@@ -120,6 +120,19 @@ TEST_F(ReportsTest, FeedRowsOfEachOption) {
   }
 }
 
+TEST_F(ReportsTest, AFillReplacesTheFeedInOneStep) {
+  // Rows another operator's print left behind, not cleared by this one.
+  Database::OpenDatabase("Rela.Mdb").Execute("INSERT INTO Rela (NOME) VALUES ('DE OUTRO')");
+  EXPECT_EQ(ReportFeed::fill(Option::ByClassification, {"", "", "", "vip"}), 1);
+  EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));
+
+  // A fill that fails half way leaves the feed as it was.
+  Database::OpenDatabase("Rela.Mdb")
+      .Execute("CREATE TRIGGER refuse BEFORE INSERT ON Rela WHEN NEW.NOME = 'BIA' BEGIN SELECT RAISE(ABORT, 'x'); END");
+  EXPECT_THROW(ReportFeed::fill(Option::General, {}), DbError);
+  EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));
+}
+
 TEST_F(ReportsTest, ListsRenderTheirRowsAndHeadings) {
   Database::OpenDatabase("C15.Mdb").Execute("UPDATE C15 SET NOME = 'TRANSPORTES CAMINOVA LTDA', CIDADE = 'Recife', UF = 'PE'");
   ReportFeed::clear();
