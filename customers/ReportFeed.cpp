@@ -32,7 +32,10 @@ void clear() {
 }
 
 int fill(Option option, const FormValues& form) {
-  if (option == Option::RecordCard) return 0;
+  if (option == Option::RecordCard) {
+    clear();
+    return 0;
+  }
   QString filterColumn, filterValue, caption;
   switch (option) {
     case Option::BySalesperson:
@@ -52,7 +55,11 @@ int fill(Option option, const FormValues& form) {
   Database cada = Database::OpenDatabase(QStringLiteral("CADA.Mdb"));
   RecordSet rs = cada.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY length(CODIGO), CODIGO"));
   Database feed = Database::OpenDatabase(QStringLiteral("Rela.Mdb"));
+  // Emptied and filled in one transaction: two operators printing at once
+  // each leave only their own rows, never a mix, and a failure leaves the
+  // feed as it was.
   Transaction t(feed);
+  feed.Execute(QStringLiteral("DELETE FROM Rela"));
   int written = 0;
   for (; !rs.isEOF(); rs.MoveNext()) {
     if (!filterColumn.isEmpty()) {

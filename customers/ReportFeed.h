@@ -24,8 +24,8 @@ struct FormValues {
 
 // Removes every row of the feed.
 void clear();
-// Copies the customers the option lists into the (emptied) feed, in code
-// order; a customer passes when its column equals the form's value exactly
+// Replaces the rows of the feed by the customers the option lists, in code
+// order, emptying and filling it in one transaction; a customer passes when its column equals the form's value exactly
 // (case and blanks count; a Null never passes). Returns the rows written.
 int fill(Option option, const FormValues& form);
 

@@ -2,6 +2,7 @@
 
 #include "Cadastro.h"
 #include "CustomerData.h"
+#include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
@@ -68,6 +69,9 @@ c1::c1() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro"), 4785, 19
   Command2->on.Click = [this] { apaga(); };
   Command3->on.Click = [this] { Unload(); };
 }
+
+// Centred on the screen, like the search and the print dialogs.
+void c1::Form_Load() { Centraliza(this); }
 
 void c1::Form_Activate() { Text1->setFocus(Qt::OtherFocusReason); }
 

@@ -9,6 +9,7 @@ class c1 : public Form {
   static constexpr const char* kName = "c1";
   c1();
 
+  void Form_Load() override;
   void Form_Activate() override;
 
   // "&Inclui", "&Apaga".

@@ -2,6 +2,8 @@
 
 #include "DataSupport.h"
 
+#include <QRegularExpression>
+
 namespace VehicleData {
 
 namespace {
@@ -31,7 +33,13 @@ std::vector<Row> all() {
 
 std::optional<Row> byPlate(const QString& plate) { return Drivers::findVehicleByPlate(plate); }
 
-void save(const Row& fields) {
+bool isCompletePlate(const QString& plate) {
+  static const QRegularExpression full(QStringLiteral("^[A-Za-z]{3}[0-9]{4}$"));
+  return full.match(Drivers::normalised(plate)).hasMatch();
+}
+
+bool save(const Row& fields) {
+  if (!isCompletePlate(fields["x1"])) return false;
   Database db = open();
   {
     Transaction t(db);
@@ -42,6 +50,7 @@ void save(const Row& fields) {
     t.commit();
   }
   db.Close();
+  return true;
 }
 
 bool remove(const QString& plate) {

@@ -151,6 +151,11 @@ void veiculo::grava() {
     focusField(X1);
     return;
   }
+  if (!VehicleData::isCompletePlate(X1->Text())) {
+    MsgBox(QStringLiteral("A placa do veículo está incompleta: digite três letras e quatro números."));
+    focusField(X1);
+    return;
+  }
   // The plate is stored upper-cased, also when saved from the menu
   // without leaving the plate field.
   X1->setValue(X1->Text().toUpper());

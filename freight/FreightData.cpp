@@ -44,17 +44,25 @@ QStringList firstColumn(const QString& file, const QString& sql, const QString& 
   return out;
 }
 
-// The bills' number order is the text order of C3, which the key's index
-// serves; the neighbours are single keyed reads, never a walk.
+// The bills' number order is the order of the number's value, as the next
+// number counts it (the index on the value serves it), so 1000000 comes
+// after 999999; equal values (a number typed without its zeros, a number
+// that is no number) follow their text. The ends and the neighbours are
+// single keyed reads, never a walk.
+const QString kValue = QStringLiteral("CAST(C3 AS INTEGER)");
+
 std::optional<Row> neighbour(const QString& number, bool forward) {
   if (number.isEmpty()) return std::nullopt;
   Database db = Database::OpenDatabase(kBills);
   std::optional<Row> out;
   if (db.scalar(QStringLiteral("SELECT 1 FROM conhe WHERE C3 = ? LIMIT 1"), {number}).isValid()) {
+    const QVariant value = db.scalar(QStringLiteral("SELECT CAST(? AS INTEGER)"), {number});
     RecordSet rs = db.OpenRecordset(
-        forward ? QStringLiteral("SELECT * FROM conhe WHERE C3 > ? ORDER BY C3 LIMIT 1")
-                : QStringLiteral("SELECT * FROM conhe WHERE C3 < ? ORDER BY C3 DESC LIMIT 1"),
-        {number});
+        forward ? QStringLiteral("SELECT * FROM conhe WHERE %1 > ?1 OR (%1 = ?1 AND C3 > ?2) "
+                                 "ORDER BY %1, C3 LIMIT 1").arg(kValue)
+                : QStringLiteral("SELECT * FROM conhe WHERE %1 < ?1 OR (%1 = ?1 AND C3 < ?2) "
+                                 "ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue),
+        {value.toLongLong(), number});
     if (!rs.isEOF()) out = readRow(rs);
     rs.Close();
   }
@@ -105,11 +113,11 @@ std::optional<Row> loadBill(const QString& number) {
 }
 
 std::optional<Row> firstBill() {
-  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY C3 LIMIT 1"));
+  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY %1, C3 LIMIT 1").arg(kValue));
 }
 
 std::optional<Row> lastBill() {
-  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY C3 DESC LIMIT 1"));
+  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue));
 }
 
 std::optional<Row> previousBill(const QString& number) { return neighbour(number, false); }

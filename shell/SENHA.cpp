@@ -2,6 +2,7 @@
 
 #include "AbreModulo.h"
 #include "Pictures.h"
+#include "SiteLine.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Session.h"
 #include "shell/forms/Form.h"
@@ -109,17 +110,11 @@ void SENHA::startUp() {
   Centraliza(this);
 
   // Title line: the first line of site.txt; an empty file leaves its path.
-  QString line = AppFolder::file(QStringLiteral("site.txt"));
-  QFile site(line);
-  if (site.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    QTextStream in(&site);
-    in.setEncoding(QStringConverter::Utf8);
-    if (!in.atEnd()) line = in.readLine();
-    site.close();
-  } else {
+  QString line;
+  if (const std::optional<QString> site = SiteLine::read(AppFolder::file(QStringLiteral("site.txt"))))
+    line = *site;
+  else
     MsgBox(QStringLiteral("O arquivo site.txt não foi encontrado na pasta do programa."));
-    line.clear();
-  }
   setWindowTitle(QStringLiteral("Caminova - ") + line);
 
   // Company name: the first row of C15 in order of nome.

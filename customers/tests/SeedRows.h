@@ -22,6 +22,9 @@ inline void customer(const QString& code, const QString& name, const QHash<QStri
   db.Execute(QString("INSERT INTO CADA (%1) VALUES (%2)").arg(cols.join(','), marks.join(',')), values);
 }
 
+// Empties an option list (the delivered classifications hold "CLIENTE").
+inline void noOptions(const QString& file) { Database::OpenDatabase(file).Execute("DELETE FROM A1"); }
+
 inline void option(const QString& file, const QString& value) {
   Database db = Database::OpenDatabase(file);
   db.Execute("INSERT INTO A1 (A1) VALUES (?)", {value});

@@ -2,7 +2,10 @@
 #include "customers/Cadastro.h"
 #include "customers/c1.h"
 
+#include <QScreen>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <sqlite3.h>
 
@@ -56,6 +59,23 @@ TEST_F(OptionEditorTest, TheTitlePicksTheListAndAnAdditionGoesLastEverywhere) {
   e->NOME->setText("");
   e->Command1->click();
   EXPECT_EQ(messages().size(), 1);
+}
+
+TEST_F(OptionEditorTest, OpensCentredOnTheScreen) {
+  // In the program the editor's owner is the main window; placed away from
+  // the centre, the editor must still come up in the middle of the screen.
+  QWidget main;
+  main.setGeometry(0, 0, 300, 200);
+  main.show();
+  Forms::setMainWindow(&main);
+  c1* e = open("CADASTRO DE CLASSIFICAÇÃO");
+  const QRect screen = e->screen()->geometry();
+  const QPoint off = e->frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(off.x()), 2) << off.x();
+  EXPECT_LE(std::abs(off.y()), 2) << off.y();
+  e->Unload();
+  settle();
+  Forms::setMainWindow(nullptr);
 }
 
 TEST_F(OptionEditorTest, RemovingRebuildsTheFormListAndKeepsTheCustomersValue) {
@@ -142,7 +162,7 @@ TEST_F(OptionEditorTest, ThePicturesOfTheFormOpenItWithTheirTitle) {
     settle();
   }
   EXPECT_EQ(titles, QStringList({"CADASTRO DE VENDEDOR/ATENDENTE:Pedro", "CADASTRO DE TIPO/REGIÃO:Norte,Sul",
-                                 "CADASTRO DE CLASSIFICAÇÃO:"}));
+                                 "CADASTRO DE CLASSIFICAÇÃO:CLIENTE"}));
 }
 
 }  // namespace

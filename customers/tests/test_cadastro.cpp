@@ -15,6 +15,12 @@ const char* kValidCnpj = "11222333000181";
 
 class CadastroTest : public CustomerFormTest {
  protected:
+  // The tests seed the classifications they need: a list that has entries
+  // opens on entering its field.
+  void SetUp() override {
+    CustomerFormTest::SetUp();
+    Seed::noOptions("C3.Mdb");
+  }
   Cadastro* open() { return f = show<Cadastro>(); }
   Cadastro* f = nullptr;
 };
@@ -61,6 +67,11 @@ TEST_F(CadastroTest, SaveGivesTheNextCodeOnceAndThenChangesThatRow) {
   EXPECT_TRUE(f->A1->list().contains("DORA"));
   EXPECT_EQ(f->NN->text(), "");
   EXPECT_EQ(f->A1->Text(), "");
+}
+
+TEST_F(CustomerFormTest, ANewInstallOffersTheClassificationCliente) {
+  Cadastro* f = show<Cadastro>();
+  EXPECT_EQ(f->A26->list(), QStringList({"CLIENTE"}));
 }
 
 TEST_F(CadastroTest, NameAndClassificationAreRequired) {

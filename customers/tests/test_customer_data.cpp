@@ -143,4 +143,13 @@ TEST(OptionListFiles, AddOnceCaseBlindAndRemoveOneRow) {
   EXPECT_THROW(OptionLists::options("C9.Mdb"), DbError);
 }
 
+TEST(OptionListFiles, TheClassificationsComeWithCliente) {
+  // A save needs a classification and the loading order lists the
+  // customers classified CLIENTE: a new install offers it from the start.
+  ProgramFolder folder;
+  EXPECT_EQ(OptionLists::options("C3.Mdb"), QStringList({"CLIENTE"}));
+  EXPECT_EQ(OptionLists::options("C1.Mdb"), QStringList());
+  EXPECT_EQ(OptionLists::options("C2.Mdb"), QStringList());
+}
+
 }  // namespace

@@ -120,6 +120,19 @@ TEST_F(ReportsTest, FeedRowsOfEachOption) {
   }
 }
 
+TEST_F(ReportsTest, AFillReplacesTheFeedInOneStep) {
+  // Rows another operator's print left behind, not cleared by this one.
+  Database::OpenDatabase("Rela.Mdb").Execute("INSERT INTO Rela (NOME) VALUES ('DE OUTRO')");
+  EXPECT_EQ(ReportFeed::fill(Option::ByClassification, {"", "", "", "vip"}), 1);
+  EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));
+
+  // A fill that fails half way leaves the feed as it was.
+  Database::OpenDatabase("Rela.Mdb")
+      .Execute("CREATE TRIGGER refuse BEFORE INSERT ON Rela WHEN NEW.NOME = 'BIA' BEGIN SELECT RAISE(ABORT, 'x'); END");
+  EXPECT_THROW(ReportFeed::fill(Option::General, {}), DbError);
+  EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));
+}
+
 TEST_F(ReportsTest, ListsRenderTheirRowsAndHeadings) {
   Database::OpenDatabase("C15.Mdb").Execute("UPDATE C15 SET NOME = 'TRANSPORTES CAMINOVA LTDA', CIDADE = 'Recife', UF = 'PE'");
   ReportFeed::clear();
@@ -143,6 +156,30 @@ TEST_F(ReportsTest, ListsRenderTheirRowsAndHeadings) {
   EXPECT_TRUE(pages[0].contains(QRegularExpression("ANA +Aninha +3333-1111 +Recife")));
   EXPECT_FALSE(pages[0].contains("BIA"));
   EXPECT_TRUE(pages[0].contains("Total: 1 cliente(s)"));
+}
+
+TEST_F(ReportsTest, ALongNameWrapsInFullInTheListsAndLabels) {
+  const QString name = QString::fromUtf8("DISTRIBUIDORA DE BEBIDAS E ALIMENTOS SÃO JOÃO DO RIO VERMELHO LTDA EPPFINAL");
+  Seed::customer("0004", name, {{"A2", "Bebidas"}, {"A4", "3333-2222"}, {"A9", "Rua D"}, {"A12", "Olinda"},
+                                {"A18", "Pedro"}, {"A26", "VIP"}});
+  ReportFeed::fill(Option::General, {});
+  for (const char* report : {"R1.rpt", "R2.rpt"}) {
+    const QStringList pages = render(report, "Rela.Mdb");
+    ASSERT_EQ(pages.size(), 1) << report;
+    EXPECT_FALSE(pages[0].contains(QChar(0x2026))) << report;
+    for (const QString& word : name.split(' ')) EXPECT_TRUE(pages[0].contains(word)) << report << " " << word.toStdString();
+    // The other columns stay on the name's first line.
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("DISTRIBUIDORA DE BEBIDAS.* +Bebidas +3333-2222 +Olinda"))) << report;
+    // The rows below it are not overprinted.
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("\\n\\s*ANA +Aninha"))) << report;
+  }
+  for (Option o : {Option::SingleAddress, Option::Labels}) {
+    ReportFeed::fill(o, {"0004", "", "", "VIP"});
+    const QStringList pages = render(o == Option::Labels ? "R4.rpt" : "R3.rpt", "Rela.Mdb");
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_FALSE(pages[0].contains(QChar(0x2026)));
+    for (const QString& word : name.split(' ')) EXPECT_TRUE(pages[0].contains(word)) << word.toStdString();
+  }
 }
 
 TEST_F(ReportsTest, AddressLabelsAndRecordCardRender) {

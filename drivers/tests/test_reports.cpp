@@ -6,6 +6,7 @@
 #include "shell/testsupport/PdfText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using formtest::settle;
@@ -80,6 +81,47 @@ TEST_F(DriverReportsTest, SummaryListsEveryDriverAlsoAfterOneDriversRecord) {
   EXPECT_TRUE(all.contains("Total: 3 motorista(s)"));
   EXPECT_TRUE(testSeam().messages.empty());
   EXPECT_TRUE(d->isVisible());  // the dialog stays open after printing
+}
+
+// The column a text starts at on its line of the laid-out page text.
+int columnOf(const QString& page, const QString& text) {
+  const int at = page.indexOf(text);
+  if (at < 0) return -1;
+  return at - (page.lastIndexOf('\n', at) + 1);
+}
+
+TEST_F(DriverReportsTest, ListColumnsAndRecordLabelsStayInLine) {
+  Database m = folder.open("moto.mdb");
+  m.Execute("UPDATE CADA SET A1 = ?, A5 = ?, A16 = ?, A3 = ?, A9 = ?, A11 = ?, A14 = ?, A34 = ?, A4 = ?, A26 = ? "
+            "WHERE CODIGO = '0001'",
+            {QString::fromUtf8("JOÃO D'ÁVILA DE ALBUQUERQUE CAVALCANTI MARANHÃO NETO SEGUNDOFIM"), "(19) 99999-8888",
+             "12.345.678-9", "01/02/2020", "RUA DAS PALMEIRAS 100", "CENTRO", "13000-000", "03/04/1980", "AB123",
+             "123.45678.90-1"});
+  Motoimpe* d = openDialog(QString());
+  d->Option1->setChecked(true);
+  QTest::mouseClick(d->Command1, Qt::LeftButton);
+  settle();
+  const QString all = printed();
+  // Tractor and trailer plates apart, a long name in full on two lines.
+  EXPECT_TRUE(all.contains(QRegularExpression("ABC-1234 +XYZ-9876"))) << all.toStdString();
+  EXPECT_FALSE(all.contains(QChar(0x2026)));
+  EXPECT_TRUE(all.contains("SEGUNDOFIM"));
+  EXPECT_TRUE(all.contains(QRegularExpression("\\n\\s*0002 +ANA PAULA")));
+
+  d = openDialog(QString::fromUtf8("JOÃO D'ÁVILA DE ALBUQUERQUE CAVALCANTI MARANHÃO NETO SEGUNDOFIM"));
+  d->Option2->setChecked(true);
+  QTest::mouseClick(d->Command1, Qt::LeftButton);
+  settle();
+  const QString card = printed();
+  ASSERT_TRUE(card.contains("FICHA DO MOTORISTA"));
+  // Labels of one column start together, on every line.
+  for (const QStringList& column : {QStringList{"CPF:", "Endereço:", "Cidade:", "Nascimento:", "Carteira:"},
+                                    QStringList{"RG.:", "Fone:", "Nr. de INSS:"},
+                                    QStringList{"Cadastro:", "Bairro:", "CEP:"}}) {
+    const int first = columnOf(card, QString::fromUtf8(column[0].toUtf8()));
+    ASSERT_GE(first, 0) << column[0].toStdString();
+    for (const QString& label : column) EXPECT_EQ(columnOf(card, label), first) << label.toStdString();
+  }
 }
 
 TEST_F(DriverReportsTest, OneDriversRecordNeedsANameOnTheDriverWindow) {

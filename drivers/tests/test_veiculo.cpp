@@ -1,4 +1,6 @@
+#include "drivers/VehicleData.h"
 #include "drivers/veiculo.h"
+#include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QMenuBar>
@@ -88,6 +90,44 @@ TEST_F(VeiculoTest, SaveWithoutAPlateIsRefused) {
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("A placa do veículo não foi digitada.")}));
   EXPECT_TRUE(f->X1->hasFocus());
   EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(VeiculoTest, AHalfTypedPlateIsRefusedAndReplacesNoVehicle) {
+  // "A" would match a vehicle stored under a plate that normalises alike.
+  add("A", "VELHO", "10");
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::show<veiculo>();
+  for (const char* typed : {"a", "ab1234", "abc123", "abc"}) {
+    testSeam().messages.clear();
+    retype(f->X1, typed);
+    leave();
+    f->X2->setText("NOVO");
+    click(f->SSCommand1);
+    EXPECT_EQ(testSeam().messageTexts(),
+              QStringList({QString::fromUtf8("A placa do veículo está incompleta: digite três letras e quatro números.")}))
+        << typed;
+    EXPECT_TRUE(f->X1->hasFocus()) << typed;
+    EXPECT_EQ(f->X2->text(), "NOVO") << typed;  // the input stays on screen
+  }
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(db().scalar("SELECT x2 FROM veiculo WHERE x1 = 'A'").toString(), "VELHO");
+  EXPECT_EQ(db().scalar("SELECT x2 FROM veiculo WHERE x1 = 'ABC-1234'").toString(), "SCANIA R440");
+}
+
+TEST(VehiclePlate, OnlyAFullPlateIsCompleteAndOnlyItIsSaved) {
+  const struct {
+    const char* plate;
+    bool complete;
+  } cases[] = {{"ABC-1234", true}, {"abc1234", true}, {"Abc-1234", true}, {"A  -    ", false}, {"   -    ", false},
+               {"", false},        {"AB -1234", false}, {"ABC-123 ", false}, {"1BC-1234", false}, {"ABCD-1234", false},
+               {"ABC-12345", false}};
+  for (const auto& c : cases) EXPECT_EQ(VehicleData::isCompletePlate(c.plate), c.complete) << c.plate;
+
+  ProgramFolder folder;
+  Drivers::Row half;
+  half.set("x1", "A  -    ");
+  EXPECT_FALSE(VehicleData::save(half));
+  EXPECT_TRUE(VehicleData::all().empty());
 }
 
 TEST_F(VeiculoTest, AnUnknownPlateKeepsTheShownDataForANewVehicle) {

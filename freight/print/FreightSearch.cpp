@@ -125,6 +125,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
   t2->setText(QStringLiteral("0"));
   checkBounds();
   Grid1->setRows(1);
+  period_.clear();
   std::vector<BillLists::Bill> bills;
   try {
     bills = BillLists::ofPeriod(boundOf(D1), boundOf(D2), order);
@@ -139,6 +140,8 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
                                [&](const BillLists::Bill& b) { return b.status != status; }),
                 bills.end());
   }
+  period_ = QStringLiteral("%1 a %2").arg(Dates::toText(boundOf(D1)), Dates::toText(boundOf(D2)));
+  if (byStatus) period_ += QStringLiteral(" - posição: ") + Combo1->Text();
   Grid1->setRedraw(false);
   Grid1->setRows(1 + int(bills.size()));
   Money sum;
@@ -187,5 +190,6 @@ void FreightSearch::relatorio() {
   job.dataFile = QStringLiteral("TMP.MDB");
   job.templateName = QStringLiteral("rc.rpt");
   job.title = QStringLiteral("Relação de Conhecimentos");
+  job.values.insert(QStringLiteral("PERIODO"), period_);
   if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
 }

@@ -48,6 +48,8 @@ class FreightSearch : public QObject {
 
  private:
   void checkBounds();
+  // What the shown list covers, for the report's heading.
+  QString period_;
   QWidget* page_;
   Pick pick_;
 };

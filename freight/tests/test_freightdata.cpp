@@ -115,6 +115,23 @@ TEST_F(FreightDataTest, EveryColumnComesBackAsStored) {
   EXPECT_FALSE(FreightData::loadBill("").has_value());
 }
 
+TEST_F(FreightDataTest, NavigationFollowsTheNumbersValuePastSixDigits) {
+  for (const char* n : {"999999", "1000000", "000002", "1000001"}) store(n);
+  auto num = [](const std::optional<Row>& r) { return r ? (*r)["C3"] : QStringLiteral("-"); };
+  EXPECT_EQ(num(FreightData::firstBill()), "000002");
+  EXPECT_EQ(num(FreightData::lastBill()), "1000001");
+  EXPECT_EQ(num(FreightData::nextBill("000002")), "999999");
+  EXPECT_EQ(num(FreightData::nextBill("999999")), "1000000");
+  EXPECT_EQ(num(FreightData::previousBill("1000000")), "999999");
+  EXPECT_EQ(num(FreightData::nextBill("1000001")), "-");
+  EXPECT_EQ(num(FreightData::previousBill("000002")), "-");
+  // A number typed without its zeros sits beside the one of equal value.
+  store("2");
+  EXPECT_EQ(num(FreightData::firstBill()), "000002");
+  EXPECT_EQ(num(FreightData::nextBill("000002")), "2");
+  EXPECT_EQ(num(FreightData::previousBill("999999")), "2");
+}
+
 TEST_F(FreightDataTest, NavigationStopsAtBothEndsAndSkipsGaps) {
   EXPECT_FALSE(FreightData::firstBill().has_value());
   EXPECT_FALSE(FreightData::lastBill().has_value());

@@ -5,6 +5,7 @@
 #include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -37,6 +38,8 @@ QSizeF paperMm(const Template& t) {
 bool sameKey(const Cell& a, const Cell& b) {
   return a.null == b.null && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
 }
+
+double grownHeight(const Document& doc, const Section* s, const Band& band);
 
 class Layouter {
  public:
@@ -139,7 +142,7 @@ class Layouter {
   void finishPage() {
     if (pageFooter_) {
       Band b{pageFooter_, lastRow_, 0, int(doc_.data.rows.size()) - 1, t_.left,
-             paper_.height() - t_.bottom - pageFooter_->height};
+             paper_.height() - t_.bottom - pageFooter_->height, pageFooter_->height};
       doc_.pages.back().push_back(b);
     }
   }
@@ -159,8 +162,15 @@ class Layouter {
       nextRow_ = row + 1;
       lastRow_ = row;
     }
-    doc_.pages.back().push_back(Band{s, row, first, last, t_.left, y_});
-    y_ += s->height;
+    Band band{s, row, first, last, t_.left, y_, s->height};
+    band.height = grownHeight(doc_, s, band);
+    if (!frame && band.height > s->height && y_ + band.height > bottom_ + 1e-6 && body_) {
+      finishPage();
+      startPage(false);
+      band.y = y_;
+    }
+    doc_.pages.back().push_back(band);
+    y_ += band.height;
     if (!frame) body_ = true;
     if (s->pageBreak) pendingBreak_ = true;
   }
@@ -192,7 +202,7 @@ void layoutLabels(Document& doc) {
     const int col = cell % t.across;
     const int line = cell / t.across;
     doc.pages.back().push_back(
-        Band{detail, i, 0, i, t.left + col * (t.cellW + t.gapX), t.top + line * (t.cellH + t.gapY)});
+        Band{detail, i, 0, i, t.left + col * (t.cellW + t.gapX), t.top + line * (t.cellH + t.gapY), t.cellH});
   }
 }
 
@@ -343,8 +353,11 @@ void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it,
   }
 
   QStringList lines = wrapLines(text, f, dev, r.width());
-  const double floor = base * 0.8;
-  while (lines.size() * metrics().lineSpacing() > r.height() && size * 0.93 >= floor) {
+  // A little smaller first; `fit` goes on until every line is in the box,
+  // so the text is printed in full.
+  const double floor = it.fit ? 3 : base * 0.8;
+  while (lines.size() * metrics().lineSpacing() - (it.fit ? metrics().leading() : 0) > r.height() &&
+         size * 0.93 >= floor) {
     resize(size * 0.93);
     lines = wrapLines(text, f, dev, r.width());
   }
@@ -365,6 +378,37 @@ void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it,
                line);
     y += fm.lineSpacing();
   }
+}
+
+// Lines are measured as the printer lays them out (fonts are unhinted, so
+// sizes scale with the resolution).
+QPaintDevice* measuringDevice() {
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_Mono);
+    img.setDotsPerMeterX(qRound(1200 / 0.0254));
+    img.setDotsPerMeterY(qRound(1200 / 0.0254));
+    return img;
+  }();
+  return &device;
+}
+
+double grownHeight(const Document& doc, const Section* s, const Band& band) {
+  double height = s->height;
+  for (const Item& it : s->items) {
+    if (it.kind != Item::Text || !it.grow) continue;
+    const QString text = itemText(doc, it, band, 0, 0);
+    if (text.isEmpty()) continue;
+    QPaintDevice* dev = measuringDevice();
+    const double mm = 1200 / 25.4;
+    const QFont f = fontOf(*doc.tpl, it, it.size > 0 ? it.size : doc.tpl->size);
+    const QFontMetricsF fm(f, dev);
+    // A little narrower than the box, so the printer never needs a line more.
+    const double width = (it.w - (it.frame ? 1.6 : 0)) * mm * 0.97;
+    const int lines = int(wrapLines(text, f, dev, width).size());
+    const double need = (lines * fm.lineSpacing() - fm.leading()) / mm + 0.6;
+    if (need > it.h) height = std::max(height, s->height + need - it.h);
+  }
+  return height;
 }
 
 }  // namespace
@@ -445,7 +489,7 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
     for (const Band& b : doc.pages[size_t(i)]) {
       if (b.section->stripe.isValid() && b.row % 2 == 1 && !t.labels()) {
         const double width = paperMm(t).width() - t.left - t.right;
-        p.fillRect(QRectF(b.x * mm, b.y * mm, width * mm, b.section->height * mm), b.section->stripe);
+        p.fillRect(QRectF(b.x * mm, b.y * mm, width * mm, b.height * mm), b.section->stripe);
       }
       for (const Item& it : b.section->items) {
         const double x = (b.x + it.x) * mm;
@@ -462,7 +506,8 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
             p.setBrush(Qt::NoBrush);
             break;
           case Item::Text: {
-            const QRectF box(x, y, it.w * mm, it.h * mm);
+            const double grown = it.grow ? std::max(0.0, b.height - b.section->height) : 0;
+            const QRectF box(x, y, it.w * mm, (it.h + grown) * mm);
             if (it.frame) {
               p.setPen(QPen(it.color, 0.2 * mm));
               p.drawRect(box);

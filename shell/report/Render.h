@@ -39,6 +39,7 @@ struct Band {
   int row = -1;
   int first = 0, last = -1;
   double x = 0, y = 0;  // mm from the paper's top-left corner
+  double height = 0;    // mm; more than the section's when a `grow` item needs it
 };
 
 struct Document {

@@ -215,6 +215,8 @@ Item item(const std::vector<Token>& tk, const QString& family) {
       if (key == QLatin1String("bold") && text) it.bold = true;
       else if (key == QLatin1String("italic") && text) it.italic = true;
       else if (key == QLatin1String("wrap") && text) it.wrap = true;
+      else if (key == QLatin1String("fit") && text) it.wrap = it.fit = true;
+      else if (key == QLatin1String("grow") && text) it.wrap = it.fit = it.grow = true;
       else if (key == QLatin1String("frame") && text) it.frame = true;
       else if (key == QLatin1String("blankzero") && text) it.blankZero = true;
       else if (key == QLatin1String("squeeze") && text) it.squeeze = true;

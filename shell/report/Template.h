@@ -75,7 +75,13 @@
 //   size=9  bold  italic  family=Courier  color=#RRGGBB
 //   align=left|center|right   (money and number default to right)
 //   valign=top|middle|bottom  (default middle)
-//   wrap       word-wraps over the lines that fit in H
+//   wrap       word-wraps over the lines that fit in H (shrunk a little,
+//              then the last line elided with "…")
+//   fit        wraps, and the text gets smaller until every line is in the
+//              box: a name, address or note on a document printed in full
+//   grow       wraps, and the band grows by what the text needs beyond H
+//              (a list row with a long name takes two lines instead of a
+//              tiny font); the band's other items keep their places
 //   frame      draws a box around the item      blankzero  prints nothing for 0
 //   squeeze    tidies a line of several terms: a fixed text goes with the
 //              term after it (a text after the last term with that term) and
@@ -84,8 +90,9 @@
 //              "{END}, {BAIRRO} - {CIDADE}" has no dangling commas and
 //              "Fone {FONE}   Fax {FAX}" drops "Fone" without a phone.
 // Printed texts are trimmed at both ends.
-// Text that does not fit is shrunk a little, then elided with "…"; amounts,
-// numbers and dates are shrunk until they fit, never cut.
+// Text that does not fit is shrunk a little, then elided with "…" (not with
+// `fit` or `grow`); amounts, numbers and dates are shrunk until they fit,
+// never cut.
 //
 // Example:
 //   [report]
@@ -141,6 +148,8 @@ struct Item {
   QString family;     // empty: the template's
   double size = 0;    // 0: the template's
   bool bold = false, italic = false, wrap = false, frame = false, blankZero = false, squeeze = false;
+  bool fit = false;      // wrap, smaller until all of it is in the box
+  bool grow = false;     // fit, and the band grows with the text
   bool numeric = false;  // shrink to fit, never elide
   QColor color = Qt::black;
   QColor fill;        // boxes; invalid = none

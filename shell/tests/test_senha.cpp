@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +34,53 @@ TEST_F(MainWindowTest, TitleTakesTheFirstLineOfSiteTxt) {
   w.startUp();
   EXPECT_EQ(w.windowTitle(), "Caminova - " + folder.file("site.txt"));
   EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MainWindowTest, TheTitleLineLosesControlCharactersAndIsCapped) {
+  const QString a120 = QString(120, QLatin1Char('A'));
+  struct C {
+    QByteArray content;
+    QString line;
+  };
+  const C cases[] = {
+      {"Transportes\tR\x01\x1b[31mápidos\r\nsegunda", QStringLiteral("TransportesR[31mápidos")},
+      {"Caminova\x7f\xc2\x85 Log\xe2\x80\xaeistica\n", QStringLiteral("Caminova Logistica")},
+      // Not UTF-8: read as Latin-1, as older files were written.
+      {"Transportes R\xe1pidos\n", QStringLiteral("Transportes Rápidos")},
+      {"\xf0\x9f\x9a\x9a Frete", QStringLiteral("\U0001F69A Frete")},
+      {QByteArray(300, 'A') + "\n", a120},
+      // A single huge line is read only as far as the title needs.
+      {QByteArray(5 * 1024 * 1024, 'A'), a120},
+      {QByteArray(3000, '\0') + "Z", QStringLiteral("Z")},
+  };
+  for (const auto& c : cases) {
+    folder.write("site.txt", c.content);
+    SENHA w;
+    w.startUp();
+    EXPECT_EQ(w.windowTitle(), "Caminova - " + c.line) << c.content.left(40).toHex().toStdString();
+  }
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MainWindowTest, StartsWithARandomBinarySiteTxt) {
+  for (quint32 seed = 1; seed <= 40; ++seed) {
+    QRandomGenerator random(seed);
+    QByteArray content(int(random.bounded(1, 70000)), '\0');
+    for (char& c : content) c = char(random.bounded(256));
+    // Every third file without a line break: one long binary line.
+    if (seed % 3 == 0) content.replace('\n', '\xff');
+    folder.write("site.txt", content);
+    SENHA w;
+    w.startUp();
+    w.show();
+    QApplication::processEvents();
+    const QString title = w.windowTitle();
+    ASSERT_TRUE(title.startsWith("Caminova - ")) << seed;
+    const QList<uint> line = title.mid(11).toUcs4();
+    EXPECT_LE(line.size(), 120) << seed;
+    for (uint c : line) EXPECT_TRUE(QChar::isPrint(char32_t(c))) << seed << " " << c;
+    w.close();
+  }
 }
 
 TEST_F(MainWindowTest, CompanyNameIsTheFirstInNameOrder) {

@@ -2,6 +2,7 @@
 #include "freight/CONHE.h"
 #include "freight/print/imco.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace printtest;
@@ -83,6 +84,29 @@ TEST_F(ImcoTest, PrintsTheStoredBillAsADocument) {
   QTest::mouseClick(d->SSCommand4, Qt::LeftButton);
   settle();
   EXPECT_EQ(Forms::find<imco>(), nullptr);
+}
+
+TEST_F(ImcoTest, LongNamesAddressesAndNotesPrintInFullWithTheTerms) {
+  const QString sender = u("TRANSPORTADORA E DISTRIBUIDORA DE ALIMENTOS NORTE NORDESTE COMÉRCIO LTDA FILIALSUL");
+  const QString street = u("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA 12345 BLOCO B SALA 1201 FUNDOS");
+  const QString recipient = u("COOPERATIVA AGROINDUSTRIAL DOS PRODUTORES RURAIS DO OESTE PARANAENSE UNIDADEDOIS");
+  const QString notes = u("PRIMEIRA LINHA: entregar somente em horário comercial, com agendamento prévio "
+                          "junto ao recebedor e conferência das caixas FIMDANOTA");
+  folder.open("conhe.mdb")
+      .Execute("UPDATE conhe SET C6 = ?, C7 = ?, C19 = ?, C55 = ?, C56 = ?, C16 = ?, A = ?, B = ? WHERE C3 = ?",
+               {sender, street, recipient, notes, u("segunda linha da observação"), "PAGO", "X", "",
+                "000007"});
+  imco* d = openDialog("000007");
+  QTest::mouseClick(d->Command1, Qt::LeftButton);
+  settle();
+  const QString text = printed();
+  EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+  // Wrapped over two lines in their boxes, every word is there.
+  for (const QString& whole : {sender, street, recipient, notes})
+    for (const QString& word : whole.split(' ')) EXPECT_TRUE(text.contains(word)) << word.toStdString();
+  EXPECT_TRUE(text.contains(u("segunda linha da observação")));
+  EXPECT_TRUE(text.contains(u("FRETE (CIF / FOB)")));
+  EXPECT_TRUE(text.contains(QRegularExpression(u("PAGO +\\( X \\) CIF +\\( +\\) FOB")))) << text.toStdString();
 }
 
 TEST_F(ImcoTest, ANumberNotStoredPrintsNoBill) {

@@ -207,6 +207,7 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
 
   const QString text = printed();
   EXPECT_TRUE(text.contains(u("RELAÇÃO DE CONHECIMENTOS")));
+  EXPECT_TRUE(text.contains(u("Período: 01/12/2026 a 20/01/2027")));
   EXPECT_TRUE(text.contains("CAMINOVA TRANSPORTES LTDA"));
   const int a = text.indexOf("000002"), b = text.indexOf("000003"), c = text.indexOf("000001"),
             d = text.indexOf("000004");
@@ -221,7 +222,18 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
   QTest::mouseClick(s->Command3, Qt::LeftButton);
   QTest::mouseClick(s->Command5, Qt::LeftButton);
   EXPECT_EQ(tmp.scalar("SELECT count(*) FROM TMP").toInt(), 0);
-  EXPECT_TRUE(printed().contains("0 conhecimento(s)"));
+  const QString empty = printed();
+  EXPECT_TRUE(empty.contains("0 conhecimento(s)"));
+  EXPECT_TRUE(empty.contains(u("Período: 01/01/2020 a 02/01/2020")));
+
+  // One status: the page names it; the period is the one loaded, not one
+  // typed after the load.
+  period("01/12/2026", "20/01/2027");
+  s->Combo1->setText("EMITIDA");
+  QTest::mouseClick(s->Command4, Qt::LeftButton);
+  period("01/01/2030", "02/01/2030");
+  QTest::mouseClick(s->Command5, Qt::LeftButton);
+  EXPECT_TRUE(printed().contains(u("Período: 01/12/2026 a 20/01/2027 - posição: EMITIDA")));
 }
 
 }  // namespace

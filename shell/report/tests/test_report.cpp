@@ -265,6 +265,35 @@ field 150 55 30 6 VALOR format=money blankzero
   EXPECT_EQ(render(QStringLiteral("FORM.rpt"), QStringLiteral("CODIGO = ?"), {"9999"}).size(), 1);
 }
 
+TEST_F(ReportTest, FitPrintsAWrappedTextInFullAndGrowMakesTheRowTaller) {
+  folder.write(QStringLiteral("FIT.rpt"), R"(
+[report]
+query = SELECT CODIGO, NOME, CIDADE FROM CLI
+sort = CODIGO
+[detail height=5]
+field 0 0 40 5 NOME grow
+field 45 0 30 5 CIDADE
+[reportfooter height=20]
+text 0 5 35 6 "Observação longa demais para as duas linhas do seu quadro, até o FIMDOTEXTO" fit
+)");
+  const QString name = QStringLiteral("EMPRESA DE TRANSPORTES RODOVIARIOS DE CARGAS PESADAS DO INTERIOR PAULISTA");
+  add(1, QStringLiteral("ANA"), QStringLiteral("SANTOS"), QStringLiteral("0"));
+  add(2, name, QStringLiteral("CAMPINAS"), QStringLiteral("0"));
+  add(3, QStringLiteral("BIA"), QStringLiteral("SOROCABA"), QStringLiteral("0"));
+  const QStringList pages = render(QStringLiteral("FIT.rpt"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(pages[0].contains(QChar(0x2026))) << pages[0].toStdString();
+  for (const QString& word : name.split(QLatin1Char(' '))) EXPECT_TRUE(pages[0].contains(word)) << word.toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("FIMDOTEXTO"))) << pages[0].toStdString();
+  // The grown row keeps its city beside the first line and pushes the next
+  // record below its last line.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("EMPRESA DE +CAMPINAS")).match(pages[0]).hasMatch())
+      << pages[0].toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("PAULISTA\\s*\\n\\s*BIA +SOROCABA")).match(pages[0]).hasMatch())
+      << pages[0].toStdString();
+
+}
+
 TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
   addMany(2);
   struct Case {
