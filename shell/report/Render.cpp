@@ -513,7 +513,18 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
               p.drawRect(box);
             }
             const QString text = itemText(doc, it, b, i + 1, pages);
-            if (!text.isEmpty()) drawText(p, printer, t, it, box, text, mm);
+            if (text.isEmpty()) break;
+            if (grown > 0 && it.valign == Qt::AlignVCenter) {
+              // A grown text starts on the line the rest of the row is
+              // printed on: its first line sits where a one-line text would.
+              double size = it.size > 0 ? it.size : t.size;
+              const double line = QFontMetricsF(fontOf(t, it, size), printer).height();
+              Item top = it;
+              top.valign = Qt::AlignTop;
+              drawText(p, printer, t, top, box.adjusted(0, std::max(0.0, (it.h * mm - line) / 2), 0, 0), text, mm);
+            } else {
+              drawText(p, printer, t, it, box, text, mm);
+            }
             break;
           }
         }
