@@ -2,7 +2,7 @@
 // The freight-bill form ("Conhecimento"): issues, computes, stores, finds,
 // pages through, deletes and prints freight bills, and hands a stored bill
 // to the billing dialog. Opened modal and loaded afresh at each opening.
-#include "AmountBox.h"
+#include "shell/forms/AmountBox.h"
 #include "FreightData.h"
 #include "shell/forms/Form.h"
 

@@ -40,10 +40,7 @@ class BillingTest : public FormTest {
   // As the freight-bill form opens it after a save.
   CDNF* open(const QString& total = QStringLiteral("100,00")) {
     CDNF* f = Forms::get<CDNF>();
-    f->ND->setText("123");
-    f->C1->setValue(kBillDate);
-    f->C3->setText(total);
-    f->C2->setText(QStringLiteral("ALFA LTDA"));
+    f->lancaConhecimento("123", QDate(2024, 1, 5), Money::parseOrZero(total), QStringLiteral("ALFA LTDA"));
     EXPECT_TRUE(formtest::present(f));
     return f;
   }

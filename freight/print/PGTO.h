@@ -2,7 +2,7 @@
 // "Faturamento": posts one open receivable for the issue of a freight bill,
 // with its date, a due date (typed, or a term in days), a value and a name.
 // Nothing hands it a bill; it starts with today's date and empty fields.
-#include "freight/AmountBox.h"
+#include "shell/forms/AmountBox.h"
 #include "shell/forms/Form.h"
 
 class PGTO : public Form {

@@ -3,7 +3,7 @@
 // display format ("#,##0.00", or with three decimals) while the field does
 // not have the focus, and as typed while it has. Text() is always the text
 // as typed or as set by code, never the display form.
-#include "shell/forms/Controls.h"
+#include "Controls.h"
 
 class AmountBox : public MaskEdBox {
   Q_OBJECT
