@@ -298,8 +298,7 @@ void CDNF::confirma() {
   LedgerData::Billing b;
   b.document = ND->text();
   b.customer = C2->text();
-  // An empty item is stored as empty text, never as no value.
-  b.plan = D8->Text().isNull() ? QString(QLatin1String("")) : D8->Text();
+  b.plan = D8->Text();
   b.today = Clock::today();
   const auto rows = rowsOf(Grid1);
   for (const auto& r : rows) {
