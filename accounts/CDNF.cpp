@@ -20,6 +20,8 @@ constexpr int kHeight = 5760;
 constexpr int kLine = 300;     // height of a field
 constexpr int kLabel = 225;    // height of a caption above its field
 
+const QString kValueRefused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
+
 QString pad(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 
 // Notes the row under a double click before the grid handles it: a click
@@ -239,20 +241,31 @@ void CDNF::checkDue() {
   if (!Dates::isValid(C7->Text())) C7->setValue(QString());
 }
 
-// "O campo [VLR. PARC.], não contém um valor válido.": the text stays for
-// the operator to correct, and the focus goes back to it.
+// The value is no amount: the text stays for the operator to correct, and
+// the focus goes back to it.
 void CDNF::refuseValue() {
-  MsgBox(QStringLiteral("O campo [VLR. PARC.], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
+  MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
   QPointer<CDNF> self(this);
   QTimer::singleShot(0, this, [self] {
     if (self && self->isVisible()) self->focusField(self->C5);
   });
 }
 
+namespace {
+// A typed instalment value in cents; nothing when it is no amount, or when
+// in cents it would be past what an amount holds (99.999.999.999.999,9999
+// rounds up to fifteen integer digits).
+std::optional<Money> valueInCents(const QString& typed) {
+  const auto m = Money::parse(typed);
+  if (!m) return std::nullopt;
+  return Money::fromWide(m->roundedToCents().raw());
+}
+}  // namespace
+
 void CDNF::leaveValue() {
   const QString t = C5->text();
   if (t.trimmed().isEmpty()) return;
-  if (const auto m = Money::parse(t)) {
+  if (const auto m = valueInCents(t)) {
     refusedValue_.clear();
     C5->setText(m->format());
     return;
@@ -264,7 +277,7 @@ void CDNF::leaveValue() {
 void CDNF::addInstalment() {
   // An empty value is added as it is (zero); an unreadable one never.
   const QString typed = C5->text();
-  const auto value = typed.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parse(typed);
+  const auto value = typed.trimmed().isEmpty() ? std::optional<Money>(Money()) : valueInCents(typed);
   if (!value) {
     // Leaving the field has just said so when the click on "< LANÇA" took
     // the focus from it.
@@ -275,7 +288,7 @@ void CDNF::addInstalment() {
   const int r = Grid1->Rows();
   Grid1->setRows(r + 1);
   Grid1->setTextMatrix(r, 0, C7->ClipText().isEmpty() ? QString() : C7->Text());
-  Grid1->setTextMatrix(r, 1, value->roundedToCents().format());
+  Grid1->setTextMatrix(r, 1, value->format());
   Grid1->setTextMatrix(r, 2, C6->currentText());
   proposeNext();
   focusField(C5);
@@ -304,8 +317,7 @@ void CDNF::confirma() {
   for (const auto& r : rows) {
     const auto value = Money::parse(r.value);
     if (!value) {
-      MsgBox(QStringLiteral("O campo [VLR. PARC.], não contém um valor válido."), MsgButtons::Ok,
-             MsgIcon::Exclamation);
+      MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
       Grid1->setCurrentCell(static_cast<int>(b.instalments.size()) + Grid1->FixedRows(), 1);
       focusField(Grid1);
       return;

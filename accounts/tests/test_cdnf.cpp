@@ -320,25 +320,33 @@ TEST_F(BillingTest, ProposalsOfASmallTotalAddUpToIt) {
 // stays, no instalment takes it and nothing is posted.
 TEST_F(BillingTest, AValueTooLargeIsRefusedAndNothingPosted) {
   const QString refused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
-  f = open();
-  typeInto(f->C5, "123456789012345");
-  formtest::press(f->C5);  // Enter: on to LANÇAR EM
-  settle();
-  EXPECT_EQ(testSeam().messageTexts(), QStringList{refused});
-  EXPECT_EQ(f->C5->text(), "123456789012345");
-  EXPECT_TRUE(f->C5->hasFocus());
-  QTest::mouseClick(f->Command3, Qt::LeftButton);  // "< LANÇA"
-  settle();
-  EXPECT_EQ(grid(), QStringList{});
-  EXPECT_EQ(f->C5->text(), "123456789012345");
+  // Fifteen integer digits, and fourteen that round up to fifteen in cents.
+  for (const char* text : {"123456789012345", "99999999999999,999"}) {
+    const QString typed = QString::fromLatin1(text);
+    testSeam().clear();
+    f = open();
+    typeInto(f->C5, typed);
+    formtest::press(f->C5);  // Enter: on to LANÇAR EM
+    settle();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList{refused}) << text;
+    EXPECT_EQ(f->C5->text(), typed);
+    EXPECT_TRUE(f->C5->hasFocus());
+    QTest::mouseClick(f->Command3, Qt::LeftButton);  // "< LANÇA"
+    settle();
+    EXPECT_EQ(grid(), QStringList{}) << text;
+    EXPECT_EQ(f->C5->text(), typed);
+    QTest::keyClick(f->C5, Qt::Key_F1);
+    settle();
+    Forms::unloadAll();
+  }
   // Set from code without leaving the field, the add says so itself.
   testSeam().clear();
+  f = open();
   f->C5->setText("99999999999999999");
   QMetaObject::invokeMethod(f->Command3, "click");
   settle();
   EXPECT_EQ(testSeam().messageTexts(), QStringList{refused});
   EXPECT_EQ(grid(), QStringList{});
-  QPointer<CDNF> p(f);
   QTest::keyClick(f->C5, Qt::Key_F1);
   EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
   EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
