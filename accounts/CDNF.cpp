@@ -10,6 +10,8 @@
 #include "shell/seam/Seam.h"
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 // Twips of the layout.
@@ -17,6 +19,8 @@ constexpr int kWidth = 8160;
 constexpr int kHeight = 5760;
 constexpr int kLine = 300;     // height of a field
 constexpr int kLabel = 225;    // height of a caption above its field
+
+const QString kValueRefused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
 
 QString pad(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 
@@ -135,12 +139,10 @@ CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), k
 
   // Typed as a plain number, shown with two decimals while not typed in.
   C5->on.GotFocus = [this] {
-    if (!C5->text().isEmpty()) C5->setText(Money::parseOrZero(C5->text()).plain());
+    if (const auto m = Money::parse(C5->text())) C5->setText(m->plain());
   };
   C5->on.KeyPress = valueKeys(C5, C6);
-  C5->on.LostFocus = [this] {
-    if (!C5->text().isEmpty()) C5->setText(Money::parseOrZero(C5->text()).format());
-  };
+  C5->on.LostFocus = [this] { leaveValue(); };
 
   C6->on.GotFocus = [this] { C6->setCurrentIndex(0); };
 
@@ -190,9 +192,15 @@ void CDNF::Form_Load() {
   C4->setFocus();
 }
 
-namespace {
-Money totalOf(const Label* c3) { return Money::parseOrZero(c3->text()); }
+void CDNF::lancaConhecimento(const QString& number, const QDate& date, Money total, const QString& customer) {
+  ND->setText(number);
+  C1->setValue(date.isValid() ? Dates::toText(date) : QString());
+  total_ = total;
+  C3->setText(total.format());
+  C2->setText(customer);
+}
 
+namespace {
 std::vector<Instalments::Row> rowsOf(const FlexGrid* g) {
   std::vector<Instalments::Row> rows;
   for (int r = 1; r < g->Rows(); ++r)
@@ -212,13 +220,13 @@ void CDNF::instalmentValue() {
   C4->setText(pad(n, 2));
   // The share in cents, and the last instalment the rest, so the
   // instalments add up to the total.
-  const Money total = totalOf(C3);
+  const Money total = total_;
   const Money value = Instalments::next(total, n, valuesOf(Grid1)).value_or(Instalments::share(total, n));
   C5->setText(C5->hasFocus() ? value.plain() : value.format());
 }
 
 void CDNF::proposeNext() {
-  if (auto v = Instalments::next(totalOf(C3), Instalments::count(C4->text()), valuesOf(Grid1)))
+  if (auto v = Instalments::next(total_, Instalments::count(C4->text()), valuesOf(Grid1)))
     C5->setText(v->format());
 }
 
@@ -233,11 +241,54 @@ void CDNF::checkDue() {
   if (!Dates::isValid(C7->Text())) C7->setValue(QString());
 }
 
+// The value is no amount: the text stays for the operator to correct, and
+// the focus goes back to it.
+void CDNF::refuseValue() {
+  MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
+  QPointer<CDNF> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->isVisible()) self->focusField(self->C5);
+  });
+}
+
+namespace {
+// A typed instalment value in cents; nothing when it is no amount, or when
+// in cents it would be past what an amount holds (99.999.999.999.999,9999
+// rounds up to fifteen integer digits).
+std::optional<Money> valueInCents(const QString& typed) {
+  const auto m = Money::parse(typed);
+  if (!m) return std::nullopt;
+  return Money::fromWide(m->roundedToCents().raw());
+}
+}  // namespace
+
+void CDNF::leaveValue() {
+  const QString t = C5->text();
+  if (t.trimmed().isEmpty()) return;
+  if (const auto m = valueInCents(t)) {
+    refusedValue_.clear();
+    C5->setText(m->format());
+    return;
+  }
+  refusedValue_ = t;
+  refuseValue();
+}
+
 void CDNF::addInstalment() {
+  // An empty value is added as it is (zero); an unreadable one never.
+  const QString typed = C5->text();
+  const auto value = typed.trimmed().isEmpty() ? std::optional<Money>(Money()) : valueInCents(typed);
+  if (!value) {
+    // Leaving the field has just said so when the click on "< LANÇA" took
+    // the focus from it.
+    if (typed != refusedValue_) refuseValue();
+    else focusField(C5);
+    return;
+  }
   const int r = Grid1->Rows();
   Grid1->setRows(r + 1);
   Grid1->setTextMatrix(r, 0, C7->ClipText().isEmpty() ? QString() : C7->Text());
-  Grid1->setTextMatrix(r, 1, Money::parseOrZero(C5->text()).roundedToCents().format());
+  Grid1->setTextMatrix(r, 1, value->format());
   Grid1->setTextMatrix(r, 2, C6->currentText());
   proposeNext();
   focusField(C5);
@@ -262,7 +313,17 @@ void CDNF::confirma() {
   b.customer = C2->text();
   b.plan = D8->Text();
   b.today = Clock::today();
-  for (const auto& r : rowsOf(Grid1)) b.instalments.push_back({r.due, r.value, r.destination});
+  const auto rows = rowsOf(Grid1);
+  for (const auto& r : rows) {
+    const auto value = Money::parse(r.value);
+    if (!value) {
+      MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
+      Grid1->setCurrentCell(static_cast<int>(b.instalments.size()) + Grid1->FixedRows(), 1);
+      focusField(Grid1);
+      return;
+    }
+    b.instalments.push_back({Dates::parse(r.due), *value, r.destination});
+  }
   SetPointer(Pointer::Hourglass);
   try {
     const LedgerData::Posted p = LedgerData::postBilling(b);
@@ -271,7 +332,12 @@ void CDNF::confirma() {
   } catch (const LedgerData::Refusal& r) {
     SetPointer(Pointer::Normal);
     MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation);
-    focusField(r.field == LedgerData::Refusal::Document ? static_cast<QWidget*>(ND) : C7);
+    if (r.field == LedgerData::Refusal::Destination) {
+      Grid1->setCurrentCell(r.instalment + Grid1->FixedRows(), 2);
+      focusField(Grid1);
+    } else {
+      focusField(r.field == LedgerData::Refusal::Document ? static_cast<QWidget*>(ND) : C7);
+    }
     return;
   } catch (const DbError&) {
     SetPointer(Pointer::Normal);

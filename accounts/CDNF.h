@@ -5,10 +5,13 @@
 // as open receivables.
 //
 // The freight-bill form opens it after a save: Forms::get<CDNF>() loads it
-// (the loading fills its defaults), then the opener writes ND (bill number),
-// C1 (bill date, dd/mm/yyyy), C3 (the total, "1.234,56") and C2 (sender) and
-// shows it with Forms::showModal(CDNF::kName). Nothing is handed back.
+// (the loading fills its defaults), then the opener hands over the bill
+// with lancaConhecimento and shows it with Forms::showModal(CDNF::kName).
+// Nothing is handed back.
+#include "shell/data/Money.h"
 #include "shell/forms/Form.h"
+
+#include <QDate>
 
 class CDNF : public Form {
   Q_OBJECT
@@ -16,6 +19,10 @@ class CDNF : public Form {
   static constexpr const char* kName = "CDNF";
   CDNF();
   void Form_Load() override;
+
+  // The bill to post: its number (NR.DOC.), date (DATA:, replacing today's),
+  // freight total (TOTAL:) and sender (CLIENTE:).
+  void lancaConhecimento(const QString& number, const QDate& date, Money total, const QString& customer);
 
   // Posts every instalment of the grid, all or nothing, and closes. A
   // refused or failed posting says so and keeps the dialog and its grid.
@@ -44,6 +51,11 @@ class CDNF : public Form {
   void addInstalment();     // Command3
   void removeInstalment();  // double click on the grid
   void proposeNext();
+  void leaveValue();        // leaving C5
+  void refuseValue();       // says the value of C5 cannot be read
+
+  Money total_;
+  QString refusedValue_;  // the unreadable text the last leaving of C5 refused
 
   int pointerRow_ = -1;  // the grid row under the last double click, -1 for none
 };

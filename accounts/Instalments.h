@@ -10,17 +10,22 @@
 
 namespace Instalments {
 
-// An equal share of the total, rounded to cents half away from zero; a
-// count below one gives the whole total.
+// An equal share of the total in cents, rounded half away from zero, but
+// never so high that the shares before the last pass the total: then the
+// share is cut down to the cent. A count below one gives the whole total.
 Money share(Money total, int count);
 
 // The total in `count` instalments that add up to it exactly: equal shares,
-// the last taking the remainder ("100,00" in three: 33,33 33,33 33,34).
+// the last taking the remainder ("100,00" in three: 33,33 33,33 33,34;
+// "0,47" in 93: ninety-two of 0,00 and 0,47). None is below zero for a
+// total of zero or more.
 std::vector<Money> split(Money total, int count);
 
 // The value proposed for the next instalment when `added` are already
-// entered: the share, or for the last of `count` what is left of the total
-// (never below zero). Nothing once `count` instalments are entered.
+// entered: the share, but never more than is left of the total, and for
+// the last of `count` what is left (never below zero). Accepting every
+// proposal adds up to the total. Nothing once `count` instalments are
+// entered.
 std::optional<Money> next(Money total, int count, const std::vector<Money>& added);
 
 // A whole number typed into a count box ("3", "03", "2,5" rounds to 3);

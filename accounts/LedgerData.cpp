@@ -1,7 +1,6 @@
 #include "LedgerData.h"
 
 #include "cashbook/CashData.h"
-#include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
 #include <QRegularExpression>
@@ -35,8 +34,8 @@ std::optional<qint64> documentNumber(const QString& text, bool* ok) {
 }
 
 Posted postBilling(const Billing& b) {
-  const QString toCash = QStringLiteral("CAIXA");
-  const QString toAccounts = QStringLiteral("CONTAS");
+  const QString& toCash = kToCash;
+  const QString& toAccounts = kToAccounts;
   bool anyCash = false, anyAccount = false;
   for (const Instalment& i : b.instalments) {
     anyCash = anyCash || i.destination == toCash;
@@ -45,9 +44,20 @@ Posted postBilling(const Billing& b) {
   Posted out;
   if (!anyCash && !anyAccount) return out;
 
-  // Refusals come before any file is touched: a receivable with no due date
-  // would be missed by every search of open accounts, and the document
-  // number is what searches by document compare.
+  // Refusals come before any file is touched. An instalment without a
+  // destination would be part of the total that silently goes nowhere.
+  for (size_t n = 0; n < b.instalments.size(); ++n) {
+    const Instalment& i = b.instalments[n];
+    if (i.destination != toCash && i.destination != toAccounts)
+      throw Refusal(Refusal::Destination,
+                    QStringLiteral("A parcela %1 (valor %2) está sem o campo [LANÇAR EM]: escolha CAIXA ou "
+                                   "CONTAS, ou retire a parcela com um duplo clique. Nada foi lançado.")
+                        .arg(n + 1)
+                        .arg(i.value.format()),
+                    static_cast<int>(n));
+  }
+  // A receivable with no due date would be missed by every search of open
+  // accounts, and the document number is what searches by document compare.
   std::optional<qint64> document;
   if (anyAccount) {
     bool ok = false;
@@ -55,7 +65,7 @@ Posted postBilling(const Billing& b) {
     if (!ok)
       throw Refusal(Refusal::Document, QStringLiteral("O campo [NR.DOC.], deve ser um número."));
     for (const Instalment& i : b.instalments)
-      if (i.destination == toAccounts && !Dates::parse(i.due).isValid())
+      if (i.destination == toAccounts && !i.due.isValid())
         throw Refusal(Refusal::Due, QStringLiteral("O campo [VENC.], não pode ficar em branco."));
   }
 
@@ -82,7 +92,7 @@ Posted postBilling(const Billing& b) {
 
   Transaction t(db);
   for (const Instalment& i : b.instalments) {
-    const Money value = Money::parseOrZero(i.value);
+    const Money value = i.value;
     if (i.destination == toCash) {
       CashData::Entry e;
       e.date = b.today;
@@ -97,7 +107,7 @@ Posted postBilling(const Billing& b) {
       Account a;
       a.kind = QStringLiteral("Receber");
       a.emission = b.today;
-      a.due = Dates::parse(i.due);
+      a.due = i.due;
       a.document = document;
       a.value = value;
       a.history = b.customer;

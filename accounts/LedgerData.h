@@ -50,17 +50,22 @@ std::optional<qint64> documentNumber(const QString& text, bool* ok);
 // Why a billing was refused before anything was written: the text to show
 // and the field to correct.
 struct Refusal : std::runtime_error {
-  enum Field { Document, Due };
-  Refusal(Field f, const QString& text) : std::runtime_error(text.toStdString()), field(f), message(text) {}
+  enum Field { Document, Due, Destination };
+  Refusal(Field f, const QString& text, int instalment = -1)
+      : std::runtime_error(text.toStdString()), field(f), message(text), instalment(instalment) {}
   Field field;
   QString message;
+  int instalment;  // the instalment to correct (0 = first), -1 for none
 };
 
-// One instalment of a billing, as the grid shows it.
+inline const QString kToCash = QStringLiteral("CAIXA");
+inline const QString kToAccounts = QStringLiteral("CONTAS");
+
+// One instalment of a billing.
 struct Instalment {
-  QString due;          // dd/mm/yyyy, or empty
-  QString value;        // "1.234,56"
-  QString destination;  // "CAIXA", "CONTAS", or anything else (posted nowhere)
+  QDate due;            // invalid when none was given
+  Money value;
+  QString destination;  // kToCash, kToAccounts, or anything else (no destination)
 };
 
 struct Billing {
@@ -79,10 +84,12 @@ struct Posted {
 
 // Posts every instalment: a "CAIXA" one becomes a cash-book credit dated
 // today plus a posting-date row, a "CONTAS" one an open receivable due on
-// its date. All rows or none: throws Refusal before writing when a
-// receivable has no valid due date or the document is not a number, and
-// DbError (after rolling back) when a file is missing, locked or refuses a
-// row.
+// its date. A billing where no instalment has a destination posts nothing.
+// All rows or none: throws Refusal before writing when some instalments
+// have a destination and another has none (it would be left out while the
+// rest posts), when a receivable has no due date or the document is not a
+// number, and DbError (after rolling back) when a file is missing, locked
+// or refuses a row.
 Posted postBilling(const Billing& b);
 
 }  // namespace LedgerData

@@ -849,10 +849,7 @@ void CONHE::grava() {
   if (!Forms::has(QString::fromLatin1(CDNF::kName))) return;
   CDNF* f = Forms::get<CDNF>();
   if (!f) return;
-  f->ND->setText(C3->text());
-  f->C1->setValue(dateOf(C2));
-  f->C3->setText(FreightMath::amountText(FreightMath::amount(total->Text())));
-  f->C2->setText(C6->Text());
+  f->lancaConhecimento(C3->text(), Dates::parse(dateOf(C2)), FreightMath::amount(total->Text()), C6->Text());
   Forms::showModal(QString::fromLatin1(CDNF::kName));
 }
 

@@ -1,49 +1,36 @@
 #include "FreightMath.h"
 
-#include <limits>
-
 namespace FreightMath {
 
 namespace {
-// Rounds num/den to the nearest integer, half away from zero.
-__int128 roundedQuotient(__int128 num, __int128 den) {
-  const bool neg = (num < 0) != (den < 0);
-  if (num < 0) num = -num;
-  if (den < 0) den = -den;
-  __int128 q = num / den;
-  if ((num % den) * 2 >= den) ++q;
-  return neg ? -q : q;
-}
-// Whether a figure in cents can be held as an amount.
-bool fitsCents(__int128 num, __int128 den) {
-  const __int128 q = (num < 0 ? -num : num) / (den < 0 ? -den : den);
-  return q < std::numeric_limits<int64_t>::max() / Money::kScale * 100;
-}
-constexpr __int128 kScale = Money::kScale;
-constexpr __int128 kCent = Money::kScale / 100;  // raw units per cent
-}  // namespace
+using Wide = Money::Wide;
+constexpr Wide kScale = Money::kScale;
+constexpr Wide kCent = Money::kScale / 100;  // raw units per cent
 
-// Each result is rounded to cents once, from the exact figure, so no tie is
-// decided twice.
-static __int128 exactTotal(Money byWeight, Money byValue, const Extras& extras) {
-  __int128 exact = static_cast<__int128>(byWeight.raw()) * byValue.raw();  // scale^2
-  for (Money e : extras) exact += static_cast<__int128>(e.raw()) * kScale;
+// The exact total, in ten-thousandths squared.
+Wide exactTotal(Money byWeight, Money byValue, const Extras& extras) {
+  Wide exact = Wide(byWeight.raw()) * byValue.raw();
+  for (Money e : extras) exact += Wide(e.raw()) * kScale;
   return exact;
 }
 
+// An exact figure rounded once to cents, so no tie is decided twice.
+Wide centsOf(Wide exact, Wide unitsPerCent) { return Money::roundedQuotient(exact, unitsPerCent); }
+}  // namespace
+
 std::optional<Money> freightTotal(Money byWeight, Money byValue, const Extras& extras) {
-  const __int128 exact = exactTotal(byWeight, byValue, extras);
-  if (!fitsCents(exact, kScale * kCent)) return std::nullopt;
-  return Money::fromCents(static_cast<int64_t>(roundedQuotient(exact, kScale * kCent)));
+  return Money::fromWide(centsOf(exactTotal(byWeight, byValue, extras), kScale * kCent) * kCent);
 }
 
 QString freightTotalText(Money byWeight, Money byValue, const Extras& extras) {
   if (const auto t = freightTotal(byWeight, byValue, extras)) return amountText(*t);
-  __int128 cents = roundedQuotient(exactTotal(byWeight, byValue, extras), kScale * kCent);
+  // Past what an amount holds: written out in full, a text that no save
+  // takes as an amount.
+  Wide cents = centsOf(exactTotal(byWeight, byValue, extras), kScale * kCent);
   const bool neg = cents < 0;
   if (neg) cents = -cents;
   QString digits;
-  for (__int128 u = cents / 100; u > 0 || digits.isEmpty(); u /= 10)
+  for (Wide u = cents / 100; u > 0 || digits.isEmpty(); u /= 10)
     digits.prepend(QChar(u'0' + static_cast<int>(u % 10)));
   for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
   const int c = static_cast<int>(cents % 100);
@@ -53,17 +40,8 @@ QString freightTotalText(Money byWeight, Money byValue, const Extras& extras) {
 
 std::optional<Money> icmsValue(Money base, Money ratePercent) {
   if (ratePercent.isZero()) return std::nullopt;
-  const __int128 exact = static_cast<__int128>(base.raw()) * ratePercent.raw();  // scale^2, percent
-  if (!fitsCents(exact, kScale * kCent * 100)) return std::nullopt;
-  return Money::fromCents(static_cast<int64_t>(roundedQuotient(exact, kScale * kCent * 100)));
+  const Wide exact = Wide(base.raw()) * ratePercent.raw();  // ten-thousandths squared, in percent
+  return Money::fromWide(centsOf(exact, kScale * kCent * 100) * kCent);
 }
-
-Money amount(const QString& text) { return Money::parseOrZero(text); }
-
-bool isAmount(const QString& text) {
-  return text.trimmed().isEmpty() || Money::parse(text).has_value();
-}
-
-QString amountText(Money m) { return m.format(2); }
 
 }  // namespace FreightMath

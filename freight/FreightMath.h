@@ -30,11 +30,11 @@ std::optional<Money> icmsValue(Money base, Money ratePercent);
 
 // A value box's text as an amount: "2,5", "1.275,00" and "1275" all read;
 // empty or unreadable text reads as zero.
-Money amount(const QString& text);
+inline Money amount(const QString& text) { return Money::parseOrZero(text); }
 // True when the text is empty or reads as an amount.
-bool isAmount(const QString& text);
+inline bool isAmount(const QString& text) { return Money::isAmount(text); }
 
 // The system's amount format, "###,##0.00": "1.275,00", "0,50".
-QString amountText(Money m);
+inline QString amountText(Money m) { return m.format(2); }
 
 }  // namespace FreightMath

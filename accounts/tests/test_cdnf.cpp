@@ -40,10 +40,7 @@ class BillingTest : public FormTest {
   // As the freight-bill form opens it after a save.
   CDNF* open(const QString& total = QStringLiteral("100,00")) {
     CDNF* f = Forms::get<CDNF>();
-    f->ND->setText("123");
-    f->C1->setValue(kBillDate);
-    f->C3->setText(total);
-    f->C2->setText(QStringLiteral("ALFA LTDA"));
+    f->lancaConhecimento("123", QDate(2024, 1, 5), Money::parseOrZero(total), QStringLiteral("ALFA LTDA"));
     EXPECT_TRUE(formtest::present(f));
     return f;
   }
@@ -299,6 +296,107 @@ TEST_F(BillingTest, AReceivableNeedsANumericDocumentAndADueDate) {
   QTest::keyClick(f->C5, Qt::Key_F1);
   EXPECT_TRUE(testSeam().messages.empty());
   EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A3", "A5"}), QStringList{"12A|100"});
+}
+
+// The proposals of a small total over many instalments add up to it, and
+// none is below zero.
+TEST_F(BillingTest, ProposalsOfASmallTotalAddUpToIt) {
+  f = open(QStringLiteral("0,11"));
+  QTest::keyClicks(f->C4, "7");
+  formtest::press(f->C4);
+  for (int i = 0; i < 7; ++i) add("", Caixa, "");
+  Money sum;
+  for (int r = 1; r < f->Grid1->Rows(); ++r) {
+    const Money v = Money::parseOrZero(f->Grid1->TextMatrix(r, 1));
+    EXPECT_GE(v, Money()) << r;
+    sum += v;
+  }
+  EXPECT_EQ(f->Grid1->Rows(), 8);
+  EXPECT_EQ(sum, Money::fromCents(11));
+  EXPECT_EQ(f->Grid1->TextMatrix(7, 1), "0,05");
+}
+
+// A value past what an amount holds is refused where it is typed: the text
+// stays, no instalment takes it and nothing is posted.
+TEST_F(BillingTest, AValueTooLargeIsRefusedAndNothingPosted) {
+  const QString refused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
+  // Fifteen integer digits, and fourteen that round up to fifteen in cents.
+  for (const char* text : {"123456789012345", "99999999999999,999"}) {
+    const QString typed = QString::fromLatin1(text);
+    testSeam().clear();
+    f = open();
+    typeInto(f->C5, typed);
+    formtest::press(f->C5);  // Enter: on to LANÇAR EM
+    settle();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList{refused}) << text;
+    EXPECT_EQ(f->C5->text(), typed);
+    EXPECT_TRUE(f->C5->hasFocus());
+    QTest::mouseClick(f->Command3, Qt::LeftButton);  // "< LANÇA"
+    settle();
+    EXPECT_EQ(grid(), QStringList{}) << text;
+    EXPECT_EQ(f->C5->text(), typed);
+    QTest::keyClick(f->C5, Qt::Key_F1);
+    settle();
+    Forms::unloadAll();
+  }
+  // Set from code without leaving the field, the add says so itself.
+  testSeam().clear();
+  f = open();
+  f->C5->setText("99999999999999999");
+  QMetaObject::invokeMethod(f->Command3, "click");
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{refused});
+  EXPECT_EQ(grid(), QStringList{});
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
+  EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
+}
+
+// An instalment without a destination is not silently left out while the
+// others post: the confirmation is refused naming it, and nothing posts
+// until it is given a destination or removed.
+TEST_F(BillingTest, AnInstalmentWithoutDestinationStopsThePosting) {
+  f = open();
+  QTest::keyClicks(f->C4, "2");
+  formtest::press(f->C4);
+  add("", Skip, "");
+  add("", Caixa, "");
+  EXPECT_EQ(grid(), (QStringList{kBillDate + "|50,00|", kBillDate + "|50,00|CAIXA"}));
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  settle();
+  ASSERT_EQ(testSeam().messageTexts().size(), 1);
+  EXPECT_TRUE(testSeam().messageTexts().front().contains(QStringLiteral("parcela 1")));
+  EXPECT_TRUE(testSeam().messageTexts().front().contains(QStringLiteral("[LANÇAR EM]")));
+  EXPECT_FALSE(closed(p));
+  EXPECT_EQ(f->Grid1->currentRow(), 1);
+  EXPECT_EQ(count("Caixa.Mdb", "CADA"), 0);
+  EXPECT_EQ(count("dt.Mdb", "Dt"), 0);
+  // Removed, the rest posts.
+  const QPoint at = f->Grid1->visualRect(f->Grid1->model()->index(1, 1)).center();
+  QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+  EXPECT_EQ(grid(), QStringList{kBillDate + "|50,00|CAIXA"});
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A5"}), QStringList{"50"});
+}
+
+// An empty item of the chart of accounts is stored as empty text in both
+// books, never as no value.
+TEST_F(BillingTest, AnEmptyItemIsStoredAsEmptyText) {
+  f = open();
+  QTest::keyClicks(f->C4, "2");
+  formtest::press(f->C4);
+  add("", Caixa, "");
+  add("", Contas, "30");
+  EXPECT_TRUE(f->D8->Text().isEmpty());
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"PLANO"}), QStringList{""});
+  EXPECT_EQ(rows("recebe.Mdb", "CADA", {"D8"}), QStringList{""});
 }
 
 }  // namespace

@@ -49,6 +49,42 @@ TEST(Instalments, NextProposesTheShareThenWhatIsLeft) {
   EXPECT_EQ(Instalments::next(total, 0, {}), total);
 }
 
+// A small total over many instalments: the shares rounded up would pass the
+// total before the last (0,47 in 93 left -0,45 for it). No instalment is
+// below zero, the split and the proposals accepted one by one add up to the
+// total exactly, and the proposals are the split.
+TEST(Instalments, SmallTotalsOverManyInstalmentsAreNeverNegative) {
+  struct C { const char* total; int count; const char* share; const char* last; };
+  const C cases[] = {
+      {"0,47", 93, "0,00", "0,47"},  {"3,47", 93, "0,03", "0,71"}, {"100,00", 3, "33,33", "33,34"},
+      {"0,01", 2, "0,01", "0,00"},   {"0", 5, "0,00", "0,00"},     {"0,11", 7, "0,01", "0,05"},
+      {"0,98", 99, "0,01", "0,00"}, {"1,00", 99, "0,01", "0,02"},  {"0,05", 2, "0,03", "0,02"},
+  };
+  for (const C& c : cases) {
+    const Money total = Money::parseOrZero(c.total);
+    const auto parts = Instalments::split(total, c.count);
+    ASSERT_EQ(static_cast<int>(parts.size()), c.count) << c.total;
+    EXPECT_EQ(parts.front().format(), c.share) << c.total << " / " << c.count;
+    EXPECT_EQ(parts.back().format(), c.last) << c.total << " / " << c.count;
+    Money sum;
+    for (Money m : parts) {
+      EXPECT_GE(m, Money()) << c.total << " / " << c.count;
+      sum += m;
+    }
+    EXPECT_EQ(sum, total) << c.total << " / " << c.count;
+
+    std::vector<Money> accepted;
+    while (const auto v = Instalments::next(total, c.count, accepted)) accepted.push_back(*v);
+    EXPECT_EQ(accepted, parts) << c.total << " / " << c.count;
+  }
+  // Values typed over the proposals: the later ones never pass what is left.
+  const Money total = Money::parseOrZero("1,00");
+  EXPECT_EQ(Instalments::next(total, 4, {Money::parseOrZero("0,90")}), Money::parseOrZero("0,10"));
+  EXPECT_EQ(Instalments::next(total, 4, {Money::parseOrZero("1,00")}), Money());
+  EXPECT_EQ(Instalments::next(total, 4, {Money::parseOrZero("99999999999999"), Money::parseOrZero("99999999999999")}),
+            Money());
+}
+
 TEST(Instalments, CountsReadWholeNumbers) {
   struct C { const char* text; int n; };
   for (const C& c : {C{"3", 3}, C{"03", 3}, C{"", 0}, C{"00", 0}, C{"2,5", 3}, C{"12", 12}, C{"x", 0}})

@@ -4,18 +4,24 @@
 
 namespace {
 
-int64_t divRound(__int128 num, __int128 den) {
-  if (den == 0) return 0;
-  bool neg = (num < 0) != (den < 0);
-  if (num < 0) num = -num;
-  if (den < 0) den = -den;
-  __int128 q = num / den;
-  __int128 r = num % den;
-  if (r * 2 >= den) ++q;
-  return static_cast<int64_t>(neg ? -q : q);
-}
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+int digitOf(QChar c) { return c.unicode() - u'0'; }
 
 }  // namespace
+
+std::optional<Money> Money::fromWide(Wide raw) {
+  if (raw > kMaxRaw || raw < -kMaxRaw) return std::nullopt;
+  return fromRaw(static_cast<int64_t>(raw));
+}
+
+Money::Wide Money::roundedQuotient(Wide num, Wide den) {
+  const bool neg = (num < 0) != (den < 0);
+  if (num < 0) num = -num;
+  if (den < 0) den = -den;
+  Wide q = num / den;
+  if ((num % den) * 2 >= den) ++q;
+  return neg ? -q : q;
+}
 
 std::optional<Money> Money::parse(const QString& input) {
   QString t = input.trimmed();
@@ -35,7 +41,7 @@ std::optional<Money> Money::parse(const QString& input) {
     if (intPart.contains(QLatin1Char(','))) return std::nullopt;
     intPart.remove(QLatin1Char('.'));
   } else if (t.contains(QLatin1Char('.'))) {
-    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(\\.\\d{3})+$"));
+    static const QRegularExpression grouped(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     if (grouped.match(t).hasMatch()) {
       intPart = t;
       intPart.remove(QLatin1Char('.'));
@@ -49,25 +55,29 @@ std::optional<Money> Money::parse(const QString& input) {
     intPart = t;
   }
   if (intPart.isEmpty() && fracPart.isEmpty()) return std::nullopt;
-  for (QChar c : intPart) if (!c.isDigit()) return std::nullopt;
-  for (QChar c : fracPart) if (!c.isDigit()) return std::nullopt;
-  if (intPart.size() > 14) return std::nullopt;
+  // Only 0 to 9: a full-width or Arabic-Indic digit is no digit of an amount.
+  for (QChar c : intPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : fracPart) if (!isAsciiDigit(c)) return std::nullopt;
+  int lead = 0;
+  while (lead < intPart.size() - 1 && intPart[lead] == QLatin1Char('0')) ++lead;
+  if (intPart.size() - lead > kMaxDigits) return std::nullopt;
 
-  __int128 value = intPart.isEmpty() ? 0 : intPart.toLongLong();
+  Wide value = 0;
+  for (QChar c : intPart) value = value * 10 + digitOf(c);
   value *= kScale;
   // Keep four decimals; a fifth and further round half away from zero.
-  __int128 frac = 0;
+  Wide frac = 0;
   int digits = 0;
   for (QChar c : fracPart) {
-    if (digits < 4) { frac = frac * 10 + c.digitValue(); ++digits; }
+    if (digits < 4) { frac = frac * 10 + digitOf(c); ++digits; }
     else {
-      if (digits == 4 && c.digitValue() >= 5) frac += 1;
+      if (digitOf(c) >= 5) frac += 1;
       break;
     }
   }
   while (digits < 4) { frac *= 10; ++digits; }
   value += frac;
-  return fromRaw(static_cast<int64_t>(neg ? -value : value));
+  return fromWide(neg ? -value : value);
 }
 
 Money Money::parseOrZero(const QString& text) {
@@ -75,20 +85,25 @@ Money Money::parseOrZero(const QString& text) {
   return m ? *m : Money();
 }
 
-Money Money::roundedToCents() const { return fromRaw(divRound(raw_, 100) * 100); }
+bool Money::isAmount(const QString& text) { return text.trimmed().isEmpty() || parse(text).has_value(); }
 
-Money Money::operator*(Money o) const {
-  return fromRaw(divRound(static_cast<__int128>(raw_) * o.raw_, kScale));
+Money Money::roundedToCents() const {
+  // Never past the range of the count: the largest count rounds down.
+  return fromRaw(static_cast<int64_t>(roundedQuotient(raw_, 100) * 100));
 }
 
-Money Money::operator/(Money o) const {
-  if (o.raw_ == 0) return Money();
-  return fromRaw(divRound(static_cast<__int128>(raw_) * kScale, o.raw_));
+std::optional<Money> Money::times(Money o) const {
+  return fromWide(roundedQuotient(Wide(raw_) * o.raw_, kScale));
 }
 
-Money Money::operator/(int64_t n) const {
-  if (n == 0) return Money();
-  return fromRaw(divRound(raw_, n));
+std::optional<Money> Money::dividedBy(Money o) const {
+  if (o.raw_ == 0) return std::nullopt;
+  return fromWide(roundedQuotient(Wide(raw_) * kScale, o.raw_));
+}
+
+std::optional<Money> Money::dividedBy(int64_t n) const {
+  if (n == 0) return std::nullopt;
+  return fromWide(roundedQuotient(raw_, n));
 }
 
 QString Money::format(int decimals, bool thousands) const {
@@ -96,9 +111,9 @@ QString Money::format(int decimals, bool thousands) const {
   if (decimals > 4) decimals = 4;
   int64_t unit = 1;
   for (int i = decimals; i < 4; ++i) unit *= 10;
-  int64_t scaled = divRound(raw_, unit);  // value in 10^-decimals
-  bool neg = scaled < 0;
-  uint64_t a = neg ? static_cast<uint64_t>(-scaled) : static_cast<uint64_t>(scaled);
+  const Wide scaled = roundedQuotient(raw_, unit);  // value in 10^-decimals
+  const bool neg = scaled < 0;
+  const uint64_t a = static_cast<uint64_t>(neg ? -scaled : scaled);
   uint64_t pow = 1;
   for (int i = 0; i < decimals; ++i) pow *= 10;
   QString ip = QString::number(a / pow);

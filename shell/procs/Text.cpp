@@ -4,22 +4,27 @@
 
 namespace {
 
+// Only 0 to 9 are digits of a tax number: a full-width or Arabic-Indic
+// digit is another character, never read as the digit it looks like.
+bool isDigit09(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+int valueOf(QChar c) { return c.unicode() - u'0'; }
+
 int digitAt(const QString& s, int i) {
-  if (i < 0 || i >= s.size() || !s[i].isDigit()) return -1;
-  return s[i].digitValue();
+  if (i < 0 || i >= s.size() || !isDigit09(s[i])) return -1;
+  return valueOf(s[i]);
 }
 
 // One check digit: weights over digits; 0 when the remainder is 0 or 1.
 int checkDigit(const QString& digits, const int* weights, int n) {
   int sum = 0;
-  for (int i = 0; i < n; ++i) sum += digits[i].digitValue() * weights[i];
+  for (int i = 0; i < n; ++i) sum += valueOf(digits[i]) * weights[i];
   const int r = sum % 11;
   return r < 2 ? 0 : 11 - r;
 }
 
 bool allDigits(const QString& s) {
   if (s.isEmpty()) return false;
-  for (QChar c : s) if (!c.isDigit()) return false;
+  for (QChar c : s) if (!isDigit09(c)) return false;
   return true;
 }
 
@@ -105,7 +110,7 @@ const char* const kEscala[] = {"", "", "mil ", "mil ", "milhão ", "milhões ", 
                                "trilhão ", "trilhões ", "quadrilhão ", "quadrilhões "};
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
-int dig(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
+int dig(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9' ? c.unicode() - u'0' : 0; }
 }  // namespace
 
 QString ExtensoCentena(const QString& digits) {

@@ -46,3 +46,97 @@ TEST(Dates, ParsesTypedDates) {
   EXPECT_FALSE(Dates::parse("  /  /    ").isValid());
   EXPECT_FALSE(Dates::parse("16/12/23").isValid());
 }
+
+namespace {
+Money amt(const char* t) { return *Money::parse(QString::fromUtf8(t)); }
+const Money kMax = Money::fromRaw(Money::kMaxRaw);
+const Money kTiny = Money::fromRaw(1);
+}  // namespace
+
+// A result past 99.999.999.999.999,9999 is no amount: the checked forms give
+// nothing and the operators throw, never a figure wrapped round.
+TEST(Money, ArithmeticPastAnAmountIsAnError) {
+  struct C { const char* what; std::optional<Money> got; std::optional<Money> want; };
+  const C cases[] = {
+      {"max x max", amt("99999999999999").times(amt("99999999999999")), std::nullopt},
+      {"1e7 x 1e7", amt("10000000").times(amt("10000000")), std::nullopt},
+      {"9999999 x 9999999", amt("9999999").times(amt("9999999")), amt("99999980000001")},
+      {"-max x 2", (-kMax).times(2), std::nullopt},
+      {"49999999999999 x 2", amt("49999999999999").times(2), amt("99999999999998")},
+      {"max / 0,0001", kMax.dividedBy(amt("0,0001")), std::nullopt},
+      {"1 / 0", amt("1").dividedBy(Money()), std::nullopt},
+      {"1 / 0 (count)", amt("1").dividedBy(int64_t{0}), std::nullopt},
+      {"100 / 0,5", amt("100").dividedBy(amt("0,5")), amt("200")},
+      {"max + 0,0001", kMax.plus(kTiny), std::nullopt},
+      {"-max - 0,0001", (-kMax).minus(kTiny), std::nullopt},
+      {"max - 0,0001", kMax.minus(kTiny), Money::fromRaw(Money::kMaxRaw - 1)},
+  };
+  for (const C& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+
+  const Money big = amt("99999999999999");
+  EXPECT_THROW(big * big, Money::Overflow);
+  EXPECT_THROW(big * int64_t{10}, Money::Overflow);
+  EXPECT_THROW(big / amt("0,001"), Money::Overflow);
+  EXPECT_THROW(kMax + kTiny, Money::Overflow);
+  EXPECT_THROW(-kMax - kTiny, Money::Overflow);
+  Money sum = kMax;
+  EXPECT_THROW(sum += kTiny, Money::Overflow);
+  EXPECT_EQ(sum, kMax);
+  EXPECT_EQ(big / Money(), Money());  // a zero divisor gives zero, as it always did
+
+  // The text of an amount holds fourteen integer digits.
+  for (const char* t : {"123456789012345", "100000000000000", "99999999999999,99995", "-123456789012345,00",
+                        "1.000.000.000.000.000"})
+    EXPECT_FALSE(Money::parse(QString::fromUtf8(t)).has_value()) << t;
+  EXPECT_EQ(Money::parse("99.999.999.999.999,9999"), kMax);
+  EXPECT_EQ(Money::parse("-99999999999999,9999"), -kMax);
+  EXPECT_EQ(Money::parse("000000000000001,50"), amt("1,5"));  // leading zeros are no digits of the figure
+  EXPECT_FALSE(Money::isAmount("123456789012345"));
+  EXPECT_TRUE(Money::isAmount(""));
+}
+
+// Every rounding of the system decides a half the same way: away from zero.
+TEST(Money, RoundsTiesHalfAwayFromZero) {
+  struct Q { int64_t num, den, q; };
+  for (const Q& c : {Q{5, 10, 1}, Q{-5, 10, -1}, Q{5, -10, -1}, Q{15, 10, 2}, Q{25, 10, 3}, Q{-25, 10, -3},
+                     Q{14, 10, 1}, Q{-14, 10, -1}, Q{49, 100, 0}, Q{50, 100, 1}, Q{0, 7, 0}, Q{7, 7, 1}})
+    EXPECT_EQ(static_cast<int64_t>(Money::roundedQuotient(c.num, c.den)), c.q) << c.num << "/" << c.den;
+
+  struct R { const char* in; const char* cents; };
+  for (const R& c : {R{"0,005", "0,01"}, R{"-0,005", "-0,01"}, R{"0,015", "0,02"}, R{"0,025", "0,03"},
+                     R{"2,675", "2,68"}, R{"-2,675", "-2,68"}, R{"1,0049", "1,00"}, R{"-1,0049", "-1,00"},
+                     R{"0,0049", "0,00"}, R{"1.234,565", "1.234,57"}}) {
+    EXPECT_EQ(amt(c.in).roundedToCents().format(), c.cents) << c.in;
+    EXPECT_EQ(amt(c.in).format(2), c.cents) << c.in;
+  }
+  EXPECT_EQ(amt("2,5").format(0), "3");
+  EXPECT_EQ(amt("-2,5").format(0), "-3");
+
+  // Products, quotients and typed fifth decimals keep four decimals.
+  struct F { const char* what; Money got; const char* want; };
+  const F four[] = {
+      {"0,0001 x 0,5", amt("0,0001") * amt("0,5"), "0,0001"},
+      {"-0,0001 x 0,5", amt("-0,0001") * amt("0,5"), "-0,0001"},
+      {"0,0005 x 0,5", amt("0,0005") * amt("0,5"), "0,0003"},
+      {"0,0005 / 2", amt("0,0005") / 2, "0,0003"},
+      {"-0,0005 / 2", amt("-0,0005") / 2, "-0,0003"},
+      {"2 / 3", amt("2") / amt("3"), "0,6667"},
+      {"-2 / 3", amt("-2") / amt("3"), "-0,6667"},
+      {"1 / 3", amt("1") / 3, "0,3333"},
+      {"typed 0,00005", amt("0,00005"), "0,0001"},
+      {"typed -0,00005", amt("-0,00005"), "-0,0001"},
+      {"typed 0,00025", amt("0,00025"), "0,0003"},
+      {"typed 0,000049", amt("0,000049"), "0,0000"},
+  };
+  for (const F& c : four) EXPECT_EQ(c.got.format(4), c.want) << c.what;
+}
+
+// A digit other than 0 to 9 is another character: "１２" is no twelve.
+TEST(Money, OnlyTheDigitsZeroToNineAreDigits) {
+  for (const QString& t : {QStringLiteral("１２"), QStringLiteral("12,５0"), QStringLiteral("٣"),
+                           QStringLiteral("1.٣00,00"), QStringLiteral("۵"), QStringLiteral("५0"),
+                           QStringLiteral("²")})
+    EXPECT_FALSE(Money::parse(t).has_value()) << t.toStdString();
+  EXPECT_FALSE(Money::isAmount(QStringLiteral("１２")));
+  EXPECT_EQ(Money::parseOrZero(QStringLiteral("１２")), Money());
+}

@@ -77,3 +77,19 @@ TEST(DataSQL, GivesMonthDayYear) {
   EXPECT_EQ(Dates::DataSQL(""), "03/05/2026");
   Clock::setFixed(QDateTime());
 }
+
+// A tax number written with digits other than 0 to 9 (full-width,
+// Arabic-Indic) is no valid number, whatever digits they look like.
+TEST(TaxNumbers, OnlyTheDigitsZeroToNineCount) {
+  struct V { QString text; bool cpf; };
+  const V cases[] = {
+      {QStringLiteral("５2998224725"), true},         {QStringLiteral("529982247２５"), true},
+      {QStringLiteral("٥٢٩٩٨٢٢٤٧٢٥"), true},          {QStringLiteral("１１１１１１１１１１１"), true},
+      {QStringLiteral("11222333/0001-８1"), false},   {QStringLiteral("１1222333/0001-81"), false},
+      {QStringLiteral("١١٢٢٢٣٣٣/٠٠٠١-٨١"), false},
+  };
+  for (const V& c : cases)
+    EXPECT_EQ((c.cpf ? ValidaCPF(c.text) : ValidaCNPJ(c.text)).toStdString(), "False") << c.text.toStdString();
+  EXPECT_EQ(ValidaCPF("52998224725"), "True");
+  EXPECT_EQ(ValidaCNPJ("11222333/0001-81"), "True");
+}
