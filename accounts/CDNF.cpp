@@ -5,7 +5,8 @@
 
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
-#include "shell/data/Session.h"
+#include "cashbook/CashData.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -163,17 +164,8 @@ void CDNF::Form_Load() {
   Centraliza(this);
   C1->setValue(Dates::toText(Clock::today()));
   QStringList items;
-  try {
-    BancoAtual = AreaTrabalho.OpenDatabase(QStringLiteral("rec.Mdb"));
-    ComandoSQL = QStringLiteral("SELECT * FROM REC ORDER BY R1");
-    RecordSet rs = BancoAtual.OpenRecordset(ComandoSQL);
-    for (; !rs.isEOF(); rs.MoveNext())
-      items << QStringLiteral(">") + rs["R1"].text() + QStringLiteral("-") + rs["R3"].text();
-    BancoAtual.Close();
-  } catch (const DbError&) {
-    // Without the item list the item is typed; billing still works.
-    BancoAtual.Close();
-  }
+  // Without the item list the item is typed; billing still works.
+  Failures::attempt([&] { items = CashData::revenueItems(); }, Failures::silent());
   D8->setList(items);
   SetPointer(Pointer::Normal);
   C5->setText(QStringLiteral("0,00"));

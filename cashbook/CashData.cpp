@@ -17,4 +17,12 @@ QString add(const Database& db, const Entry& e, const QString& schema) {
   return key;
 }
 
+QStringList revenueItems() {
+  Database db = Database::OpenDatabase(QStringLiteral("rec.Mdb"));
+  QStringList items;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT R1, R3 FROM REC ORDER BY R1"));
+  for (; !rs.isEOF(); rs.MoveNext()) items << QStringLiteral(">") + rs["R1"].text() + QStringLiteral("-") + rs["R3"].text();
+  return items;
+}
+
 }  // namespace CashData

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,5 +34,9 @@ QString nextKey(const Database& db, const QString& schema = QStringLiteral("main
 // Adds the entry under the next key and returns the key. Throws DbError
 // (a taken key is refused by the file, never overwritten).
 QString add(const Database& db, const Entry& e, const QString& schema = QStringLiteral("main"));
+
+// The revenue items of the chart of accounts (rec.Mdb, table REC) as the
+// billing names them: ">" + code R1 + "-" + name R3, in code order.
+QStringList revenueItems();
 
 }  // namespace CashData
