@@ -4,7 +4,10 @@
 #include <QApplication>
 
 #include "app/App.h"
+#include "shell/SENHA.h"
 #include "shell/testsupport/ScriptedSeam.h"
+
+#include <QWindow>
 
 #include <cstdio>
 #include <map>
@@ -20,10 +23,32 @@ class Collect : public benchmark::ConsoleReporter {
         (r.time_unit == benchmark::kMillisecond ? 1e6 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
   }
 };
+// The start-up as the program runs it, up to the main window shown; says
+// "shown" when it is, and ends (the start-up benchmark runs this).
+int startupChild(int argc, char** argv) {
+  QApplication app(argc, argv);
+  App::setUp(app);
+  App::registerAllForms();
+  ScriptedSeam seam;  // a message would otherwise wait for a click
+  setSeam(&seam);
+  SENHA main;
+  main.startUp();
+  main.show();
+  for (int i = 0; i < 100 && !(main.windowHandle() && main.windowHandle()->isExposed()); ++i)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QApplication::processEvents();
+  std::printf(seam.messages.empty() ? "shown\n" : "shown with a message: %s\n",
+              qPrintable(seam.lastMessage()));
+  std::fflush(stdout);
+  setSeam(nullptr);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && std::string(argv[1]) == "--startup-child") return startupChild(argc, argv);
   QApplication app(argc, argv);
   App::setUp(app);
   App::registerAllForms();
@@ -41,7 +66,8 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10.3f %7.2f\n", name.substr(6).c_str(), t, it->second, t / it->second);
   }
   for (const auto& [name, t] : rep.ms)
-    if (name.rfind("Form_", 0) == 0) std::printf("%-28s %10.3f ms\n", name.c_str(), t);
+    if (name.rfind("Form_", 0) == 0 || name.rfind("Print_", 0) == 0 || name.rfind("Start_", 0) == 0)
+      std::printf("%-28s %10.3f ms\n", name.c_str(), t);
   setSeam(nullptr);
   return 0;
 }

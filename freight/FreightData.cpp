@@ -127,7 +127,7 @@ void saveBill(const Row& bill, SaveMode mode) {
   const QString number = bill[QStringLiteral("C3")];
   Database db = Database::OpenDatabase(kBills);
   Transaction tx(db);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM conhe WHERE C3 = ?"), {number});
+  RecordSet rs = db.OpenTable(QStringLiteral("conhe"), QStringLiteral("C3 = ?"), {number});
   if (!rs.isEOF()) {
     if (mode == SaveMode::AddNew)
       throw DbError(DbError::Duplicate, QStringLiteral("conhecimento %1 já existe").arg(number));

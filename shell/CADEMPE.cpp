@@ -158,8 +158,7 @@ bool CADEMPE::store() {
   try {
     AreaTrabalho = Workspace();
     Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
-    ComandoSQL = kQuery;
-    RecordSet rs = db.OpenRecordset(ComandoSQL);
+    RecordSet rs = db.OpenTable(QStringLiteral("C15"), QString(), {}, QStringLiteral("NOME"));
     // The row is delivered with the program; should it be gone, the edits
     // make it again rather than being lost.
     const bool add = rs.isEOF();

@@ -74,8 +74,7 @@ bool store(const Values& values) {
   struct CloseAfter {
     ~CloseAfter() { BancoAtual.Close(); }
   } closeAfter;
-  ComandoSQL = kRowQuery;
-  RecordSet rs = BancoAtual.OpenRecordset(ComandoSQL);
+  RecordSet rs = BancoAtual.OpenTable(QStringLiteral("CDSEN"), QStringLiteral("CODIGO = ?"), {QStringLiteral("1")});
   if (rs.isEOF()) return false;
   rs.Edit();
   for (const auto& [column, value] : values) rs[column] = Param(value);

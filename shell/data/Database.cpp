@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -447,6 +446,31 @@ struct RecordSet::State {
     }
   }
 
+  // A text column of every row read straight from the statement, without
+  // keeping the rows. The statement is left stepped past the end, so a
+  // later read of a row runs the query again.
+  void readColumnThrough(int col, QStringList& out) {
+    const int i = col + (hasRowid ? 1 : 0);
+    auto take = [&] {
+      if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+      else
+        out << readColumn(st, i).toString();
+    };
+    if (streamPos <= 0 && onRow) {
+      take();
+    } else {
+      sqlite3_reset(st);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) take();
+    sqlite3_reset(st);
+    onRow = false;
+    exhausted = true;
+    streamPos = static_cast<int>(out.size()) - 1;
+    if (rc != SQLITE_DONE) fail(c->db, rc, sql);
+  }
+
   // Makes sure row i can be read; false when there is no such row.
   bool have(int i) {
     if (i < 0) return false;
@@ -559,52 +583,63 @@ RecordSet::~RecordSet() = default;
 RecordSet::RecordSet(RecordSet&&) noexcept = default;
 RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
 
+namespace {
+// A plain table name ("CADA", "[CADA]", "\"CADA\""): letters, digits and
+// underscores, optionally in brackets or double quotes.
+bool isTableName(const QString& src) {
+  QStringView n(src);
+  if (n.size() >= 2 && ((n.front() == QLatin1Char('[') && n.back() == QLatin1Char(']')) ||
+                        (n.front() == QLatin1Char('"') && n.back() == QLatin1Char('"'))))
+    n = n.mid(1, n.size() - 2);
+  if (n.isEmpty()) return false;
+  for (QChar ch : n)
+    if (!ch.isLetterOrNumber() && ch != QLatin1Char('_')) return false;
+  return true;
+}
+}  // namespace
+
 RecordSet Database::OpenRecordset(const QString& source, const Params& params) const {
+  const QString src = source.trimmed();
+  if (isTableName(src)) return openSet(src, QString(), params);
+  return openSet(QString(), src, params);
+}
+
+RecordSet Database::OpenTable(const QString& table, const QString& where, const Params& params,
+                              const QString& orderBy) const {
+  const QString t = table.trimmed();
+  if (!isTableName(t)) throw DbError(DbError::Other, QStringLiteral("nome de tabela inválido: %1").arg(table));
+  QString tail;
+  if (!where.trimmed().isEmpty()) tail += QStringLiteral(" WHERE ") + where;
+  if (!orderBy.trimmed().isEmpty()) tail += QStringLiteral(" ORDER BY ") + orderBy;
+  return openSet(t, tail, params);
+}
+
+RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, const Params& params) const {
   requireOpen(c_);
   auto s = std::make_unique<RecordSet::State>();
   s->c = c_;
-  const QString src = source.trimmed();
-  static const QRegularExpression bareName(QStringLiteral("^[\\w\\[\\]]+$"));
-  static const QRegularExpression selectHead(QStringLiteral("^\\s*select\\s*"),
-                                             QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression notSingle(
-      QStringLiteral("\\b(join|group\\s+by|distinct|union|count\\s*\\(|max\\s*\\(|min\\s*\\(|sum\\s*\\(|avg\\s*\\()"),
-      QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression fromTable(QStringLiteral("\\bfrom\\s+([\\w\\[\\]\"]+)\\s*(,)?"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  QString sql = src;
-  if (bareName.match(src).hasMatch()) {
-    s->table = src;
-    sql = QStringLiteral("SELECT * FROM ") + quoteIdent(src);
-  } else if (selectHead.match(src).hasMatch() && !notSingle.match(src).hasMatch()) {
-    auto m = fromTable.match(src);
-    if (m.hasMatch() && m.captured(2).isEmpty()) s->table = m.captured(1);
-  }
+  QString sql = sqlOrTail;
   sqlite3_stmt* st = nullptr;
-  if (!s->table.isEmpty()) {
-    QString withRowid = sql;
-    auto m = selectHead.match(withRowid);
-    withRowid.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("SELECT rowid AS __rowid__, "));
+  if (!table.isEmpty()) {
+    // Rows are edited by their rowid; a table without one (or a view) is
+    // read-only.
+    const QString from = QStringLiteral(" FROM ") + quoteIdent(table) + sqlOrTail;
+    const QString withRowid = QStringLiteral("SELECT rowid AS __rowid__, *") + from;
     st = prepare(c_->db, withRowid, true);
-    if (st && QString::fromUtf8(sqlite3_column_name(st, 0)) == QLatin1String("__rowid__")) {
+    if (st && qstrcmp(sqlite3_column_name(st, 0), "__rowid__") == 0) {
+      s->table = table;
       s->hasRowid = true;
       sql = withRowid;
-    } else if (st) {
-      sqlite3_finalize(st);
+    } else {
+      if (st) sqlite3_finalize(st);
       st = nullptr;
+      sql = QStringLiteral("SELECT *") + from;
     }
   }
-  if (!st) {
-    st = prepare(c_->db, sql);
-    s->table.clear();
-  }
-  s->st = st;
+  if (!st) st = prepare(c_->db, sql);
+  s->st = st;  // State's destructor finalizes the statement
   s->sql = sql;
-  try {
-    bindParams(c_->db, st, params);
-  } catch (...) {
-    throw;  // State's destructor finalizes the statement
-  }
+  bindParams(c_->db, st, params);
   const int n = sqlite3_column_count(st);
   for (int i = s->hasRowid ? 1 : 0; i < n; ++i) {
     s->names << QString::fromUtf8(sqlite3_column_name(st, i));
@@ -680,12 +715,19 @@ Field RecordSet::operator[](int index) {
 
 QStringList RecordSet::column(const QString& name) {
   requireSet(s_);
-  s_->materialize();
   const int i = s_->indexOf(name);
   if (i < 0) throw DbError(DbError::Other, QStringLiteral("campo desconhecido: %1").arg(name));
   QStringList out;
-  out.reserve(static_cast<int>(s_->rowCount()));
   const ColumnKind k = s_->kinds[i];
+  // A list of one text column read forward needs no copy of the rows; a set
+  // of several columns keeps its rows, so the next list does not run the
+  // query again.
+  if ((k == ColumnKind::Text || k == ColumnKind::Unknown) && s_->streaming && s_->ncols == 1) {
+    s_->readColumnThrough(i, out);
+    return out;
+  }
+  s_->materialize();
+  out.reserve(static_cast<int>(s_->rowCount()));
   if (k == ColumnKind::Text || k == ColumnKind::Unknown) {
     for (int r = 0; r < s_->rowCount(); ++r) {
       const State::Cell& x = s_->cells[static_cast<size_t>(r) * s_->ncols + i];

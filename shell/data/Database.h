@@ -96,8 +96,15 @@ class Database {
   QString path() const;
   sqlite3* handle() const;
 
-  // A table name, or a query; sets over one table can be edited.
+  // A table name gives an editable set of the whole table; anything else
+  // is a query and gives a read-only set (Edit, AddNew and Delete fail with
+  // NotUpdatable).
   RecordSet OpenRecordset(const QString& source, const Params& params = {}) const;
+  // An editable set over one table: the rows matching `where` (a condition
+  // with "?" places for `params`; empty for every row), in `orderBy` order
+  // (empty for the engine's order).
+  RecordSet OpenTable(const QString& table, const QString& where = {}, const Params& params = {},
+                      const QString& orderBy = {}) const;
   // Runs a statement; returns the number of rows it changed.
   int Execute(const QString& sql, const Params& params = {}) const;
   // The first column of the first row of a query, or a Null QVariant.
@@ -116,6 +123,9 @@ class Database {
   QStringList columns(const QString& table) const;
 
  private:
+  // A set of the query `sql`; with a `table`, an editable set of that table
+  // (`sql` then reads every column of it and nothing else).
+  RecordSet openSet(const QString& table, const QString& sql, const Params& params) const;
   std::shared_ptr<Connection> c_;
   friend class RecordSet;
 };

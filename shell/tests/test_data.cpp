@@ -3,6 +3,7 @@
 #include "shell/data/Keys.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -129,12 +130,12 @@ TEST_F(DataTest, EditDeleteAndNavigation) {
   add("0002", "B");
   add("0003", "C");
   Database db = open();
-  RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"0002"});
+  RecordSet rs = db.OpenTable("REG", "CODIGO = ?", {"0002"});
   rs.Edit();
   rs["NOME"] = "B'2";
   rs.Update();
   EXPECT_EQ(rs["NOME"].text(), "B'2");
-  rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  rs = db.OpenTable("REG", {}, {}, "CODIGO");
   EXPECT_EQ(rs.RecordCount(), 3);
   rs.MoveLast();
   EXPECT_EQ(rs["CODIGO"].text(), "0003");
@@ -146,9 +147,90 @@ TEST_F(DataTest, EditDeleteAndNavigation) {
   rs.MovePrevious();
   EXPECT_TRUE(rs.isBOF());
   EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
-  rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"9999"});
+  rs = db.OpenTable("REG", "CODIGO = ?", {"9999"});
   EXPECT_TRUE(rs.isEOF());
   EXPECT_THROW(rs.Edit(), DbError);
+}
+
+// A set opened on a query is read-only whatever the query reads; a set
+// opened on a table (by name, or with a condition and an order) is editable.
+TEST_F(DataTest, QuerySetsAreReadOnlyTableSetsAreEditable) {
+  add("0001", "A");
+  add("0002", "B");
+  Database db = open();
+  const char* const queries[] = {
+      "SELECT * FROM REG",
+      "SELECT * FROM REG WHERE CODIGO = '0001'",
+      "select CODIGO, NOME from REG order by NOME",
+      "SELECT r.* FROM REG r JOIN REG s ON s.CODIGO = r.CODIGO",
+  };
+  auto expectNotUpdatable = [](const std::function<void()>& step, const std::string& what) {
+    try {
+      step();
+      ADD_FAILURE() << what << " accepted on a query set";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.code(), DbError::NotUpdatable) << what;
+    }
+  };
+  for (const char* sql : queries) {
+    SCOPED_TRACE(sql);
+    RecordSet rs = db.OpenRecordset(sql);
+    ASSERT_FALSE(rs.isEOF());
+    expectNotUpdatable([&] { rs.Edit(); }, "Edit");
+    expectNotUpdatable([&] { rs.AddNew(); }, "AddNew");
+    expectNotUpdatable([&] { rs.Delete(); }, "Delete");
+    // The set still reads after the refusals.
+    EXPECT_FALSE(rs["CODIGO"].text().isEmpty());
+  }
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
+
+  // By name: every row, editable.
+  RecordSet all = db.OpenRecordset("REG");
+  EXPECT_EQ(all.RecordCount(), 2);
+  all.AddNew();
+  all["CODIGO"] = "0003";
+  all["NOME"] = "C";
+  all.Update();
+  // With a condition of bound values and an order.
+  RecordSet some = db.OpenTable("REG", "CODIGO >= ? AND NOME <> ?", {"0002", "x"}, "CODIGO DESC");
+  EXPECT_EQ(some.column("CODIGO"), QStringList({"0003", "0002"}));
+  some.MoveFirst();
+  some.Edit();
+  some["NOME"] = "TRÊS";
+  some.Update();
+  some.MoveNext();
+  some.Delete();
+  EXPECT_EQ(db.scalar("SELECT group_concat(CODIGO || '=' || NOME, ' ') FROM (SELECT * FROM REG ORDER BY CODIGO)")
+                .toString(),
+            QStringLiteral("0001=A 0003=TRÊS"));
+  // A value never makes its way into the text of a table's name.
+  EXPECT_THROW(db.OpenTable("REG; DELETE FROM REG"), DbError);
+  EXPECT_THROW(db.OpenTable("NADA"), DbError);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
+}
+
+TEST_F(DataTest, ANameListReadsTheSameRowsAsTheSet) {
+  for (int i = 1; i <= 4; ++i) add(Keys::format(i, 4), QStringLiteral("N%1").arg(i));
+  Database db = open();
+  db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0005", Param()});
+  db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0006", 42});
+  const QStringList names({"N1", "N2", "N3", "N4", "", "42"});
+  RecordSet rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY CODIGO");
+  EXPECT_EQ(rs.column("NOME"), names);
+  // The rows are still there after the list, from the first one.
+  EXPECT_EQ(rs["NOME"].text(), "N1");
+  EXPECT_EQ(rs.RecordCount(), 6);
+  EXPECT_EQ(rs.column("NOME"), names);
+  // A list taken after reading forward still lists every row.
+  rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY CODIGO");
+  rs.MoveNext();
+  rs.MoveNext();
+  EXPECT_EQ(rs.column("NOME"), names);
+  rs.MoveLast();
+  EXPECT_EQ(rs["NOME"].text(), "42");
+  rs = db.OpenRecordset("SELECT NOME FROM REG WHERE CODIGO > ?", {"9"});
+  EXPECT_EQ(rs.column("NOME"), QStringList());
+  EXPECT_TRUE(rs.isEOF());
 }
 
 TEST_F(DataTest, FileNamesMatchCaseBlindAndMissingFilesFail) {
@@ -204,7 +286,7 @@ TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
   EXPECT_EQ(rs["NOME"].text(), "N1");
   EXPECT_EQ(rs.RecordCount(), 5);
   // An edit in the middle of a forward read changes that row only.
-  rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
+  rs = db.OpenTable("REG", {}, {}, "CODIGO");
   while (!rs.isEOF() && rs["CODIGO"].text() != "0004") rs.MoveNext();
   rs.Edit();
   rs["NOME"] = "QUATRO";
