@@ -336,7 +336,11 @@ void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it,
   p.setPen(it.color);
   if (!it.wrap) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const double width = metrics().horizontalAdvance(text);
+    const QFontMetricsF m = metrics();
+    // Most texts are far shorter than their box: measuring them (shaping
+    // them once more before drawing) is the dearest step of a long list.
+    const bool surelyFits = text.size() * m.maxWidth() <= r.width();
+    const double width = surelyFits ? 0 : m.horizontalAdvance(text);
     if (width > r.width()) {
       // A little smaller first; a number is never cut, it shrinks to fit.
       const double floor = it.numeric ? 1.0 : base * 0.8;
