@@ -25,16 +25,10 @@ const char* kOptions[] = {
 
 const char* kFailed = "Operação não realizada. Verifique a impressora.";
 
-// The customer form's fields the reports are chosen by.
+// What the customer form shows, that the reports are chosen by.
 ReportFeed::FormValues formValues() {
-  ReportFeed::FormValues v;
-  if (Cadastro* f = Forms::find<Cadastro>()) {
-    v.code = f->NN->text();
-    v.a18 = f->A18->Text();
-    v.a22 = f->A22->Text();
-    v.a26 = f->A26->Text();
-  }
-  return v;
+  const Cadastro* f = Forms::find<Cadastro>();
+  return f ? f->reportChoice() : ReportFeed::FormValues();
 }
 
 }  // namespace

@@ -312,8 +312,9 @@ TEST_F(CadastroTest, SearchByNameFindsCaseBlindAndANameNobodyHasDropsTheCode) {
   EXPECT_EQ(f->A12->text(), "Natal");
   EXPECT_EQ(f->TL->text(), "2");
   f->A1->setText("ZÉ NINGUÉM");
+  testSeam().answers = {Answer::No};  // not a correction of 0001: a new customer
   f->Command1->click();
-  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(messages(), QStringList({"Deseja alterar o cadastro atual?"}));
   EXPECT_EQ(f->A1->Text(), "ZÉ NINGUÉM");
   // The form no longer stands for customer 0001.
   EXPECT_EQ(f->NN->text(), "");
