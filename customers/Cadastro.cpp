@@ -39,7 +39,8 @@ int digitCount(const QString& s) {
 }
 
 // Typing in an open list goes to the combo's own text, as it does with the
-// list closed.
+// list closed. Enter is left to the list, which opens on the field's value
+// and keeps it.
 class PopupKeys : public QObject {
  public:
   PopupKeys(ComboBox* combo, Form* form) : QObject(combo), combo_(combo), form_(form) {}
