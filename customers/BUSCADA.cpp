@@ -2,6 +2,7 @@
 
 #include "Cadastro.h"
 #include "CustomerData.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -24,11 +25,6 @@ const Kind* kindOf(const QString& text) {
   for (const Kind& k : kKinds)
     if (text == QString::fromUtf8(k.text)) return &k;
   return nullptr;
-}
-
-void lockedMessage() {
-  SetPointer(Pointer::Normal);
-  MsgBox(QStringLiteral("Operação não realizada."));
 }
 
 }  // namespace
@@ -114,14 +110,14 @@ void BUSCADA::reinicia() {
 void BUSCADA::listaValores() {
   SetPointer(Pointer::Hourglass);
   const Kind* k = kindOf(A26->Text());
-  if (k && k->listFile) {
-    try {
-      A18->setList(OptionLists::options(QString::fromLatin1(k->listFile)));
-      A18->setListIndex(-1);
-    } catch (const DbError& e) {
-      if (e.isLocked()) lockedMessage();
-    }
-  }
+  // A list that cannot be read stays empty: only a lock is said.
+  if (k && k->listFile)
+    Failures::attempt(
+        [this, k] {
+          A18->setList(OptionLists::options(QString::fromLatin1(k->listFile)));
+          A18->setListIndex(-1);
+        },
+        Failures::lockedOnly());
   SetPointer(Pointer::Normal);
 }
 
@@ -137,7 +133,8 @@ void BUSCADA::busca() {
   Grid1->setRow(0);
   NN->setText(QStringLiteral("0000"));
   const QString value = A18->ListIndex() >= 0 ? A18->Text() : QString();
-  try {
+  // A register that cannot be read lists nobody: only a lock is said.
+  Failures::attempt([&] {
     const auto found = CustomerData::search(k->column ? QString::fromLatin1(k->column) : QString(), value);
     Grid1->setUpdatesEnabled(false);
     Grid1->setRows(static_cast<int>(found.size()) + 1);
@@ -153,10 +150,8 @@ void BUSCADA::busca() {
     Grid1->setUpdatesEnabled(true);
     Grid1->setRow(row);
     NN->setText(QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0')));
-  } catch (const DbError& e) {
-    Grid1->setUpdatesEnabled(true);
-    if (e.isLocked()) lockedMessage();
-  }
+  }, Failures::lockedOnly());
+  Grid1->setUpdatesEnabled(true);
   SetPointer(Pointer::Normal);
 }
 
@@ -167,17 +162,18 @@ void BUSCADA::escolhe() {
 }
 
 void BUSCADA::carrega() {
-  // The whole row is read before any field is written: all or nothing.
-  try {
-    if (auto c = CustomerData::loadByCode(ws->text())) {
-      if (Cadastro* f = Forms::find<Cadastro>()) f->MostraCliente(*c);
-    }
-  } catch (const DbError& e) {
-    if (e.isLocked()) {
-      lockedMessage();
-      return;
-    }
-  }
+  // The whole row is read before any field is written: all or nothing. A
+  // lock is said and the search stays open; a register that cannot be read
+  // otherwise picks nobody and the search closes.
+  bool locked = false;
+  const bool read = Failures::attempt(
+      [this] {
+        if (auto c = CustomerData::loadByCode(ws->text())) {
+          if (Cadastro* f = Forms::find<Cadastro>()) f->MostraCliente(*c);
+        }
+      },
+      Failures::lockedOnly(), &locked);
+  if (!read && locked) return;
   Unload();
   SetPointer(Pointer::Normal);
 }

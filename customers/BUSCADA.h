@@ -1,7 +1,7 @@
 #pragma once
-// The customer search: a kind and one value of its option list list every
-// customer holding that value; a double click puts the customer on the
-// customer form.
+// The customer search: finds customers by salesperson, region or class for the customer form.
+// A kind and one value of its option list list every customer holding that
+// value; a double click puts the customer on the customer form (MostraCliente).
 #include "shell/forms/Form.h"
 
 class BUSCADA : public Form {

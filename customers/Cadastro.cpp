@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QTimer>
 
-using CustomerData::Customer;
 using Toolbar::Picture;
 
 namespace {
@@ -24,8 +23,6 @@ namespace {
 const QStringList kStates = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "EX", "GO",
                              "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ",
                              "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-
-const char* kLocked = "Operação não realizada.";
 
 QString today() { return Dates::toText(Clock::today()); }
 
@@ -42,7 +39,8 @@ int digitCount(const QString& s) {
 }
 
 // Typing in an open list goes to the combo's own text, as it does with the
-// list closed.
+// list closed. Enter is left to the list, which opens on the field's value
+// and keeps it.
 class PopupKeys : public QObject {
  public:
   PopupKeys(ComboBox* combo, Form* form) : QObject(combo), combo_(combo), form_(form) {}
@@ -80,34 +78,24 @@ class PopupKeys : public QObject {
 
 QString Cadastro::blankCnpj() { return QStringLiteral("        /    -  "); }
 
-Cadastro::Cadastro() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro -> Clientes"), 8865, 7635) {
+Cadastro::Cadastro() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Cadastro -> Clientes"), 8865, 7635) {
   build();
+  declareFields();
   wire();
 }
 
-template <class Fn>
-bool Cadastro::guarded(Fn fn, bool reportLocked) {
-  try {
-    fn();
-    return true;
-  } catch (const DbError& e) {
-    if (e.isLocked() && reportLocked) {
-      SetPointer(Pointer::Normal);
-      MsgBox(QString::fromUtf8(kLocked));
-    }
-    return false;
-  }
-}
-
 void Cadastro::build() {
-  menu = new QMenuBar(this);
-  sdsd = menu->addAction(QStringLiteral("Grava"));
-  dfdf = menu->addAction(QStringLiteral("Novo"));
-  sdfds = menu->addAction(QStringLiteral("Pesquisa"));
-  wewd = menu->addAction(QStringLiteral("Exclui"));
-  asdsa = menu->addAction(QStringLiteral("Relatórios"));
-  wew = menu->addAction(QStringLiteral("Volta"));
-  client_ = Toolbar::clientBelow(this, menu);
+  // The toolbar: a picture, no caption and no tip; the menu runs the same commands.
+  client_ = commandBar({{QStringLiteral("Grava"), Picture::Save, QString(), [this] { grava(); }, &SSCommand1, &sdsd},
+                        {QStringLiteral("Novo"), Picture::New, QString(), [this] { novo(); }, &SSCommand2, &dfdf},
+                        {QStringLiteral("Pesquisa"), Picture::Search, QString(), [this] { pesquisa(); }, &SSCommand3,
+                         &sdfds},
+                        {QStringLiteral("Exclui"), Picture::Delete, QString(), [this] { exclui(); }, &SSCommand5,
+                         &wewd},
+                        {QStringLiteral("Relatórios"), Picture::Print, QString(), [this] { relatorios(); },
+                         &SSCommand7, &asdsa},
+                        {QStringLiteral("Volta"), Picture::Back, QString(), [this] { volta(); }, &SSCommand8, &wew}},
+                       BarLayout{}, &menu);
 
   auto caption = [this](const QString& text, int left, int top, int width) {
     return label(text, left, top - 240, width, 240, client_);
@@ -168,37 +156,19 @@ void Cadastro::build() {
   A38->setEchoMode(QLineEdit::Password);
   frame->lower();
 
-  // Toolbar.
-  // Picture buttons: a picture, no caption and no tip.
-  auto tool = [this](int left, Picture kind) {
-    auto* b = make<ToolButton>(client_, left, 0, 615, 615, QString());
-    b->setIcon(Toolbar::icon(kind));
-    b->setIconSize(QSize(30, 30));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-  };
-  SSCommand1 = tool(0, Picture::Save);
-  SSCommand2 = tool(600, Picture::New);
-  SSCommand3 = tool(1200, Picture::Search);
-  SSCommand5 = tool(1800, Picture::Delete);
-  SSCommand7 = tool(2400, Picture::Print);
-  SSCommand8 = tool(3000, Picture::Back);
-
   Command1 = make<CommandButton>(client_, 6360, 960, 975, 315, QStringLiteral("< BUSCA"));
 
   NN = make<TextBox>(client_, 9240, 7920, 1000, 315);
   NN->on.colourOnFocus = false;
 
-  auto nav = [this](int left, Picture kind) {
-    auto* b = make<ToolButton>(client_, left, 120, 420, 375, QString());
-    b->setIcon(Toolbar::icon(kind));
-    b->setIconSize(QSize(16, 16));
+  auto nav = [this](int left, Picture kind, std::function<void()> run) {
+    ToolButton* b = pictureButton(client_, left, 120, 420, 375, kind, QString(), 16, std::move(run));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   };
-  Command11 = nav(6000, Picture::First);
-  Command13 = nav(6480, Picture::Previous);
+  Command11 = nav(6000, Picture::First, [this] { primeiro(); });
+  Command13 = nav(6480, Picture::Previous, [this] { anterior(); });
   TL = label(QString(), 6960, 120, 735, 375, client_);
   TL->setAlignment(Qt::AlignCenter);
   TL->setAutoFillBackground(true);
@@ -211,8 +181,8 @@ void Cadastro::build() {
     TL->setPalette(p);
     TL->setFont(Layout::font(9.75, true));
   }
-  Command14 = nav(7800, Picture::Next);
-  Command12 = nav(8280, Picture::Last);
+  Command14 = nav(7800, Picture::Next, [this] { proximo(); });
+  Command12 = nav(8280, Picture::Last, [this] { ultimo(); });
 
   auto picture = [this](int left, int top, const QString& tip) {
     auto* l = make<Label>(client_, left, top, 480, 480, QString());
@@ -225,6 +195,40 @@ void Cadastro::build() {
   Image3 = picture(5460, 3840, QStringLiteral("Vendedores/atendentes"));
   Image1 = picture(8160, 3840, QStringLiteral("Tipos/regiões"));
   Image2 = picture(8160, 4440, QStringLiteral("Classificações"));
+
+  // The bar was built first; in the tab order it follows the last field,
+  // and "< BUSCA", the code box and the navigation follow it.
+  const std::vector<QWidget*> order = {A38,        SSCommand1, SSCommand2, SSCommand3, SSCommand5,
+                                       SSCommand7, SSCommand8, Command1,   NN,         Command11,
+                                       Command13,  Command14,  Command12};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Every column and its field, once: loading, clearing, what a save stores and
+// the checks at save (in this order: name, classification, date, CPF, CNPJ).
+void Cadastro::declareFields() {
+  fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("Nome/Razão Social"));
+  fields_.add(QStringLiteral("A26"), A26).required(QStringLiteral("Classificação"));
+  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(today).check([this](const QString&) {
+    return completeDate(A3) ? QString() : QStringLiteral("A data informada não é válida.");
+  });
+  fields_.add(QStringLiteral("A24"), A24).typedOnly().check([](const QString& cpf) {
+    return cpf.isEmpty() || (cpf.size() == 11 && ValidaCPF(cpf) == QLatin1String("True"))
+               ? QString()
+               : QStringLiteral("O CPF informado não é válido.");
+  });
+  // A blank CNPJ box stores no CNPJ.
+  fields_.add(QStringLiteral("A23"), A23).nullWhenBlank().check([](const QString& cnpj) {
+    return cnpj.isEmpty() || (digitCount(cnpj) == 14 && ValidaCNPJ(cnpj) == QLatin1String("True"))
+               ? QString()
+               : QStringLiteral("O CNPJ informado não é válido.");
+  });
+  const std::vector<std::pair<const char*, QWidget*>> plain = {
+      {"A2", A2},   {"A8", A8},   {"A4", A4},   {"A5", A5},   {"A6", A6},   {"A15", A15}, {"A9", A9},
+      {"A10", A10}, {"A11", A11}, {"A12", A12}, {"A13", A13}, {"A14", A14}, {"A16", A16}, {"A17", A17},
+      {"A18", A18}, {"A22", A22}, {"A25", A25}, {"A36", A36}, {"A35", A35}, {"A38", A38}};
+  for (const auto& [column, widget] : plain) fields_.add(QString::fromLatin1(column), widget);
+  fields_.add(QStringLiteral("CODIGO"), NN);
 }
 
 void Cadastro::wire() {
@@ -326,30 +330,7 @@ void Cadastro::wire() {
     QPointer<Cadastro> self(this);
     QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A1); });
   };
-  NN->on.LostFocus = [this] { carregaCodigo(); };
-
-  // Commands: the toolbar, Enter on a focused toolbar button, the menu.
-  const std::vector<std::pair<ToolButton*, std::function<void()>>> tools = {
-      {SSCommand1, [this] { grava(); }},      {SSCommand2, [this] { novo(); }},
-      {SSCommand3, [this] { pesquisa(); }},   {SSCommand5, [this] { exclui(); }},
-      {SSCommand7, [this] { relatorios(); }}, {SSCommand8, [this] { volta(); }},
-      {Command11, [this] { primeiro(); }},    {Command13, [this] { anterior(); }},
-      {Command14, [this] { proximo(); }},     {Command12, [this] { ultimo(); }}};
-  for (const auto& [button, run] : tools) {
-    button->on.Click = run;
-    ToolButton* b = button;
-    button->on.KeyPress = [b](int& k) {
-      if (k != 13) return;
-      k = 0;
-      b->click();
-    };
-  }
-  connect(sdsd, &QAction::triggered, this, [this] { grava(); });
-  connect(dfdf, &QAction::triggered, this, [this] { novo(); });
-  connect(sdfds, &QAction::triggered, this, [this] { pesquisa(); });
-  connect(wewd, &QAction::triggered, this, [this] { exclui(); });
-  connect(asdsa, &QAction::triggered, this, [this] { relatorios(); });
-  connect(wew, &QAction::triggered, this, [this] { volta(); });
+  keyField(NN, [this](const QString& code) { carregaCodigo(code); });
   Command1->on.Click = [this] { buscaNome(); };
 
   Image3->on.Click = [this] { editaLista(QStringLiteral("CADASTRO DE VENDEDOR/ATENDENTE")); };
@@ -378,93 +359,56 @@ void Cadastro::Form_Load() {
 }
 
 void Cadastro::fillLists() {
-  // A locked file ends the loading with a message; any other failure only
-  // leaves its own list empty.
-  bool locked = false;
-  auto step = [&](auto fn) {
-    if (locked) return;
-    try {
-      fn();
-    } catch (const DbError& e) {
-      if (e.isLocked()) {
-        locked = true;
-        SetPointer(Pointer::Normal);
-        MsgBox(QString::fromUtf8(kLocked));
-      }
-    }
+  const std::vector<std::function<void()>> steps = {
+      [this] { A18->setList(OptionLists::options(QStringLiteral("C1.Mdb"))); },
+      [this] {
+        const auto lists = CustomerData::nameLists();
+        A1->setList(lists.names);
+        A2->setList(lists.nicknames);
+      },
+      [this] { showCount(); },
+      [this] { A22->setList(OptionLists::options(QStringLiteral("C2.Mdb"))); },
+      [this] { A26->setList(OptionLists::options(QStringLiteral("C3.Mdb"))); },
   };
-  step([this] { A18->setList(OptionLists::options(QStringLiteral("C1.Mdb"))); });
-  step([this] {
-    const auto lists = CustomerData::nameLists();
-    A1->setList(lists.names);
-    A2->setList(lists.nicknames);
-  });
-  step([this] { showCount(); });
-  step([this] { A22->setList(OptionLists::options(QStringLiteral("C2.Mdb"))); });
-  step([this] { A26->setList(OptionLists::options(QStringLiteral("C3.Mdb"))); });
+  // A locked file ends the loading with its message; any other failure only
+  // leaves its own list empty (the operator can still type the value).
+  for (const auto& step : steps) {
+    bool locked = false;
+    if (!Failures::attempt(step, Failures::lockedOnly(), &locked) && locked) return;
+  }
 }
 
 void Cadastro::fillNameLists() {
-  guarded([this] {
-    const auto lists = CustomerData::nameLists();
-    A1->setList(lists.names);
-    A2->setList(lists.nicknames);
-  });
+  // Lists that cannot be read stay as they are: only a lock is said.
+  Failures::attempt(
+      [this] {
+        const auto lists = CustomerData::nameLists();
+        A1->setList(lists.names);
+        A2->setList(lists.nicknames);
+      },
+      Failures::lockedOnly());
 }
 
 void Cadastro::showCount() { TL->setText(QString::number(CustomerData::count())); }
 
 void Cadastro::limpa() {
   fillNameLists();
-  guarded([this] { showCount(); });
+  Failures::attempt([this] { showCount(); }, Failures::lockedOnly());  // as the lists
   SetPointer(Pointer::Hourglass);
-  NN->setText(QString());
-  shownCode_.clear();
-  for (ComboBox* c : {A1, A2, A13, A18, A22, A26}) c->setText(QString());
-  for (TextBox* t : {A4, A5, A6, A8, A9, A10, A11, A12, A15, A16, A17, A25, A35, A38}) t->setText(QString());
-  A14->setValue(QString());
-  A24->setValue(QString());
-  A23->setValue(QString());
-  A36->setText(QString());
-  A3->setValue(today());
+  fields_.clear();
+  keyShown(QString());
   SetPointer(Pointer::Normal);
   focusField(A1);
 }
 
 // ------------------------------------------------------------- loading
 
-void Cadastro::MostraCliente(const Customer& c) {
-  NN->setText(c.code);
-  shownCode_ = c.code;
-  A1->setText(c.value("A1"));
-  A2->setText(c.value("A2"));
-  A3->setValue(c.value("A3"));
-  A4->setText(c.value("A4"));
-  A5->setText(c.value("A5"));
-  A6->setText(c.value("A6"));
-  A8->setText(c.value("A8"));
-  A9->setText(c.value("A9"));
-  A10->setText(c.value("A10"));
-  A11->setText(c.value("A11"));
-  A12->setText(c.value("A12"));
-  A13->setText(c.value("A13"));
-  A14->setValue(c.value("A14"));
-  A15->setText(c.value("A15"));
-  A16->setText(c.value("A16"));
-  A17->setText(c.value("A17"));
-  A18->setText(c.value("A18"));
-  A22->setText(c.value("A22"));
-  A23->setValue(c.value("A23"));
-  A24->setValue(c.value("A24"));
-  A25->setText(c.value("A25"));
-  A26->setText(c.value("A26"));
-  A35->setText(c.value("A35"));
-  A38->setText(c.value("A38"));
-  A36->setText(c.value("A36"));
+void Cadastro::MostraCliente(const Row& c) {
+  fields_.load(c);
+  keyShown(c[QStringLiteral("CODIGO")]);
 }
 
-void Cadastro::carregaCodigo() {
-  QString code = NN->text();
+void Cadastro::carregaCodigo(QString code) {
   bool number = !code.isEmpty();
   for (QChar ch : code) if (!ch.isDigit()) number = false;
   if (number) {
@@ -473,14 +417,18 @@ void Cadastro::carregaCodigo() {
     if (ok) code = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
     NN->setText(code);
   }
-  if (code.isEmpty()) return;
+  // The customer shown is not loaded again over its own edits.
+  if (code.isEmpty() || code == shownKey()) return;
   SetPointer(Pointer::Hourglass);
-  const bool ran = guarded([this, code] {
-    if (auto c = CustomerData::loadByCode(code)) MostraCliente(*c);
-  });
+  // A register that cannot be read loads nothing: only a lock is said.
+  const bool ran = Failures::attempt(
+      [this, code] {
+        if (auto c = CustomerData::loadByCode(code)) MostraCliente(*c);
+      },
+      Failures::lockedOnly());
   // The form still shows the customer it showed: the code box must say so,
   // or a save would write that customer over the one typed.
-  if (!ran) NN->setText(shownCode_);
+  if (!ran) NN->setText(shownKey());
   SetPointer(Pointer::Normal);
 }
 
@@ -492,8 +440,9 @@ void Cadastro::checaData() {
 
 void Cadastro::consultaDuplicado(const QString& column, const QString& value, const QString& question) {
   SetPointer(Pointer::Hourglass);
-  std::optional<Customer> found;
-  guarded([&] { found = CustomerData::findFirst(column, value); });
+  std::optional<Row> found;
+  // A check that cannot look finds nothing and blocks nothing: only a lock is said.
+  Failures::attempt([&] { found = CustomerData::findFirst(column, value); }, Failures::lockedOnly());
   SetPointer(Pointer::Normal);
   if (!found) return;
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) MostraCliente(*found);
@@ -531,83 +480,24 @@ void Cadastro::checaCNPJ() {
 
 // -------------------------------------------------------- save, delete
 
-bool Cadastro::validForSave() {
-  if (A1->Text().isEmpty()) {
-    MsgBox(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
-    focusField(A1);
-    return false;
-  }
-  if (A26->Text().isEmpty()) {
-    MsgBox(QStringLiteral("O campo [Classificação], não pode ficar em branco."));
-    focusField(A26);
-    return false;
-  }
-  // What leaving the fields checks is checked again: a save from the menu
-  // leaves no field.
-  if (A3->ClipText().isEmpty()) {
-    A3->setValue(today());
-  } else if (!completeDate(A3)) {
-    MsgBox(QStringLiteral("A data informada não é válida."));
-    focusField(A3);
-    return false;
-  }
-  const QString cpf = A24->ClipText();
-  if (!cpf.isEmpty() && (cpf.size() != 11 || ValidaCPF(cpf) != QLatin1String("True"))) {
-    MsgBox(QStringLiteral("O CPF informado não é válido."));
-    focusField(A24);
-    return false;
-  }
-  if (A23->Text() != blankCnpj() &&
-      (digitCount(A23->ClipText()) < 14 || ValidaCNPJ(A23->Text()) != QLatin1String("True"))) {
-    MsgBox(QStringLiteral("O CNPJ informado não é válido."));
-    focusField(A23);
-    return false;
-  }
-  return true;
+void Cadastro::updateDerived() {
+  // An emptied date takes today's, as leaving the box does.
+  if (A3->ClipText().isEmpty()) A3->setValue(today());
+  // A value field still holding the focus (a save from the menu leaves no
+  // field) becomes "0" when empty, as leaving it does.
+  for (TextBox* v : {A16, A17})
+    if (focusWidget() == v && v->text().isEmpty()) v->setText(QStringLiteral("0"));
 }
 
 void Cadastro::grava() {
-  if (!validForSave()) return;
-  CustomerData::Record r;
-  r.code = NN->text();
-  auto put = [&r](const char* col, const QString& v) { r.text.insert(QString::fromLatin1(col), v); };
-  put("A1", A1->Text());
-  put("A2", A2->Text());
-  put("A13", A13->Text());
-  put("A18", A18->Text());
-  put("A22", A22->Text());
-  put("A26", A26->Text());
-  put("A4", A4->text());
-  put("A5", A5->text());
-  put("A6", A6->text());
-  put("A8", A8->text());
-  put("A9", A9->text());
-  put("A10", A10->text());
-  put("A11", A11->text());
-  put("A12", A12->text());
-  put("A15", A15->text());
-  put("A16", A16->text());
-  put("A17", A17->text());
-  put("A25", A25->text());
-  put("A35", A35->text());
-  put("A36", A36->Text());
-  put("A38", A38->text());
-  put("A14", A14->Text());
-  put("A3", Dates::formatDigits(A3->ClipText(), QStringLiteral("00/00/0000")));
-  put("A24", A24->ClipText());
-  if (A23->Text() != blankCnpj()) r.cnpj = A23->Text();
-
+  if (!fields_.validate(this)) return;
   SetPointer(Pointer::Hourglass);
-  try {
-    const QString code = CustomerData::save(r);
-    NN->setText(code);
-    shownCode_ = code;
-    SetPointer(Pointer::Normal);
-    MsgBox(QStringLiteral("Operação realizada com sucesso."));
-  } catch (const DbError&) {
-    SetPointer(Pointer::Normal);
-    MsgBox(QString::fromUtf8(kLocked));
-  }
+  QString code;
+  if (!Failures::attempt([&] { code = CustomerData::save(fields_.values()); })) return;
+  NN->setText(code);
+  keyShown(code);
+  SetPointer(Pointer::Normal);
+  MsgBox(QStringLiteral("Operação realizada com sucesso."));
 }
 
 void Cadastro::exclui() {
@@ -620,19 +510,16 @@ void Cadastro::exclui() {
     return;
   SetPointer(Pointer::Hourglass);
   bool removed = false;
-  try {
-    removed = CustomerData::remove(NN->text());
-  } catch (const DbError&) {
-    SetPointer(Pointer::Normal);
-    MsgBox(QString::fromUtf8(kLocked));
+  if (!Failures::attempt([&] { removed = CustomerData::remove(NN->text()); })) return;
+  SetPointer(Pointer::Normal);
+  // No row went (another operator deleted it first): nothing was done, and
+  // the form keeps the customer, so a save can still store it.
+  if (!removed) {
+    MsgBox(Failures::failedText());
     return;
   }
-  if (removed) {
-    SetPointer(Pointer::Normal);
-    MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
-    limpa();
-  }
-  SetPointer(Pointer::Normal);
+  MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
+  limpa();
 }
 
 // --------------------------------------------------- dialogs it opens
@@ -649,52 +536,72 @@ void Cadastro::relatorios() {
   Forms::showModal(QStringLiteral("Impe"));
 }
 
+ReportFeed::FormValues Cadastro::reportChoice() const {
+  return {NN->text(), A18->Text(), A22->Text(), A26->Text()};
+}
+
 void Cadastro::editaLista(const QString& title) {
   if (!Forms::has(QStringLiteral("c1"))) return;
   SetPointer(Pointer::Hourglass);
-  c1* editor = Forms::get<c1>();
-  editor->TT->setText(title);
-  Forms::showModal(QStringLiteral("c1"));
+  Forms::get<c1>()->abreLista(title);
+}
+
+ComboBox* Cadastro::listField(const QString& column) const {
+  static const QStringList lists = {QStringLiteral("A18"), QStringLiteral("A22"), QStringLiteral("A26")};
+  return lists.contains(column, Qt::CaseInsensitive) ? qobject_cast<ComboBox*>(fields_.widget(column)) : nullptr;
+}
+
+void Cadastro::optionAdded(const QString& column, const QString& option) {
+  if (ComboBox* c = listField(column)) c->AddItem(option);
+}
+
+void Cadastro::optionsChanged(const QString& column, const QStringList& options) {
+  if (ComboBox* c = listField(column)) c->setList(options);
 }
 
 // ------------------------------------------- navigation, search by name
 
-void Cadastro::showNavigated(const std::optional<Customer>& c) {
+void Cadastro::showNavigated(const std::optional<Row>& c) {
   if (!c) return;
   MostraCliente(*c);
-  TL->setText(c->code);
+  TL->setText((*c)[QStringLiteral("CODIGO")]);
 }
 
+// Stepping through the register says nothing when it cannot be read: the
+// form keeps the customer it shows and the operator may step again.
 void Cadastro::primeiro() {
-  guarded([this] { showNavigated(CustomerData::first()); }, false);
+  Failures::attempt([this] { showNavigated(CustomerData::first()); }, Failures::silent());
 }
 void Cadastro::ultimo() {
-  guarded([this] { showNavigated(CustomerData::last()); }, false);
+  Failures::attempt([this] { showNavigated(CustomerData::last()); }, Failures::silent());
 }
 void Cadastro::anterior() {
   if (NN->text().isEmpty()) return;
-  guarded([this] { showNavigated(CustomerData::previous(NN->text())); }, false);
+  Failures::attempt([this] { showNavigated(CustomerData::previous(NN->text())); }, Failures::silent());
 }
 void Cadastro::proximo() {
   if (NN->text().isEmpty()) return;
-  guarded([this] { showNavigated(CustomerData::next(NN->text())); }, false);
+  Failures::attempt([this] { showNavigated(CustomerData::next(NN->text())); }, Failures::silent());
 }
 
 void Cadastro::buscaNome() {
   const QString name = A1->Text();
   if (name.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  std::optional<Customer> found;
-  const bool ran = guarded([&] { found = CustomerData::findFirst(QStringLiteral("A1"), name); });
+  std::optional<Row> found;
+  // A register that cannot be read finds nobody: only a lock is said.
+  const bool ran =
+      Failures::attempt([&] { found = CustomerData::findFirst(QStringLiteral("A1"), name); }, Failures::lockedOnly());
+  SetPointer(Pointer::Normal);
   if (found) {
     MostraCliente(*found);
-  } else if (ran && !NN->text().isEmpty()) {
-    // The name is nobody's: the form no longer holds the customer it showed,
-    // so a save must not write the typed name over that customer.
-    Customer blank;
-    blank.text.insert(QStringLiteral("A1"), name);
-    blank.text.insert(QStringLiteral("A3"), today());
-    MostraCliente(blank);
+    return;
   }
-  SetPointer(Pointer::Normal);
+  // The name is nobody's, typed over a stored customer: it corrects that
+  // customer (Sim), or it starts a new one with the name typed (Não).
+  if (!ran || NN->text().isEmpty() || correctsStored()) return;
+  Row typed;
+  typed.set(QStringLiteral("A1"), name);
+  typed.set(QStringLiteral("A3"), today());
+  MostraCliente(typed);
 }

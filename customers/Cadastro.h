@@ -1,13 +1,16 @@
 #pragma once
-// The customer form: keeps the customer register. NN (outside the visible
-// area) holds the code of the customer shown, empty for a new one.
+// The customer register window: adds, corrects, finds and deletes customers.
+// NN (outside the visible area) holds the code of the customer shown, empty
+// for a new one; the search, the reports and the option-list editor reach the
+// form only through its functions below.
 #include "CustomerData.h"
-#include "shell/forms/Form.h"
+#include "ReportFeed.h"
+#include "shell/forms/RegisterForm.h"
 
 class QMenuBar;
 class QAction;
 
-class Cadastro : public Form {
+class Cadastro : public RegisterForm {
   Q_OBJECT
  public:
   static constexpr const char* kName = "Cadastro";
@@ -18,7 +21,15 @@ class Cadastro : public Form {
   // Clears the form for a new customer and reads the name lists again.
   void limpa();
   // Fills every field and NN from one customer.
-  void MostraCliente(const CustomerData::Customer& c);
+  void MostraCliente(const Row& c);
+
+  // What the reports are chosen by: the customer shown and the list values.
+  ReportFeed::FormValues reportChoice() const;
+  // The option-list editor changed the list that the field of this column
+  // offers (A18, A22, A26): one option added at the end, or the whole list
+  // read again. The field keeps its text.
+  void optionAdded(const QString& column, const QString& option);
+  void optionsChanged(const QString& column, const QStringList& options);
 
   // Commands (toolbar and menu).
   void grava();
@@ -36,6 +47,9 @@ class Cadastro : public Form {
   void proximo();
   void ultimo();
   void buscaNome();
+
+  // A save stores what leaving the fields would have made of them.
+  void updateDerived() override;
 
   // Fields, by the names the other forms use.
   ComboBox* A1;
@@ -94,24 +108,20 @@ class Cadastro : public Form {
 
  private:
   QWidget* client_;
-  // The code of the customer whose fields the form shows ("" for a new one).
-  QString shownCode_;
+  FieldTable fields_;
   void build();
+  void declareFields();
   void wire();
   void fillLists();
   void fillNameLists();
   void showCount();
-  void carregaCodigo();
+  void carregaCodigo(QString code);
   void checaData();
   void consultaDuplicado(const QString& column, const QString& value, const QString& question);
   void checaDocumento(MaskEdBox* box, int digits, const QString& value, bool valid, const QString& column,
                       const QString& question);
   void checaCPF();
   void checaCNPJ();
-  // Runs a load that may fail: the locked file is reported, other failures
-  // are passed over. True when it ran to the end.
-  template <class Fn>
-  bool guarded(Fn fn, bool reportLocked = true);
-  void showNavigated(const std::optional<CustomerData::Customer>& c);
-  bool validForSave();
+  void showNavigated(const std::optional<Row>& c);
+  ComboBox* listField(const QString& column) const;
 };

@@ -13,7 +13,7 @@ const QString kKeyOrder = QStringLiteral(" ORDER BY length(CODIGO), CODIGO");
 
 Database open() { return Database::OpenDatabase(kFile); }
 
-std::optional<Customer> one(const QString& sql, const Params& params) {
+std::optional<Row> one(const QString& sql, const Params& params) {
   Database db = open();
   RecordSet rs = db.OpenRecordset(sql, params);
   if (rs.isEOF()) return std::nullopt;
@@ -46,18 +46,18 @@ const QStringList& blankedColumns() {
   return cols;
 }
 
-Customer fromRow(RecordSet& rs) {
-  Customer c;
-  c.code = rs[QStringLiteral("CODIGO")].text();
-  for (const QString& col : formColumns()) c.text.insert(col, rs[col].text());
+Row fromRow(RecordSet& rs) {
+  Row c;
+  c.set(QStringLiteral("CODIGO"), rs[QStringLiteral("CODIGO")].text());
+  for (const QString& col : formColumns()) c.set(col, rs[col].text());
   return c;
 }
 
-std::optional<Customer> loadByCode(const QString& code) {
+std::optional<Row> loadByCode(const QString& code) {
   return one(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {code});
 }
 
-std::optional<Customer> findFirst(const QString& column, const QString& value) {
+std::optional<Row> findFirst(const QString& column, const QString& value) {
   static const QStringList allowed = {QStringLiteral("A1"),  QStringLiteral("A2"),  QStringLiteral("A4"),
                                       QStringLiteral("A5"),  QStringLiteral("A23"), QStringLiteral("A24"),
                                       QStringLiteral("A25")};
@@ -79,14 +79,14 @@ int count() {
   return db.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt();
 }
 
-std::optional<Customer> first() { return one(QStringLiteral("SELECT * FROM CADA") + kKeyOrder + QStringLiteral(" LIMIT 1"), {}); }
+std::optional<Row> first() { return one(QStringLiteral("SELECT * FROM CADA") + kKeyOrder + QStringLiteral(" LIMIT 1"), {}); }
 
-std::optional<Customer> last() {
+std::optional<Row> last() {
   return one(QStringLiteral("SELECT * FROM CADA ORDER BY length(CODIGO) DESC, CODIGO DESC LIMIT 1"), {});
 }
 
 namespace {
-std::optional<Customer> step(const QString& code, int by) {
+std::optional<Row> step(const QString& code, int by) {
   if (code.isEmpty()) return std::nullopt;
   Database db = open();
   const QStringList keys = keysInOrder(db);
@@ -100,38 +100,38 @@ std::optional<Customer> step(const QString& code, int by) {
 }
 }  // namespace
 
-std::optional<Customer> previous(const QString& code) { return step(code, -1); }
-std::optional<Customer> next(const QString& code) { return step(code, +1); }
+std::optional<Row> previous(const QString& code) { return step(code, -1); }
+std::optional<Row> next(const QString& code) { return step(code, +1); }
 
 QString nextCode(const Database& db) { return Keys::next(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), 4); }
 
 namespace {
-void insertRow(const Database& db, const QString& code, const Record& r) {
+void insertRow(const Database& db, const QString& code, const Row& r) {
   QStringList cols{QStringLiteral("CODIGO")};
   Params values{code};
   for (const QString& col : formColumns()) {
     if (col == QLatin1String("A23")) continue;
     cols << col;
-    values.emplace_back(r.text.value(col));
+    values.emplace_back(r[col]);
   }
   for (const QString& col : blankedColumns()) {
     cols << col;
     values.emplace_back(QString());
   }
   cols << QStringLiteral("A23");
-  values.push_back(r.cnpj.isNull() ? Param() : Param(r.cnpj));
+  values.push_back(r.isNull(QStringLiteral("A23")) ? Param() : Param(r[QStringLiteral("A23")]));
   QStringList marks;
   for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
   db.Execute(QStringLiteral("INSERT INTO CADA (%1) VALUES (%2)").arg(cols.join(','), marks.join(',')), values);
 }
 
-int updateRow(const Database& db, const QString& code, const Record& r) {
+int updateRow(const Database& db, const QString& code, const Row& r) {
   QStringList sets;
   Params values;
   for (const QString& col : formColumns()) {
     if (col == QLatin1String("A23")) continue;
     sets << col + QStringLiteral(" = ?");
-    values.emplace_back(r.text.value(col));
+    values.emplace_back(r[col]);
   }
   for (const QString& col : blankedColumns()) {
     sets << col + QStringLiteral(" = ?");
@@ -139,16 +139,16 @@ int updateRow(const Database& db, const QString& code, const Record& r) {
   }
   // A CNPJ erased on the form is erased in the register too.
   sets << QStringLiteral("A23 = ?");
-  values.push_back(r.cnpj.isNull() ? Param() : Param(r.cnpj));
+  values.push_back(r.isNull(QStringLiteral("A23")) ? Param() : Param(r[QStringLiteral("A23")]));
   values.emplace_back(code);
   return db.Execute(QStringLiteral("UPDATE CADA SET %1 WHERE CODIGO = ?").arg(sets.join(',')), values);
 }
 }  // namespace
 
-QString save(const Record& r) {
+QString save(const Row& r) {
   Database db = open();
   Transaction t(db);
-  QString code = r.code;
+  QString code = r[QStringLiteral("CODIGO")];
   if (code.isEmpty()) {
     // The write lock is held from here, so the key cannot be taken before
     // the row is in.

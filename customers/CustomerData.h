@@ -4,8 +4,8 @@
 // opens its file, does its work and closes it again; failures come out as
 // DbError (isLocked() for a file or row held by another user).
 #include "shell/data/Database.h"
+#include "shell/data/Row.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,21 +19,15 @@ const QStringList& formColumns();
 // Columns with no field: every save writes them empty.
 const QStringList& blankedColumns();
 
-// One customer as the form shows it: every column as text, Null as "".
-struct Customer {
-  QString code;                   // CODIGO
-  QHash<QString, QString> text;   // column -> text
-  QString value(const QString& column) const { return text.value(column); }
-};
-
-// The row of a record set positioned on a CADA row.
-Customer fromRow(RecordSet& rs);
+// A customer is handed as a Row: CODIGO and the form's columns, a Null as "".
+// The Row of a record set positioned on a CADA row.
+Row fromRow(RecordSet& rs);
 
 // The customer with this code, if any.
-std::optional<Customer> loadByCode(const QString& code);
+std::optional<Row> loadByCode(const QString& code);
 // The first customer whose column equals the value as the engine compares
 // text (case-blind). Only the columns a lookup may use are accepted.
-std::optional<Customer> findFirst(const QString& column, const QString& value);
+std::optional<Row> findFirst(const QString& column, const QString& value);
 
 // Names and nicknames of every customer in name order, one entry each.
 struct NameLists {
@@ -45,27 +39,22 @@ int count();
 
 // Navigation in key order: numeric keys in numeric order, so a fifth digit
 // past "9999" still comes last.
-std::optional<Customer> first();
-std::optional<Customer> last();
+std::optional<Row> first();
+std::optional<Row> last();
 // The customer before / after the one with this code; none at either end or
 // when the code is not in the register.
-std::optional<Customer> previous(const QString& code);
-std::optional<Customer> next(const QString& code);
+std::optional<Row> previous(const QString& code);
+std::optional<Row> next(const QString& code);
 
 // The next free key: highest number plus one, four digits ("0001" when empty).
 QString nextCode(const Database& db);
 
-// What a save writes: the form's texts by column; `cnpj` null when the CNPJ
-// box is blank (no value is stored then).
-struct Record {
-  QString code;                   // empty for a new customer
-  QHash<QString, QString> text;   // the form's columns except A23
-  QString cnpj;
-};
-// Stores the record: a new one under the next free key (never onto another
-// customer's row), an existing code changed in place, or added when its row
-// is gone. Returns the code stored under.
-QString save(const Record& r);
+// Stores the form's columns of the row (a column it lacks is written empty,
+// a Null A23 stores no CNPJ): an empty CODIGO is a new customer, stored under
+// the next free key (never onto another customer's row); an existing code is
+// changed in place, or added again when its row is gone. Returns the code
+// stored under.
+QString save(const Row& r);
 // Removes the customer; false when no row has that code.
 bool remove(const QString& code);
 

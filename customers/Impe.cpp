@@ -1,6 +1,7 @@
 #include "Impe.h"
 
 #include "Cadastro.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -25,16 +26,10 @@ const char* kOptions[] = {
 
 const char* kFailed = "Operação não realizada. Verifique a impressora.";
 
-// The customer form's fields the reports are chosen by.
+// What the customer form shows, that the reports are chosen by.
 ReportFeed::FormValues formValues() {
-  ReportFeed::FormValues v;
-  if (Cadastro* f = Forms::find<Cadastro>()) {
-    v.code = f->NN->text();
-    v.a18 = f->A18->Text();
-    v.a22 = f->A22->Text();
-    v.a26 = f->A26->Text();
-  }
-  return v;
+  const Cadastro* f = Forms::find<Cadastro>();
+  return f ? f->reportChoice() : ReportFeed::FormValues();
 }
 
 }  // namespace
@@ -130,16 +125,12 @@ void Impe::imprime() {
   const auto option = static_cast<Option>(chosen + 1);
   const ReportFeed::FormValues form = formValues();
   SetPointer(Pointer::Normal);
+  const Failures::Policy printFailed = Failures::report(MsgIcon::None, QString::fromUtf8(kFailed));
   auto failed = [] {
     SetPointer(Pointer::Normal);
     MsgBox(QString::fromUtf8(kFailed));
   };
-  try {
-    ReportFeed::clear();
-  } catch (const DbError&) {
-    failed();
-    return;
-  }
+  if (!Failures::attempt([] { ReportFeed::clear(); }, printFailed)) return;
 
   if (option == Option::Labels)
     MsgBox(QStringLiteral("A impressão de etiquetas é para impressora Laser ou Jato de Tinta. Recomenda-se Etiquetas "
@@ -176,12 +167,7 @@ void Impe::imprime() {
     return;
   }
 
-  try {
-    ReportFeed::fill(option, form);
-  } catch (const DbError&) {
-    failed();
-    return;
-  }
+  if (!Failures::attempt([&] { ReportFeed::fill(option, form); }, printFailed)) return;
   static const char* templates[] = {"R1.rpt", "R2.rpt", "R2.rpt", "R2.rpt", "INDI.rpt", "R3.rpt", "R4.rpt"};
   SetPointer(Pointer::Normal);
   const bool preview =

@@ -1,6 +1,6 @@
 #pragma once
-// The customer reports: lists, the record card, a single address and
-// address labels, from what the customer form shows.
+// The customer reports: prints customer lists, the record card, an address and labels.
+// The choice comes from what the customer form shows (Cadastro::reportChoice).
 #include "ReportFeed.h"
 #include "shell/forms/Form.h"
 #include "shell/report/Report.h"

@@ -30,15 +30,8 @@ const ListTitle* titleOf(const QString& caption) {
   return nullptr;
 }
 
-ComboBox* customerCombo(const ListTitle& t) {
-  if (!t.combo) return nullptr;
-  Cadastro* f = Forms::find<Cadastro>();
-  if (!f) return nullptr;
-  const QString name = QString::fromLatin1(t.combo);
-  if (name == QLatin1String("A18")) return f->A18;
-  if (name == QLatin1String("A22")) return f->A22;
-  return f->A26;
-}
+// The customer form, when the list is one it offers.
+Cadastro* customerForm(const ListTitle& t) { return t.combo ? Forms::find<Cadastro>() : nullptr; }
 
 void locked() {
   SetPointer(Pointer::Normal);
@@ -75,6 +68,11 @@ void c1::Form_Load() { Centraliza(this); }
 
 void c1::Form_Activate() { Text1->setFocus(Qt::OtherFocusReason); }
 
+void c1::abreLista(const QString& title) {
+  TT->setText(title);
+  Forms::showModal(QString::fromLatin1(kName));
+}
+
 void c1::carregaLista() {
   if (const ListTitle* t = titleOf(TT->text())) {
     try {
@@ -102,7 +100,7 @@ void c1::inclui() {
     try {
       if (OptionLists::add(QString::fromLatin1(t->file), value)) {
         NOME->AddItem(value);
-        if (ComboBox* c = customerCombo(*t)) c->AddItem(value);
+        if (Cadastro* f = customerForm(*t)) f->optionAdded(QString::fromLatin1(t->combo), value);
         NOME->setText(QString());
         SetPointer(Pointer::Normal);
         MsgBox(QStringLiteral("Inclusão realizada com sucesso."));
@@ -130,9 +128,9 @@ void c1::apaga() {
         NOME->setText(value);
         // The customer form stops offering the option at once; the value it
         // shows stays, so the customer being edited keeps it.
-        if (ComboBox* c = customerCombo(*t)) {
+        if (Cadastro* f = customerForm(*t)) {
           try {
-            c->setList(OptionLists::options(file));
+            f->optionsChanged(QString::fromLatin1(t->combo), OptionLists::options(file));
           } catch (const DbError& e) {
             if (e.isLocked()) throw;
           }

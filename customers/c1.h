@@ -1,6 +1,7 @@
 #pragma once
-// The option-list editor: its title (TT) picks the list file it keeps; the
-// three lists of the customer form follow what it adds and removes.
+// The option-list editor: keeps one list of options (salespeople, regions,
+// classifications). Its title (TT) picks the list file; the customer form's
+// lists follow what it adds and removes.
 #include "shell/forms/Form.h"
 
 class c1 : public Form {
@@ -11,6 +12,9 @@ class c1 : public Form {
 
   void Form_Load() override;
   void Form_Activate() override;
+
+  // Shows the editor modally for the list of this title.
+  void abreLista(const QString& title);
 
   // "&Inclui", "&Apaga".
   void inclui();

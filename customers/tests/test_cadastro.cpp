@@ -323,8 +323,9 @@ TEST_F(CadastroTest, SearchByNameFindsCaseBlindAndANameNobodyHasDropsTheCode) {
   EXPECT_EQ(f->A12->text(), "Natal");
   EXPECT_EQ(f->TL->text(), "2");
   f->A1->setText("ZÉ NINGUÉM");
+  testSeam().answers = {Answer::No};  // not a correction of 0001: a new customer
   f->Command1->click();
-  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(messages(), QStringList({"Deseja alterar o cadastro atual?"}));
   EXPECT_EQ(f->A1->Text(), "ZÉ NINGUÉM");
   // The form no longer stands for customer 0001.
   EXPECT_EQ(f->NN->text(), "");
@@ -428,6 +429,159 @@ TEST_F(CadastroTest, EnterWalksTheFieldsToTheSaveButton) {
   EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A26 FROM CADA").toString(), "Varejo");
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A16 FROM CADA").toString(), "0");
+}
+
+// ------------------------------------------------------ what a save stores
+
+TEST_F(CadastroTest, LeavingTheCodeBoxReloadsOnlyAnotherCode) {
+  Seed::customer("0007", "JOÃO", {{"A12", "Natal"}, {"A26", "VIP"}});
+  Seed::customer("0008", "MARIA", {{"A12", "Recife"}, {"A26", "VIP"}});
+  open();
+  type(f->NN, "7");
+  leave();
+  ASSERT_EQ(f->A1->Text(), "JOÃO");
+  // An edit, then the focus passes through the code box to the save picture.
+  retype(f->A12, "Olinda");
+  focus(f->NN);
+  click(f->SSCommand1);
+  EXPECT_EQ(messages(), QStringList({"Operação realizada com sucesso."}));
+  EXPECT_EQ(f->A12->text(), "Olinda");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A12 FROM CADA WHERE CODIGO = '0007'").toString(), "Olinda");
+  // The same code typed again, unpadded: still no reload over an edit.
+  retype(f->A12, "Caruaru");
+  retype(f->NN, "7");
+  leave();
+  EXPECT_EQ(f->NN->text(), "0007");
+  EXPECT_EQ(f->A12->text(), "Caruaru");
+  // Another code loads that customer.
+  retype(f->NN, "8");
+  leave();
+  EXPECT_EQ(f->A1->Text(), "MARIA");
+  EXPECT_EQ(f->A12->text(), "Recife");
+}
+
+TEST_F(CadastroTest, ASaveFromTheMenuStoresWhatLeavingAValueFieldMakesOfIt) {
+  open();
+  f->A1->setText("ANA");
+  f->A26->setText("VIP");
+  tabInto(f->A16);
+  ASSERT_EQ(f->A16->text(), "");
+  f->sdsd->trigger();  // the menu takes no focus: A16 is not left
+  settle();
+  EXPECT_EQ(messages(), QStringList({"Operação realizada com sucesso."}));
+  EXPECT_EQ(f->A16->text(), "0");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A16 FROM CADA").toString(), "0");
+  // A value field never entered stays as it is, as it does with the toolbar.
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A17 FROM CADA").toString(), "");
+}
+
+TEST_F(CadastroTest, EnterOnTheOpenedClassificationListKeepsItsValue) {
+  Seed::option("C3.Mdb", "PRATA");
+  Seed::option("C3.Mdb", "BRONZE");
+  Seed::option("C3.Mdb", "OURO");
+  Seed::customer("0001", "ANA", {{"A26", "PRATA"}, {"A25", "ISENTO"}});
+  struct Case {
+    bool stored;
+    const char* kept;
+  };
+  for (const Case c : {Case{true, "PRATA"}, Case{false, ""}}) {
+    open();
+    if (c.stored) f->Command11->click();
+    ASSERT_EQ(f->A26->Text(), c.kept);
+    tabInto(f->A25);
+    press(f->A25);
+    settle();
+    ASSERT_TRUE(f->A26->view()->isVisible()) << "the list drops open on entry";
+    press(f->A26->view());
+    EXPECT_EQ(f->A26->Text(), c.kept) << "stored " << c.stored;
+    f->A26->hidePopup();
+    if (c.stored) {
+      f->sdsd->trigger();
+      EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
+      EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A26 FROM CADA WHERE CODIGO = '0001'").toString(), "PRATA");
+    }
+    Forms::unloadAll();
+    settle();
+  }
+}
+
+// ------------------------------------------------- correcting a stored name
+
+TEST_F(CadastroTest, ANameNobodyHasTypedOverACustomerMayCorrectIt) {
+  Seed::customer("0001", "JOAO", {{"A12", "Natal"}, {"A26", "VIP"}, {"A24", kValidCpf}});
+  Seed::customer("0002", "MARIA");
+  open();
+  // On a new customer nobody is corrected: nothing is asked.
+  f->A1->setText("ZÉ");
+  f->Command1->click();
+  EXPECT_TRUE(messages().isEmpty());
+
+  f->Command11->click();
+  ASSERT_EQ(f->NN->text(), "0001");
+  f->A1->setText("JOÃO DA SILVA");
+  testSeam().answers = {Answer::Yes};
+  f->Command1->click();
+  EXPECT_EQ(messages(), QStringList({"Deseja alterar o cadastro atual?"}));
+  EXPECT_EQ(testSeam().messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(f->NN->text(), "0001");
+  EXPECT_EQ(f->A12->text(), "Natal");
+  EXPECT_EQ(f->A24->ClipText(), kValidCpf);
+  f->sdsd->trigger();
+  EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
+  EXPECT_EQ(Seed::customers(), 2);
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0001'").toString(), "JOÃO DA SILVA");
+  EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A12 FROM CADA WHERE CODIGO = '0001'").toString(), "Natal");
+}
+
+// ------------------------------------------------------- colours, deletes
+
+// A message box that takes the activation, as a real one does: the focus
+// the form moves after it comes while the form is not yet active again.
+class WindowedMessages : public ScriptedSeam {
+ public:
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override {
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    return testSeam().message(text, buttons, icon);
+  }
+};
+
+TEST_F(CadastroTest, ARefusedSaveLeavesOnlyTheRefusedFieldYellow) {
+  open();
+  click(f->A8);
+  ASSERT_TRUE(f->A8->hasFocus());
+  ASSERT_EQ(f->A8->palette().color(QPalette::Base), Colors::Entry);
+  WindowedMessages boxes;
+  setSeam(&boxes);
+  f->sdsd->trigger();
+  setSeam(&testSeam());
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  settle();
+  EXPECT_EQ(messages(), QStringList({"O campo [Nome/Razão Social], não pode ficar em branco."}));
+  EXPECT_TRUE(f->A1->hasFocus());
+  EXPECT_EQ(f->A1->palette().color(QPalette::Base), Colors::Entry);
+  EXPECT_EQ(f->A8->palette().color(QPalette::Base), Colors::Rest);
+}
+
+TEST_F(CadastroTest, ADeleteOfACustomerAlreadyGoneSaysSoAndKeepsTheForm) {
+  Seed::customer("0001", "ANA");
+  Seed::customer("0002", "BIA", {{"A12", "Natal"}});
+  open();
+  f->Command12->click();
+  ASSERT_EQ(f->NN->text(), "0002");
+  // Another operator deletes it first.
+  Database::OpenDatabase("CADA.Mdb").Execute("DELETE FROM CADA WHERE CODIGO = '0002'");
+  testSeam().answers = {Answer::Yes};
+  f->wewd->trigger();
+  settle();
+  EXPECT_EQ(messages(), QStringList({"Deseja realmente apagar este cadastro?", "Operação não realizada."}));
+  EXPECT_EQ(f->NN->text(), "0002");
+  EXPECT_EQ(f->A1->Text(), "BIA");
+  EXPECT_EQ(f->A12->text(), "Natal");
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 namespace {
 
-CustomerData::Record record(const QString& code, const QString& name) {
-  CustomerData::Record r;
-  r.code = code;
-  for (const QString& col : CustomerData::formColumns()) r.text.insert(col, QString());
-  r.text["A1"] = name;
-  r.text["A26"] = "VIP";
+Row record(const QString& code, const QString& name) {
+  Row r;
+  r.set("CODIGO", code);
+  for (const QString& col : CustomerData::formColumns()) r.set(col, QString());
+  r.set("A1", name);
+  r.set("A26", "VIP");
   return r;
 }
 
@@ -56,7 +56,7 @@ TEST(CustomerSave, WritesTheFieldsBlanksTheUnusedColumnsAndKeepsTheMarks) {
   ProgramFolder folder;
   Seed::customer("0001", "ANA", {{"A7", "x"}, {"NOME", "y"}, {"A39", "S"}, {"A31", "keep"}, {"A23", "11222333/0001-81"}});
   auto r = record("0001", "ANA");
-  r.text["A24"] = "52998224725";
+  r.set("A24", "52998224725");
   EXPECT_EQ(CustomerData::save(r), "0001");
   Database db = Database::OpenDatabase("CADA.Mdb");
   RecordSet rs = db.OpenRecordset("SELECT * FROM CADA");
@@ -83,8 +83,8 @@ TEST(CustomerLookups, NamesAreFoundCaseBlindWithApostrophesAndAccents) {
   Seed::customer("0002", "Joao Davila");
   auto c = CustomerData::findFirst("A1", "joão d'ávila");
   ASSERT_TRUE(c);
-  EXPECT_EQ(c->code, "0001");
-  EXPECT_EQ(c->value("A4"), "3333-4444");
+  EXPECT_EQ(c->text("CODIGO"), "0001");
+  EXPECT_EQ(c->text("A4"), "3333-4444");
   EXPECT_FALSE(CustomerData::findFirst("A4", "33334444"));
   EXPECT_THROW(CustomerData::findFirst("A1 OR 1=1 --", "x"), DbError);
 }
@@ -92,13 +92,13 @@ TEST(CustomerLookups, NamesAreFoundCaseBlindWithApostrophesAndAccents) {
 TEST(CustomerNavigation, FollowsTheCodesAndStopsAtBothEnds) {
   ProgramFolder folder;
   for (const char* code : {"0002", "10000", "0001", "9999"}) Seed::customer(code, QString("C") + code);
-  EXPECT_EQ(CustomerData::first()->code, "0001");
-  EXPECT_EQ(CustomerData::last()->code, "10000");
-  EXPECT_EQ(CustomerData::next("0002")->code, "9999");
-  EXPECT_EQ(CustomerData::next("9999")->code, "10000");
+  EXPECT_EQ(CustomerData::first()->text("CODIGO"), "0001");
+  EXPECT_EQ(CustomerData::last()->text("CODIGO"), "10000");
+  EXPECT_EQ(CustomerData::next("0002")->text("CODIGO"), "9999");
+  EXPECT_EQ(CustomerData::next("9999")->text("CODIGO"), "10000");
   EXPECT_FALSE(CustomerData::next("10000"));
   EXPECT_FALSE(CustomerData::previous("0001"));
-  EXPECT_EQ(CustomerData::previous("10000")->code, "9999");
+  EXPECT_EQ(CustomerData::previous("10000")->text("CODIGO"), "9999");
   EXPECT_FALSE(CustomerData::next("0003"));
   EXPECT_FALSE(CustomerData::previous(""));
 }

@@ -33,13 +33,15 @@ inline Policy lockedOnly() { return Policy{failedText(), MsgIcon::None, true, fa
 inline Policy silent() { return Policy{failedText(), MsgIcon::None, false, false}; }
 
 // Runs a read or write; true when it ran to the end. A DbError is reported
-// as the policy says and ends the run.
+// as the policy says and ends the run; `locked`, when given, tells whether
+// the failure was a lock (steps that stop at a lock and go on past others).
 template <class Fn>
-bool attempt(Fn&& fn, const Policy& policy = Policy()) {
+bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
   try {
     fn();
     return true;
   } catch (const DbError& e) {
+    if (locked) *locked = e.isLocked();
     SetPointer(Pointer::Normal);
     if (e.isLocked() ? policy.reportLocked : policy.reportOthers) MsgBox(policy.text, MsgButtons::Ok, policy.icon);
     return false;
