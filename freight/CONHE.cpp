@@ -12,8 +12,7 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
-#include <QMenuBar>
-#include <QTimer>
+#include <tuple>
 
 using Toolbar::Picture;
 
@@ -142,7 +141,6 @@ void CONHE::build() {
 // The bill's columns and their fields, in the form's order: load, clear,
 // what a save stores and its checks all follow this one table.
 void CONHE::declareFields() {
-  const auto emptyAmount = kZero;
   fields_.add("c1", C1).emptyIs(QStringLiteral("EMITIDA"));
   fields_.add("c2", C2).date().emptyIs([] { return today(); });
   // Clearing proposes the next number itself (numberAndCount).
@@ -162,7 +160,7 @@ void CONHE::declareFields() {
            {"C30", C30}, {"C31", C31}, {"C32", C32}, {"C33", C33}, {"C34", C34}, {"C35", C35},
            {"C36", C36}, {"C37", C37}})
     fields_.add(column, w);
-  fields_.add("C38", C38).amount(QStringLiteral("VLR. DA NOTA")).emptyIs(emptyAmount);
+  fields_.add("C38", C38).amount(QStringLiteral("VLR. DA NOTA")).emptyIs(kZero);
   fields_.add("C40", C40).typedOnly();
   fields_.add("C39", C39);
   fields_.add("text1", TEXT1);
@@ -173,7 +171,7 @@ void CONHE::declareFields() {
            {"C46", c46, "DESP/ITR"},   {"C47", c47, "PEDÁGIO"},     {"C48", c48, "ADEME"},
            {"C49", c49, "OUTROS"},     {"text8", total, "TOTAL"},    {"C50", C50, "BASE ICMS"},
            {"C51", C51, "ICMS"}})
-    fields_.add(column, w).amount(QString::fromUtf8(caption)).emptyIs(emptyAmount);
+    fields_.add(column, w).amount(QString::fromUtf8(caption)).emptyIs(kZero);
   // A tax value that cannot be computed from its base and rate is never
   // stored beside them.
   fields_.add("C52", C52)
@@ -187,9 +185,9 @@ void CONHE::declareFields() {
                        : QStringLiteral("O campo [VLR.ICMS], não contém um valor válido.");
           },
           MsgIcon::Exclamation)
-      .emptyIs(emptyAmount);
+      .emptyIs(kZero);
   fields_.add("C53", C53).amount(QStringLiteral("TARIFA"));
-  fields_.add("C54", C54).amount(QStringLiteral("ENTREGA")).emptyIs(emptyAmount);
+  fields_.add("C54", C54).amount(QStringLiteral("ENTREGA")).emptyIs(kZero);
   for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
            {"C55", C55}, {"C56", C56}, {"text6", c70}, {"text7", c71}, {"text4", Text4}, {"text5", Text5},
            {"C60", C60}, {"C61", C61}, {"C62", C62}})
