@@ -3,6 +3,7 @@
 #include "FreightMath.h"
 #include "accounts/CDNF.h"
 #include "freight/print/FreightSearch.h"
+#include "freight/print/imco.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
 #include "shell/data/Clock.h"
@@ -11,8 +12,7 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
-#include <QMenuBar>
-#include <QTimer>
+#include <tuple>
 
 using Toolbar::Picture;
 
@@ -39,44 +39,49 @@ bool validDate(const MaskEdBox* box) {
   return Dates::isValid(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
 }
 
-// A read or write the engine refused; the form keeps what was typed.
-void reportFailure() {
-  SetPointer(Pointer::Normal);
-  MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+// A read or write the engine refused: "Operação não realizada." with the
+// exclamation mark; the form keeps what was typed.
+Failures::Policy reported() { return Failures::report(MsgIcon::Exclamation); }
+
+// A check at save with the form's own message for an empty field.
+std::function<QString(const QString&)> notEmpty(const QString& message) {
+  return [message](const QString& v) { return v.isEmpty() ? message : QString(); };
 }
 
 }  // namespace
 
-CONHE::CONHE() : Form(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), tw(kWidth), tw(kBody)) {
+CONHE::CONHE() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Conhecimento"), tw(kWidth), tw(kBody)) {
   build();
+  declareFields();
   wire();
 }
 
 // ------------------------------------------------------------------ layout
 
 void CONHE::build() {
-  menu = new QMenuBar(this);
-  sd = menu->addAction(QStringLiteral("&Grava"));
-  df = menu->addAction(QStringLiteral("&Novo"));
-  fg = menu->addAction(QStringLiteral("&Imprime"));
-  kl = menu->addAction(QStringLiteral("&Exclui"));
-  io = menu->addAction(QStringLiteral("&Volta"));
-
-  QWidget* body = Toolbar::clientBelow(this, menu, kMenu);
-
-  auto tool = [&](int i, Picture kind, const QString& tip) {
-    auto* b = make<ToolButton>(body, tw(6 + i * 44), tw(6), tw(42), tw(42), tip);
-    b->setIcon(Toolbar::icon(kind, 30));
-    b->setIconSize(QSize(30, 30));
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAutoRaise(false);
-    return b;
-  };
-  SSCommand1 = tool(0, Picture::Save, QStringLiteral("Grava"));
-  SSCommand2 = tool(1, Picture::New, QStringLiteral("Novo"));
-  Command1 = tool(2, Picture::Print, QStringLiteral("Imprime"));
-  SSCommand5 = tool(3, Picture::Delete, QStringLiteral("Exclui"));
-  SSCommand8 = tool(4, Picture::Back, QStringLiteral("Volta"));
+  // The picture buttons take the focus when clicked, so the field being
+  // left runs its own logic before the command; the menu entries do not.
+  BarLayout bar;
+  bar.leftTw = tw(6);
+  bar.topTw = tw(6);
+  bar.widthTw = tw(42);
+  bar.heightTw = tw(42);
+  bar.stepTw = tw(44);
+  bar.iconPx = 30;
+  bar.autoRaise = false;
+  bar.focus = Qt::StrongFocus;
+  bar.menuHeightPx = kMenu;
+  QWidget* body = commandBar({{QStringLiteral("&Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); },
+                               &SSCommand1, &sd},
+                              {QStringLiteral("&Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); },
+                               &SSCommand2, &df},
+                              {QStringLiteral("&Imprime"), Picture::Print, QStringLiteral("Imprime"),
+                               [this] { imprime(); }, &Command1, &fg},
+                              {QStringLiteral("&Exclui"), Picture::Delete, QStringLiteral("Exclui"),
+                               [this] { exclui(); }, &SSCommand5, &kl},
+                              {QStringLiteral("&Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
+                               &SSCommand8, &io}},
+                             bar, &menu);
 
   // Header, above the pages.
   const int hy = 26;
@@ -131,30 +136,62 @@ void CONHE::build() {
   order << search->tabOrder();
   order << QVector<QWidget*>{Command6, Command7, Command8, Command11, Command13, Command14, Command12};
   setTabOrder(order);
+}
 
-  bindings_ = {{QStringLiteral("c1"), C1},      {QStringLiteral("c2"), C2},     {QStringLiteral("C3"), C3},
-               {QStringLiteral("C4"), C4},      {QStringLiteral("C5"), C5},     {QStringLiteral("C6"), C6},
-               {QStringLiteral("C7"), C7},      {QStringLiteral("C8"), C8},     {QStringLiteral("C9"), C9},
-               {QStringLiteral("C10"), c10},    {QStringLiteral("C11"), C11},   {QStringLiteral("C12"), C12},
-               {QStringLiteral("C13"), C13},    {QStringLiteral("C14"), C14},   {QStringLiteral("C15"), C15},
-               {QStringLiteral("C16"), C16},    {QStringLiteral("C17"), C17},   {QStringLiteral("C18"), C18},
-               {QStringLiteral("C19"), C19},    {QStringLiteral("C20"), C20},   {QStringLiteral("C21"), C21},
-               {QStringLiteral("C22"), C22},    {QStringLiteral("C23"), c23},   {QStringLiteral("C24"), C24},
-               {QStringLiteral("C25"), C25},    {QStringLiteral("C26"), C26},   {QStringLiteral("C27"), C27},
-               {QStringLiteral("C28"), C28},    {QStringLiteral("C29"), C29},   {QStringLiteral("C30"), C30},
-               {QStringLiteral("C31"), C31},    {QStringLiteral("C32"), C32},   {QStringLiteral("C33"), C33},
-               {QStringLiteral("C34"), C34},    {QStringLiteral("C35"), C35},   {QStringLiteral("C36"), C36},
-               {QStringLiteral("C37"), C37},    {QStringLiteral("C38"), C38},   {QStringLiteral("C39"), C39},
-               {QStringLiteral("C40"), C40},    {QStringLiteral("C41"), C41},   {QStringLiteral("C42"), C42},
-               {QStringLiteral("C43"), C43},    {QStringLiteral("C44"), C44},   {QStringLiteral("C45"), c45},
-               {QStringLiteral("C46"), c46},    {QStringLiteral("C47"), c47},   {QStringLiteral("C48"), c48},
-               {QStringLiteral("C49"), c49},    {QStringLiteral("C50"), C50},   {QStringLiteral("C51"), C51},
-               {QStringLiteral("C52"), C52},    {QStringLiteral("C53"), C53},   {QStringLiteral("C54"), C54},
-               {QStringLiteral("C55"), C55},    {QStringLiteral("C56"), C56},   {QStringLiteral("C57"), C57},
-               {QStringLiteral("C60"), C60},    {QStringLiteral("C61"), C61},   {QStringLiteral("C62"), C62},
-               {QStringLiteral("text1"), TEXT1}, {QStringLiteral("text2"), Text2}, {QStringLiteral("text3"), Text3},
-               {QStringLiteral("text4"), Text4}, {QStringLiteral("text5"), Text5}, {QStringLiteral("text6"), c70},
-               {QStringLiteral("text7"), c71},   {QStringLiteral("text8"), total}};
+// The bill's columns and their fields, in the form's order: load, clear,
+// what a save stores and its checks all follow this one table.
+void CONHE::declareFields() {
+  fields_.add("c1", C1).emptyIs(QStringLiteral("EMITIDA"));
+  fields_.add("c2", C2).date().emptyIs([] { return today(); });
+  // Clearing proposes the next number itself (numberAndCount).
+  fields_.add("C3", C3).keptOnClear().check(notEmpty(QStringLiteral("Número do conhecimento não digitado.")));
+  fields_.add("C4", C4).keptOnClear();  // the nature of the operation stays for the next bill
+  fields_.add("C5", C5);
+  fields_.add("C57", C57).emptyIs([] { return SENHA::companyName(); });
+  fields_.add("C6", C6).check(notEmpty(QStringLiteral("Remetente não digitado.")));
+  for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+           {"C7", C7},   {"C8", C8},   {"C9", C9},   {"C10", c10}, {"C11", C11}, {"text2", Text2}})
+    fields_.add(column, w);
+  fields_.add("C18", C18).emptyIs([this] { return C3->text(); });
+  for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+           {"C12", C12}, {"C13", C13}, {"C14", C14}, {"C15", C15}, {"C16", C16}, {"C17", C17},
+           {"C19", C19}, {"C20", C20}, {"C21", C21}, {"C22", C22}, {"text3", Text3}, {"C23", c23},
+           {"C24", C24}, {"C25", C25}, {"C26", C26}, {"C27", C27}, {"C28", C28}, {"C29", C29},
+           {"C30", C30}, {"C31", C31}, {"C32", C32}, {"C33", C33}, {"C34", C34}, {"C35", C35},
+           {"C36", C36}, {"C37", C37}})
+    fields_.add(column, w);
+  fields_.add("C38", C38).amount(QStringLiteral("VLR. DA NOTA")).emptyIs(kZero);
+  fields_.add("C40", C40).typedOnly();
+  fields_.add("C39", C39);
+  fields_.add("text1", TEXT1);
+  fields_.add("C41", C41);
+  fields_.add("C42", C42);
+  for (const auto& [column, w, caption] : std::initializer_list<std::tuple<const char*, AmountBox*, const char*>>{
+           {"C43", C43, "FRETE PESO"}, {"C44", C44, "FRETE VALOR"}, {"C45", c45, "SEC/CAT."},
+           {"C46", c46, "DESP/ITR"},   {"C47", c47, "PEDÁGIO"},     {"C48", c48, "ADEME"},
+           {"C49", c49, "OUTROS"},     {"text8", total, "TOTAL"},    {"C50", C50, "BASE ICMS"},
+           {"C51", C51, "ICMS"}})
+    fields_.add(column, w).amount(QString::fromUtf8(caption)).emptyIs(kZero);
+  // A tax value that cannot be computed from its base and rate is never
+  // stored beside them.
+  fields_.add("C52", C52)
+      .amount(QStringLiteral("VLR.ICMS"))
+      .check(
+          [this](const QString&) {
+            using FreightMath::amount;
+            const Money rate = amount(C51->Text());
+            return rate.isZero() || FreightMath::icmsValue(amount(C50->Text()), rate)
+                       ? QString()
+                       : QStringLiteral("O campo [VLR.ICMS], não contém um valor válido.");
+          },
+          MsgIcon::Exclamation)
+      .emptyIs(kZero);
+  fields_.add("C53", C53).amount(QStringLiteral("TARIFA"));
+  fields_.add("C54", C54).amount(QStringLiteral("ENTREGA")).emptyIs(kZero);
+  for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+           {"C55", C55}, {"C56", C56}, {"text6", c70}, {"text7", c71}, {"text4", Text4}, {"text5", Text5},
+           {"C60", C60}, {"C61", C61}, {"C62", C62}})
+    fields_.add(column, w);
 }
 
 void CONHE::buildPage1(QWidget* p) {
@@ -248,21 +285,19 @@ void CONHE::buildPage1(QWidget* p) {
   C57->hide();
 
   const int ny = 496;
-  auto nav = [&](int x, Picture kind, const QString& tip) {
-    auto* b = make<ToolButton>(p, tw(x), tw(ny), tw(32), tw(28), tip);
-    b->setIcon(Toolbar::icon(kind, 18));
-    b->setIconSize(QSize(18, 18));
+  auto nav = [&](int x, Picture kind, const QString& tip, void (CONHE::*step)()) {
+    ToolButton* b = pictureButton(p, tw(x), tw(ny), tw(32), tw(28), kind, tip, 18, [this, step] { (this->*step)(); });
     b->setAutoRaise(false);
     return b;
   };
-  Command11 = nav(8, Picture::First, QStringLiteral("Primeiro"));
-  Command13 = nav(42, Picture::Previous, QStringLiteral("Anterior"));
+  Command11 = nav(8, Picture::First, QStringLiteral("Primeiro"), &CONHE::primeiro);
+  Command13 = nav(42, Picture::Previous, QStringLiteral("Anterior"), &CONHE::anterior);
   TL = make<Label>(p, tw(78), tw(ny), tw(80), tw(28), QString());
   TL->setAlignment(Qt::AlignCenter);
   TL->setFrameShape(QFrame::StyledPanel);
   TL->setFrameShadow(QFrame::Sunken);
-  Command14 = nav(162, Picture::Next, QStringLiteral("Próximo"));
-  Command12 = nav(196, Picture::Last, QStringLiteral("Último"));
+  Command14 = nav(162, Picture::Next, QStringLiteral("Próximo"), &CONHE::proximo);
+  Command12 = nav(196, Picture::Last, QStringLiteral("Último"), &CONHE::ultimo);
   Command2 = make<CommandButton>(p, tw(832), tw(ny), tw(108), tw(28), QStringLiteral("AVANÇA >"));
 
   C16->setList({QStringLiteral("PAGO"), QStringLiteral("A PAGAR")});
@@ -465,10 +500,25 @@ void CONHE::wire() {
     if (C51->Text().isEmpty()) C51->setValue(kZero);
     computeIcms();
   };
-  C50->on.GotFocus = [this] { C50->setValue(C44->Text()); };
+  C50->on.GotFocus = [this] { enterBase(); };
+
+  // What the operator types into the figures makes what they are computed
+  // into out of date until it is computed again; a total, a base or a tax
+  // value typed by hand is the operator's own.
+  for (AmountBox* a : {C43, C44, c45, c46, c47, c48, c49})
+    connect(a, &QLineEdit::textEdited, this, [this] { totalStale_ = true; });
+  connect(total, &QLineEdit::textEdited, this, [this] { totalStale_ = false; });
+  connect(C50, &QLineEdit::textEdited, this, [this] {
+    baseTyped_ = true;
+    icmsStale_ = true;
+  });
+  connect(C51, &QLineEdit::textEdited, this, [this] { icmsStale_ = true; });
+  connect(C52, &QLineEdit::textEdited, this, [this] { icmsStale_ = false; });
 
   C2->on.LostFocus = [this] { checkDate(); };
-  C3->on.LostFocus = [this] { CarregaConhecimento(C3->text()); };
+  // Leaving the number loads its bill only when the number was changed, so
+  // passing through it never throws the edits on the form away.
+  keyField(C3, [this](const QString& number) { CarregaConhecimento(number); });
   C6->on.LostFocus = [this] { lookupSender(); };
   C12->on.LostFocus = [this] { lookupConsignee(); };
   C19->on.LostFocus = [this] { lookupRecipient(); };
@@ -488,131 +538,73 @@ void CONHE::wire() {
   Image2->on.Click = [this] {
     editList(C34, kPackings, QStringLiteral("Digite a nova espécie e clique no botão OK "));
   };
-
-  // Toolbar and menu run the same commands; only the toolbar takes the focus.
-  const std::pair<ToolButton*, QAction*> commands[] = {
-      {SSCommand1, sd}, {SSCommand2, df}, {Command1, fg}, {SSCommand5, kl}, {SSCommand8, io}};
-  const std::function<void()> actions[] = {[this] { grava(); }, [this] { novo(); }, [this] { imprime(); },
-                                           [this] { exclui(); }, [this] { volta(); }};
-  for (int i = 0; i < 5; ++i) {
-    ToolButton* b = commands[i].first;
-    const auto act = actions[i];
-    // The command runs once the click has moved the focus, so the field
-    // being left has run its own logic first.
-    b->on.Click = act;
-    b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
-      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        k = 0;
-        b->click();
-      }
-    };
-    connect(commands[i].second, &QAction::triggered, this, act);
-  }
-
-  Command11->on.Click = [this] { primeiro(); };
-  Command13->on.Click = [this] { anterior(); };
-  Command14->on.Click = [this] { proximo(); };
-  Command12->on.Click = [this] { ultimo(); };
 }
 
 // ------------------------------------------------------------ open, clear
 
 void CONHE::Form_Load() {
   Centraliza(this);
-  C57->setText(SENHA::companyName());
-  try {
-    TEXT1->setList(Drivers::driverNames());
-  } catch (const DbError&) {
-  }
-  for (AmountBox* a : amounts_) a->setValue(kZero);
-  C53->setValue(QString());
-  try {
-    C34->setList(FreightData::optionList(kPackings));
-    C32->setList(FreightData::optionList(kNatures));
-  } catch (const DbError&) {
-  }
+  // The lists the form offers: one that cannot be read stays empty and the
+  // operator types the name or the entry instead, as in every lookup.
+  Failures::attempt([this] { TEXT1->setList(Drivers::driverNames()); }, Failures::silent());
+  Failures::attempt(
+      [this] {
+        C34->setList(FreightData::optionList(kPackings));
+        C32->setList(FreightData::optionList(kNatures));
+      },
+      Failures::silent());
+  Failures::attempt(
+      [this] {
+        const QStringList names = FreightData::customerNames();
+        for (ComboBox* c : {C6, C19, C26, C57, C12}) c->setList(names);
+      },
+      Failures::silent());
   search->reset();
-  C1->setText(QStringLiteral("EMITIDA"));
-  C2->setValue(today());
-  try {
-    const QStringList names = FreightData::customerNames();
-    for (ComboBox* c : {C6, C19, C26, C57, C12}) c->setList(names);
-  } catch (const DbError&) {
-  }
   numberAndCount();
-  C18->setText(C3->text());
+  fields_.clear();
   SSTab1->setCurrentIndex(0);
   C1->setFocus(Qt::OtherFocusReason);
 }
 
 void CONHE::numberAndCount() {
-  try {
-    TL->setText(QString::number(FreightData::billCount()));
-    proposed_ = FreightData::nextNumber();
-  } catch (const DbError&) {
-    reportFailure();
-    proposed_.clear();
-  }
+  const bool counted = Failures::attempt(
+      [this] {
+        TL->setText(QString::number(FreightData::billCount()));
+        proposed_ = FreightData::nextNumber();
+      },
+      reported());
+  if (!counted) proposed_.clear();
   C3->setText(proposed_);
   storedNumber_.clear();
+  keyShown(C3->text());
+  totalStale_ = icmsStale_ = baseTyped_ = false;
 }
 
 void CONHE::limpa() {
-  for (QWidget* w : QVector<QWidget*>{C12, C13, C14, C15, TEXT1, Text2, Text3, Text4, Text5}) setFieldText(w, {});
   numberAndCount();
-  for (QWidget* w : QVector<QWidget*>{c70, c71, C60, C61, C62, C57, C1, C2, C5, C6, C7, C8, C9, c10, C11, C16, C17})
-    setFieldText(w, {});
-  C18->setText(C3->text());
-  for (QWidget* w : QVector<QWidget*>{C19, C20, C21, C22, c23, C24, C25, C26, C27, C28, C29, C30, C31, C32, C33,
-                                      C34, C35, C36, C37, C38, C39, C40, C41, C42, C43, C44, c45, c46, c47, c48,
-                                      c49, C50, C51, C52, C53, C54, C55, C56})
-    setFieldText(w, {});
-  C1->setText(QStringLiteral("EMITIDA"));
-  C2->setValue(today());
-  for (AmountBox* a : {total, C38, C43, C44, c45, c46, c47, c48, c49, C50, C51, C52, C54}) a->setValue(kZero);
-  C57->setText(SENHA::companyName());
+  fields_.clear();
   focusField(C1);
 }
 
 // ------------------------------------------------------------ field access
 
-QString CONHE::fieldText(QWidget* w) const {
-  if (w == C2) return dateOf(C2);
-  if (w == C40) return C40->ClipText();
-  if (auto* a = qobject_cast<AmountBox*>(w)) return a->Text();
-  if (auto* c = qobject_cast<ComboBox*>(w)) return c->Text();
-  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-  return {};
-}
-
-void CONHE::setFieldText(QWidget* w, const QString& text) {
-  if (auto* a = qobject_cast<AmountBox*>(w)) a->setValue(text);
-  else if (auto* m = qobject_cast<MaskEdBox*>(w)) m->setValue(text);
-  else if (auto* c = qobject_cast<ComboBox*>(w)) c->setText(text);
-  else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-    const bool b = t->blockSignals(true);
-    t->setText(text);
-    t->blockSignals(b);
-  }
-}
-
-QWidget* CONHE::fieldFor(const QString& column) const {
-  for (const Binding& b : bindings_)
-    if (b.column.compare(column, Qt::CaseInsensitive) == 0) return b.field;
-  return nullptr;
-}
+QWidget* CONHE::fieldFor(const QString& column) const { return fields_.widget(column); }
 
 void CONHE::showRow(const FreightData::Row& row) {
-  for (const Binding& b : bindings_) setFieldText(b.field, row[b.column]);
+  fields_.load(row);
   storedNumber_ = row[QStringLiteral("C3")];
+  keyShown(C3->text());
+  // The figures are the stored bill's own, its ICMS base included.
+  totalStale_ = icmsStale_ = false;
+  baseTyped_ = true;
 }
 
 void CONHE::CarregaConhecimento(const QString& number) {
-  try {
-    if (auto row = FreightData::loadBill(number)) showRow(*row);
-  } catch (const DbError&) {
-    reportFailure();
-  }
+  Failures::attempt(
+      [&] {
+        if (auto row = FreightData::loadBill(number)) showRow(*row);
+      },
+      reported());
 }
 
 // ------------------------------------------------------------ entry rules
@@ -621,24 +613,48 @@ void CONHE::checkDate() {
   if (!validDate(C2)) C2->setValue(today());
 }
 
-void CONHE::computeTotal() {
+void CONHE::computeTotal(bool report) {
   using FreightMath::amount;
   const FreightMath::Extras extras{amount(c45->Text()), amount(c46->Text()), amount(c47->Text()),
                                    amount(c48->Text()), amount(c49->Text())};
   const Money byWeight = amount(C43->Text()), byValue = amount(C44->Text());
   total->setValue(FreightMath::freightTotalText(byWeight, byValue, extras));
+  totalStale_ = false;
   // A figure past what an amount holds is shown as it is and never
   // wrapped round; the save refuses it.
-  if (!FreightMath::freightTotal(byWeight, byValue, extras))
+  const bool fits = FreightMath::freightTotal(byWeight, byValue, extras).has_value();
+  if (!fits && report)
     MsgBox(QStringLiteral("O campo [TOTAL], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
+  // A base the operator has not typed follows the freight total, and the
+  // tax with it.
+  if (fits && !baseTyped_ && C50->Text() != total->Text()) {
+    C50->setValue(total->Text());
+    computeIcms(report);
+  }
 }
 
-void CONHE::computeIcms() {
+void CONHE::computeIcms(bool report) {
   using FreightMath::amount;
+  icmsStale_ = false;
   if (auto v = FreightMath::icmsValue(amount(C50->Text()), amount(C51->Text())))
     C52->setValue(FreightMath::amountText(*v));
-  else if (!amount(C51->Text()).isZero())
+  else if (!amount(C51->Text()).isZero() && report)
     MsgBox(QStringLiteral("O campo [VLR.ICMS], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+// ICMS on a freight service is levied on the price of the service: entering
+// the base proposes the freight total, unless the operator has a base of
+// his own for this bill.
+void CONHE::enterBase() {
+  if (baseTyped_ || C50->Text() == total->Text()) return;
+  C50->setValue(total->Text());
+  icmsStale_ = true;
+}
+
+void CONHE::updateDerived() {
+  // Quietly: a figure that cannot be computed is refused by the save itself.
+  if (totalStale_) computeTotal(false);
+  if (icmsStale_) computeIcms(false);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -647,15 +663,11 @@ namespace {
 constexpr const char* kStreet = "A9 A10";
 QString street(const FreightData::Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
 
+// The lookups have nothing to say when a register cannot be read: the
+// operator types the values instead.
 template <class Fn>
-void quietly(Fn fn) {
-  // The lookups have nothing to say when a register cannot be read: the
-  // operator types the values instead.
-  try {
-    fn();
-  } catch (const DbError&) {
-    SetPointer(Pointer::Normal);
-  }
+void lookup(Fn&& fn) {
+  Failures::attempt(std::forward<Fn>(fn), Failures::silent());
 }
 }  // namespace
 
@@ -663,24 +675,24 @@ void quietly(Fn fn) {
 // street, one blank and the house number.
 void CONHE::fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map) {
   for (const auto& [field, column] : map)
-    setFieldText(field, qstrcmp(column, kStreet) == 0 ? street(r) : r[QString::fromLatin1(column)]);
+    FieldTable::setTextOf(field, qstrcmp(column, kStreet) == 0 ? street(r) : r[QString::fromLatin1(column)]);
 }
 
 void CONHE::lookupSender() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::customerByName(C6->Text()))
       fill(*r, {{C7, kStreet}, {C8, "A12"}, {C9, "A13"}, {c10, "A23"}, {C11, "A25"}, {Text2, "A14"}});
   });
 }
 
 void CONHE::lookupConsignee() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::customerByName(C12->Text())) fill(*r, {{C13, kStreet}, {C14, "A12"}, {C15, "A13"}});
   });
 }
 
 void CONHE::lookupRecipient() {
-  quietly([this] {
+  lookup([this] {
     const auto r = FreightData::customerByName(C19->Text());
     if (!r) return;
     fill(*r, {{Text3, "A14"}, {C20, kStreet}, {C21, "A12"}, {C22, "A13"}, {c23, "A23"}});
@@ -691,7 +703,7 @@ void CONHE::lookupRecipient() {
 }
 
 void CONHE::lookupRedispatch() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::customerByName(C26->Text()))
       fill(*r, {{C27, kStreet}, {C28, "A12"}, {C29, "A13"}, {C30, "A23"}, {C31, "A25"}});
   });
@@ -700,21 +712,21 @@ void CONHE::lookupRedispatch() {
 // The CNPJ searches write the street alone and leave the postcode and the
 // CNPJ box as they are; writing the name runs no name lookup.
 void CONHE::senderByCnpj() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::customerByCnpj(c10->text()))
       fill(*r, {{C7, "A9"}, {C8, "A12"}, {C9, "A13"}, {C6, "A1"}, {C11, "A25"}});
   });
 }
 
 void CONHE::recipientByCnpj() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::customerByCnpj(c23->text()))
       fill(*r, {{C20, "A9"}, {C21, "A12"}, {C22, "A13"}, {C19, "A1"}, {C24, "A25"}});
   });
 }
 
 void CONHE::companyAsConsignee() {
-  quietly([this] {
+  lookup([this] {
     if (const auto r = FreightData::company())
       fill(*r, {{C12, "NOME"}, {C13, "END"}, {C14, "CIDADE"}, {C15, "UF"}});
   });
@@ -723,20 +735,20 @@ void CONHE::companyAsConsignee() {
 void CONHE::lookupPlate() {
   const QString plate = C40->ClipText();
   if (plate.isEmpty()) return;
-  quietly([&] {
+  lookup([&] {
     if (const auto v = Drivers::findVehicleByPlate(plate)) {
       C39->setText((*v)[QStringLiteral("x2")]);
       const QString note = (*v)[QStringLiteral("x7")];
       if (!note.isEmpty()) MsgBox(note);
     }
   });
-  quietly([&] {
+  lookup([&] {
     if (const auto d = Drivers::findDriverByPlate(plate)) TEXT1->setText((*d)[QStringLiteral("A1")]);
   });
 }
 
 void CONHE::lookupDriver() {
-  quietly([this] {
+  lookup([this] {
     const auto d = Drivers::findDriverByName(TEXT1->Text());
     if (!d) return;
     C41->setText((*d)[QStringLiteral("A12")]);
@@ -749,55 +761,32 @@ void CONHE::lookupDriver() {
 void CONHE::editList(ComboBox* combo, const QString& file, const QString& prompt) {
   const auto answer = InputBox(prompt, QStringLiteral("Cadastro"), combo->Text());
   if (!answer || answer->isEmpty()) return;
-  try {
-    if (FreightData::hasOption(file, *answer)) {
-      if (MsgBox(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), MsgButtons::YesNo,
-                 MsgIcon::Question) != Answer::Yes)
-        return;
-      FreightData::removeOption(file, *answer);
-      MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
-    } else {
-      FreightData::addOption(file, *answer);
-    }
-    combo->setList(FreightData::optionList(file));
-  } catch (const DbError&) {
-    reportFailure();
-  }
+  Failures::attempt(
+      [&] {
+        if (FreightData::hasOption(file, *answer)) {
+          if (MsgBox(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), MsgButtons::YesNo,
+                     MsgIcon::Question) != Answer::Yes)
+            return;
+          FreightData::removeOption(file, *answer);
+          MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
+        } else {
+          FreightData::addOption(file, *answer);
+        }
+        combo->setList(FreightData::optionList(file));
+      },
+      reported());
 }
 
 // ------------------------------------------------------------ save, delete
 
-bool CONHE::validAmounts() {
-  const std::pair<AmountBox*, const char*> named[] = {
-      {C38, "VLR. DA NOTA"}, {C43, "FRETE PESO"}, {C44, "FRETE VALOR"}, {c45, "SEC/CAT."},  {c46, "DESP/ITR"},
-      {c47, "PEDÁGIO"},      {c48, "ADEME"},      {c49, "OUTROS"},      {total, "TOTAL"},   {C50, "BASE ICMS"},
-      {C51, "ICMS"},         {C52, "VLR.ICMS"},   {C53, "TARIFA"},      {C54, "ENTREGA"}};
-  for (const auto& [box, name] : named) {
-    if (!FreightMath::isAmount(box->Text())) {
-      MsgBox(QStringLiteral("O campo [%1], não contém um valor válido.").arg(QString::fromUtf8(name)),
-             MsgButtons::Ok, MsgIcon::Exclamation);
-      focusField(box);
-      return false;
-    }
-  }
-  return true;
-}
-
 void CONHE::grava() {
-  if (C3->text().isEmpty()) {
-    MsgBox(QStringLiteral("Número do conhecimento não digitado."));
-    focusField(C3);
-    return;
-  }
-  if (C6->Text().isEmpty()) {
-    MsgBox(QStringLiteral("Remetente não digitado."));
-    focusField(C6);
-    return;
-  }
-  // What leaving the fields would have corrected, a save from the menu
+  // The figures on the screen are what is stored: a save from the menu, which
+  // leaves no field, computes what leaving them would (the bar does it too).
+  updateDerived();
+  // What leaving the date would have corrected, a save from the menu
   // corrects too; what cannot be stored is refused before anything is written.
   checkDate();
-  if (!validAmounts()) return;
+  if (!fields_.validate(this)) return;
   for (AmountBox* a : {c45, c48, c49})
     if (a->Text().isEmpty()) a->setValue(kZero);
 
@@ -805,41 +794,39 @@ void CONHE::grava() {
                                                                               : FreightData::SaveMode::AddNew;
   SetPointer(Pointer::Hourglass);
   for (;;) {
-    FreightData::Row bill;
-    for (const Binding& b : bindings_) bill.set(b.column, fieldText(b.field));
-    try {
-      FreightData::saveBill(bill, mode);
-      break;
-    } catch (const DbError& e) {
-      if (e.code() != DbError::Duplicate) {
-        reportFailure();
-        return;
-      }
-      SetPointer(Pointer::Normal);
-      const QString taken = C3->text();
-      if (taken != proposed_) {
-        // A number typed over a stored bill that was not loaded: never
-        // written over it.
-        MsgBox(QStringLiteral("Já existe um conhecimento com o número %1.").arg(taken), MsgButtons::Ok,
-               MsgIcon::Exclamation);
-        focusField(C3);
-        return;
-      }
-      // The proposed number was taken meanwhile: the bill takes the next one.
-      try {
-        proposed_ = FreightData::nextNumber();
-      } catch (const DbError&) {
-        reportFailure();
-        return;
-      }
-      if (C18->text() == taken) C18->setText(proposed_);
-      C3->setText(proposed_);
-      MsgBox(QStringLiteral("O número %1 já foi usado. O conhecimento será gravado com o número %2.")
-                 .arg(taken, proposed_),
-             MsgButtons::Ok, MsgIcon::Information);
-      SetPointer(Pointer::Hourglass);
+    bool taken = false;
+    const bool saved = Failures::attempt(
+        [&] {
+          try {
+            FreightData::saveBill(fields_.values(), mode);
+          } catch (const DbError& e) {
+            if (e.code() != DbError::Duplicate) throw;
+            taken = true;  // the number is stored already: handled below
+          }
+        },
+        reported());
+    if (!saved) return;
+    if (!taken) break;
+    SetPointer(Pointer::Normal);
+    const QString number = C3->text();
+    if (number != proposed_) {
+      // A number typed over a stored bill that was not loaded: never
+      // written over it.
+      MsgBox(QStringLiteral("Já existe um conhecimento com o número %1.").arg(number), MsgButtons::Ok,
+             MsgIcon::Exclamation);
+      focusField(C3);
+      return;
     }
+    // The proposed number was taken meanwhile: the bill takes the next one.
+    if (!Failures::attempt([this] { proposed_ = FreightData::nextNumber(); }, reported())) return;
+    if (C18->text() == number) C18->setText(proposed_);
+    C3->setText(proposed_);
+    MsgBox(QStringLiteral("O número %1 já foi usado. O conhecimento será gravado com o número %2.")
+               .arg(number, proposed_),
+           MsgButtons::Ok, MsgIcon::Information);
+    SetPointer(Pointer::Hourglass);
   }
+  keyShown(C3->text());
   storedNumber_ = C3->text();
   SetPointer(Pointer::Normal);
   MsgBox(QStringLiteral("Conhecimento gravado com sucesso."));
@@ -855,10 +842,12 @@ void CONHE::grava() {
 
 void CONHE::exclui() {
   if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
-  try {
-    FreightData::deleteBill(C3->text());
-  } catch (const DbError&) {
-    reportFailure();
+  bool deleted = false;
+  if (!Failures::attempt([&] { deleted = FreightData::deleteBill(C3->text()); }, reported())) return;
+  if (!deleted) {
+    // Another operator deleted it first, or it was never stored: nothing
+    // went, so nothing is cleared either.
+    MsgBox(Failures::failedText(), MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
   limpa();
@@ -870,41 +859,55 @@ void CONHE::imprime() {
     focusField(C3);
     return;
   }
-  if (Forms::has(QStringLiteral("imco"))) Forms::showModal(QStringLiteral("imco"));
+  if (!Forms::has(QString::fromLatin1(imco::kName))) return;
+  if (imco* d = Forms::get<imco>()) d->abre(C3->text());
 }
 
 // -------------------------------------------------------------- navigation
+// Navigation says nothing when the register cannot be read: the form stays
+// on the bill it shows.
 
 void CONHE::primeiro() {
-  quietly([this] {
-    if (auto r = FreightData::firstBill()) showRow(*r);
-  });
+  Failures::attempt(
+      [this] {
+        if (auto r = FreightData::firstBill()) showRow(*r);
+      },
+      Failures::silent());
 }
 
 void CONHE::ultimo() {
-  quietly([this] {
-    if (auto r = FreightData::lastBill()) showRow(*r);
-  });
+  Failures::attempt(
+      [this] {
+        if (auto r = FreightData::lastBill()) showRow(*r);
+      },
+      Failures::silent());
 }
 
 void CONHE::anterior() {
-  quietly([this] {
-    if (auto r = FreightData::previousBill(C3->text())) showRow(*r);
-  });
+  Failures::attempt(
+      [this] {
+        if (auto r = FreightData::previousBill(C3->text())) showRow(*r);
+      },
+      Failures::silent());
 }
 
 void CONHE::proximo() {
-  quietly([this] {
-    if (auto r = FreightData::nextBill(C3->text())) showRow(*r);
-  });
+  Failures::attempt(
+      [this] {
+        if (auto r = FreightData::nextBill(C3->text())) showRow(*r);
+      },
+      Failures::silent());
 }
 
 // ------------------------------------------------------------------ search
 
-// A bill picked from the list: its number goes into C3, and leaving C3
-// loads it, as if the operator had typed it.
+// A bill picked from the list is shown, its number takes the focus and
+// Enter moves on from it, as if the operator had typed the number. Loaded
+// here, not by leaving the number, so picking the bill already on the form
+// shows it as stored.
 void CONHE::pick(const QString& number) {
   C3->setText(number);
+  CarregaConhecimento(number);
   focusField(C3);
   int key = 13;
   TeclaEnter(this, key);

@@ -1,10 +1,8 @@
 #pragma once
-// The freight-bill form ("Conhecimento"): issues, computes, stores, finds,
-// pages through, deletes and prints freight bills, and hands a stored bill
-// to the billing dialog. Opened modal and loaded afresh at each opening.
+// The freight bill ("Conhecimento"): issues, stores, finds and prints the carrier's transport document.
 #include "shell/forms/AmountBox.h"
 #include "FreightData.h"
-#include "shell/forms/Form.h"
+#include "shell/forms/RegisterForm.h"
 
 #include <QVector>
 
@@ -12,7 +10,7 @@ class FreightSearch;
 class QAction;
 class QMenuBar;
 
-class CONHE : public Form {
+class CONHE : public RegisterForm {
   Q_OBJECT
  public:
   static constexpr const char* kName = "CONHE";
@@ -23,6 +21,13 @@ class CONHE : public Form {
   void limpa();
   // Shows the stored bill of that number; a number not stored changes nothing.
   void CarregaConhecimento(const QString& number);
+  // A bill picked from the search page: shown, and the focus moved on from
+  // its number as if the operator had typed it.
+  void pick(const QString& number);
+
+  // The total and the ICMS value brought up to date with the figures they
+  // are computed from, as leaving their fields would (every save runs it).
+  void updateDerived() override;
 
   // The field a column of the bill is stored from and loaded into.
   QWidget* fieldFor(const QString& column) const;
@@ -40,7 +45,7 @@ class CONHE : public Form {
   void proximo();
   void ultimo();
 
-  // Toolbar, menu
+  // Toolbar, menu (the same commands)
   ToolButton* SSCommand1 = nullptr;  // save
   ToolButton* SSCommand2 = nullptr;  // new
   ToolButton* Command1 = nullptr;    // print
@@ -111,26 +116,23 @@ class CONHE : public Form {
   QWidget* page3 = nullptr;
 
  private:
-  struct Binding {
-    QString column;
-    QWidget* field;
-  };
   void build();
   void buildPage1(QWidget* p);
   void buildPage2(QWidget* p);
   void buildPage3(QWidget* p);
+  void declareFields();
   void wire();
   void setTabOrder(const QVector<QWidget*>& order);
 
-  QString fieldText(QWidget* w) const;
-  void setFieldText(QWidget* w, const QString& text);
   void showRow(const FreightData::Row& row);
   void numberAndCount();
 
-  // Leave logic
+  // Leave logic. The computations show a figure past what an amount holds
+  // only when `report` is set; the save refuses it in any case.
   void checkDate();
-  void computeTotal();
-  void computeIcms();
+  void computeTotal(bool report = true);
+  void computeIcms(bool report = true);
+  void enterBase();
   void fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map);
   void lookupSender();
   void lookupConsignee();
@@ -142,11 +144,16 @@ class CONHE : public Form {
   void lookupPlate();
   void lookupDriver();
   void editList(ComboBox* combo, const QString& file, const QString& prompt);
-  void pick(const QString& number);
-  bool validAmounts();
 
-  QVector<Binding> bindings_;
+  FieldTable fields_;
   QVector<AmountBox*> amounts_;
   QString proposed_;      // the number the form proposed for a new bill
   QString storedNumber_;  // the number of the stored bill on the form; empty for a new bill
+  // Typed since the total / the ICMS value was last computed: a save
+  // computes it first. A total or tax value typed by hand is the operator's.
+  bool totalStale_ = false;
+  bool icmsStale_ = false;
+  // The ICMS base is the operator's: typed for this bill, or stored with it.
+  // Until then a new bill's base follows the freight total.
+  bool baseTyped_ = false;
 };

@@ -1,6 +1,5 @@
 #include "imco.h"
 
-#include "freight/CONHE.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -48,15 +47,18 @@ void imco::Form_Load() {
   tp->setText(QStringLiteral("MODELO 01"));
 }
 
-bool imco::imprime() {
-  // The number is read at each print, and bound: nothing typed into it can
-  // reach the selection.
-  const CONHE* bill = Forms::find<CONHE>();
+void imco::abre(const QString& number) {
+  number_ = number;
+  Forms::showModal(QString::fromLatin1(kName));
+}
+
+bool imco::imprime(const QString& number) {
+  // The number is bound: nothing typed into it can reach the selection.
   Report::Job job;
   job.dataFile = QStringLiteral("conhe.mdb");
   job.templateName = QStringLiteral("conhex2.rpt");
   job.selection = QStringLiteral("C3 = ?");
-  job.params = {bill ? bill->C3->text() : QString()};
+  job.params = {number};
   job.title = QStringLiteral("Conhecimento");
   if (Report::run(job)) return true;
   MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));

@@ -1,6 +1,7 @@
 #include "accounts/CDNF.h"
 #include "freight/CONHE.h"
 #include "freight/FreightData.h"
+#include "shell/data/Money.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QAction>
@@ -76,9 +77,9 @@ TEST_F(ConheTest, FreightAndTaxAreComputedOnLeavingTheirFields) {
       {"C44", "0,85", "total", "1.275,00"},
       {"c49", nullptr, "total", "1.275,00"},
       {"C44", "100", "total", "150.000,00"},
-      {"C50", nullptr, "C50", "100,00"},  // entering the base takes "FRETE VALOR:"
-      {"C51", "12", "C52", "12,00"},
-      {"C51", "0", "C52", "12,00"},  // a zero rate keeps the tax value
+      {"C50", nullptr, "C50", "150.000,00"},  // entering the base proposes the freight total
+      {"C51", "12", "C52", "18.000,00"},
+      {"C51", "0", "C52", "18.000,00"},  // a zero rate keeps the tax value
       {"C51", "", "C51", "0,00"},
       {"C44", "", "total", "0,00"},
       {"C44", nullptr, "C44", "0,00"},
@@ -315,7 +316,9 @@ TEST_F(ConheTest, NavigationStepsInNumberOrderAndStopsAtTheEnds) {
   EXPECT_EQ(f->C3->text(), "000004");
 }
 
-TEST_F(ConheTest, TheToolbarRunsTheLeaveLogicFirstTheMenuDoesNot) {
+// The toolbar takes the focus, so the field being left computes first; the
+// menu leaves no field, so the save itself computes what leaving would.
+TEST_F(ConheTest, ToolbarAndMenuSavesStoreTheTotalTheScreenShows) {
   open();
   retype(f->C6, "MARIA SOUZA");
   retype(f->C43, "2");
@@ -324,8 +327,126 @@ TEST_F(ConheTest, TheToolbarRunsTheLeaveLogicFirstTheMenuDoesNot) {
   EXPECT_EQ((*stored("000001"))["text8"], "200");
   retype(f->C44, "300");
   f->sd->trigger();
-  EXPECT_EQ((*stored("000001"))["text8"], "200");
+  EXPECT_EQ((*stored("000001"))["text8"], "600");
   EXPECT_EQ((*stored("000001"))["C44"], "300");
+}
+
+// Typed FRETE VALOR, never left, then "Grava" from the menu: the stored and
+// posted total is the one the figures give, and the screen shows it.
+TEST_F(ConheTest, AMenuSaveStoresAndPostsTheTotalOfTheFiguresTyped) {
+  open();
+  retype(f->C6, "MARIA SOUZA");
+  retype(f->C43, "2,5");
+  retype(f->C44, "100");
+  leave();
+  EXPECT_EQ(f->total->displayed(), "250,00");
+  retype(f->C44, "200");
+  testSeam().answers = {Answer::Ok, Answer::Yes};
+  QString posted;
+  QTimer::singleShot(0, [&] {
+    if (CDNF* d = Forms::find<CDNF>()) {
+      posted = d->C3->text();
+      d->close();
+    }
+  });
+  f->sd->trigger();
+  EXPECT_EQ((*stored("000001"))["text8"], "500");
+  EXPECT_EQ((*stored("000001"))["C44"], "200");
+  EXPECT_EQ(posted, "500,00");
+  f->activateWindow();  // back from the billing dialog
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  leave();
+  EXPECT_EQ(f->total->displayed(), "500,00");
+
+  // A stored total the figures do not give (typed by hand) is the bill's
+  // own: saving the bill again with other edits keeps it.
+  store("000002", "B");
+  Database db = folder.open("conhe.mdb");
+  db.Execute("UPDATE conhe SET C43 = ?, C44 = ?, text8 = ? WHERE C3 = ?",
+             {Money::parseOrZero("2"), Money::parseOrZero("100"), Money::parseOrZero("180"), QString("000002")});
+  db.Close();
+  retype(f->C3, "000002");
+  leave();
+  EXPECT_EQ(f->total->displayed(), "180,00");
+  testSeam().answers = {Answer::Ok, Answer::No};
+  retype(f->C17, "PORTO");
+  f->sd->trigger();
+  EXPECT_EQ((*stored("000002"))["text8"], "180");
+  EXPECT_EQ((*stored("000002"))["C17"], "PORTO");
+}
+
+// ICMS on freight is levied on the price of the service: the base proposes
+// the freight total, and a base the operator typed, or the stored bill's,
+// stays when the focus passes through it again.
+TEST_F(ConheTest, TheIcmsBaseIsTheFreightTotalUnlessTheOperatorHasOne) {
+  open();
+  retype(f->C43, "1500");
+  retype(f->C44, "0,85");
+  leave();
+  EXPECT_EQ(f->total->displayed(), "1.275,00");
+  focus(f->C50);
+  leave();
+  EXPECT_EQ(f->C50->displayed(), "1.275,00");
+  retype(f->C51, "12");
+  leave();
+  EXPECT_EQ(f->C52->displayed(), "153,00");
+
+  // A typed base is kept: leaving, a page change that moves the focus
+  // through it, and the save keep it and the tax computed from it.
+  retype(f->C43, "1");
+  retype(f->C44, "100");
+  leave();
+  retype(f->C50, "80");
+  leave();
+  retype(f->C51, "12");
+  leave();
+  EXPECT_EQ(f->C52->displayed(), "9,60");
+  f->SSTab1->setCurrentWidget(f->page1);
+  f->focusField(f->C50);
+  settle();
+  leave();
+  EXPECT_EQ(f->C50->displayed(), "80,00");
+  retype(f->C6, "MARIA SOUZA");
+  testSeam().answers = {Answer::Ok, Answer::No};
+  f->sd->trigger();
+  EXPECT_EQ((*stored("000001"))["C50"], "80");
+  EXPECT_EQ((*stored("000001"))["C52"], "9,6");
+
+  // A stored bill's base is its own; a new bill's follows the total again.
+  click(f->SSCommand2);
+  EXPECT_EQ(f->C50->displayed(), "0,00");
+  retype(f->C3, "000001");
+  leave();
+  retype(f->C44, "300");
+  leave();
+  EXPECT_EQ(f->total->displayed(), "300,00");
+  focus(f->C50);
+  leave();
+  EXPECT_EQ(f->C50->displayed(), "80,00");
+  EXPECT_EQ(f->C52->displayed(), "9,60");
+}
+
+// Passing through the number of the bill on the form reloads nothing: the
+// edits are saved, not thrown away under a success message.
+TEST_F(ConheTest, PassingThroughTheNumberKeepsTheEdits) {
+  store("000001", "A");
+  open();
+  retype(f->C3, "000001");
+  leave();
+  ASSERT_EQ(f->C6->Text(), "A");
+  retype(f->C17, "ATE O PORTO");
+  focus(f->C3);
+  testSeam().answers = {Answer::Ok, Answer::No};
+  click(f->SSCommand1);
+  EXPECT_EQ(f->C17->text(), "ATE O PORTO");
+  EXPECT_EQ((*stored("000001"))["C17"], "ATE O PORTO");
+  EXPECT_EQ(testSeam().messageTexts().first(), u("Conhecimento gravado com sucesso."));
+  // A changed number still loads its bill.
+  store("000002", "B");
+  retype(f->C3, "000002");
+  leave();
+  EXPECT_EQ(f->C6->Text(), "B");
+  EXPECT_EQ(f->C17->text(), "");
 }
 
 TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
@@ -372,6 +493,19 @@ TEST_F(ConheTest, DeleteAsksThenClearsForTheNextNumber) {
   EXPECT_EQ(f->C3->text(), "000002");
   EXPECT_EQ(f->C6->Text(), "");
   EXPECT_EQ(f->TL->text(), "1");
+
+  // A bill another operator deleted first: nothing went, so the form says so
+  // and keeps the bill.
+  retype(f->C3, "000001");
+  leave();
+  ASSERT_EQ(f->C6->Text(), "A");
+  FreightData::deleteBill("000001");
+  testSeam().clear();
+  testSeam().answers = {Answer::Yes};
+  click(f->SSCommand5);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("Confirma exclusão?"), u("Operação não realizada.")}));
+  EXPECT_EQ(f->C3->text(), "000001");
+  EXPECT_EQ(f->C6->Text(), "A");
 }
 
 TEST_F(ConheTest, PackingKindsAreAddedAndDeletedFromTheBill) {

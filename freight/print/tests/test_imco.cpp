@@ -45,6 +45,7 @@ class ImcoTest : public Fixture {
   imco* openDialog(const QString& number) {
     bill->C3->setText(number);
     imco* d = Forms::get<imco>();
+    d->setNumber(number);  // as the freight-bill form opens it
     d->show();
     settle();
     return d;
@@ -118,22 +119,24 @@ TEST_F(ImcoTest, ANumberNotStoredPrintsNoBill) {
   EXPECT_TRUE(testSeam().messages.empty());
   // A quote in the number is only a character of it.
   d->imprime();
-  bill->C3->setText("0' OR '1'='1");
-  d->imprime();
+  d->imprime("0' OR '1'='1");
   EXPECT_FALSE(printed().contains(u("JOSÉ")));
 }
 
 TEST_F(ImcoTest, OpensFromTheFreightBillFormsPrintButton) {
   bill->C3->setText("000007");
   bool shown = false;
+  QString number;
   QTimer::singleShot(0, [&] {
     imco* d = Forms::find<imco>();
     shown = d && d->isVisible() && d->isModal();
+    if (d) number = d->number();  // handed over by the form, not read from it
     if (d) d->Unload();
   });
   QTest::mouseClick(bill->Command1, Qt::LeftButton);
   settle();
   EXPECT_TRUE(shown);
+  EXPECT_EQ(number, "000007");
 }
 
 }  // namespace
