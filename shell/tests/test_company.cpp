@@ -153,8 +153,7 @@ TEST_F(CompanyTest, MissingCompanyFileDoesNotTrapTheForm) {
   EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
 }
 
-// Issue of the masked boxes: a refused CNPJ empties the box and the focus
-// comes back to it; what is typed next, and digits typed after a click in
+// A refused CNPJ empties the box and the focus comes back to it; what is typed next, and digits typed after a click in
 // the middle of an empty box, land in the box.
 TEST_F(CompanyTest, ARefusedCnpjTakesTheNextOneAndAClickedEmptyBoxTakesDigits) {
   CADEMPE* f = open();
@@ -235,6 +234,22 @@ TEST_F(CompanyTest, EveryReaderTakesTheSameCompanyRow) {
   QStringList rows;
   for (; !rs.isEOF(); rs.MoveNext()) rows << rs["NOME"].text() + "/" + rs["CIDADE"].text();
   EXPECT_EQ(rows, QStringList({"NOME DA EMPRESA/", "ALFA TRANSPORTES/RECIFE", "Alfa Transportes/OUTRA"}));
+}
+
+TEST_F(CompanyTest, AMissingRowIsMadeAgainFromTheEdits) {
+  folder.open("C15.Mdb").Execute("DELETE FROM C15");
+  CADEMPE* f = open();
+  EXPECT_EQ(f->A1->text(), "");
+  f->A1->setText("NOVA EMPRESA");
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
+  Database db = folder.open("C15.Mdb");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM C15").toInt(), 1);
+  EXPECT_EQ(stored("NOME"), "NOVA EMPRESA");
+  // Every field the form shows is written, as empty text, not left unset.
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM C15 WHERE CIDADE = '' AND CNPJ = '' AND CEP = ''").toInt(), 1);
+  EXPECT_TRUE(testSeam().messages.empty());
 }
 
 // ------------------------------------------------------- support options
