@@ -1,6 +1,7 @@
 #include "FreightData.h"
 
 #include "drivers/Lookup.h"
+#include "shell/data/Company.h"
 
 namespace FreightData {
 
@@ -8,7 +9,6 @@ namespace {
 
 const QString kBills = QStringLiteral("conhe.mdb");
 const QString kCustomers = QStringLiteral("CADA.Mdb");
-const QString kCompany = QStringLiteral("C15.Mdb");
 
 QStringList makeBillColumns() {
   QStringList c{QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("C3")};
@@ -175,7 +175,9 @@ std::optional<Row> customerByCnpj(const QString& cnpj) {
 }
 
 std::optional<Row> company() {
-  return firstRow(kCompany, QStringLiteral("SELECT * FROM C15 ORDER BY NOME LIMIT 1"));
+  Row r = Company::record();
+  if (r.isEmpty()) return std::nullopt;
+  return r;
 }
 
 QStringList optionList(const QString& file) {

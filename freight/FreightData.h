@@ -59,7 +59,7 @@ std::optional<Row> customerByName(const QString& name);
 // By CNPJ (A23), comparing letters and digits only.
 std::optional<Row> customerByCnpj(const QString& cnpj);
 
-// ---- Company record (C15.Mdb): the first row in name order.
+// ---- Company record (C15.Mdb): the one every reader takes (Company::record).
 std::optional<Row> company();
 
 // ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing kinds).

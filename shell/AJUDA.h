@@ -1,6 +1,6 @@
 #pragma once
-// Support options: opens the operating tips (ajuda.txt) in the desktop's
-// text editor and shows where the program is installed.
+// Support options: opens the operating tips and shows where the program is installed.
+// The tips (ajuda.txt) open in the desktop's text editor.
 #include "shell/forms/Form.h"
 
 class AJUDA : public Form {

@@ -2,7 +2,8 @@
 
 #include "SENHA.h"
 #include "Pictures.h"
-#include "shell/data/Session.h"
+#include "shell/data/Company.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
@@ -11,7 +12,6 @@
 #include <QTimer>
 
 namespace {
-const QString kQuery = QStringLiteral("SELECT* FROM C15 order by NOME");
 
 // Digits of a CNPJ box; a complete number has fourteen.
 int digitCount(const QString& s) {
@@ -21,10 +21,11 @@ int digitCount(const QString& s) {
   return n;
 }
 
-// The CNPJ as it may be stored: complete and with sound check digits, or nothing.
+// The CNPJ as it may be stored: complete and with sound check digits, or
+// empty text.
 QString acceptedCnpj(const QString& text) {
-  if (digitCount(text) < 14) return QString();
-  return ValidaCNPJ(text) == QLatin1String("True") ? text : QString();
+  if (digitCount(text) < 14 || ValidaCNPJ(text) != QLatin1String("True")) return QStringLiteral("");
+  return text;
 }
 }  // namespace
 
@@ -76,8 +77,21 @@ CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro d
   SSCommand5->on.Click = [this] { Unload(); };
 
   const char* names[] = {"A1", "A4", "A6", "A9", "A11", "A12", "A13", "A15", "A14", "A23", "SSCommand5"};
-  QWidget* fields[] = {A1, A4, A6, A9, A11, A12, A13, A15, A14, A23, SSCommand5};
-  for (int i = 0; i < 11; ++i) fields[i]->setObjectName(QString::fromLatin1(names[i]));
+  QWidget* widgets[] = {A1, A4, A6, A9, A11, A12, A13, A15, A14, A23, SSCommand5};
+  for (int i = 0; i < 11; ++i) widgets[i]->setObjectName(QString::fromLatin1(names[i]));
+
+  // The columns of the record; the complement (COMP) is not shown and never
+  // written. The CEP is stored as its digits, the CNPJ with "/" and "-".
+  fields_.add(QStringLiteral("NOME"), A1);
+  fields_.add(QStringLiteral("FONE"), A4);
+  fields_.add(QStringLiteral("FAX"), A6);
+  fields_.add(QStringLiteral("END"), A9);
+  fields_.add(QStringLiteral("BAIRRO"), A11);
+  fields_.add(QStringLiteral("CIDADE"), A12);
+  fields_.add(QStringLiteral("UF"), A13);
+  fields_.add(QStringLiteral("EMAIL"), A15);
+  fields_.add(QStringLiteral("CEP"), A14).typedOnly();
+  fields_.add(QStringLiteral("CNPJ"), A23);
 
   // Enter moves on as Tab does, in every field.
   auto enter = [this](int& key) { TeclaEnter(this, key); };
@@ -117,71 +131,38 @@ CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro d
   SENHA::atProgramEnd(this, [this] { return store() || !lockedOut_; });
 }
 
-std::map<QString, QString> CADEMPE::fieldValues() const {
-  return {{QStringLiteral("NOME"), A1->text()},   {QStringLiteral("FONE"), A4->text()},
-          {QStringLiteral("FAX"), A6->text()},    {QStringLiteral("END"), A9->text()},
-          {QStringLiteral("BAIRRO"), A11->text()}, {QStringLiteral("CIDADE"), A12->text()},
-          {QStringLiteral("UF"), A13->Text()},    {QStringLiteral("EMAIL"), A15->text()},
-          {QStringLiteral("CEP"), A14->ClipText()}, {QStringLiteral("CNPJ"), acceptedCnpj(A23->Text())}};
+Row CADEMPE::toStore() const {
+  Row r = fields_.values();
+  r.set(QStringLiteral("CNPJ"), acceptedCnpj(A23->Text()));
+  return r;
 }
 
 void CADEMPE::Form_Load() {
-  try {
-    AreaTrabalho = Workspace();
-    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
-    ComandoSQL = kQuery;
-    RecordSet rs = db.OpenRecordset(ComandoSQL);
-    if (!rs.isEOF()) {
-      A1->setText(rs[QStringLiteral("NOME")].text());
-      A4->setText(rs[QStringLiteral("FONE")].text());
-      A6->setText(rs[QStringLiteral("FAX")].text());
-      A9->setText(rs[QStringLiteral("END")].text());
-      A11->setText(rs[QStringLiteral("BAIRRO")].text());
-      A12->setText(rs[QStringLiteral("CIDADE")].text());
-      A13->setText(rs[QStringLiteral("UF")].text());
-      A15->setText(rs[QStringLiteral("EMAIL")].text());
-      A14->setValue(rs[QStringLiteral("CEP")].text());
-      A23->setValue(rs[QStringLiteral("CNPJ")].text());
-    }
-    db.Close();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
-  }
+  QString failure;
+  fields_.load(Company::record(&failure));
+  if (!failure.isEmpty()) MsgBox(failure);
   // Only what the operator changes is written back.
-  baseline_ = fieldValues();
+  baseline_ = toStore();
 }
 
 bool CADEMPE::store() {
-  const std::map<QString, QString> now = fieldValues();
+  const Row now = toStore();
   if (now == baseline_) return true;
-  try {
-    AreaTrabalho = Workspace();
-    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
-    RecordSet rs = db.OpenTable(QStringLiteral("C15"), QString(), {}, QStringLiteral("NOME"));
-    // The row is delivered with the program; should it be gone, the edits
-    // make it again rather than being lost.
-    const bool add = rs.isEOF();
-    if (add) rs.AddNew();
-    else rs.Edit();
-    for (const auto& [column, value] : now) {
-      auto was = baseline_.find(column);
-      if (add || was == baseline_.end() || was->second != value) rs[column] = value;
+  lockedOut_ = false;
+  const bool stored = Failures::attempt([&] {
+    try {
+      Company::store(now, baseline_);
+    } catch (const DbError& e) {
+      lockedOut_ = e.isLocked();
+      throw;  // reported by the failure policy
     }
-    rs.Update();
-    db.Close();
-  } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Operação não realizada."));
-    lockedOut_ = e.isLocked();
-    return false;
-  }
-  baseline_ = now;
-  return true;
+  });
+  if (stored) baseline_ = now;
+  return stored;
 }
 
 void CADEMPE::Form_Unload(bool& cancel) {
   // A file held by another user keeps the form open with the operator's
   // input, to try again; a file that cannot be written at all lets it close.
-  lockedOut_ = false;
   if (!store() && lockedOut_) cancel = true;
 }

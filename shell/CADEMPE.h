@@ -1,10 +1,10 @@
 #pragma once
-// Company data: the single row of C15, printed on the documents. The row is
-// stored when the form closes, and also when the program ends with the form
-// still open, so no edit is lost.
+// Company data: where the operator keeps the carrier's own record (C15), printed on the documents.
+// The record is stored when the form closes, and also when the program ends
+// with the form still open, so no edit is lost; only changed fields are written.
+#include "shell/data/Row.h"
+#include "shell/forms/FieldTable.h"
 #include "shell/forms/Form.h"
-
-#include <map>
 
 class CADEMPE : public Form {
   Q_OBJECT
@@ -26,11 +26,14 @@ class CADEMPE : public Form {
 
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  // Writes the changed fields into the row; false when the write failed.
+  // Writes the changed fields into the record; false when the write failed.
   bool store();
 
  private:
-  std::map<QString, QString> fieldValues() const;
-  std::map<QString, QString> baseline_;  // column -> value as loaded or last stored
+  // What a store writes: the fields as the table reads them, the CNPJ only
+  // when it is complete and sound.
+  Row toStore() const;
+  FieldTable fields_;
+  Row baseline_;            // what toStore() gave as loaded or last stored
   bool lockedOut_ = false;  // the last write failed on a lock
 };

@@ -2,7 +2,7 @@
 
 #include "AbreModulo.h"
 #include "Pictures.h"
-#include "shell/data/Database.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -215,18 +215,15 @@ void CADSENHA::SSCommand6_Click() {
       values[column] = hashed(t->text());
     }
   }
-  bool stored = false;
-  try {
-    if (!failed) stored = Passwords::store(values);
-  } catch (const DbError&) {
-    failed = true;
-  }
-  SetPointer(Pointer::Normal);
   if (failed) {
-    MsgBox(QStringLiteral("Operação não realizada."));
+    SetPointer(Pointer::Normal);
+    MsgBox(Failures::failedText());
     return;
   }
-  if (!stored) return;
+  bool stored = false;
+  const bool ran = Failures::attempt([&] { stored = Passwords::store(values); });
+  SetPointer(Pointer::Normal);
+  if (!ran || !stored) return;
   read_ = values;
   MsgBox(QStringLiteral("Operação confirmada com sucesso."));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The password editor: unlocks with the main password, then shows which
-// modules are guarded and replaces their passwords. Stored passwords are
+// The password editor: where the main password and the module passwords are kept.
+// It unlocks with the main password, then shows which modules are guarded and
+// replaces their passwords. Stored passwords are
 // hashes and are never shown: a guarded box holds a placeholder that means
 // "unchanged" until the operator edits it.
 #include "Passwords.h"

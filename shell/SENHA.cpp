@@ -4,7 +4,7 @@
 #include "Pictures.h"
 #include "SiteLine.h"
 #include "shell/data/AppFolder.h"
-#include "shell/data/Session.h"
+#include "shell/data/Company.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
@@ -117,21 +117,12 @@ void SENHA::startUp() {
     MsgBox(QStringLiteral("O arquivo site.txt não foi encontrado na pasta do programa."));
   setWindowTitle(QStringLiteral("Caminova - ") + line);
 
-  // Company name: the first row of C15 in order of nome.
-  QString name;
-  try {
-    AreaTrabalho = Workspace();
-    Database db = AreaTrabalho.OpenDatabase(QStringLiteral("C15.Mdb"));
-    ComandoSQL = QStringLiteral("SELECT* FROM C15 order by nome");
-    RecordSet rs = db.OpenRecordset(ComandoSQL);
-    if (rs.isEOF()) MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
-    else name = rs[QStringLiteral("nome")].text();
-    db.Close();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."));
-  }
-  NOME->setText(name);
+  // Company name: the company record's NOME.
+  QString failure;
+  const Row company = Company::record(&failure);
+  if (!failure.isEmpty()) MsgBox(failure);
+  else if (company.isEmpty()) MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
+  NOME->setText(company[QStringLiteral("NOME")]);
   NOME->adjustSize();
   Text1->setFocus();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The main window: the frame around all work. It shows the company name in
-// NOME (read by the documents that print or send it), the two colour bands,
-// the four menu icons with their hover pictures, and ends the program when
-// it closes. Its menu bar, pictures and F1-F4 reach every module.
+// The main window: the frame around all work, from which every module is opened.
+// It shows the company name in NOME (read by the documents that print or send
+// it), the two colour bands, the four menu icons with their hover pictures,
+// and ends the program when it closes. Its menu bar, pictures and F1-F4 reach
+// every module.
 #include "shell/ModuleTable.h"
 #include "shell/forms/Controls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The four sub-menu dialogs: each lists one group of the module table as
-// option buttons; "&AVANÇAR >>" opens the chosen module the way the menu bar
-// does, "Volta" closes the dialog.
+// The four sub-menu dialogs: each offers one group of modules to open (registers, documents, finance, operations).
+// Each lists its group of the module table as option buttons; "&AVANÇAR >>"
+// opens the chosen module the way the menu bar does, "Volta" closes the dialog.
 #include "ModuleTable.h"
 #include "shell/forms/Form.h"
 
@@ -39,6 +39,7 @@ class SubMenu : public Form {
   MenuGroup group_;
 };
 
+// "Menu - Cadastro": opens the registers (drivers, customers, vehicles, suppliers).
 class OPERA : public SubMenu {
   Q_OBJECT
  public:
@@ -46,6 +47,7 @@ class OPERA : public SubMenu {
   OPERA();
 };
 
+// "Menu - Documentação": opens the documents (freight bill and letter, loading order, manifest, maintenance, fleet).
 class opera1 : public SubMenu {
   Q_OBJECT
  public:
@@ -53,6 +55,7 @@ class opera1 : public SubMenu {
   opera1();
 };
 
+// "Menu - Financeiro": opens the financial modules (cash book, payables, receivables, bills, receipts).
 class opera3 : public SubMenu {
   Q_OBJECT
  public:
@@ -60,6 +63,7 @@ class opera3 : public SubMenu {
   opera3();
 };
 
+// "Menu - Operacional": opens the operational forms (company data, backup, passwords, agenda).
 class OPERA5 : public SubMenu {
   Q_OBJECT
  public:

@@ -3,7 +3,6 @@
 #include "AbreModulo.h"
 #include "ModuleTable.h"
 #include "Passwords.h"
-#include "shell/data/Database.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The password prompt: asks for a module's password and, when it matches,
-// opens the module's form modal over itself and closes once that form has
-// closed. The column it checks is handed in by the gate and kept here, out
+// The module password prompt: asks for a guarded module's password and opens the module when it matches.
+// The module's form opens modal over the prompt, which closes once that form
+// has closed. The column it checks is handed in by the gate and kept here, out
 // of the operator's reach.
 #include "shell/forms/Form.h"
 

@@ -3,6 +3,7 @@
 #include "Render.h"
 #include "Template.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Company.h"
 #include "shell/seam/Seam.h"
 
 #include <QFile>
@@ -66,17 +67,29 @@ Table read(RecordSet& rs) {
   return t;
 }
 
-// The company record; a report still prints without it.
+// The company record, the row every window shows; a report still prints
+// without it (its company fields blank), so a file that cannot be read is
+// not reported here.
 Table company() {
+  Row r;
   try {
-    Database db = Database::OpenDatabase(QStringLiteral("C15.Mdb"));
-    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM C15"));
-    Table t = read(rs);
-    if (t.rows.size() > 1) t.rows.resize(1);
-    return t;
+    r = Company::record();
   } catch (const DbError&) {
-    return {};
+    return {};  // printed blank, as said above
   }
+  Table t;
+  if (r.isEmpty()) return t;
+  t.names = r.columns();
+  std::vector<Cell> row;
+  for (const QString& name : t.names) {
+    Cell c;
+    c.null = r.isNull(name);
+    c.text = r[name];
+    if (const auto m = Money::parse(c.text)) c.money = *m;
+    row.push_back(c);
+  }
+  t.rows.push_back(std::move(row));
+  return t;
 }
 
 }  // namespace

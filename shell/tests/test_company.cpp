@@ -3,6 +3,8 @@
 #include "shell/CADEMPE.h"
 #include "shell/SENHA.h"
 #include "shell/data/AppFolder.h"
+#include "shell/report/Report.h"
+#include "shell/testsupport/PdfText.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
 
@@ -149,6 +151,105 @@ TEST_F(CompanyTest, MissingCompanyFileDoesNotTrapTheForm) {
   settle();
   EXPECT_EQ(testSeam().messageTexts(), QStringList{QStringLiteral("Operação não realizada.")});
   EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
+}
+
+// A refused CNPJ empties the box and the focus comes back to it; what is typed next, and digits typed after a click in
+// the middle of an empty box, land in the box.
+TEST_F(CompanyTest, ARefusedCnpjTakesTheNextOneAndAClickedEmptyBoxTakesDigits) {
+  CADEMPE* f = open();
+  f->focusField(f->A23);
+  settle();
+  QTest::keyClicks(f->A23, "11222333000182");  // wrong check digit
+  QTest::keyClick(f->A23, Qt::Key_Tab);
+  settle();
+  ASSERT_EQ(QApplication::focusWidget(), f->A23);
+  EXPECT_EQ(f->A23->ClipText(), "");
+  QTest::keyClicks(f->A23, "11222333000181");
+  EXPECT_EQ(f->A23->Text(), "11222333/0001-81");
+  QTest::keyClick(f->A23, Qt::Key_Return);  // Enter leaves the box: the number is kept
+  settle();
+  EXPECT_NE(QApplication::focusWidget(), f->A23);
+  EXPECT_EQ(f->A23->Text(), "11222333/0001-81");
+
+  // A click in the middle of an empty box, the focus elsewhere or already in it.
+  struct C {
+    MaskEdBox* box;
+    const char* digits;
+    const char* text;
+  };
+  const C cases[] = {{f->A14, "01310100", "01.310-100"}, {f->A23, "11222333000181", "11222333/0001-81"}};
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (bool focusedBefore : {false, true}) {
+      c.box->setValue(QString());
+      f->focusField(focusedBefore ? static_cast<QWidget*>(c.box) : f->A1);
+      settle();
+      QTest::mouseClick(c.box, Qt::LeftButton, Qt::NoModifier, QPoint(c.box->width() / 2, c.box->height() / 2));
+      settle();
+      QTest::keyClicks(c.box, c.digits);
+      EXPECT_EQ(c.box->Text(), QString(c.text)) << focusedBefore;
+    }
+  }
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(stored("CEP"), "01310100");
+  EXPECT_EQ(stored("CNPJ"), "11222333/0001-81");
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+// With more than one row in the company file, the main window, the reports
+// and this form all take the same one (the first in name order, equal names
+// in the order stored), and the form's save writes that row alone.
+TEST_F(CompanyTest, EveryReaderTakesTheSameCompanyRow) {
+  {
+    Database db = folder.open("C15.Mdb");
+    db.Execute("INSERT INTO C15 (NOME, CIDADE) VALUES (?, ?)", {"ALFA TRANSPORTES", "SANTOS"});
+    db.Execute("INSERT INTO C15 (NOME, CIDADE) VALUES (?, ?)", {"Alfa Transportes", "OUTRA"});
+  }
+  SENHA main;
+  main.startUp();
+  EXPECT_EQ(main.NOME->text(), "ALFA TRANSPORTES");
+
+  folder.write("EMP.rpt",
+               "[report]\nquery = SELECT CIDADE FROM C15\npage = A4 portrait\nmargins = 10 10 10 10\nfont = Arial 9\n"
+               "[pageheader height=10]\ntext 0 0 190 6 \"EMPRESA: {@company(NOME)} / {@company(CIDADE)}\"\n"
+               "[detail height=5]\nfield 0 0 100 5 CIDADE\n");
+  Report::Job job;
+  job.dataFile = "C15.Mdb";
+  job.templateName = "EMP.rpt";
+  job.destination = Report::Destination::Pdf;
+  job.pdfPath = folder.file("emp.pdf");
+  QString error;
+  ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
+  EXPECT_TRUE(pdfText(job.pdfPath).contains("EMPRESA: ALFA TRANSPORTES / SANTOS")) << pdfText(job.pdfPath).toStdString();
+
+  CADEMPE* f = open();
+  EXPECT_EQ(f->A1->text(), "ALFA TRANSPORTES");
+  EXPECT_EQ(f->A12->text(), "SANTOS");
+  f->A12->setText("RECIFE");
+  f->SSCommand5->click();
+  settle();
+  Database db = folder.open("C15.Mdb");
+  RecordSet rs = db.OpenRecordset("SELECT NOME, CIDADE FROM C15 ORDER BY rowid");
+  QStringList rows;
+  for (; !rs.isEOF(); rs.MoveNext()) rows << rs["NOME"].text() + "/" + rs["CIDADE"].text();
+  EXPECT_EQ(rows, QStringList({"NOME DA EMPRESA/", "ALFA TRANSPORTES/RECIFE", "Alfa Transportes/OUTRA"}));
+}
+
+TEST_F(CompanyTest, AMissingRowIsMadeAgainFromTheEdits) {
+  folder.open("C15.Mdb").Execute("DELETE FROM C15");
+  CADEMPE* f = open();
+  EXPECT_EQ(f->A1->text(), "");
+  f->A1->setText("NOVA EMPRESA");
+  f->SSCommand5->click();
+  settle();
+  EXPECT_EQ(Forms::find<CADEMPE>(), nullptr);
+  Database db = folder.open("C15.Mdb");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM C15").toInt(), 1);
+  EXPECT_EQ(stored("NOME"), "NOVA EMPRESA");
+  // Every field the form shows is written, as empty text, not left unset.
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM C15 WHERE CIDADE = '' AND CNPJ = '' AND CEP = ''").toInt(), 1);
+  EXPECT_TRUE(testSeam().messages.empty());
 }
 
 // ------------------------------------------------------- support options
