@@ -293,6 +293,43 @@ TEST_F(MotoristaTest, TheCodeBoxLoadsOnlyACodeTypedIntoIt) {
   EXPECT_EQ(rows(), 2);
 }
 
+TEST_F(MotoristaTest, EveryColumnIsShownSavedAsItWasAndCleared) {
+  // Values every field takes as they are: a valid CPF, dates, plates, a
+  // two-digit year; every other column its own name.
+  QList<QPair<QString, QString>> values;
+  for (const QString& col : DriverData::fieldColumns()) {
+    QString v = "V" + col;
+    if (col == "A24") v = kValidCpf;
+    else if (col == "A3" || col == "A34") v = "01/02/1980";
+    else if (col == "A31" || col == "A2") v = "ABC-1234";
+    else if (col == "A7") v = "19";
+    else if (col == "A1") continue;
+    values.append({col, v});
+  }
+  addDriver("0001", "ANA", values);
+  Motorista* m = openForm();
+  m->primeiro();
+  m->grava();
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(stored("0001", "A1"), "ANA");
+  for (const auto& c : values) EXPECT_EQ(stored("0001", c.first), c.second) << c.first.toStdString();
+
+  m->limpa();
+  m->grava();  // a new driver without a name: refused, nothing written
+  EXPECT_EQ(rows(), 1);
+  m->A1->setText("BETO");
+  m->grava();
+  EXPECT_EQ(stored("0002", "A3"), "20/05/2024");
+  EXPECT_EQ(stored("0002", "A24"), "   .   .   -  ");
+  // Masked fields store their empty mask.
+  const QStringList masked = {"A3", "A24", "A31", "A2", "A34"};
+  for (const auto& c : values) {
+    if (!masked.contains(c.first)) {
+      EXPECT_EQ(stored("0002", c.first), "") << c.first.toStdString();
+    }
+  }
+}
+
 TEST_F(MotoristaTest, ASaveRefusedByAnotherUsersLockSaysSoAndKeepsTheInput) {
   Motorista* m = openForm();
   retype(m->A1, "ANA");
