@@ -159,4 +159,6 @@ bool remove(const QString& code) {
   return n > 0;
 }
 
+Selection namedDriver(const QString& name) { return {QStringLiteral("A1 = ?"), {name}}; }
+
 }  // namespace DriverData

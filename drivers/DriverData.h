@@ -3,6 +3,7 @@
 // loads by code, CPF and name, stepping in code order, save and delete.
 // No widgets here; the form hands rows of column texts in and out.
 #include "Lookup.h"
+#include "shell/data/Database.h"
 
 #include <QStringList>
 
@@ -50,5 +51,13 @@ QString save(const QString& code, const Row& fields, bool withBirthDate);
 
 // Deletes the row of `code`; false when there was none.
 bool remove(const QString& code);
+
+// The rows a report of one driver covers: the drivers of exactly that name
+// (as typed: no trimming, no change of case), the name a bound value.
+struct Selection {
+  QString condition;
+  Params params;
+};
+Selection namedDriver(const QString& name);
 
 }  // namespace DriverData

@@ -1,33 +1,28 @@
 #pragma once
-// What the driver and vehicle windows share: their row of captioned
-// picture buttons under the menu bar, and the moves of the focus that leave
-// handlers make.
-#include "shell/forms/Form.h"
-#include "shell/forms/Toolbar.h"
+// What the driver and vehicle windows share: the layout of their row of
+// captioned picture buttons, and the moves of the focus that their leave
+// handlers make once the leaving is over.
+#include "shell/forms/RegisterForm.h"
 
 #include <functional>
 
-class QMenuBar;
-
 namespace DriverForms {
 
-using Toolbar::Picture;
-
-// A toolbar picture button with its caption under the picture.
-ToolButton* toolButton(Form* form, QWidget* parent, int leftTw, int topTw, Picture p, const QString& caption,
-                       std::function<void()> command);
-
-// The five commands of the register windows, in the order of their
-// toolbar buttons and menu entries: "Grava", "Novo", "Exclui",
-// "Relatório", "Volta".
-struct Commands {
-  std::function<void()> save, fresh, remove, print, back;
-};
-// The menu bar and the row of picture buttons at the top left; the
-// buttons land in `buttons` (save, new, delete, print, back). Returns the
-// client area below the menu bar.
-QWidget* commandBar(Form* form, const Commands& commands, ToolButton** const (&buttons)[5],
-                    QMenuBar** menu);
+// Five buttons from the top left, 720 x 660 twips, the caption under a
+// 22-pixel picture; a click gives them the focus, Tab passes them by.
+inline RegisterForm::BarLayout captionedBar() {
+  RegisterForm::BarLayout b;
+  b.leftTw = 120;
+  b.topTw = 60;
+  b.widthTw = 720;
+  b.heightTw = 660;
+  b.stepTw = 750;
+  b.iconPx = 22;
+  b.captioned = true;
+  b.autoRaise = false;
+  b.focus = Qt::ClickFocus;
+  return b;
+}
 
 // Moves the focus to `target` once the current event is over, as a leave
 // handler of the original toolkit did - unless something else (a command

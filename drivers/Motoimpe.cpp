@@ -1,7 +1,7 @@
 #include "Motoimpe.h"
 
-#include "FormSupport.h"
-#include "Motorista.h"
+#include "DriverData.h"
+#include "shell/forms/Toolbar.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -61,8 +61,9 @@ Report::Job Motoimpe::driverJob(const QString& name) {
   job.dataFile = QStringLiteral("moto.mdb");
   job.templateName = QStringLiteral("moto1.rpt");
   // The name as typed, bound: an apostrophe is one of its characters.
-  job.selection = QStringLiteral("A1 = ?");
-  job.params = {name};
+  const DriverData::Selection s = DriverData::namedDriver(name);
+  job.selection = s.condition;
+  job.params = s.params;
   job.title = QStringLiteral("Relatório por Motorista");
   return job;
 }
@@ -70,8 +71,7 @@ Report::Job Motoimpe::driverJob(const QString& name) {
 void Motoimpe::imprime() {
   Report::Job job;
   if (Option2->isChecked()) {
-    Motorista* m = Forms::find<Motorista>();
-    const QString name = m ? m->A1->Text() : QString();
+    const QString name = driverName_;
     if (name.isEmpty()) {
       MsgBox(QStringLiteral("Selecione o motorista na tela de cadastro antes da impressão."));
       Unload();

@@ -1,6 +1,5 @@
 #pragma once
-// The driver reports: the summary list of every driver, or the record of
-// the driver named on the driver window.
+// The driver reports dialog: the list of every driver or the record of the driver named.
 #include "shell/forms/Form.h"
 #include "shell/report/Report.h"
 
@@ -10,6 +9,10 @@ class Motoimpe : public Form {
   static constexpr const char* kName = "Motoimpe";
   Motoimpe();
   void Form_Load() override;
+
+  // The driver whose record "RELATÓRIO POR MOTORISTA" prints: the name on
+  // the driver window, handed over when it opens the dialog.
+  void forDriver(const QString& name) { driverName_ = name; }
 
   // "Imprimir".
   void imprime();
@@ -23,4 +26,7 @@ class Motoimpe : public Form {
   CommandButton* Command1;
   CommandButton* SSCommand4;
   Label* Label1;
+
+ private:
+  QString driverName_;
 };

@@ -1,14 +1,13 @@
 #pragma once
-// The driver register window: a driver's personal data, references, the
-// tractor and trailer he brings and their owner, on two tab pages.
+// The driver register: hired drivers, their references, tractor, trailer and owner.
 #include "DriverData.h"
-#include "shell/forms/Form.h"
+#include "shell/forms/RegisterForm.h"
 
 #include <QHash>
 
 class QMenuBar;
 
-class Motorista : public Form {
+class Motorista : public RegisterForm {
   Q_OBJECT
  public:
   static constexpr const char* kName = "Motorista";
@@ -30,11 +29,6 @@ class Motorista : public Form {
   void anterior();
   void proximo();
   void ultimo();
-
-  // The text of a field by its column name, and the whole window as a row.
-  QString fieldText(const QString& column) const;
-  void setFieldText(const QString& column, const QString& text);
-  QWidget* field(const QString& column) const { return fields_.value(column.toUpper()); }
 
   TextBox* NN;
   MaskEdBox* A24;
@@ -64,18 +58,27 @@ class Motorista : public Form {
  private:
   void build();
   void wire();
+  void declareFields();
   void refreshList();
+  void showCount();
   void mostra(const Drivers::Row& row, bool withCode);
-  void novoCom(const QString& column);
+  void loadCode(const QString& code);
+  // A lookup by CPF or name found the driver `row` (or nobody).
+  void found(const std::optional<Drivers::Row>& row, const QString& column);
+  void typedOverStored(const QString& column);
   void leaveCpf();
   void leaveName();
   void leavePlate(MaskEdBox* plate);
   void leaveDate(MaskEdBox* date);
   void openCpfSite();
   void step(const std::function<std::optional<Drivers::Row>()>& find);
-  // The checks of leaving the fields, once more before a save; false
-  // stops the save.
-  bool checkBeforeSave();
+  // What leaving the CPF and the dates does to them, once more before a
+  // save that may not have left them.
+  void applyLeaveRules();
+  QString cpfRefusal();
 
-  QHash<QString, QWidget*> fields_;
+  FieldTable fields_;
+  // Texts of lookup fields the operator chose to keep on the driver shown
+  // (column to text), so passing through them again asks nothing.
+  QHash<QString, QString> corrections_;
 };

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 using DriverForms::moveFocusLater;
-using DriverForms::Picture;
+using Toolbar::Picture;
 
 namespace {
 const int kWidth = 9000;
@@ -20,15 +20,23 @@ const char* const kHeadings[] = {"PLACA", "VEÍCULO", "ANO"};
 const int kPads[] = {22, 62, 13};
 }  // namespace
 
-veiculo::veiculo() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro -> Veículos"), kWidth, kHeight) {
+veiculo::veiculo()
+    : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Cadastro -> Veículos"), kWidth, kHeight) {
   build();
 }
 
 void veiculo::build() {
-  QWidget* c = DriverForms::commandBar(
-      this,
-      {[this] { grava(); }, [this] { novo(); }, [this] { exclui(); }, [this] { relatorio(); }, [this] { volta(); }},
-      {&SSCommand1, &SSCommand2, &SSCommand5, &Command1, &Command2}, &menu);
+  QWidget* c = commandBar({{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); },
+                            &SSCommand1},
+                           {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); },
+                            &SSCommand2},
+                           {QStringLiteral("Exclui"), Picture::Delete, QStringLiteral("Exclui"),
+                            [this] { exclui(); }, &SSCommand5},
+                           {QStringLiteral("Relatório"), Picture::Print, QStringLiteral("Relatório"),
+                            [this] { relatorio(); }, &Command1},
+                           {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
+                            &Command2}},
+                          DriverForms::captionedBar(), &menu);
 
   const int lh = 210, fh = 315;
   auto text = [&](const QString& caption, int left, int top, int width) {
@@ -64,14 +72,24 @@ void veiculo::build() {
     Grid1->setColWidthTw(i, usable * kPads[i] / total);
   }
 
+  fields_.add("x1", X1).check([this](const QString&) {
+    return X1->ClipText().isEmpty() ? QStringLiteral("A placa do veículo não foi digitada.") : QString();
+  });
+  fields_.add("x2", X2);
+  fields_.add("x3", X3);
+  fields_.add("x4", X4);
+  fields_.add("x5", X5);
+  fields_.add("x6", X6);
+  fields_.add("x7", X7);
+
   // Enter moves on in the plate to the chassis; the note takes it as a new line.
-  for (int i = 0; i < 6; ++i) {
-    QWidget* w = fieldOf(i);
-    ControlEvents* ev = i == 0 ? &X1->on : &static_cast<TextBox*>(w)->on;
-    ev->KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  }
+  X1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  for (TextBox* t : {X2, X3, X4, X5, X6}) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   using DriverForms::onLeave;
-  X1->on.LostFocus = onLeave([this] { leavePlate(); });
+  // Leaving the plate shows the vehicle of a plate typed into it; passing
+  // through it keeps the vehicle on screen with its edits.
+  keyField(X1, [this](const QString&) { loadPlate(); });
+  X1->on.LostFocus = onLeave(X1->on.LostFocus);
   X4->on.LostFocus = onLeave([this] { moveFocusLater(this, X5); });
   X5->on.LostFocus = onLeave([this] { moveFocusLater(this, X6); });
   X6->on.LostFocus = onLeave([this] { moveFocusLater(this, X7); });
@@ -81,13 +99,9 @@ void veiculo::build() {
   setTabOrder(X7, Grid1);
 }
 
-QWidget* veiculo::fieldOf(int i) const {
-  QWidget* const all[] = {X1, X2, X3, X4, X5, X6, X7};
-  return all[i];
-}
-
 void veiculo::Form_Load() {
   Centraliza(this);
+  keyShown(X1->Text());
   fillGrid();
   QTimer::singleShot(0, this, [this] { X1->setFocus(Qt::OtherFocusReason); });
 }
@@ -95,12 +109,7 @@ void veiculo::Form_Load() {
 void veiculo::fillGrid() {
   Grid1->setRows(1);
   std::vector<Drivers::Row> rows;
-  try {
-    rows = VehicleData::all();
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."));
-    return;
-  }
+  if (!Failures::attempt([&] { rows = VehicleData::all(); })) return;
   Grid1->setRows(1 + static_cast<int>(rows.size()));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     Grid1->setTextMatrix(i + 1, 0, rows[i]["x1"]);
@@ -110,30 +119,20 @@ void veiculo::fillGrid() {
 }
 
 void veiculo::limpa() {
-  X1->setValue(QString());
-  for (TextBox* t : {X2, X3, X4, X5, X6}) t->clear();
-  X7->setText(QString());
+  fields_.clear();
+  keyShown(X1->Text());
   fillGrid();
   X1->setFocus(Qt::OtherFocusReason);
 }
 
-void veiculo::leavePlate() {
+void veiculo::loadPlate() {
   X1->setValue(X1->Text().toUpper());
   std::optional<Drivers::Row> v;
-  try {
-    v = VehicleData::byPlate(X1->Text());
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."));
-    return;
-  }
+  if (!Failures::attempt([&] { v = VehicleData::byPlate(X1->Text()); })) return;
+  // A plate no vehicle has keeps what the other fields show.
   if (!v) return;
-  X1->setValue((*v)["x1"]);
-  X2->setText((*v)["x2"]);
-  X3->setText((*v)["x3"]);
-  X4->setText((*v)["x4"]);
-  X5->setText((*v)["x5"]);
-  X6->setText((*v)["x6"]);
-  X7->setText((*v)["x7"]);
+  fields_.load(*v);
+  keyShown(X1->Text());
 }
 
 void veiculo::pickFromGrid() {
@@ -146,11 +145,7 @@ void veiculo::pickFromGrid() {
 }
 
 void veiculo::grava() {
-  if (X1->ClipText().isEmpty()) {
-    MsgBox(QStringLiteral("A placa do veículo não foi digitada."));
-    focusField(X1);
-    return;
-  }
+  if (!fields_.validate(this)) return;
   if (!VehicleData::isCompletePlate(X1->Text())) {
     MsgBox(QStringLiteral("A placa do veículo está incompleta: digite três letras e quatro números."));
     focusField(X1);
@@ -159,20 +154,7 @@ void veiculo::grava() {
   // The plate is stored upper-cased, also when saved from the menu
   // without leaving the plate field.
   X1->setValue(X1->Text().toUpper());
-  Drivers::Row row;
-  row.set("x1", X1->Text());
-  row.set("x2", X2->text());
-  row.set("x3", X3->text());
-  row.set("x4", X4->text());
-  row.set("x5", X5->text());
-  row.set("x6", X6->text());
-  row.set("x7", X7->Text());
-  try {
-    VehicleData::save(row);
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."));
-    return;
-  }
+  if (!Failures::attempt([&] { VehicleData::save(fields_.values()); })) return;
   MsgBox(QStringLiteral("Veículo cadastrado"));
   limpa();
 }
@@ -181,11 +163,16 @@ void veiculo::exclui() {
   if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
       Answer::Yes)
     return;
-  try {
-    VehicleData::remove(X1->Text());
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."));
-    return;
+  // An empty plate names no vehicle: the question, then only a clear window.
+  if (!X1->ClipText().isEmpty()) {
+    bool removed = false;
+    if (!Failures::attempt([&] { removed = VehicleData::remove(X1->Text()); })) return;
+    if (!removed) {
+      // No vehicle of that plate (another operator deleted it, or it was
+      // never saved): nothing went, and the window keeps what it shows.
+      MsgBox(Failures::failedText());
+      return;
+    }
   }
   limpa();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The vehicle register window: vehicles by plate, listed in a grid.
+// The vehicle register: vehicles by plate, with model, year, colour, RENAVAM, chassis and a note.
 #include "VehicleData.h"
-#include "shell/forms/Form.h"
+#include "shell/forms/RegisterForm.h"
 
 class QMenuBar;
 
-class veiculo : public Form {
+class veiculo : public RegisterForm {
   Q_OBJECT
  public:
   static constexpr const char* kName = "veiculo";
@@ -31,7 +31,8 @@ class veiculo : public Form {
  private:
   void build();
   void fillGrid();
-  void leavePlate();
+  void loadPlate();
   void pickFromGrid();
-  QWidget* fieldOf(int i) const;
+
+  FieldTable fields_;
 };

@@ -159,30 +159,174 @@ TEST_F(MotoristaTest, CpfIsCheckedAndLooksTheDriverUpOnLeaving) {
   }
 }
 
-TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverStartsANewOne) {
-  addDriver("0001", "ANA", {{"A24", kValidCpf}, {"A12", "SANTOS"}});
-  struct C { QWidget* (*field)(Motorista*); const char* typed; const char* cpf; const char* name; };
+TEST_F(MotoristaTest, ACpfOrNameNoDriverHasTypedOverAStoredDriverAsksWhetherItCorrectsHim) {
+  const QString question = QString::fromUtf8("Deseja alterar o cadastro atual?");
+  struct C {
+    QWidget* (*field)(Motorista*);
+    const char* typed;
+    Answer answer;
+    const char* cpf;   // CPF and name on screen, and so stored by the save
+    const char* name;
+  };
   const C cases[] = {
-      {[](Motorista* m) -> QWidget* { return m->A24; }, "12345678909", "123.456.789-09", ""},
-      {[](Motorista* m) -> QWidget* { return m->A1; }, "BRUNO", "   .   .   -  ", "BRUNO"},
+      {[](Motorista* m) -> QWidget* { return m->A1; }, "ANAX", Answer::Yes, kValidCpf, "ANAX"},
+      {[](Motorista* m) -> QWidget* { return m->A24; }, "12345678909", Answer::Yes, "123.456.789-09", "ANA"},
+      {[](Motorista* m) -> QWidget* { return m->A1; }, "ANAX", Answer::No, kValidCpf, "ANAX"},
+      {[](Motorista* m) -> QWidget* { return m->A24; }, "12345678909", Answer::No, "123.456.789-09", "ANA"},
+  };
+  for (const auto& c : cases) {
+    db().Execute("DELETE FROM CADA");
+    addDriver("0001", "ANA", {{"A24", kValidCpf}, {"A12", "SANTOS"}, {"A31", "ABC-1234"}});
+    Motorista* m = openForm();
+    m->primeiro();
+    ASSERT_EQ(m->TL->text(), "0001");
+    testSeam().answers = {c.answer};
+    retype(c.field(m), c.typed);
+    leave();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({question})) << c.typed;
+    EXPECT_EQ(testSeam().messages[0].buttons, MsgButtons::YesNo);
+    const bool keeps = c.answer == Answer::Yes;
+    // Either way nothing typed or shown is wiped.
+    EXPECT_EQ(m->A24->Text(), c.cpf) << c.typed;
+    EXPECT_EQ(m->A1->Text(), c.name) << c.typed;
+    EXPECT_EQ(m->A12->text(), "SANTOS") << c.typed;
+    EXPECT_EQ(m->A31->Text(), "ABC-1234") << c.typed;
+    // Sim keeps the driver and his code; Não makes a new driver, no code,
+    // the count of drivers in the label.
+    EXPECT_EQ(m->NN->text(), keeps ? "0001" : "") << c.typed;
+    EXPECT_EQ(m->TL->text(), keeps ? "0001" : "1") << c.typed;
+
+    if (keeps) {
+      // Passing through the field again asks nothing more.
+      m->focusField(c.field(m));
+      settle();
+      leave();
+      EXPECT_EQ(testSeam().messages.size(), 1u) << c.typed;
+      EXPECT_EQ(m->NN->text(), "0001");
+    }
+
+    // From the menu, which leaves no field (after a Não leaving the name
+    // "ANA" would show the stored driver of that name).
+    testSeam().clear();
+    m->menu->actions()[0]->trigger();
+    settle();
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Operação realizada com sucesso.")}));
+    if (keeps) {
+      EXPECT_EQ(rows(), 1) << c.typed;  // the driver corrected
+    } else {
+      EXPECT_EQ(rows(), 2) << c.typed;  // a new driver, the stored one as he was
+      EXPECT_EQ(m->NN->text(), "0002");
+      EXPECT_EQ(stored("0001", "A1"), "ANA");
+      EXPECT_EQ(stored("0001", "A24"), kValidCpf);
+    }
+    const QString code = keeps ? "0001" : "0002";
+    EXPECT_EQ(stored(code, "A1"), c.name) << c.typed;
+    EXPECT_EQ(stored(code, "A24"), c.cpf) << c.typed;
+    EXPECT_EQ(stored(code, "A12"), "SANTOS") << c.typed;
+    EXPECT_EQ(stored(code, "A31"), "ABC-1234") << c.typed;
+    Forms::unloadAll();
+    testSeam().clear();
+  }
+}
+
+TEST_F(MotoristaTest, ACpfOrNameOfAnotherDriverShowsHimWithoutAQuestion) {
+  addDriver("0001", "ANA", {{"A24", kValidCpf}, {"A12", "SANTOS"}});
+  addDriver("0002", "BRUNO", {{"A24", "111.111.111-11"}, {"A12", "CAMPINAS"}});
+  struct C { QWidget* (*field)(Motorista*); const char* typed; };
+  const C cases[] = {
+      {[](Motorista* m) -> QWidget* { return m->A1; }, "BRUNO"},
+      {[](Motorista* m) -> QWidget* { return m->A24; }, "11111111111"},
   };
   for (const auto& c : cases) {
     Motorista* m = openForm();
     m->primeiro();
     retype(c.field(m), c.typed);
     leave();
-    EXPECT_EQ(m->NN->text(), "") << c.typed;
-    EXPECT_EQ(m->A24->Text(), c.cpf);
-    EXPECT_EQ(m->A1->Text(), c.name);
-    EXPECT_EQ(m->A12->text(), "");
-    EXPECT_EQ(m->A3->Text(), "20/05/2024");
-    m->A1->setText("BRUNO");
-    m->grava();
-    EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(stored("0001", "A1"), "ANA");
-    EXPECT_EQ(stored("0001", "A12"), "SANTOS");
-    db().Execute("DELETE FROM CADA WHERE CODIGO <> '0001'");
+    EXPECT_TRUE(testSeam().messages.empty()) << c.typed;
+    EXPECT_EQ(m->NN->text(), "0002") << c.typed;
+    EXPECT_EQ(m->A1->Text(), "BRUNO");
+    EXPECT_EQ(m->A12->text(), "CAMPINAS");
     Forms::unloadAll();
+  }
+  // The driver on screen found again by his own CPF keeps the edits made to him.
+  Motorista* m = openForm();
+  m->primeiro();
+  retype(m->A12, "SANTOS NOVO");
+  retype(m->A24, "52998224725");
+  leave();
+  EXPECT_EQ(m->NN->text(), "0001");
+  EXPECT_EQ(m->A12->text(), "SANTOS NOVO");
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(MotoristaTest, TheCodeBoxLoadsOnlyACodeTypedIntoIt) {
+  addDriver("0001", "ANA", {{"A12", "SANTOS"}});
+  addDriver("0002", "BRUNO", {{"A12", "CAMPINAS"}});
+  Motorista* m = openForm();
+  m->primeiro();
+  retype(m->A12, "EDITADO");
+  // Passing through the code box keeps the driver and his edits, and the
+  // save stores them.
+  m->focusField(m->NN);
+  settle();
+  leave();
+  EXPECT_EQ(m->NN->text(), "0001");
+  EXPECT_EQ(m->A12->text(), "EDITADO");
+  m->focusField(m->NN);
+  settle();
+  click(m->SSCommand1);
+  EXPECT_EQ(stored("0001", "A12"), "EDITADO");
+
+  // A code typed into it shows that driver.
+  retype(m->NN, "0002");
+  leave();
+  EXPECT_EQ(m->NN->text(), "0002");
+  EXPECT_EQ(m->A1->Text(), "BRUNO");
+  EXPECT_EQ(m->A12->text(), "CAMPINAS");
+
+  // A code no driver has changes nothing: the box goes back to the code of
+  // the driver on screen.
+  retype(m->NN, "0099");
+  leave();
+  EXPECT_EQ(m->NN->text(), "0002");
+  EXPECT_EQ(m->A1->Text(), "BRUNO");
+  EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(MotoristaTest, EveryColumnIsShownSavedAsItWasAndCleared) {
+  // Values every field takes as they are: a valid CPF, dates, plates, a
+  // two-digit year; every other column its own name.
+  QList<QPair<QString, QString>> values;
+  for (const QString& col : DriverData::fieldColumns()) {
+    QString v = "V" + col;
+    if (col == "A24") v = kValidCpf;
+    else if (col == "A3" || col == "A34") v = "01/02/1980";
+    else if (col == "A31" || col == "A2") v = "ABC-1234";
+    else if (col == "A7") v = "19";
+    else if (col == "A1") continue;
+    values.append({col, v});
+  }
+  addDriver("0001", "ANA", values);
+  Motorista* m = openForm();
+  m->primeiro();
+  m->grava();
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(stored("0001", "A1"), "ANA");
+  for (const auto& c : values) EXPECT_EQ(stored("0001", c.first), c.second) << c.first.toStdString();
+
+  m->limpa();
+  m->grava();  // a new driver without a name: refused, nothing written
+  EXPECT_EQ(rows(), 1);
+  m->A1->setText("BETO");
+  m->grava();
+  EXPECT_EQ(stored("0002", "A3"), "20/05/2024");
+  EXPECT_EQ(stored("0002", "A24"), "   .   .   -  ");
+  // Masked fields store their empty mask.
+  const QStringList masked = {"A3", "A24", "A31", "A2", "A34"};
+  for (const auto& c : values) {
+    if (!masked.contains(c.first)) {
+      EXPECT_EQ(stored("0002", c.first), "") << c.first.toStdString();
+    }
   }
 }
 
@@ -382,6 +526,20 @@ TEST_F(MotoristaTest, DeleteAsksAndClearsTheWindow) {
   EXPECT_EQ(m->TL->text(), "1");
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
   EXPECT_TRUE(m->A24->hasFocus());
+}
+
+TEST_F(MotoristaTest, DeletingADriverAnotherOperatorDeletedSaysItWasNotDone) {
+  addDriver("0001", "ANA");
+  Motorista* m = openForm();
+  m->primeiro();
+  db().Execute("DELETE FROM CADA");  // the other operator
+  testSeam().answers = {Answer::Yes};
+  click(m->SSCommand5);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Deseja realmente apagar este cadastro?",
+                                                    QString::fromUtf8("Operação não realizada.")}));
+  EXPECT_EQ(m->NN->text(), "0001");  // still on screen, to be saved again if wanted
+  EXPECT_EQ(m->A1->Text(), "ANA");
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
 TEST_F(MotoristaTest, EnterMovesOnPastTheMouseOnlyFieldsAndAcrossPages) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using formtest::settle;
@@ -38,10 +39,13 @@ class DriverReportsTest : public FormTest {
     QFile::remove(pdf);
     return text;
   }
+  // The dialog as the driver window opens it, with the name on that window.
   Motoimpe* openDialog(const QString& driverName) {
     Motorista* m = formtest::show<Motorista>();
     m->A1->setText(driverName);
-    return formtest::show<Motoimpe>();
+    Motoimpe* d = formtest::show<Motoimpe>();
+    d->forDriver(m->A1->Text());
+    return d;
   }
 
   QString pdf;
@@ -140,6 +144,27 @@ TEST_F(DriverReportsTest, OneDriversRecordNeedsANameOnTheDriverWindow) {
   const QString none = printed();
   EXPECT_TRUE(none.contains("FICHA DO MOTORISTA"));
   EXPECT_FALSE(none.contains("Código:"));
+}
+
+TEST_F(DriverReportsTest, ThePrintCommandOfTheDriverWindowHandsItsNameToTheDialog) {
+  Motorista* m = formtest::show<Motorista>();
+  m->A1->setText(QString::fromUtf8("JOÃO D'ÁVILA"));
+  bool shown = false;
+  // The dialog is modal: print from it while it is up, then close it.
+  QTimer::singleShot(0, [&] {
+    Motoimpe* d = Forms::find<Motoimpe>();
+    ASSERT_NE(d, nullptr);
+    shown = d->isVisible();
+    d->Option2->setChecked(true);
+    d->imprime();
+    d->Unload();
+  });
+  formtest::click(m->SSCommand4);
+  EXPECT_TRUE(shown);
+  const QString one = printed();
+  EXPECT_TRUE(one.contains("FICHA DO MOTORISTA"));
+  EXPECT_TRUE(one.contains("SCANIA R440"));
+  EXPECT_TRUE(m->isVisible());
 }
 
 TEST_F(DriverReportsTest, VehicleListPrintsEveryVehicleInPlateOrder) {

@@ -187,6 +187,33 @@ TEST_F(VeiculoTest, DeleteAsksEvenWithoutAPlateAndClears) {
   EXPECT_EQ(testSeam().messageTexts(), QStringList({"Deseja realmente apagar este registro?"}));
 }
 
+TEST_F(VeiculoTest, DeletingAVehicleAnotherOperatorDeletedSaysItWasNotDone) {
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X1, "ABC1234");
+  leave();
+  db().Execute("DELETE FROM veiculo");  // the other operator
+  testSeam().answers = {Answer::Yes};
+  click(f->SSCommand5);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Deseja realmente apagar este registro?",
+                                                    QString::fromUtf8("Operação não realizada.")}));
+  EXPECT_EQ(f->X1->Text(), "ABC-1234");
+  EXPECT_EQ(f->X2->text(), "SCANIA R440");
+}
+
+TEST_F(VeiculoTest, PassingThroughThePlateKeepsTheEditsForTheSave) {
+  add("ABC-1234", "SCANIA R440", "19");
+  veiculo* f = formtest::show<veiculo>();
+  retype(f->X1, "ABC1234");
+  leave();
+  retype(f->X2, "SCANIA R450");
+  formtest::focus(f->X1);
+  click(f->SSCommand1);  // the picture takes the focus: the plate is left
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Veículo cadastrado")}));
+  EXPECT_EQ(db().scalar("SELECT x2 FROM veiculo WHERE x1 = 'ABC-1234'").toString(), "SCANIA R450");
+  EXPECT_EQ(rows(), 1);
+}
+
 TEST_F(VeiculoTest, LeavingColourRenavamAndChassisGoesToTheNextField) {
   veiculo* f = formtest::show<veiculo>();
   struct C { QWidget* from; QWidget* to; };

@@ -63,6 +63,12 @@ void RegisterForm::keyField(TextBox* box, std::function<void(const QString&)> lo
   };
 }
 
+void RegisterForm::keyField(MaskEdBox* box, std::function<void(const QString&)> load) {
+  box->on.LostFocus = [this, box, load] {
+    if (box->Text() != shownKey_) load(box->Text());
+  };
+}
+
 void RegisterForm::keyShown(const QString& key) { shownKey_ = key; }
 
 bool RegisterForm::correctsStored() {

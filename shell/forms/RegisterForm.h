@@ -62,6 +62,8 @@ class RegisterForm : public Form {
   // only when its text changed since the window last showed a record or was
   // cleared (keyShown), so passing through it never throws edits away.
   void keyField(TextBox* box, std::function<void(const QString& key)> load);
+  // The same for a masked key (a plate), compared as its whole text.
+  void keyField(MaskEdBox* box, std::function<void(const QString& key)> load);
   // The window now shows the record of that key ("" for a new record).
   void keyShown(const QString& key);
   QString shownKey() const { return shownKey_; }
