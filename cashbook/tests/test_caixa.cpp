@@ -83,7 +83,7 @@ TEST_F(CashForms, EntriesTypedAreSavedAndTheDayFiguresFollow) {
   EXPECT_EQ(testSeam().lastMessage(), "O campo [Histórico], não pode ficar em branco.");
   // A lone comma is no value.
   formtest::type(f->A6, "X");
-  formtest::retype(f->A5, ",");
+  f->A5->setValue(",");  // as pasted
   formtest::click(f->Command16);
   EXPECT_EQ(testSeam().lastMessage(), "O campo [VALOR], não contém um valor válido.");
   EXPECT_EQ(book().size(), 3u);
@@ -160,7 +160,8 @@ TEST_F(CashForms, OpeningAndClosingBookTheirEntriesDatedToday) {
 
 TEST_F(CashForms, ClosingRefusesAValueThatIsNoNumber) {
   FECHACX* d = formtest::show<FECHACX>();
-  formtest::retype(d->A1, ",");
+  // As pasted: typing lets one comma in only where none stands yet.
+  d->A1->setValue(",");
   formtest::click(d->Command28);
   EXPECT_EQ(testSeam().lastMessage(), "O campo [VALOR DE RETIRADA], não contém um valor válido.");
   EXPECT_TRUE(book().empty());
