@@ -217,7 +217,7 @@ void CAIXA::Form_Load() {
   QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
 }
 
-void CAIXA::show(const std::vector<CashData::Stored>& rows) {
+void CAIXA::list(const std::vector<CashData::Stored>& rows) {
   Grid1->setRedraw(false);
   header();
   const int n = static_cast<int>(std::min<size_t>(rows.size(), kMaxRows));
@@ -250,7 +250,7 @@ void CAIXA::carrega() {
   });
   SetPointer(Pointer::Normal);
   if (!read) return;
-  show(rows);
+  list(rows);
   figures(day, day.balance());
   AX->setText(book.balance().roundedToCents().format());
 }
@@ -275,7 +275,7 @@ void CAIXA::porData() {
         listed = CashData::dayTotals(d);
       }))
     return;
-  show(rows);
+  list(rows);
   figures(listed, listed.balance());
 }
 
@@ -288,7 +288,7 @@ void CAIXA::verTodos() {
         book = CashData::bookTotals();
       }))
     return;
-  show(rows);
+  list(rows);
   figures(book, book.balance());
 }
 

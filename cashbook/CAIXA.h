@@ -53,7 +53,7 @@ class CAIXA : public RegisterForm {
  private:
   void build();
   void header();
-  void show(const std::vector<CashData::Stored>& rows);
+  void list(const std::vector<CashData::Stored>& rows);
   void figures(const CashData::Totals& listed, Money balance);
   void pick();
   void leaveDate();

@@ -111,7 +111,16 @@ std::vector<Stored> all(int limit, bool* more) {
 }
 
 Totals dayTotals(const QDate& d) { return totals(QStringLiteral("A1 = ?"), {d}, true); }
-Totals bookTotals() { return totals(QString(), {}, true); }
+Totals bookTotals() {
+  // One seek per word in the operation index, so the whole book costs what
+  // its entries of each word cost to add up.
+  Database db = Database::OpenDatabase(kFile);
+  const QString sql = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
+  Totals t;
+  t.credits = db.OpenRecordset(sql, {kCredit})[0].money();
+  t.debits = db.OpenRecordset(sql, {kDebit})[0].money();
+  return t;
+}
 Totals totalsBetween(const QDate& from, const QDate& to) {
   return totals(QStringLiteral("A1 BETWEEN ? AND ?"), {from, to}, true);
 }
