@@ -73,7 +73,8 @@ void CAIXA::build() {
 
   Label* day = label(QStringLiteral("MOVIMENTAÇÃO DO DIA"), 120, 2445, 3000, 285, c);
   day->setFont(Layout::font(9.75, true));
-  label(QStringLiteral("PARA SELECIONAR UM LANÇAMENTO, DE UM DUPLO CLIQUE SOBRE O MESMO."), 5880, 2445, 5415, 285, c);
+  label(QStringLiteral("PARA SELECIONAR UM LANÇAMENTO, DE UM DUPLO CLIQUE SOBRE O MESMO."), 4920, 2445, 6375, 285, c)
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   Grid1 = make<FlexGrid>(c, 120, 2805, 11175, 4395);
   Grid1->setFixedCols(0);
