@@ -5,7 +5,7 @@
 
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
-#include "cashbook/CashData.h"
+#include "cashbook/ChartData.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -165,7 +165,7 @@ void CDNF::Form_Load() {
   C1->setValue(Dates::toText(Clock::today()));
   QStringList items;
   // Without the item list the item is typed; billing still works.
-  Failures::attempt([&] { items = CashData::revenueItems(); }, Failures::silent());
+  Failures::attempt([&] { items = ChartData::items(ChartData::Side::Revenue); }, Failures::silent());
   D8->setList(items);
   SetPointer(Pointer::Normal);
   C5->setText(QStringLiteral("0,00"));

@@ -1,8 +1,85 @@
 #include "CashData.h"
 
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
 namespace CashData {
+
+namespace {
+
+const QString kColumns = QStringLiteral("CODIGO, A1, A2, A3, A4, A5, A6, PLANO, NOME");
+
+Stored current(RecordSet& rs) {
+  Stored s;
+  s.key = rs[0].text();
+  s.date = rs[1].date();
+  s.operation = rs[2].text();
+  s.document = rs[3].text();
+  s.type = rs[4].text();
+  s.value = rs[5].money();
+  s.history = rs[6].text();
+  s.plan = rs[7].text();
+  s.name = rs[8].text();
+  return s;
+}
+
+std::vector<Stored> read(const QString& sql, const Params& params, int limit = -1, bool* more = nullptr) {
+  Database db = Database::OpenDatabase(kFile);
+  RecordSet rs = db.OpenRecordset(sql, params);
+  std::vector<Stored> out;
+  if (more) *more = false;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    if (limit >= 0 && static_cast<int>(out.size()) == limit) {
+      if (more) *more = true;
+      break;
+    }
+    out.push_back(current(rs));
+  }
+  return out;
+}
+
+
+// Credits and debits of the rows a condition selects; `exact` compares the
+// operation letter for letter, otherwise its beginning without regard to case.
+Totals totals(const QString& where, Params params, bool exact) {
+  const QString credit = exact ? QStringLiteral("A2 = ? COLLATE BINARY") : QStringLiteral("A2 LIKE ?");
+  const QString debit = credit;
+  const QString sql = QStringLiteral("SELECT coalesce(sum(CASE WHEN %1 THEN A5 END), 0), coalesce(sum(CASE WHEN %2 THEN A5 END), 0) "
+                                     "FROM CADA%3")
+                          .arg(credit, debit, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+  Params all;
+  all.push_back(exact ? kCredit : kCredit + QLatin1Char('%'));
+  all.push_back(exact ? kDebit : kDebit + QLatin1Char('%'));
+  for (Param& p : params) all.push_back(p);
+  Database db = Database::OpenDatabase(kFile);
+  RecordSet rs = db.OpenRecordset(sql, all);
+  Totals t;
+  t.credits = rs[0].money();
+  t.debits = rs[1].money();
+  return t;
+}
+
+bool isBookColumn(const QString& c) {
+  static const QStringList cols = {"A1", "A2", "A3", "A4", "A5", "A6", "PLANO"};
+  return cols.contains(c.toUpper());
+}
+
+}  // namespace
+
+std::optional<Money> amount(const QString& text) {
+  bool digit = false;
+  for (QChar c : text) digit = digit || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+  if (!digit) return std::nullopt;
+  const std::optional<Money> m = Money::parse(text);
+  if (!m) return std::nullopt;
+  return m->roundedToCents();
+}
+
+QString amountRefusal(const QString& caption, const QString& text) {
+  if (amount(text)) return QString();
+  return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
+}
 
 QString nextKey(const Database& db, const QString& schema) {
   return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 7);
@@ -17,12 +94,184 @@ QString add(const Database& db, const Entry& e, const QString& schema) {
   return key;
 }
 
-QStringList revenueItems() {
-  Database db = Database::OpenDatabase(QStringLiteral("rec.Mdb"));
-  QStringList items;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT R1, R3 FROM REC ORDER BY R1"));
-  for (; !rs.isEOF(); rs.MoveNext()) items << QStringLiteral(">") + rs["R1"].text() + QStringLiteral("-") + rs["R3"].text();
-  return items;
+QString add(const Entry& e) {
+  Database db = Database::OpenDatabase(kFile);
+  Transaction t(db);
+  const QString key = add(db, e);
+  t.commit();
+  return key;
+}
+
+std::vector<Stored> day(const QDate& d) {
+  return read(QStringLiteral("SELECT %1 FROM CADA WHERE A1 = ? ORDER BY CODIGO").arg(kColumns), {d});
+}
+
+std::vector<Stored> all(int limit, bool* more) {
+  return read(QStringLiteral("SELECT %1 FROM CADA ORDER BY A1, CODIGO").arg(kColumns), {}, limit, more);
+}
+
+Totals dayTotals(const QDate& d) { return totals(QStringLiteral("A1 = ?"), {d}, true); }
+Totals bookTotals() {
+  // One seek per word in the operation index, so the whole book costs what
+  // its entries of each word cost to add up.
+  Database db = Database::OpenDatabase(kFile);
+  const QString sql = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
+  Totals t;
+  t.credits = db.OpenRecordset(sql, {kCredit})[0].money();
+  t.debits = db.OpenRecordset(sql, {kDebit})[0].money();
+  return t;
+}
+Totals totalsBetween(const QDate& from, const QDate& to) {
+  return totals(QStringLiteral("A1 BETWEEN ? AND ?"), {from, to}, true);
+}
+
+namespace {
+QString orderOf(const QString& column) { return isBookColumn(column) ? column.toUpper() : QStringLiteral("A1"); }
+QString periodQuery(const QString& orderBy) {
+  return QStringLiteral("SELECT %1 FROM CADA WHERE A1 BETWEEN ? AND ? ORDER BY %2, CODIGO").arg(kColumns, orderOf(orderBy));
+}
+}  // namespace
+
+std::vector<Stored> period(const QDate& from, const QDate& to, const QString& orderBy) {
+  return read(periodQuery(orderBy), {from, to});
+}
+
+Listing Listing::everything() {
+  Listing l;
+  l.db_ = Database::OpenDatabase(kFile);
+  l.rs_ = l.db_.OpenRecordset(QStringLiteral("SELECT %1 FROM CADA ORDER BY A1, CODIGO").arg(kColumns));
+  l.end_ = l.rs_.isEOF();
+  return l;
+}
+
+Listing Listing::between(const QDate& from, const QDate& to, const QString& orderBy) {
+  Listing l;
+  l.db_ = Database::OpenDatabase(kFile);
+  l.rs_ = l.db_.OpenRecordset(periodQuery(orderBy), {from, to});
+  l.end_ = l.rs_.isEOF();
+  return l;
+}
+
+std::vector<Stored> Listing::fetch(int n) {
+  std::vector<Stored> out;
+  while (!end_ && static_cast<int>(out.size()) < n) {
+    out.push_back(current(rs_));
+    rs_.MoveNext();
+    end_ = rs_.isEOF();
+  }
+  return out;
+}
+
+void Listing::close() {
+  rs_ = RecordSet();
+  db_ = Database();
+  end_ = true;
+}
+
+Totals periodTotals(const QDate& from, const QDate& to) {
+  return totals(QStringLiteral("A1 BETWEEN ? AND ?"), {from, to}, false);
+}
+
+bool remove(const QString& key) {
+  Database db = Database::OpenDatabase(kFile);
+  return db.Execute(QStringLiteral("DELETE FROM CADA WHERE CODIGO = ?"), {key}) > 0;
+}
+
+QString refusal(const QString& column, const QString& text) {
+  const QString c = column.toUpper();
+  if (!isBookColumn(c)) return QStringLiteral("Esta coluna não pode ser alterada.");
+  if (c == QLatin1String("A1") && !Dates::isValid(text.trimmed()))
+    return QStringLiteral("A data informada não é válida.");
+  if (c == QLatin1String("A2") && text != kDebit && text != kCredit)
+    return QStringLiteral("O campo [Operação], deve ser Débito ou Crédito.");
+  if (c == QLatin1String("A5") && !amount(text))
+    return QStringLiteral("O campo [Valor], não contém um valor válido.");
+  return QString();
+}
+
+namespace {
+QString correctOn(const Database& db, const QString& key, const QString& column, const QString& text) {
+  const QString why = refusal(column, text);
+  if (!why.isEmpty()) return why;
+  const QString c = column.toUpper();
+  Param value(text);
+  if (c == QLatin1String("A1")) value = Param(Dates::parse(text.trimmed()));
+  if (c == QLatin1String("A5")) value = Param(*amount(text));
+  if (db.Execute(QStringLiteral("UPDATE CADA SET %1 = ? WHERE CODIGO = ?").arg(c), {value, key}) == 0)
+    return QStringLiteral("O lançamento não existe mais no caixa.");
+  return QString();
+}
+}  // namespace
+
+QString correct(const QString& key, const QString& column, const QString& text) {
+  return correctOn(Database::OpenDatabase(kFile), key, column, text);
+}
+
+QString Listing::correct(const QString& key, const QString& column, const QString& text) const {
+  return correctOn(db_.isOpen() ? db_ : Database::OpenDatabase(kFile), key, column, text);
+}
+
+void wipe() { Database::OpenDatabase(kFile).Execute(QStringLiteral("DELETE FROM CADA")); }
+
+void wipeLedgers() {
+  Database db = Database::OpenDatabase(QStringLiteral("Contas.Mdb"));
+  db.attach(QStringLiteral("recebe.Mdb"), QStringLiteral("receber"));
+  Transaction t(db);
+  db.Execute(QStringLiteral("DELETE FROM main.CADA"));
+  db.Execute(QStringLiteral("DELETE FROM receber.CADA"));
+  t.commit();
+}
+
+void wipeBank() { Database::OpenDatabase(QStringLiteral("Ban.Mdb")).Execute(QStringLiteral("DELETE FROM BAN")); }
+
+QStringList types() {
+  Database db = Database::OpenDatabase(kTypes);
+  return db.OpenRecordset(QStringLiteral("SELECT A1 FROM A1 ORDER BY A1")).column(QStringLiteral("A1"));
+}
+
+QString companyName() {
+  Database db = Database::OpenDatabase(QStringLiteral("C15.Mdb"));
+  return db.scalar(QStringLiteral("SELECT NOME FROM C15 ORDER BY NOME LIMIT 1")).toString();
+}
+
+void fillDayPrint(const QDate& d, const QString& balance, const QString& company) {
+  const std::vector<Stored> rows = day(d);
+  Database feed = Database::OpenDatabase(kDayPrintFeed);
+  Transaction t(feed);
+  feed.Execute(QStringLiteral("DELETE FROM Rela2"));
+  const QString now = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
+  for (const Stored& s : rows) {
+    const bool debit = s.operation == kDebit, credit = s.operation == kCredit;
+    feed.Execute(QStringLiteral("INSERT INTO Rela2 (CODIGO, A1, hora, A2, A3, A4, A6, limi, NOME, SALDO, DE, CR, L) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {s.key, s.date, now, s.operation, s.document, QStringLiteral("Forma: ") + s.type,
+                  s.history + QLatin1Char(' ') + s.document, balance, company, balance,
+                  debit ? Param(s.value) : Param(), credit ? Param(s.value) : Param(),
+                  debit ? Param("D") : credit ? Param("C") : Param()});
+  }
+  t.commit();
+}
+
+void fillPeriodPrint(const QDate& from, const QDate& to, PeriodOption option, const QString& plan,
+                     const QString& fromText, const QString& toText, const QString& balance) {
+  std::vector<Stored> rows;
+  if (from <= to) rows = period(from, to);
+  Database feed = Database::OpenDatabase(kPeriodPrintFeed);
+  Transaction t(feed);
+  feed.Execute(QStringLiteral("DELETE FROM Rela2"));
+  for (const Stored& s : rows) {
+    const bool debit = s.operation == kDebit, credit = s.operation == kCredit;
+    if (option == PeriodOption::DebitsOnly && !debit) continue;
+    if (option == PeriodOption::CreditsOnly && !credit) continue;
+    if (option == PeriodOption::ByPlan && s.plan != plan) continue;
+    Param letter = debit ? Param("D") : credit ? Param("C") : Param();
+    if (option == PeriodOption::ByPlan) letter = Param(plan);
+    feed.Execute(QStringLiteral("INSERT INTO Rela2 (CODIGO, A1, A2, A3, A4, A6, DI, DF, NOME, SALDO, DE, CR, L) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {s.key, s.date, s.operation, s.document, s.type, s.history, fromText, toText, s.name, balance,
+                  debit ? Param(s.value) : Param(), credit ? Param(s.value) : Param(), letter});
+  }
+  t.commit();
 }
 
 }  // namespace CashData

@@ -2,7 +2,10 @@
 // Cash-book entries (Caixa.Mdb, table CADA) as every writer adds them: the
 // next seven-digit key and one row. Works on the file opened as the main
 // database or attached under an alias, so a posting can add its cash entry
-// inside a transaction that spans other files.
+// inside a transaction that spans other files. Also what the cash-book
+// windows read: the entries of a day, of a period or of the whole book, the
+// debit and credit totals, the option list of types, the company name, the
+// print feeds, the in-place correction of an entry and the wipes.
 #include "shell/data/Database.h"
 
 #include <QDate>
@@ -10,12 +13,16 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace CashData {
 
 inline const QString kFile = QStringLiteral("Caixa.Mdb");
 inline const QString kCredit = QStringLiteral("Crédito");
 inline const QString kDebit = QStringLiteral("Débito");
+inline const QString kDayPrintFeed = QStringLiteral("Rela2cx.Mdb");
+inline const QString kPeriodPrintFeed = QStringLiteral("Rela2.Mdb");
+inline const QString kTypes = QStringLiteral("C7.Mdb");
 
 struct Entry {
   QDate date;                    // A1
@@ -28,15 +35,115 @@ struct Entry {
   std::optional<QString> name;   // NOME; left unset when absent
 };
 
+// An amount as typed ("1.234,56", "12,5"), rounded to cents; nothing for a
+// text without a digit (a lone comma) or one that is not an amount.
+std::optional<Money> amount(const QString& text);
+// The refusal of a value box that holds no amount, naming its caption.
+QString amountRefusal(const QString& caption, const QString& text);
+
 // The highest numeric key plus one, seven digits ("0000001" when empty).
 QString nextKey(const Database& db, const QString& schema = QStringLiteral("main"));
 
 // Adds the entry under the next key and returns the key. Throws DbError
 // (a taken key is refused by the file, never overwritten).
 QString add(const Database& db, const Entry& e, const QString& schema = QStringLiteral("main"));
+// The same on Caixa.Mdb, opened for the one write.
+QString add(const Entry& e);
 
-// The revenue items of the chart of accounts (rec.Mdb, table REC) as the
-// billing names them: ">" + code R1 + "-" + name R3, in code order.
-QStringList revenueItems();
+// One stored entry as the lists show it.
+struct Stored {
+  QString key;       // CODIGO
+  QDate date;        // A1
+  QString operation; // A2
+  QString document;  // A3
+  QString type;      // A4
+  Money value;       // A5
+  QString history;   // A6
+  QString plan;      // PLANO
+  QString name;      // NOME
+};
+
+// Debits and credits of a set of entries. The day view counts an entry only
+// when its operation is exactly "Débito" or "Crédito"; the search counts
+// any operation that begins with the word, in any case.
+struct Totals {
+  Money debits;
+  Money credits;
+  Money balance() const { return credits - debits; }
+};
+
+// The entries of one day, in key order.
+std::vector<Stored> day(const QDate& d);
+// Every entry of the book in date order, at most `limit` of them; `more`
+// says whether the book holds others.
+std::vector<Stored> all(int limit, bool* more = nullptr);
+// Totals of one day, of the whole book, and up to a day from a first one;
+// operations compared exactly.
+Totals dayTotals(const QDate& d);
+Totals bookTotals();
+Totals totalsBetween(const QDate& from, const QDate& to);
+
+// The search over a period (both days included), ordered by a column of the
+// book ("A1", "A2", "A3", "A4", "A5", "A6" or "PLANO"; ties by key), and its
+// totals, matching the beginning of the operation without regard to case.
+std::vector<Stored> period(const QDate& from, const QDate& to, const QString& orderBy = QStringLiteral("A1"));
+Totals periodTotals(const QDate& from, const QDate& to);
+
+// The search grid's rows, read as the grid scrolls down: the file stays open
+// (shared) until the listing is closed or dropped.
+class Listing {
+ public:
+  Listing() = default;
+  // Every entry of the book by date, or those of a period ordered by a column.
+  static Listing everything();
+  static Listing between(const QDate& from, const QDate& to, const QString& orderBy = QStringLiteral("A1"));
+  // The next rows, at most n.
+  std::vector<Stored> fetch(int n);
+  bool atEnd() const { return end_; }
+  // A correction (see CashData::correct) through the listing's own
+  // connection, which may write while its rows are still being read.
+  QString correct(const QString& key, const QString& column, const QString& text) const;
+  void close();
+
+ private:
+  Database db_;
+  RecordSet rs_;
+  bool end_ = true;
+};
+
+// Deletes the entry of a key; false when no entry has it.
+bool remove(const QString& key);
+
+// A correction typed into one cell of a listed entry. `column` is one of
+// A1 A2 A3 A4 A5 A6 PLANO; the text is checked as a new entry would be (a
+// date, "Débito" or "Crédito", an amount). Returns the refusal to show, or
+// an empty text when the entry was corrected. Throws DbError.
+QString correct(const QString& key, const QString& column, const QString& text);
+// The refusal of a correction, without writing anything.
+QString refusal(const QString& column, const QString& text);
+
+// Empties the cash book.
+void wipe();
+// Empties both account ledgers (Contas.Mdb, recebe.Mdb), both or neither.
+void wipeLedgers();
+// Empties the bank-entry file (Ban.Mdb).
+void wipeBank();
+
+// The account types of the option list, in order.
+QStringList types();
+// The company name of the company record (empty without one).
+QString companyName();
+
+// The day's print: refills Rela2cx.Mdb with the entries of `d` in key order,
+// each carrying the balance text and the company name given.
+void fillDayPrint(const QDate& d, const QString& balance, const QString& company);
+
+// The period print's options.
+enum class PeriodOption { Complete, DebitsOnly, CreditsOnly, ByPlan };
+// Refills Rela2.Mdb with the entries of the period the option admits, in
+// date order; `plan` is the chosen item of ByPlan; the period texts and the
+// balance text go into every row.
+void fillPeriodPrint(const QDate& from, const QDate& to, PeriodOption option, const QString& plan,
+                     const QString& fromText, const QString& toText, const QString& balance);
 
 }  // namespace CashData

@@ -14,3 +14,5 @@ CREATE TABLE CADA (
   NOME   TEXT COLLATE NOCASE
 );
 CREATE INDEX CADA_A1 ON CADA (A1);
+-- The book's totals by operation, word for word, read from the index alone.
+CREATE INDEX CADA_A2 ON CADA (A2 COLLATE BINARY, A5);

@@ -6,6 +6,7 @@ class QtSeam : public Seam {
  public:
   Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override;
   std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+  std::optional<QString> secret(const QString& prompt, const QString& title) override;
   void setPointer(Pointer p) override;
   Pointer pointer() const override { return pointer_; }
   bool openUrl(const QString& url) override;

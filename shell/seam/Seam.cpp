@@ -37,6 +37,10 @@ void setSeam(Seam* s) { current = s; }
 Answer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon) {
   return seam().message(text, buttons, icon);
 }
+std::optional<QString> SecretBox(const QString& prompt, const QString& title) {
+  return seam().secret(prompt, title);
+}
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial) {
   return seam().input(prompt, title, initial);
 }
@@ -81,6 +85,15 @@ std::optional<QString> QtSeam::input(const QString& prompt, const QString& title
   const QString t = QInputDialog::getText(QApplication::activeWindow(),
                                           title.isEmpty() ? QStringLiteral("Caminova") : title, prompt,
                                           QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return t;
+}
+
+std::optional<QString> QtSeam::secret(const QString& prompt, const QString& title) {
+  bool ok = false;
+  const QString t = QInputDialog::getText(QApplication::activeWindow(),
+                                          title.isEmpty() ? QStringLiteral("Caminova") : title, prompt,
+                                          QLineEdit::Password, QString(), &ok);
   if (!ok) return std::nullopt;
   return t;
 }

@@ -31,6 +31,11 @@ class Seam {
   // The typed text, or nothing when the box was cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                        const QString& initial) = 0;
+  // An input box whose typed characters are hidden (an access code); by
+  // default the plain input box.
+  virtual std::optional<QString> secret(const QString& prompt, const QString& title) {
+    return input(prompt, title, QString());
+  }
   virtual void setPointer(Pointer p) = 0;
   virtual Pointer pointer() const = 0;
   virtual bool openUrl(const QString& url) = 0;
@@ -55,4 +60,6 @@ void setSeam(Seam* s);
 Answer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& initial = QString());
+// The input box with the typed characters hidden.
+std::optional<QString> SecretBox(const QString& prompt, const QString& title = QString());
 void SetPointer(Pointer p);

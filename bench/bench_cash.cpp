@@ -1,0 +1,90 @@
+// The cash book at the scale of ten busy years (500,000 entries, some 137 a
+// day up to today): opening the cash window, listing the day again, and a
+// one-month search with its totals.
+#include "BenchSupport.h"
+
+#include "cashbook/BUSCAIXA.h"
+#include "cashbook/CAIXA.h"
+#include "shell/data/Clock.h"
+#include "shell/forms/Form.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <sqlite3.h>
+
+namespace {
+
+void fillCash() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Bench::folder();
+  sqlite3* db = Bench::raw(QStringLiteral("Caixa.Mdb"));
+  sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st;
+  sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1, A2, A3, A4, A5, A6, PLANO, NOME) VALUES (?,?,?,?,?,?,?,?,?)", -1,
+                     &st, nullptr);
+  const QDate first = Clock::today().addDays(-3649);
+  for (int i = 1; i <= Bench::kCashEntries; ++i) {
+    const QByteArray key = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray d = first.addDays(static_cast<qint64>(i - 1) * 3650 / Bench::kCashEntries).toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(st, 1, key.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, i % 3 ? "Débito" : "Crédito", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 4, "123", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 5, "DINHEIRO", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(st, 6, (i % 9973) * 1234);
+    sqlite3_bind_text(st, 7, "Pagamento de despesas do dia", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 8, ">01-COMBUSTÍVEL", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 9, "TRANSPORTADORA", -1, SQLITE_STATIC);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void Form_CashOpen(benchmark::State& state) {
+  fillCash();
+  for (auto _ : state) {
+    Forms::load(QStringLiteral("CAIXA"))->show();
+    settle();
+    state.PauseTiming();
+    Forms::unloadAll();
+    settle();
+    state.ResumeTiming();
+  }
+}
+
+void Form_CashDay(benchmark::State& state) {
+  fillCash();
+  auto* f = static_cast<CAIXA*>(Forms::load(QStringLiteral("CAIXA")));
+  f->show();
+  settle();
+  for (auto _ : state) f->carrega();
+  Forms::unloadAll();
+}
+
+void Form_CashSearchMonth(benchmark::State& state) {
+  fillCash();
+  const QDate to = Clock::today().addDays(-40);
+  const QDate from = to.addDays(-30);
+  for (auto _ : state) {
+    CashData::Listing l = CashData::Listing::between(from, to);
+    benchmark::DoNotOptimize(l.fetch(200));  // what the grid shows first
+    benchmark::DoNotOptimize(CashData::periodTotals(from, to));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Form_CashOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CashDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CashSearchMonth)->Unit(benchmark::kMillisecond);

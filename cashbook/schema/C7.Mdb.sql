@@ -1,0 +1,14 @@
+-- Option list of account types (how money came in or went out): one option
+-- per row, its text is its key. Delivered with a starting list.
+CREATE TABLE A1 (
+  A1 TEXT COLLATE NOCASE
+);
+INSERT INTO A1 (A1) VALUES ('BOLETO');
+INSERT INTO A1 (A1) VALUES ('CARTÃO DE CRÉDITO');
+INSERT INTO A1 (A1) VALUES ('CARTÃO DE DÉBITO');
+INSERT INTO A1 (A1) VALUES ('CHEQUE');
+INSERT INTO A1 (A1) VALUES ('DEPÓSITO');
+INSERT INTO A1 (A1) VALUES ('DINHEIRO');
+INSERT INTO A1 (A1) VALUES ('DUPLICATA');
+INSERT INTO A1 (A1) VALUES ('PIX');
+INSERT INTO A1 (A1) VALUES ('TRANSFERÊNCIA');

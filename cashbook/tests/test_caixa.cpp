@@ -1,0 +1,290 @@
+#include "cashbook/BUSCAIXA.h"
+#include "cashbook/CAIXA.h"
+#include "cashbook/CashDialogs.h"
+#include "cashbook/ChartData.h"
+#include "cashbook/GroupRegister.h"
+#include "cashbook/Impecx.h"
+#include "cashbook/PLANO.h"
+#include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+using formtest::settle;
+
+namespace {
+
+const QDate kToday(2024, 3, 15);
+
+void add(const QDate& d, const QString& op, const char* value, const QString& history = QStringLiteral("h"),
+         const QString& plan = QString()) {
+  CashData::Entry e;
+  e.date = d;
+  e.operation = op;
+  e.value = *Money::parse(QString::fromUtf8(value));
+  e.history = history;
+  e.plan = plan;
+  e.document = QStringLiteral("123");
+  CashData::add(e);
+}
+
+std::vector<CashData::Stored> book() { return CashData::period(QDate(1900, 1, 1), QDate(2100, 1, 1)); }
+
+class CashForms : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    Clock::setFixed(QDateTime(kToday, QTime(14, 30, 5)));
+  }
+  CAIXA* open() {
+    Forms::setMainWindow(nullptr);
+    CAIXA* f = formtest::show<CAIXA>();
+    settle();
+    return f;
+  }
+  QString pdf(const QString& name) const { return folder.path() + "/" + name + ".pdf"; }
+};
+
+TEST_F(CashForms, EntriesTypedAreSavedAndTheDayFiguresFollow) {
+  add(kToday.addDays(-1), CashData::kCredit, "500,00");
+  CAIXA* f = open();
+  EXPECT_EQ(f->A9->text(), "0,00");
+  EXPECT_EQ(f->AX->text(), "500,00");
+
+  // A debit of 1.234,56 and a credit of 1.000,00 as the operator types them.
+  struct Typed {
+    int operation;
+    const char* value;
+    const char* history;
+  };
+  for (const Typed& t : {Typed{0, "1234,56", "Pagamento"}, Typed{1, "1000", "Recebimento"}}) {
+    formtest::focus(f->A2);
+    f->A2->setListIndex(t.operation);
+    formtest::type(f->A3, "77");
+    formtest::type(f->A5, QString::fromUtf8(t.value));
+    formtest::type(f->A6, QString::fromUtf8(t.history));
+    formtest::click(f->Command16);
+    settle();
+  }
+  EXPECT_EQ(f->Grid1->Rows(), 3);
+  EXPECT_EQ(f->Grid1->TextMatrix(1, 4), "1.234,56");
+  EXPECT_EQ(f->A7->text(), "1.234,56");
+  EXPECT_EQ(f->A8->text(), "1.000,00");
+  EXPECT_EQ(f->A9->text(), "-234,56");
+  EXPECT_EQ(f->AX->text(), "265,44");
+  EXPECT_EQ(f->NN->text(), "0000003");
+  EXPECT_EQ(f->A5->Text(), "0,00");
+  EXPECT_TRUE(f->A6->text().isEmpty());
+
+  // Without a history nothing is written.
+  formtest::click(f->Command16);
+  EXPECT_EQ(testSeam().lastMessage(), "O campo [Histórico], não pode ficar em branco.");
+  // A lone comma is no value.
+  formtest::type(f->A6, "X");
+  f->A5->setValue(",");  // as pasted
+  formtest::click(f->Command16);
+  EXPECT_EQ(testSeam().lastMessage(), "O campo [VALOR], não contém um valor válido.");
+  EXPECT_EQ(book().size(), 3u);
+
+  // Picking the debit and deleting it.
+  f->Grid1->setRow(1);
+  f->Grid1->on.DblClick();
+  EXPECT_EQ(testSeam().lastMessage(), "Conta selecionada.");
+  EXPECT_EQ(f->NN->text(), "0000002");
+  EXPECT_EQ(f->A6->text(), "Pagamento");
+  EXPECT_EQ(f->Grid1->Rows(), 2);
+  testSeam().answers = {Answer::Yes};
+  formtest::click(f->Command11);
+  EXPECT_EQ(testSeam().lastMessage(), "Exclusão realizada com sucesso.");
+  EXPECT_EQ(f->A9->text(), "1.000,00");
+  EXPECT_EQ(book().size(), 2u);
+}
+
+TEST_F(CashForms, ListingsShowTheBalanceOfWhatTheyList) {
+  add(kToday.addDays(-1), CashData::kCredit, "500,00");
+  add(kToday.addDays(-1), CashData::kDebit, "0,50");
+  add(kToday, CashData::kCredit, "100,00");
+  CAIXA* f = open();
+  formtest::retype(f->A1, "14032024");
+  formtest::click(f->Command3);
+  EXPECT_EQ(f->Grid1->Rows(), 3);
+  EXPECT_EQ(f->Grid1->TextMatrix(2, 4), ",50");
+  EXPECT_EQ(f->A9->text(), "499,50");
+  formtest::click(f->Command4);
+  EXPECT_EQ(f->Grid1->Rows(), 4);
+  EXPECT_EQ(f->A9->text(), "599,50");
+}
+
+TEST_F(CashForms, OpeningAndClosingBookTheirEntriesDatedToday) {
+  add(kToday.addDays(-3), CashData::kCredit, "900,00");
+  add(kToday, CashData::kDebit, "150,00");
+  CAIXA* f = open();
+  // Another date listed: the closing is still offered today's balance.
+  formtest::retype(f->A1, "12032024");
+  formtest::click(f->Command3);
+  struct Case {
+    const char* dialog;
+    const char* typed;  // null: the value offered
+    const char* offered;
+    const char* operation;
+    const char* value;
+    const char* history;
+  };
+  const Case cases[] = {
+      {"FECHACX", nullptr, "-150,00", "Crédito", "150,0000", "Fechamento de cx - retirada."},
+      {"ABRECX", "12.5", "0,00", "Crédito", "12,5000", "Abertura de cx - saldo inicial."},
+      {"FECHACX", nullptr, "12,50", "Débito", "12,5000", "Fechamento de cx - retirada."},
+  };
+  for (const Case& c : cases) {
+    CashDialog* d = nullptr;
+    QTimer::singleShot(0, [&] {
+      d = static_cast<CashDialog*>(Forms::instance(QString::fromLatin1(c.dialog)));
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->A1->Text(), QString::fromUtf8(c.offered)) << c.dialog;
+      if (c.typed) formtest::retype(d->A1, QString::fromUtf8(c.typed));
+      formtest::click(d->Command28);
+    });
+    formtest::click(QString::fromLatin1(c.dialog) == "ABRECX" ? f->Command1 : f->Command2);
+    settle();
+    const CashData::Stored last = book().back();
+    EXPECT_EQ(last.date, kToday);
+    EXPECT_EQ(last.operation, QString::fromUtf8(c.operation));
+    EXPECT_EQ(last.value.format(4), QString::fromUtf8(c.value).replace(".", ""));
+    EXPECT_EQ(last.document, "14:30:05");
+    EXPECT_EQ(last.history, QString::fromUtf8(c.history));
+  }
+  EXPECT_EQ(f->A9->text(), "0,00");
+}
+
+TEST_F(CashForms, ClosingRefusesAValueThatIsNoNumber) {
+  FECHACX* d = formtest::show<FECHACX>();
+  // As pasted: typing lets one comma in only where none stands yet.
+  d->A1->setValue(",");
+  formtest::click(d->Command28);
+  EXPECT_EQ(testSeam().lastMessage(), "O campo [VALOR DE RETIRADA], não contém um valor válido.");
+  EXPECT_TRUE(book().empty());
+  EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(CashForms, SearchTotalsEditsAndTheWipe) {
+  add(QDate(1999, 12, 31), CashData::kDebit, "1,00");
+  add(kToday, CashData::kDebit, "100,00");
+  add(kToday, QStringLiteral("débito"), "50,25");
+  add(kToday, QStringLiteral("Outro"), "7,00");
+  BUSCAIXA* s = formtest::show<BUSCAIXA>();
+  settle();
+  EXPECT_EQ(s->model()->rowCount(), 4);  // listed, the one before 2000 too
+  EXPECT_EQ(s->A7->Text(), "150,25");
+  EXPECT_EQ(s->A8->Text(), "0,00");
+  EXPECT_EQ(s->A9->Text(), "-150,25");
+
+  // A period search after the question.
+  formtest::focus(s->A3);
+  formtest::retype(s->A3, "15032024");
+  testSeam().answers = {Answer::Yes};
+  formtest::focus(s->A2);
+  EXPECT_EQ(s->A2->Text(), "01/01/2000");
+
+  // A refused edit is reported and stored nowhere; a stored one moves the totals.
+  QAbstractItemModel* m = s->model();
+  const QModelIndex value = m->index(1, 4);
+  EXPECT_FALSE(m->setData(m->index(1, 1), "Debito"));
+  EXPECT_EQ(testSeam().lastMessage(), "O campo [Operação], deve ser Débito ou Crédito.");
+  EXPECT_FALSE(m->setData(value, ","));
+  EXPECT_EQ(testSeam().lastMessage(), "O campo [Valor], não contém um valor válido.");
+  EXPECT_EQ(s->A7->Text(), "150,25");
+  EXPECT_TRUE(m->setData(m->index(1, 1), "Crédito"));
+  EXPECT_EQ(s->A7->Text(), "100,00");
+  EXPECT_EQ(s->A8->Text(), "50,25");
+  EXPECT_EQ(s->A9->Text(), "-49,75");
+
+  // The access code: cancelled, wrong or padded answers change nothing.
+  for (const QString& typed : {QString(), QStringLiteral("errada"), QStringLiteral(" telumbra")}) {
+    testSeam().inputs = {typed};
+    formtest::click(s->Command6);
+  }
+  EXPECT_EQ(book().size(), 4u);
+  testSeam().inputs = {QStringLiteral("telumbra")};
+  formtest::click(s->Command6);
+  settle();
+  EXPECT_EQ(testSeam().lastMessage(), "Operação realizada.");
+  EXPECT_TRUE(book().empty());
+  EXPECT_EQ(Forms::instance("BUSCAIXA"), nullptr);
+}
+
+TEST_F(CashForms, ChartWindowAddsItemsAndGroupRegisterRefusesBadCodes) {
+  ChartData::saveGroup(ChartData::Side::Revenue, "03", "FRETES");
+  PLANO* p = formtest::show<PLANO>();
+  formtest::type(p->R1, "3");
+  formtest::leave();
+  EXPECT_EQ(p->R1->text(), "03");
+  EXPECT_EQ(p->R2->Text(), "FRETES");
+  formtest::type(p->R3, "CIF");
+  testSeam().answers = {Answer::Yes};
+  formtest::click(p->Command3);
+  EXPECT_EQ(p->Grid1->TextMatrix(1, 0), ">03-CIF");
+  EXPECT_EQ(p->Grid2->TextMatrix(1, 0), ">>FRETES");
+  EXPECT_EQ(p->Grid2->TextMatrix(2, 0), ">03-CIF");
+  Forms::unloadAll();
+
+  PR* r = formtest::show<PR>();
+  EXPECT_EQ(r->R1->text(), "04");
+  formtest::retype(r->R1, "ab");
+  formtest::retype(r->R2, "OUTROS");
+  formtest::click(r->SSCommand1);
+  EXPECT_EQ(testSeam().lastMessage(), "O código do grupo deve ter dois dígitos, de 01 a 99.");
+  formtest::retype(r->R1, "3");
+  formtest::focus(r->R2);
+  EXPECT_EQ(r->R2->text(), "FRETES");
+  formtest::retype(r->R2, "FRETES E CARGAS");
+  formtest::click(r->SSCommand1);
+  EXPECT_EQ(testSeam().lastMessage(), "Plano cadastrado.");
+  EXPECT_EQ(ChartData::groups(ChartData::Side::Revenue).size(), 1u);
+  EXPECT_EQ(ChartData::groupName(ChartData::Side::Revenue, "03"), "FRETES E CARGAS");
+}
+
+TEST_F(CashForms, PrintsReadBackFromPdf) {
+  QFile::remove(folder.file("C15.Mdb"));
+  add(kToday, CashData::kCredit, "150,50", "Recebimento", ">01-FRETES");
+  add(kToday, CashData::kDebit, "50,00", "Pagamento", ">02-LUZ");
+  add(kToday.addDays(-20), CashData::kCredit, "9,00");
+  CAIXA* f = open();
+  testSeam().previewPdf = pdf("day");
+  formtest::click(f->Command6);
+  QString text = pdfText(pdf("day"));
+  EXPECT_TRUE(text.contains("Pagamento 123")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Forma:"));
+  EXPECT_TRUE(text.contains("100,50"));
+  EXPECT_FALSE(text.contains("9,00"));
+
+  // The period print, by item; without an item chosen it asks for one.
+  Impecx* p = formtest::show<Impecx>();
+  p->Combo1->setListIndex(3);
+  formtest::click(p->SSCommand7);
+  EXPECT_EQ(testSeam().lastMessage(), "Selecione o plano de contas antes de imprimir");
+  p = formtest::show<Impecx>();
+  f->Combo1->setText(">01-FRETES");
+  formtest::retype(p->A2, "01032024");
+  formtest::retype(p->A3, "15032024");
+  p->Combo1->setListIndex(3);
+  testSeam().answers = {Answer::Yes};
+  testSeam().previewPdf = pdf("plan");
+  formtest::click(p->SSCommand7);
+  text = pdfText(pdf("plan"));
+  EXPECT_TRUE(text.contains(">01-FRETES")) << text.toStdString();
+  EXPECT_TRUE(text.contains("109,5"));  // the balance up to the end, from 1980 on
+  EXPECT_FALSE(text.contains("Pagamento"));
+
+  p->Combo1->setListIndex(-1);
+  testSeam().answers = {Answer::Yes};
+  testSeam().previewPdf = pdf("all");
+  formtest::click(p->SSCommand7);
+  EXPECT_EQ(p->Combo1->currentText(), "COMPLETO");
+  text = pdfText(pdf("all"));
+  EXPECT_TRUE(text.contains("Pagamento")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Recebimento"));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "cashbook/CashData.h"
+#include "cashbook/ChartData.h"
+#include "shell/data/Dates.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+using CashData::Entry;
+using ChartData::Side;
+
+namespace {
+
+const QDate kToday(2024, 3, 15);
+
+void add(const QDate& d, const QString& op, const char* value, const QString& plan = QString()) {
+  Entry e;
+  e.date = d;
+  e.operation = op;
+  e.value = *Money::parse(QString::fromUtf8(value));
+  e.history = QStringLiteral("h");
+  e.plan = plan;
+  CashData::add(e);
+}
+
+int count(const QString& file, const QString& table) {
+  return Database::OpenDatabase(file).scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
+class CashBook : public ::testing::Test {
+ protected:
+  ProgramFolder folder;
+};
+
+TEST_F(CashBook, DayFiguresCountOnlyTheDayAndTheExactWords) {
+  add(kToday.addDays(-1), CashData::kCredit, "500,00");       // yesterday: the book only
+  add(kToday, CashData::kDebit, "1234,56");
+  add(kToday, CashData::kCredit, "1000,00");
+  add(kToday, QStringLiteral("DÉBITO"), "99,00");             // listed, counted by the day in nothing
+  add(kToday.addDays(1), CashData::kDebit, "0,50");
+
+  const CashData::Totals day = CashData::dayTotals(kToday);
+  EXPECT_EQ(day.debits.format(), "1.234,56");
+  EXPECT_EQ(day.credits.format(), "1.000,00");
+  EXPECT_EQ(day.balance().format(), "-234,56");
+  EXPECT_EQ(CashData::day(kToday).size(), 3u);
+  // The next day starts from nothing; the book carries everything.
+  EXPECT_TRUE(CashData::dayTotals(kToday.addDays(2)).balance().isZero());
+  EXPECT_EQ(CashData::bookTotals().balance().format(), "264,94");
+  // Up to today from a first day: tomorrow's debit is left out.
+  EXPECT_EQ(CashData::totalsBetween(QDate(1980, 1, 1), kToday).balance().plain(), "265,44");
+  // The search matches the word's beginning in any case.
+  const CashData::Totals search = CashData::periodTotals(kToday, kToday);
+  EXPECT_EQ(search.debits.format(), "1.333,56");
+}
+
+TEST_F(CashBook, KeysFollowTheHighestAndDeletesFreeOnlyTheTop) {
+  for (int i = 0; i < 3; ++i) add(kToday, CashData::kCredit, "1,00");
+  Database db = Database::OpenDatabase(CashData::kFile);
+  EXPECT_EQ(CashData::nextKey(db), "0000004");
+  EXPECT_TRUE(CashData::remove("0000003"));
+  EXPECT_FALSE(CashData::remove("0000003"));
+  EXPECT_EQ(CashData::nextKey(db), "0000003");
+}
+
+TEST_F(CashBook, CorrectionsAreCheckedLikeANewEntry) {
+  add(kToday, CashData::kCredit, "10,00");
+  struct Case {
+    const char* column;
+    const char* text;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"A1", "31/02/2024", false}, {"A1", "01/03/2024", true},  {"A2", "Credito", false},
+      {"A2", "Débito", true},      {"A5", ",", false},          {"A5", "abc", false},
+      {"A5", "1.500,25", true},    {"A6", "novo histórico", true}, {"CODIGO", "0000009", false},
+  };
+  for (const Case& c : cases) {
+    const QString why = CashData::correct("0000001", c.column, QString::fromUtf8(c.text));
+    EXPECT_EQ(why.isEmpty(), c.stored) << c.column << " " << c.text << ": " << why.toStdString();
+  }
+  const CashData::Stored s = CashData::period(QDate(2024, 1, 1), kToday).at(0);
+  EXPECT_EQ(s.date, QDate(2024, 3, 1));
+  EXPECT_EQ(s.operation, CashData::kDebit);
+  EXPECT_EQ(s.value.format(), "1.500,25");
+  EXPECT_EQ(CashData::correct("0000077", "A6", "x"), "O lançamento não existe mais no caixa.");
+}
+
+TEST_F(CashBook, WipesEmptyTheirFiles) {
+  add(kToday, CashData::kCredit, "10,00");
+  for (const char* f : {"Contas.Mdb", "recebe.Mdb"})
+    Database::OpenDatabase(f).Execute("INSERT INTO CADA (CODIGO, D1) VALUES ('000001', 'Pagar')");
+  CashData::wipeLedgers();
+  EXPECT_EQ(count("Contas.Mdb", "CADA"), 0);
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
+  EXPECT_EQ(count(CashData::kFile, "CADA"), 1);
+  CashData::wipe();
+  EXPECT_EQ(count(CashData::kFile, "CADA"), 0);
+  // No bank file in this folder: the wipe says so instead of doing nothing.
+  EXPECT_THROW(CashData::wipeBank(), DbError);
+}
+
+TEST_F(CashBook, PeriodFeedTakesWhatTheOptionAdmits) {
+  add(kToday, CashData::kDebit, "50,00", ">01-LUZ");
+  add(kToday, CashData::kCredit, "150,50", ">02-FRETES");
+  add(kToday.addDays(10), CashData::kCredit, "7,00");
+  using O = CashData::PeriodOption;
+  struct Case {
+    O option;
+    QString plan;
+    QStringList letters;
+  };
+  const Case cases[] = {{O::Complete, {}, {"D", "C"}},
+                        {O::DebitsOnly, {}, {"D"}},
+                        {O::CreditsOnly, {}, {"C"}},
+                        {O::ByPlan, ">02-FRETES", {">02-FRETES"}}};
+  for (const Case& c : cases) {
+    CashData::fillPeriodPrint(kToday, kToday, c.option, c.plan, "15/03/2024", "15/03/2024", "100,5");
+    Database feed = Database::OpenDatabase(CashData::kPeriodPrintFeed);
+    EXPECT_EQ(feed.OpenRecordset("SELECT L FROM Rela2 ORDER BY rowid").column("L"), c.letters);
+  }
+  // A period that ends before it starts copies nothing.
+  CashData::fillPeriodPrint(kToday, kToday.addDays(-1), O::Complete, {}, "", "", "0");
+  EXPECT_EQ(count(CashData::kPeriodPrintFeed, "Rela2"), 0);
+}
+
+TEST(ChartCodes, TypedCodesArePaddedAndOnlyTwoDigitsCount) {
+  const std::pair<const char*, const char*> pads[] = {{"5", "05"}, {"07", "07"}, {"ab", "ab"}, {"", ""}};
+  for (auto [typed, padded] : pads) EXPECT_EQ(ChartData::padCode(typed), padded) << typed;
+  const std::pair<const char*, bool> codes[] = {{"01", true}, {"99", true}, {"00", false}, {"5", false},
+                                                {"100", false}, {"ab", false}, {"", false}};
+  for (auto [code, ok] : codes) EXPECT_EQ(ChartData::isGroupCode(code), ok) << code;
+  EXPECT_EQ(ChartData::itemText("05", "COMBUSTÍVEL"), ">05-COMBUSTÍVEL");
+}
+
+TEST_F(CashBook, GroupsAreReplacedByCodeAndRefusedWithoutOne) {
+  EXPECT_EQ(ChartData::nextCode(Side::Revenue), "01");
+  ChartData::saveGroup(Side::Revenue, "09", "FRETES");
+  ChartData::saveGroup(Side::Revenue, "09", "FRETES E CARGAS");
+  EXPECT_EQ(ChartData::groups(Side::Revenue).size(), 1u);
+  EXPECT_EQ(ChartData::groupName(Side::Revenue, "09"), "FRETES E CARGAS");
+  EXPECT_EQ(ChartData::nextCode(Side::Revenue), "10");
+  EXPECT_THROW(ChartData::saveGroup(Side::Revenue, "ab", "X"), DbError);
+  EXPECT_THROW(ChartData::saveGroup(Side::Revenue, "", "X"), DbError);
+  EXPECT_EQ(ChartData::groups(Side::Revenue).size(), 1u);
+  ChartData::saveGroup(Side::Revenue, "99", "ÚLTIMO");
+  EXPECT_EQ(ChartData::nextCode(Side::Revenue), std::nullopt);
+}
+
+TEST_F(CashBook, SubGroupsDeleteWithinTheirGroupAndListUnderHeadings) {
+  ChartData::addSubGroup(Side::Expense, {"01", "VEÍCULOS", "PEÇAS", Money::fromUnits(1500)});
+  ChartData::addSubGroup(Side::Expense, {"02", "ESCRITÓRIO", "PEÇAS", Money()});
+  ChartData::addSubGroup(Side::Expense, {"01", "VEÍCULOS", "PNEUS", Money()});
+  EXPECT_EQ(ChartData::itemsOf(Side::Expense, "01"), QStringList({">01-PEÇAS", ">01-PNEUS"}));
+  std::vector<ChartData::ChartLine> lines = ChartData::chart(Side::Expense);
+  QStringList shown;
+  for (const auto& l : lines) shown << l.text + "|" + l.limit;
+  EXPECT_EQ(shown, QStringList({">>VEÍCULOS|", ">01-PEÇAS|1.500,00", ">01-PNEUS|0,00", ">>ESCRITÓRIO|", ">02-PEÇAS|0,00"}));
+  lines = ChartData::chart(Side::Expense, true);
+  EXPECT_EQ(lines.front().text, ">>ESCRITÓRIO");
+  EXPECT_EQ(ChartData::removeItem(Side::Expense, ">01-PEÇAS"), 1);
+  EXPECT_EQ(ChartData::itemsOf(Side::Expense, "02"), QStringList({">02-PEÇAS"}));
+  EXPECT_EQ(ChartData::cashItems(), QStringList({">01-PNEUS", ">02-PEÇAS", "Vendas-Balcão."}));
+}
+
+}  // namespace
