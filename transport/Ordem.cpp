@@ -314,6 +314,7 @@ void Ordem::CarregaOrdem(const QString& number) {
 void Ordem::receive(const QString& number, bool loadAtOnce) {
   FieldTable::setTextOf(O1, number);
   if (!loadAtOnce) {
+    picked_ = true;
     focusField(O1);
     return;
   }
@@ -477,7 +478,15 @@ void Ordem::imprime() {
   if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
 }
 
-void Ordem::pesquisa() { Forms::showModal(QStringLiteral("ordempes")); }
+void Ordem::pesquisa() {
+  picked_ = false;
+  Forms::showModal(QStringLiteral("ordempes"));
+  // The number picked waits in "NÚMERO:" for the operator to leave it.
+  if (picked_) {
+    activateWindow();
+    focusField(O1);
+  }
+}
 
 // -------------------------------------------------------------- navigation
 

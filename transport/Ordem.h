@@ -90,4 +90,5 @@ class Ordem : public RegisterForm {
   Row header_;
   QString proposed_;      // the number proposed for a new order
   QString storedNumber_;  // the number of the stored order on the window; empty for a new one
+  bool picked_ = false;   // the search handed a number back
 };

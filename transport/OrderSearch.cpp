@@ -10,6 +10,7 @@
 #include "shell/report/Report.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,6 +43,34 @@ void headings(FlexGrid* grid, const std::vector<std::pair<QString, int>>& cols) 
   }
   grid->horizontalHeader()->setStretchLastSection(true);
 }
+
+// Runs `pick` with the row under a double click on the grid, and not at
+// all for a double click below the last row.
+class RowPicker : public QObject {
+ public:
+  RowPicker(FlexGrid* grid, std::function<void(int)> pick) : QObject(grid), grid_(grid), pick_(std::move(pick)) {
+    grid->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      const QModelIndex idx = grid_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      if (idx.isValid()) {
+        // After the grid's own handling, which may end with the window.
+        QPointer<FlexGrid> g(grid_);
+        const int row = idx.row();
+        auto pick = pick_;
+        QTimer::singleShot(0, grid_, [g, row, pick] {
+          if (g) pick(row);
+        });
+      }
+    }
+    return false;
+  }
+
+ private:
+  FlexGrid* grid_;
+  std::function<void(int)> pick_;
+};
 
 }  // namespace
 
@@ -78,7 +107,7 @@ ordempes::ordempes()
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   Command1->on.Click = [this] { busca(); };
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pick(row); });
+  new RowPicker(Grid1, [this](int row) { pick(row); });
   SSCommand5->on.Click = [this] { Unload(); };
 }
 
@@ -140,7 +169,7 @@ buOre::buOre() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Ordem de
   QWidget* const order[] = {A1, a2, Grid1, SSCommand3, SSCommand5};
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pick(row); });
+  new RowPicker(Grid1, [this](int row) { pick(row); });
   SSCommand3->on.Click = [this] { imprime(); };
   SSCommand5->on.Click = [this] { Unload(); };
 }
