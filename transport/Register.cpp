@@ -1,3 +1,10 @@
 #include "transport/Register.h"
 
-void registerTransportForms() {}
+#include "Ordem.h"
+#include "OrderSearch.h"
+
+void registerTransportForms() {
+  Forms::add(QString::fromLatin1(Ordem::kName), [] { return new Ordem; });
+  Forms::add(QString::fromLatin1(ordempes::kName), [] { return new ordempes; });
+  Forms::add(QString::fromLatin1(buOre::kName), [] { return new buOre; });
+}
