@@ -1,3 +1,9 @@
 #include "transport/Register.h"
 
-void registerTransportForms() {}
+#include "ROMA.h"
+#include "ROMAIMPE.h"
+
+void registerTransportForms() {
+  Forms::add(QString::fromLatin1(ROMA::kName), [] { return new ROMA; });
+  Forms::add(QString::fromLatin1(ROMAIMPE::kName), [] { return new ROMAIMPE; });
+}
