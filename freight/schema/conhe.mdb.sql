@@ -80,3 +80,5 @@ CREATE TABLE conhe (
 -- search reads by date.
 CREATE INDEX conhe_c2 ON conhe (c2);
 CREATE INDEX conhe_number ON conhe (CAST(C3 AS INTEGER));
+-- The road manifest offers the bills of one status, compared exactly.
+CREATE INDEX conhe_status ON conhe (c1 COLLATE BINARY, C3);

@@ -168,15 +168,18 @@ bool QtSeam::sendMail(const MailMessage& mail) {
 }
 
 bool QtSeam::rawPrint(const QString& device, const QByteArray& bytes) {
-  if (device.isEmpty()) return false;
   if (device.startsWith(QLatin1Char('/'))) {
     QFile f(device);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     return f.write(bytes) == bytes.size();
   }
-  // A print queue name: sent raw through the spooler.
+  // A print queue name, or none for the default printer's queue: sent raw
+  // through the spooler.
+  QStringList args;
+  if (!device.isEmpty()) args << QStringLiteral("-d") << device;
+  args << QStringLiteral("-o") << QStringLiteral("raw");
   QProcess lp;
-  lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), device, QStringLiteral("-o"), QStringLiteral("raw")});
+  lp.start(QStringLiteral("lp"), args);
   if (!lp.waitForStarted(3000)) return false;
   lp.write(bytes);
   lp.closeWriteChannel();

@@ -48,7 +48,9 @@ class Seam {
   virtual void preview(const QString& title, QPrinter& printer,
                        const std::function<void(QPrinter*)>& paint) = 0;
   virtual bool sendMail(const MailMessage& mail) = 0;
-  // Bytes straight to a printer device or raw queue.
+  // Bytes straight to a printer device ("/dev/...") or raw queue by name;
+  // an empty name is the default printer's queue. False when it cannot be
+  // opened or written.
   virtual bool rawPrint(const QString& device, const QByteArray& bytes) = 0;
 };
 

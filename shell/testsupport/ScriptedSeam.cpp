@@ -53,4 +53,5 @@ void ScriptedSeam::clear() {
   rawPrints.clear();
   previews.clear();
   printerDialogs = 0;
+  rawPrintSucceeds = true;
 }

@@ -32,6 +32,7 @@ class ScriptedSeam : public Seam {
   QStringList previews;   // titles
   int printerDialogs = 0;
   bool startSucceeds = true;
+  bool rawPrintSucceeds = true;
   // Where previews are written as PDF files (empty: not rendered).
   QString previewPdf;
 
@@ -46,6 +47,7 @@ class ScriptedSeam : public Seam {
   void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
   bool sendMail(const MailMessage& mail) override { mails.push_back(mail); return true; }
   bool rawPrint(const QString& device, const QByteArray& bytes) override {
+    if (!rawPrintSucceeds) return false;  // a printer that cannot be opened takes nothing
     rawPrints.emplace_back(device, bytes);
     return true;
   }
