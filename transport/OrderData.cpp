@@ -107,7 +107,7 @@ void save(const Row& order, SaveMode mode) {
   const QString number = order[QStringLiteral("O1")];
   Database db = Database::OpenDatabase(kOrders);
   Transaction tx(db);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ORDEM WHERE O1 = ?"), {number});
+  RecordSet rs = db.OpenTable(QStringLiteral("ORDEM"), QStringLiteral("O1 = ?"), {number});
   if (!rs.isEOF()) {
     if (mode == SaveMode::AddNew)
       throw DbError(DbError::Duplicate, QStringLiteral("ordem %1 já existe").arg(number));
