@@ -69,6 +69,7 @@ Ajuda::Ajuda() : Form(QString::fromLatin1(kName), QStringLiteral("Software - Aju
   Command1->setIcon(Toolbar::icon(Toolbar::Picture::Search, 30));
   Command1->setIconSize(QSize(30, 30));
   Command1->setAutoRaise(true);
+  Command1->setFocusPolicy(Qt::StrongFocus);  // Enter in the topic moves here
 
   Text1 = make<MemoBox>(240, 2160, 8145, 7230);
   Text1->setObjectName(QStringLiteral("Text1"));

@@ -29,9 +29,11 @@ TitleEditor::TitleEditor(const QString& name, const QString& caption, HelpData::
   A2 = make<MemoBox>(client_, 4575, 360, 5175, 6195);
   A2->setObjectName(QStringLiteral("A2"));
   A2->setTabChangesFocus(true);
+  A2->on.selectOnEntry = true;
   Command13 = pictureButton(client_, 9840, 360, 495, 495, Toolbar::Picture::Save,
                             QStringLiteral("Busca registro pelo campo ao lado."), 24, [this] { Command13_Click(); });
   Command13->setObjectName(QStringLiteral("Command13"));
+  Command13->setFocusPolicy(Qt::StrongFocus);  // in the keyboard order after the text
   Grid1 = make<FlexGrid>(client_, 120, 750, 4335, 5805);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->setFixedRows(0);
