@@ -75,12 +75,20 @@ function(cn_data_library name)
   set_property(GLOBAL APPEND PROPERTY CN_DATA_LIBRARIES ${name})
 endfunction()
 
-# cn_forms_library(NAME src... [LINKS lib...]): a forms library over the shell.
+# cn_forms_library(NAME src... [LINKS lib...] [OWN_PROGRAM]): a forms library
+# over the shell, linked into the program by app/. With OWN_PROGRAM, the forms
+# of a program of their own (the help program): over the controls and the
+# shared procedures (cn_ui) only, never the main window, and not linked by app/.
 function(cn_forms_library name)
-  cmake_parse_arguments(L "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(L "OWN_PROGRAM" "" "LINKS" ${ARGN})
   add_library(${name} STATIC ${L_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PUBLIC cn_shell ${L_LINKS})
-  set_property(GLOBAL APPEND PROPERTY CN_FORMS_LIBRARIES ${name})
+  if(L_OWN_PROGRAM)
+    target_link_libraries(${name} PUBLIC cn_ui ${L_LINKS})
+    set_property(GLOBAL APPEND PROPERTY CN_PROGRAM_FORMS_LIBRARIES ${name})
+  else()
+    target_link_libraries(${name} PUBLIC cn_shell ${L_LINKS})
+    set_property(GLOBAL APPEND PROPERTY CN_FORMS_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # The direct links of a target, link-only wrappers taken off.
@@ -151,6 +159,8 @@ endfunction()
 function(cn_check_layers)
   get_property(data GLOBAL PROPERTY CN_DATA_LIBRARIES)
   get_property(forms GLOBAL PROPERTY CN_FORMS_LIBRARIES)
+  get_property(program_forms GLOBAL PROPERTY CN_PROGRAM_FORMS_LIBRARIES)
+  list(APPEND forms ${program_forms})
   set(libraries cn_data cn_ui cn_shell ${data} ${forms} cn_app)
   # Which library builds each source, by its path without extension.
   foreach(lib ${libraries})

@@ -15,13 +15,18 @@
 
 namespace App {
 
+namespace {
+// The program's file name as it writes it to the error output.
+QByteArray programName() { return QCoreApplication::applicationName().toLower().toLocal8Bit(); }
+}  // namespace
+
 bool guarded(const std::function<bool()>& handle) {
   try {
     return handle();
   } catch (const DbError& e) {
-    std::fprintf(stderr, "caminova: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", programName().constData(), e.what());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "caminova: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", programName().constData(), e.what());
   }
   SetPointer(Pointer::Normal);
   MsgBox(QStringLiteral("Operação não realizada."));

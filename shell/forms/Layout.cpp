@@ -15,6 +15,10 @@ void installFontSubstitutes() {
   for (const char* face : {"MS Sans Serif", "Tahoma", "Arial", "Verdana", "Microsoft Sans Serif"})
     QFont::insertSubstitutions(QString::fromLatin1(face),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  // The help program's face, a geometric sans.
+  QFont::insertSubstitutions(QStringLiteral("AvantGarde Bk BT"),
+                             {QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Liberation Sans")});
   QFont::insertSubstitutions(QStringLiteral("Courier New"),
                              {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -288,6 +289,20 @@ TEST_F(CompanyTest, HelpIconStartsTheHelpProgramOnlyWhenItIsThere) {
   QTest::mouseClick(main.Image11, Qt::LeftButton);
   QTest::mouseClick(main.Image11, Qt::LeftButton);
   EXPECT_EQ(testSeam().started, QStringList({folder.file("ajuda"), folder.file("ajuda")}));
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
+TEST_F(CompanyTest, HelpIconStartsTheHelpProgramInstalledBesideTheMainProgram) {
+  // As the install lays it out: the help program in the program folder,
+  // under its own name, beside its database.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CN_AJUDA_PROGRAM), QDir(folder.path()).filePath("ajuda")));
+  QFile::setPermissions(folder.file("ajuda"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+  ASSERT_TRUE(QFileInfo::exists(folder.file("ajuda.mdb")));
+  SENHA main;
+  main.startUp();
+  QTest::mouseClick(main.Image11, Qt::LeftButton);
+  EXPECT_EQ(testSeam().started, QStringList{folder.file("ajuda")});
   EXPECT_TRUE(testSeam().messages.empty());
 }
 
