@@ -1,3 +1,9 @@
 #include "transport/Register.h"
 
-void registerTransportForms() {}
+#include "CARTA.h"
+#include "TERCE.h"
+
+void registerTransportForms() {
+  Forms::add(QString::fromLatin1(CARTA::kName), [] { return new CARTA; });
+  Forms::add(QString::fromLatin1(TERCE::kName), [] { return new TERCE; });
+}
