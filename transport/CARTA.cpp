@@ -17,8 +17,8 @@ using Toolbar::Picture;
 
 namespace {
 
-const int kWidth = 11100;
-const int kHeight = 7860;
+const int kWidth = 11220;
+const int kHeight = 7300;
 const int kFieldH = 315;
 const int kStep = 375;
 
@@ -123,7 +123,7 @@ void CARTA::build() {
   A7 = text(QStringLiteral("TELEFONE:"), rx + 120, y += kStep, rcap, rfield);
   A8 = masked(QStringLiteral("CPF:"), rx + 120, y += kStep, rcap, 1500, QStringLiteral("###.###.###-##"));
   box(QStringLiteral("VEÍCULO"), rx, 2760, rw, 1800);
-  const int vcap = 1080, vfield = 1440, second = rx + 120 + vcap + vfield + 120;
+  const int vcap = 1200, vfield = 1290, second = rx + 120 + vcap + vfield + 120;
   y = 3060;
   A13 = combo(QStringLiteral("PLACA:"), rx + 120, y, vcap, vfield);
   A14 = text(QStringLiteral("ANO/COR:"), second, y, vcap, vfield);

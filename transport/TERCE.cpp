@@ -17,16 +17,18 @@ namespace {
 const QString kZero = QStringLiteral("0,00");
 
 // The grid's headings, padded to the widths that set its columns.
+// Their share of the grid's width is set so that each heading shows whole.
 struct Column {
   const char* heading;
-  int width;
+  int width;  // padded to, in characters
+  int share;  // of the grid's width
   bool right;
 };
-const Column kColumns[] = {{"CTRC", 15, false},         {"N.F.", 15, false},
-                           {" REMETENTE", 31, false},   {" DESTINATÁRIO", 32, false},
-                           {" DT.REDESP.", 11, false},  {" DT. ENTREGA", 13, false},
-                           {" FRETE", 13, true},        {" FRETE SUL", 11, true},
-                           {" MÍNIMO", 9, true},        {" PALET", 10, false}};
+const Column kColumns[] = {{"CTRC", 15, 9, false},         {"N.F.", 15, 9, false},
+                           {" REMETENTE", 31, 24, false},   {" DESTINATÁRIO", 32, 24, false},
+                           {" DT.REDESP.", 11, 11, false},  {" DT. ENTREGA", 13, 12, false},
+                           {" FRETE", 13, 11, true},        {" FRETE SUL", 11, 11, true},
+                           {" MÍNIMO", 9, 10, true},        {" PALET", 10, 8, false}};
 const int kCols = 10;
 
 QString dateText(MaskEdBox* box) { return Dates::formatDigits(box->ClipText(), QStringLiteral("00/00/0000")); }
@@ -67,12 +69,13 @@ void TERCE::build() {
   Grid1->setFixedCols(0);
   Grid1->setRows(1);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Grid1->horizontalHeader()->setStretchLastSection(true);
   int total = 0;
-  for (const Column& c : kColumns) total += c.width;
+  for (const Column& c : kColumns) total += c.share;
   const int usable = 13380 - 360;  // room for the scroll bar
   for (int i = 0; i < kCols; ++i) {
     Grid1->setTextMatrix(0, i, QString::fromUtf8(kColumns[i].heading).leftJustified(kColumns[i].width));
-    Grid1->setColWidthTw(i, usable * kColumns[i].width / total);
+    Grid1->setColWidthTw(i, usable * kColumns[i].share / total);
     Grid1->setColAlignmentRight(i, kColumns[i].right);
   }
 
