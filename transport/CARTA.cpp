@@ -1,0 +1,540 @@
+#include "CARTA.h"
+
+#include "drivers/FormSupport.h"
+#include "drivers/Lookup.h"
+#include "freight/FreightData.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/report/Report.h"
+#include "shell/seam/Seam.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+using Toolbar::Picture;
+
+namespace {
+
+const int kWidth = 11220;
+const int kHeight = 7300;
+const int kFieldH = 315;
+const int kStep = 375;
+
+const QString kZero = QStringLiteral("0,00");
+
+QString today() { return Dates::toText(Clock::today()); }
+
+QString missingCode() { return QStringLiteral("Digite o código para continuar."); }
+
+// Street, one blank, house number.
+QString street(const Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
+
+// The lookups say nothing when a register cannot be read: the operator
+// types the particulars instead.
+template <class Fn>
+void lookup(Fn&& fn) {
+  Failures::attempt(std::forward<Fn>(fn), Failures::silent());
+}
+
+}  // namespace
+
+CARTA::CARTA() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Carta Frete"), kWidth, kHeight) {
+  build();
+  declareFields();
+  wire();
+}
+
+void CARTA::build() {
+  RegisterForm::BarLayout bar;
+  bar.leftTw = 120;
+  bar.topTw = 60;
+  client_ = commandBar(
+      {{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); }, &SSCommand1, &dfd},
+       {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); }, &SSCommand2, &asa},
+       {QStringLiteral("Exclui"), Picture::Delete, QStringLiteral("Exclui"), [this] { exclui(); }, &SSCommand5,
+        &dfdf},
+       {QStringLiteral("Impressão"), Picture::Print, QStringLiteral("Impressão"), [this] { imprime(); }, &Command1,
+        &ewew},
+       {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); }, &SSCommand8,
+        &asdsad}},
+      bar, &menu);
+  QWidget* c = client_;
+
+  // A framed box opened by its title.
+  auto box = [this, c](const QString& title, int left, int top, int width, int height) {
+    auto* frame = make<QFrame>(c, left, top, width, height);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->lower();
+    if (!title.isEmpty()) {
+      Label* l = label(title, left + 120, top + 30, width - 240, 240, c);
+      l->setFont(Layout::font(8.25, true));
+    }
+  };
+  // A caption and its field on one line.
+  auto line = [this, c](auto* field, const QString& caption, int left, int top, int capWidth, int width) {
+    label(caption, left, top + 30, capWidth, kFieldH - 30, c);
+    Layout::place(field, left + capWidth, top, width, kFieldH);
+    return field;
+  };
+  auto text = [&](const QString& caption, int left, int top, int capWidth, int width) {
+    return line(new TextBox(c), caption, left, top, capWidth, width);
+  };
+  auto combo = [&](const QString& caption, int left, int top, int capWidth, int width) {
+    return line(new ComboBox(c), caption, left, top, capWidth, width);
+  };
+  auto masked = [&](const QString& caption, int left, int top, int capWidth, int width, const QString& mask) {
+    auto* m = line(new MaskEdBox(c), caption, left, top, capWidth, width);
+    if (!mask.isEmpty()) m->setMask(mask);
+    return m;
+  };
+  auto amount = [&](const QString& caption, int left, int top, int capWidth, int width) {
+    return line(new AmountBox(2, c), caption, left, top, capWidth, width);
+  };
+
+  // Left column: hirer, driver, the service with the freight settlement.
+  const int lx = 120, lw = 5340, lcap = 1200, lfield = 3900;
+  box(QStringLiteral("CONTRATANTE"), lx, 840, lw, 1800);
+  int y = 1140;
+  A1 = combo(QStringLiteral("NOME:"), lx + 120, y, lcap, lfield);
+  A2 = text(QStringLiteral("ENDEREÇO:"), lx + 120, y += kStep, lcap, lfield);
+  A3 = text(QStringLiteral("CNPJ:"), lx + 120, y += kStep, lcap, lfield);
+  A4 = text(QStringLiteral("I.E.:"), lx + 120, y += kStep, lcap, lfield);
+  box(QStringLiteral("MOTORISTA"), lx, 2760, lw, 1800);
+  y = 3060;
+  A9 = combo(QStringLiteral("NOME:"), lx + 120, y, lcap, lfield);
+  A10 = text(QStringLiteral("ENDEREÇO:"), lx + 120, y += kStep, lcap, lfield);
+  A11 = text(QStringLiteral("TELEFONE:"), lx + 120, y += kStep, lcap, lfield);
+  A12 = masked(QStringLiteral("DOCUMENTO"), lx + 120, y += kStep, lcap, lfield, QString());
+  box(QStringLiteral("SERVIÇO CONTRATADO"), lx, 4680, lw, 2400);
+  A21 = make<MemoBox>(c, lx + 120, 4980, lw - 240, 1200);
+  A21->setTabChangesFocus(true);
+  A27 = text(QStringLiteral("QUITAÇÃO DE FRETE:"), lx + 120, 6270, 1800, lw - 240 - 1800);
+  A28 = make<TextBox>(c, lx + 120, 6645, lw - 240, kFieldH);
+
+  // Right column: carrier, vehicle, arrival, price.
+  const int rx = 5580, rw = 5340, rcap = 1200, rfield = 3900;
+  box(QStringLiteral("CONTRATADO"), rx, 840, rw, 1800);
+  y = 1140;
+  A5 = combo(QStringLiteral("NOME:"), rx + 120, y, rcap, rfield);
+  A6 = text(QStringLiteral("ENDEREÇO:"), rx + 120, y += kStep, rcap, rfield);
+  A7 = text(QStringLiteral("TELEFONE:"), rx + 120, y += kStep, rcap, rfield);
+  A8 = masked(QStringLiteral("CPF:"), rx + 120, y += kStep, rcap, 1500, QStringLiteral("###.###.###-##"));
+  box(QStringLiteral("VEÍCULO"), rx, 2760, rw, 1800);
+  const int vcap = 1200, vfield = 1290, second = rx + 120 + vcap + vfield + 120;
+  y = 3060;
+  A13 = combo(QStringLiteral("PLACA:"), rx + 120, y, vcap, vfield);
+  A14 = text(QStringLiteral("ANO/COR:"), second, y, vcap, vfield);
+  A15 = text(QStringLiteral("MODELO:"), rx + 120, y += kStep, vcap, vfield);
+  A16 = text(QStringLiteral("TIPO:"), second, y, vcap, vfield);
+  A17 = text(QStringLiteral("MARCA:"), rx + 120, y += kStep, vcap, vfield);
+  A18 = text(QStringLiteral("CHASSI:"), second, y, vcap, vfield);
+  A19 = text(QStringLiteral("CAPACIDADE:"), rx + 120, y += kStep, vcap, vfield);
+  A20 = text(QStringLiteral("RENAVAM:"), second, y, vcap, vfield);
+  box(QString(), rx, 4680, rw, 780);
+  A22 = masked(QStringLiteral("DATA CHEGADA:"), rx + 120, 4920, 1380, 1200, QStringLiteral("##/##/####"));
+  A23 = text(QStringLiteral("HORARIO:"), rx + 2880, 4920, 900, 1440);
+  box(QStringLiteral("PREÇO DO SERVIÇO"), rx, 5580, rw, 1500);
+  y = 5880;
+  A24 = amount(QStringLiteral("FRETE:"), rx + 120, y, 1860, 1800);
+  A25 = amount(QStringLiteral("ADIANTAMENTO:"), rx + 120, y += kStep, 1860, 1800);
+  A26 = amount(QStringLiteral("SALDO A RECEBER:"), rx + 120, y += kStep, 1860, 1800);
+
+  // Top row: the code and the emission date beside the toolbar.
+  label(QStringLiteral("CONTROLE:"), 3360, 90, 1000, 240, c);
+  F1 = make<TextBox>(c, 3360, 330, 1000, kFieldH);
+  label(QStringLiteral("DATA DA EMISSÃO:"), 4560, 90, 1500, 240, c);
+  F2 = make<MaskEdBox>(c, 4560, 330, 1200, kFieldH);
+  F2->setMask(QStringLiteral("##/##/####"));
+
+  auto nav = [this, c](int left, Picture kind, const QString& tip, std::function<void()> run) {
+    ToolButton* b = pictureButton(c, left, 240, 420, 375, kind, tip, 16, std::move(run));
+    b->setAutoRaise(false);
+    return b;
+  };
+  Command11 = nav(8400, Picture::First, QStringLiteral("Primeiro"), [this] { primeiro(); });
+  Command13 = nav(8880, Picture::Previous, QStringLiteral("Anterior"), [this] { anterior(); });
+  TL = label(QString(), 9360, 240, 735, 375, c);
+  TL->setAlignment(Qt::AlignCenter);
+  TL->setAutoFillBackground(true);
+  TL->setFrameShape(QFrame::Panel);
+  TL->setFrameShadow(QFrame::Sunken);
+  {
+    QPalette p = TL->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::red);
+    TL->setPalette(p);
+    TL->setFont(Layout::font(9.75, true));
+  }
+  Command14 = nav(10155, Picture::Next, QStringLiteral("Próximo"), [this] { proximo(); });
+  Command12 = nav(10635, Picture::Last, QStringLiteral("Último"), [this] { ultimo(); });
+
+  // The fields up to the balance, then the toolbar, the code, the date and
+  // the navigation.
+  const std::vector<QWidget*> order = {A1,  A2,  A3,  A4,  A9,  A10, A11, A12, A21, A27, A28, A5,  A6,
+                                       A7,  A8,  A13, A14, A15, A16, A17, A18, A19, A20, A22, A23, A24,
+                                       A25, A26, SSCommand1, SSCommand2, SSCommand5, Command1, SSCommand8,
+                                       F1,  F2,  Command11, Command13, Command14, Command12};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Every column and its field, once: loading, clearing and what a save stores.
+void CARTA::declareFields() {
+  fields_.add(QStringLiteral("CODIGO"), F1).keptOnClear();
+  const std::vector<std::pair<const char*, QWidget*>> plain = {
+      {"A1", A1},   {"A2", A2},   {"A3", A3},   {"A4", A4},   {"A5", A5},   {"A6", A6},   {"A7", A7},
+      {"A9", A9},   {"A10", A10}, {"A11", A11}, {"A12", A12}, {"A13", A13}, {"A14", A14}, {"A15", A15},
+      {"A16", A16}, {"A17", A17}, {"A18", A18}, {"A19", A19}, {"A20", A20}, {"A21", A21}, {"A23", A23},
+      {"A27", A27}, {"A28", A28}};
+  for (const auto& [column, widget] : plain) fields_.add(QString::fromLatin1(column), widget);
+  // The CPF as its eleven digits.
+  fields_.add(QStringLiteral("A8"), A8).typedOnly();
+  // An arrival date left empty stays empty; the emission date is today's.
+  fields_.add(QStringLiteral("A22"), A22).date();
+  fields_.add(QStringLiteral("F2"), F2).date().emptyIs(today);
+  fields_.add(QStringLiteral("A24"), A24).amount(QStringLiteral("FRETE")).emptyIs(kZero);
+  fields_.add(QStringLiteral("A25"), A25).amount(QStringLiteral("ADIANTAMENTO")).emptyIs(kZero);
+  fields_.add(QStringLiteral("A26"), A26).amount(QStringLiteral("SALDO A RECEBER")).emptyIs(kZero);
+}
+
+void CARTA::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  // Only the hirer's name and the three values select their text on entry.
+  for (TextBox* t : {A2, A3, A4, A6, A7, A10, A11, A14, A15, A16, A17, A18, A19, A20, A23, A27, A28, F1}) {
+    t->on.KeyPress = enter;
+    t->on.selectOnEntry = false;
+  }
+  for (MaskEdBox* m : {A8, A12, A22}) {
+    m->on.KeyPress = enter;
+    m->on.selectOnEntry = false;
+  }
+  F2->on.selectOnEntry = false;
+  A5->on.selectOnEntry = false;
+  A9->on.selectOnEntry = false;
+  A13->on.selectOnEntry = false;
+  A13->on.KeyPress = enter;
+  // The names complete from their lists as they are typed.
+  for (ComboBox* cb : {A1, A5, A9})
+    cb->on.KeyPress = [this, cb](int& k) {
+      AutoCompleta(cb, k);
+      TeclaEnter(this, k);
+    };
+  // Enter in the emission date goes back to the hirer.
+  F2->on.KeyPress = [this](int& k) {
+    if (k != 13) return;
+    k = 0;
+    QPointer<CARTA> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->focusField(self->A1);
+    });
+  };
+  // The service description takes Enter as a new line.
+
+  // Value fields: Enter moves on, every other key goes through the value filter.
+  for (AmountBox* a : {A24, A25, A26})
+    a->on.KeyPress = [this, a](int& k) {
+      if (k == 13) {
+        TeclaEnter(this, k);
+        return;
+      }
+      MascaraValor(a->Text(), k);
+    };
+  // The balance follows the freight and the advance as soon as either is
+  // left changed, and is worked out again on entering it.
+  for (AmountBox* a : {A24, A25})
+    a->on.LostFocus = [this, a] {
+      if (a->Text().isEmpty()) a->setValue(kZero);
+      if (balanceOf_ != std::make_pair(A24->Text(), A25->Text())) computeBalance();
+    };
+  A26->on.GotFocus = [this] {
+    computeBalance();
+    QPointer<AmountBox> b(A26);
+    QTimer::singleShot(0, this, [b] {
+      if (b && b->hasFocus()) b->selectAll();
+    });
+  };
+
+  A22->on.LostFocus = [this] { checkDate(A22, true); };
+  F2->on.LostFocus = [this] { checkDate(F2, false); };
+
+  A1->on.LostFocus = [this] { lookupHirer(); };
+  A5->on.LostFocus = [this] { lookupCarrier(); };
+  A9->on.LostFocus = [this] { lookupDriver(); };
+  A13->on.LostFocus = [this] { lookupVehicle(); };
+
+  // Through the vehicle's particulars the focus goes on field by field,
+  // wherever the operator was going.
+  using DriverForms::moveFocusLater;
+  using DriverForms::onLeave;
+  const std::vector<std::pair<TextBox*, TextBox*>> chain = {
+      {A14, A15}, {A15, A16}, {A16, A17}, {A17, A18}, {A19, A20}};
+  for (const auto& [from, to] : chain) {
+    TextBox* target = to;
+    from->on.LostFocus = onLeave([this, target] { moveFocusLater(this, target); });
+  }
+
+  // Leaving the code loads the letter of a code typed into it; passing
+  // through it keeps the letter on the screen with its edits.
+  keyField(F1, [this](const QString& typed) { carregaCodigo(typed); });
+}
+
+// ------------------------------------------------------------ open, new
+
+void CARTA::Form_Load() {
+  Centraliza(this);
+  fields_.clear();
+  fillLists();
+  showNextCode();
+  A1->setFocus(Qt::OtherFocusReason);
+}
+
+void CARTA::fillLists() {
+  // A list that cannot be read stays empty and the operator types the name
+  // or plate instead; only a lock is said.
+  Failures::attempt([this] { A13->setList(Drivers::vehiclePlates()); }, Failures::lockedOnly());
+  Failures::attempt([this] { header_ = LetterData::companyHeader(); }, Failures::lockedOnly());
+  while (header_.size() < 4) header_ << QString();
+  Failures::attempt([this] { A9->setList(Drivers::driverNames()); }, Failures::lockedOnly());
+  Failures::attempt(
+      [this] {
+        const QStringList names = FreightData::customerNames();
+        A1->setList(names);
+        A5->setList(names);
+      },
+      Failures::lockedOnly());
+}
+
+void CARTA::showNextCode() {
+  const bool ok = Failures::attempt([this] {
+    proposed_ = LetterData::nextCode();
+    TL->setText(QString::number(LetterData::count()));
+  });
+  if (!ok) proposed_.clear();
+  F1->setText(proposed_);
+  storedCode_.clear();
+  keyShown(F1->text());
+  balanceOf_ = {A24->Text(), A25->Text()};
+}
+
+void CARTA::novo() {
+  fields_.clear();
+  showNextCode();
+  focusField(A1);
+}
+
+// ------------------------------------------------------------ loading
+
+void CARTA::show(const LetterData::Row& row) {
+  fields_.load(row);
+  storedCode_ = row[QStringLiteral("CODIGO")];
+  keyShown(F1->text());
+  // A stored letter shows its stored balance until its values change.
+  balanceOf_ = {A24->Text(), A25->Text()};
+}
+
+void CARTA::carregaCodigo(const QString& typed) {
+  if (F2->ClipText().isEmpty()) {
+    QPointer<CARTA> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->focusField(self->F2);
+    });
+  }
+  const QString code = LetterData::formatCode(typed);
+  F1->setText(code);
+  if (code.isEmpty() || code == shownKey()) return;
+  std::optional<LetterData::Row> row;
+  if (!Failures::attempt([&] { row = LetterData::load(code); })) {
+    // The form still shows the letter it showed: the code says so, or a
+    // save would write that letter under the code typed.
+    F1->setText(shownKey());
+    return;
+  }
+  if (row) {
+    show(*row);
+    return;
+  }
+  // No letter has that code: a stored letter on the screen is not carried
+  // over to it; a new letter being typed simply takes the code.
+  if (!storedCode_.isEmpty()) {
+    fields_.clear();
+    balanceOf_ = {A24->Text(), A25->Text()};
+  }
+  storedCode_.clear();
+  keyShown(code);
+}
+
+void CARTA::showNavigated(const std::optional<LetterData::Row>& row) {
+  if (!row) return;
+  show(*row);
+  TL->setText((*row)[QStringLiteral("CODIGO")]);
+}
+
+// Stepping through the letters says nothing when the file cannot be read:
+// the form keeps the letter it shows.
+void CARTA::primeiro() { Failures::attempt([this] { showNavigated(LetterData::first()); }, Failures::silent()); }
+void CARTA::ultimo() { Failures::attempt([this] { showNavigated(LetterData::last()); }, Failures::silent()); }
+void CARTA::anterior() {
+  if (F1->text().isEmpty()) return;
+  Failures::attempt([this] { showNavigated(LetterData::previous(F1->text())); }, Failures::silent());
+}
+void CARTA::proximo() {
+  if (F1->text().isEmpty()) return;
+  Failures::attempt([this] { showNavigated(LetterData::next(F1->text())); }, Failures::silent());
+}
+
+// ------------------------------------------------------------ entry rules
+
+void CARTA::computeBalance() {
+  balanceOf_ = {A24->Text(), A25->Text()};
+  // Values that cannot be read leave the balance as it is.
+  if (const auto b = LetterData::balance(A24->Text(), A25->Text())) A26->setValue(*b);
+}
+
+void CARTA::checkDate(MaskEdBox* box, bool emptyStays) {
+  const QString digits = box->ClipText();
+  if (emptyStays && digits.trimmed().isEmpty()) {
+    box->setValue(QString());
+    return;
+  }
+  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(today());
+}
+
+void CARTA::updateDerived() {
+  // A value still being typed (a save from the menu leaves no field).
+  for (AmountBox* a : {A24, A25})
+    if (a->Text().isEmpty()) a->setValue(kZero);
+  if (balanceOf_ != std::make_pair(A24->Text(), A25->Text())) computeBalance();
+  checkDate(A22, true);
+  checkDate(F2, false);
+}
+
+// ---------------------------------------------------------------- lookups
+
+void CARTA::lookupHirer() {
+  lookup([this] {
+    const auto r = FreightData::customerByName(A1->Text());
+    if (!r) return;
+    FieldTable::setTextOf(A2, street(*r));
+    FieldTable::setTextOf(A3, (*r)[QStringLiteral("A23")]);
+    FieldTable::setTextOf(A4, (*r)[QStringLiteral("A25")]);
+  });
+}
+
+void CARTA::lookupCarrier() {
+  lookup([this] {
+    const auto r = FreightData::customerByName(A5->Text());
+    if (!r) return;
+    FieldTable::setTextOf(A6, street(*r));
+    FieldTable::setTextOf(A7, (*r)[QStringLiteral("A4")]);
+    FieldTable::setTextOf(A8, (*r)[QStringLiteral("A24")]);
+  });
+}
+
+void CARTA::lookupDriver() {
+  if (A9->Text().isEmpty()) return;
+  SetPointer(Pointer::Hourglass);
+  lookup([this] {
+    const auto d = Drivers::findDriverByName(A9->Text());
+    if (!d) return;
+    FieldTable::setTextOf(A10, (*d)[QStringLiteral("A9")]);
+    FieldTable::setTextOf(A11, (*d)[QStringLiteral("A5")]);
+    FieldTable::setTextOf(A12, (*d)[QStringLiteral("A16")]);
+  });
+  SetPointer(Pointer::Normal);
+}
+
+void CARTA::lookupVehicle() {
+  lookup([this] {
+    const auto v = Drivers::findVehicleByPlate(A13->Text());
+    if (!v) return;
+    FieldTable::setTextOf(A14, (*v)[QStringLiteral("x3")] + QStringLiteral(" /  ") + (*v)[QStringLiteral("x4")]);
+    FieldTable::setTextOf(A18, (*v)[QStringLiteral("x6")]);
+    FieldTable::setTextOf(A20, (*v)[QStringLiteral("x5")]);
+    FieldTable::setTextOf(A16, (*v)[QStringLiteral("x2")]);
+  });
+}
+
+// ------------------------------------------------------ save, delete, print
+
+void CARTA::grava() {
+  if (F1->text().isEmpty()) {
+    MsgBox(missingCode());
+    focusField(F1);
+    return;
+  }
+  updateDerived();
+  if (!fields_.validate(this)) return;
+  F1->setText(LetterData::formatCode(F1->text()));
+
+  SetPointer(Pointer::Hourglass);
+  for (;;) {
+    const auto mode = (!storedCode_.isEmpty() && F1->text() == storedCode_) ? LetterData::SaveMode::Replace
+                                                                            : LetterData::SaveMode::AddNew;
+    Row letter = fields_.values();
+    for (int i = 0; i < 4; ++i) letter.set(QStringLiteral("X%1").arg(i + 1), header_.value(i));
+    bool taken = false;
+    const bool saved = Failures::attempt([&] {
+      try {
+        LetterData::save(letter, mode);
+      } catch (const DbError& e) {
+        if (e.code() != DbError::Duplicate) throw;
+        taken = true;  // the code is stored already: handled below
+      }
+    });
+    if (!saved) return;
+    if (!taken) break;
+    SetPointer(Pointer::Normal);
+    const QString code = F1->text();
+    if (code != proposed_) {
+      // A code typed over a stored letter that was never loaded: never
+      // written over that letter.
+      MsgBox(QStringLiteral("Já existe uma carta frete com o código %1.").arg(code), MsgButtons::Ok,
+             MsgIcon::Exclamation);
+      focusField(F1);
+      return;
+    }
+    // The code offered was taken meanwhile: the letter takes the next one.
+    if (!Failures::attempt([this] { proposed_ = LetterData::nextCode(); })) return;
+    F1->setText(proposed_);
+    MsgBox(QStringLiteral("O código %1 já foi usado. A carta frete será gravada com o código %2.")
+               .arg(code, proposed_),
+           MsgButtons::Ok, MsgIcon::Information);
+    SetPointer(Pointer::Hourglass);
+  }
+  storedCode_ = F1->text();
+  keyShown(storedCode_);
+  SetPointer(Pointer::Normal);
+  MsgBox(QStringLiteral("Operação realizada com sucesso."));
+}
+
+void CARTA::exclui() {
+  if (F1->text().isEmpty()) {
+    MsgBox(missingCode());
+    focusField(F1);
+    return;
+  }
+  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
+      Answer::Yes)
+    return;
+  // A code no letter has deletes nothing and still clears the form.
+  if (!Failures::attempt([this] { LetterData::remove(F1->text()); })) return;
+  novo();
+}
+
+void CARTA::imprime() {
+  if (F1->text().isEmpty()) {
+    MsgBox(missingCode());
+    focusField(F1);
+    return;
+  }
+  // The letter as stored under the code; the code is bound.
+  Report::Job job;
+  job.dataFile = QStringLiteral("CARTA.Mdb");
+  job.templateName = QStringLiteral("CARTA.rpt");
+  job.selection = QStringLiteral("CODIGO = ?");
+  job.params = {F1->text()};
+  job.title = QStringLiteral("Carta Frete");
+  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+}

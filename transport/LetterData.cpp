@@ -1,0 +1,148 @@
+#include "LetterData.h"
+
+#include "shell/data/Company.h"
+#include "shell/data/Database.h"
+#include "shell/data/Keys.h"
+#include "shell/data/Money.h"
+
+namespace LetterData {
+
+namespace {
+
+const QString kFile = QStringLiteral("CARTA.Mdb");
+const QString kTable = QStringLiteral("CARTA");
+const QString kKey = QStringLiteral("CODIGO");
+
+QStringList makeColumns() {
+  QStringList c{kKey};
+  for (int i = 1; i <= 28; ++i) c << QStringLiteral("A%1").arg(i);
+  c << QStringLiteral("F2");
+  for (int i = 1; i <= 4; ++i) c << QStringLiteral("X%1").arg(i);
+  return c;
+}
+
+Row readRow(RecordSet& rs) {
+  Row row;
+  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
+  return row;
+}
+
+std::optional<Row> firstRow(const QString& sql, const Params& params = {}) {
+  Database db = Database::OpenDatabase(kFile);
+  RecordSet rs = db.OpenRecordset(sql, params);
+  std::optional<Row> out;
+  if (!rs.isEOF()) out = readRow(rs);
+  rs.Close();
+  db.Close();
+  return out;
+}
+
+// The neighbour of a stored code in code order; nothing from a code no
+// letter has, nothing past either end.
+std::optional<Row> neighbour(const QString& code, bool forward) {
+  if (code.isEmpty()) return std::nullopt;
+  Database db = Database::OpenDatabase(kFile);
+  std::optional<Row> out;
+  if (Keys::exists(db, kTable, kKey, code)) {
+    RecordSet rs = db.OpenRecordset(
+        forward ? QStringLiteral("SELECT * FROM CARTA WHERE CODIGO > ? ORDER BY CODIGO LIMIT 1")
+                : QStringLiteral("SELECT * FROM CARTA WHERE CODIGO < ? ORDER BY CODIGO DESC LIMIT 1"),
+        {code});
+    if (!rs.isEOF()) out = readRow(rs);
+    rs.Close();
+  }
+  db.Close();
+  return out;
+}
+
+QString joined(const Row& r, const char* a, const char* b) {
+  return r[QString::fromLatin1(a)] + QStringLiteral("  ") + r[QString::fromLatin1(b)];
+}
+
+}  // namespace
+
+const QStringList& columns() {
+  static const QStringList cols = makeColumns();
+  return cols;
+}
+
+int count() {
+  Database db = Database::OpenDatabase(kFile);
+  const int n = db.scalar(QStringLiteral("SELECT count(*) FROM CARTA")).toInt();
+  db.Close();
+  return n;
+}
+
+QString nextCode() {
+  Database db = Database::OpenDatabase(kFile);
+  const QString code = Keys::next(db, kTable, kKey, 6);
+  db.Close();
+  return code;
+}
+
+QString formatCode(const QString& typed) {
+  if (typed.isEmpty()) return typed;
+  for (QChar c : typed)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return typed;
+  if (typed.size() >= 6) return typed;
+  return typed.rightJustified(6, QLatin1Char('0'));
+}
+
+std::optional<Row> load(const QString& code) {
+  if (code.isEmpty()) return std::nullopt;
+  return firstRow(QStringLiteral("SELECT * FROM CARTA WHERE CODIGO = ? LIMIT 1"), {code});
+}
+
+std::optional<Row> first() { return firstRow(QStringLiteral("SELECT * FROM CARTA ORDER BY CODIGO LIMIT 1")); }
+std::optional<Row> last() { return firstRow(QStringLiteral("SELECT * FROM CARTA ORDER BY CODIGO DESC LIMIT 1")); }
+std::optional<Row> previous(const QString& code) { return neighbour(code, false); }
+std::optional<Row> next(const QString& code) { return neighbour(code, true); }
+
+void save(const Row& letter, SaveMode mode) {
+  const QString code = letter[kKey];
+  Database db = Database::OpenDatabase(kFile);
+  Transaction tx(db);
+  RecordSet rs = db.OpenTable(kTable, QStringLiteral("CODIGO = ?"), {code});
+  if (!rs.isEOF()) {
+    if (mode == SaveMode::AddNew)
+      throw DbError(DbError::Duplicate, QStringLiteral("carta frete %1 já existe").arg(code));
+    rs.Edit();
+  } else {
+    rs.AddNew();
+  }
+  // Every column as text: an empty field is an empty text, never Null.
+  for (const QString& col : columns()) {
+    QString value = letter[col];
+    if (value.isNull()) value = QLatin1String("");
+    rs[col] = Param(value);
+  }
+  rs.Update();
+  rs.Close();
+  tx.commit();
+  db.Close();
+}
+
+bool remove(const QString& code) {
+  Database db = Database::OpenDatabase(kFile);
+  // The first letter of that code only, as every command acts on the first found.
+  const int n = db.Execute(
+      QStringLiteral("DELETE FROM CARTA WHERE rowid = (SELECT rowid FROM CARTA WHERE CODIGO = ? LIMIT 1)"), {code});
+  db.Close();
+  return n > 0;
+}
+
+QStringList companyHeader() {
+  const Row c = Company::record();
+  if (c.isEmpty()) return {QString(), QString(), QString(), QString()};
+  return {c[QStringLiteral("NOME")], joined(c, "FONE", "FAX"), joined(c, "END", "BAIRRO"), joined(c, "CIDADE", "UF")};
+}
+
+std::optional<QString> balance(const QString& freight, const QString& advance) {
+  const auto f = Money::parse(freight), a = Money::parse(advance);
+  if (!f || !a) return std::nullopt;
+  const auto b = f->minus(*a);
+  if (!b) return std::nullopt;
+  return b->plain();
+}
+
+}  // namespace LetterData
