@@ -8,18 +8,18 @@
 
 REPARA::REPARA() : Form(QString::fromLatin1(kName), QStringLiteral("Manutenção"), 7935, 3540) {
   setWindowColor(this, Colors::Panel);
-  label(QStringLiteral("BANCOS DE DADOS :"), 120, 120, 2895, 255);
-  File1 = make<ListBox>(120, 375, 2895, 2445);
-  label(QStringLiteral("BANCOS DE DADOS REPARADOS:"), 3135, 120, 2895, 255);
-  List1 = make<ListBox>(3135, 375, 2895, 2445);
+  label(QStringLiteral("BANCOS DE DADOS :"), 120, 120, 2700, 255);
+  File1 = make<ListBox>(120, 375, 2700, 2445);
+  label(QStringLiteral("BANCOS DE DADOS REPARADOS:"), 2940, 120, 2700, 255);
+  List1 = make<ListBox>(2940, 375, 2700, 2445);
   List1->setFocusPolicy(Qt::NoFocus);
-  label(QStringLiteral("PRÓXIMA MANUTENÇÃO:"), 6150, 120, 1665, 255);
-  A2 = make<TextBox>(6150, 375, 1665, 315);
+  label(QStringLiteral("PRÓXIMA MANUTENÇÃO:"), 5760, 120, 2055, 255);
+  A2 = make<TextBox>(5760, 375, 2055, 315);
   A2->setEnabled(false);
-  Command3 = make<CommandButton>(6150, 2100, 1665, 375, QStringLiteral("&REPARAR"));
+  Command3 = make<CommandButton>(5760, 2100, 2055, 375, QStringLiteral("&REPARAR"));
   Command3->setToolTip(QStringLiteral("Repara e Compacta."));
   Command3->on.Click = [this] { reparaTodos(); };
-  Command4 = make<CommandButton>(6150, 2520, 1665, 375, QStringLiteral("&VOLTA"));
+  Command4 = make<CommandButton>(5760, 2520, 2055, 375, QStringLiteral("&VOLTA"));
   Command4->setToolTip(QStringLiteral("Volta"));
   Command4->on.Click = [this] { Unload(); };
   File1->on.DblClick = [this] { reparaSelecionado(); };
