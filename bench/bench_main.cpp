@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10.3f %7.2f\n", name.substr(6).c_str(), t, it->second, t / it->second);
   }
   for (const auto& [name, t] : rep.ms)
-    if (name.rfind("Form_", 0) == 0 || name.rfind("Print_", 0) == 0 || name.rfind("Start_", 0) == 0)
+    if (name.rfind("Form_", 0) == 0 || name.rfind("Print_", 0) == 0 || name.rfind("Start_", 0) == 0 ||
+        name.rfind("Maint_", 0) == 0)
       std::printf("%-28s %10.3f ms\n", name.c_str(), t);
   setSeam(nullptr);
   return 0;

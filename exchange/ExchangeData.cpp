@@ -1,0 +1,507 @@
+#include "ExchangeData.h"
+
+#include "accounts/LedgerData.h"
+#include "customers/CustomerData.h"
+#include "freight/FreightData.h"
+#include "shell/data/AppFolder.h"
+#include "shell/data/Dates.h"
+#include "shell/data/Keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace ExchangeData {
+
+namespace {
+
+QStringList numbered(const QString& prefix, int from, int to) {
+  QStringList out;
+  for (int i = from; i <= to; ++i) out << prefix + QString::number(i);
+  return out;
+}
+
+const QStringList& customerColumns() {
+  static const QStringList c = QStringList{QStringLiteral("CODIGO")} + numbered(QStringLiteral("A"), 1, 32) +
+                               QStringList{QStringLiteral("NOME"), QStringLiteral("A35"), QStringLiteral("A38"),
+                                           QStringLiteral("A36")};
+  return c;
+}
+
+const QStringList& billColumns() {
+  static const QStringList c = QStringList{QStringLiteral("c1"), QStringLiteral("c2")} +
+                               numbered(QStringLiteral("C"), 3, 57) +
+                               QStringList{QStringLiteral("C60"), QStringLiteral("C61"), QStringLiteral("C62")} +
+                               numbered(QStringLiteral("text"), 1, 8) +
+                               QStringList{QStringLiteral("A"), QStringLiteral("B")};
+  return c;
+}
+
+const QStringList& receivableColumns() {
+  static const QStringList c = QStringList{QStringLiteral("CODIGO")} + numbered(QStringLiteral("D"), 1, 10) +
+                               QStringList{QStringLiteral("NOME"), QStringLiteral("GRUPO"), QStringLiteral("BX"),
+                                           QStringLiteral("PG"), QStringLiteral("VP")};
+  return c;
+}
+
+// A value of a received row that its register column cannot take: the
+// whole file is refused, so no row is stored with a column silently lost.
+struct BadValue : std::runtime_error {
+  explicit BadValue(const QString& m) : std::runtime_error(m.toStdString()), message(m) {}
+  QString message;
+};
+
+QString badValue(const QString& column, const QString& text, const QString& what) {
+  return QStringLiteral("o campo %1 contém \"%2\", que não é %3.").arg(column, text, what);
+}
+
+// The received text as the register column of that kind stores it, parsed
+// here: dates as dd/mm/yyyy, amounts with a decimal comma, document
+// numbers as digits. An empty text is no value.
+Param storedValue(ColumnKind kind, const QString& column, const QString& text, bool null) {
+  const QString t = text.trimmed();
+  switch (kind) {
+    case ColumnKind::Date: {
+      if (t.isEmpty()) return Param();
+      const QDate d = Dates::parse(t);
+      if (!d.isValid()) throw BadValue(badValue(column, text, QStringLiteral("uma data válida")));
+      return Param(d);
+    }
+    case ColumnKind::Money: {
+      if (t.isEmpty()) return Param();
+      const auto m = Money::parse(t);
+      if (!m) throw BadValue(badValue(column, text, QStringLiteral("um valor válido")));
+      return Param(*m);
+    }
+    case ColumnKind::Integer: {
+      bool ok = false;
+      const auto n = LedgerData::documentNumber(t, &ok);
+      if (!ok) throw BadValue(badValue(column, text, QStringLiteral("um número")));
+      return Param(n);
+    }
+    default:
+      if (null) return Param();
+      return Param(text);
+  }
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString insertSql(const QString& table, const QStringList& cols) {
+  QStringList q, places;
+  for (const QString& c : cols) {
+    q << quoted(c);
+    places << QStringLiteral("?");
+  }
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, q.join(QStringLiteral(", ")),
+                                                              places.join(QStringLiteral(", ")));
+}
+
+QString selectList(const QStringList& cols, const QString& prefix = QString()) {
+  QStringList q;
+  for (const QString& c : cols) q << prefix + quoted(c);
+  return q.join(QStringLiteral(", "));
+}
+
+// "Recebidos/cadanet.MDB" as the staging folder holds it.
+QString stagedPath(Kind k) { return QDir(stagingFolder()).filePath(fileName(k)); }
+
+// True when `path` lies inside `folder` once both are resolved.
+bool inside(const QString& path, const QString& folder) {
+  const QString f = QFileInfo(folder).canonicalFilePath();
+  const QString p = QFileInfo(path).canonicalFilePath();
+  return !f.isEmpty() && !p.isEmpty() && p.startsWith(f + QLatin1Char('/'));
+}
+
+}  // namespace
+
+QString fileName(Kind k) {
+  switch (k) {
+    case Kind::Customers: return QStringLiteral("cadanet.MDB");
+    case Kind::Bills: return QStringLiteral("conhenet.MDB");
+    case Kind::Receivables: return QStringLiteral("recebenet.MDB");
+  }
+  return QString();
+}
+
+QString tableName(Kind k) { return k == Kind::Bills ? QStringLiteral("conhe") : QStringLiteral("cada"); }
+
+QString registerFile(Kind k) {
+  switch (k) {
+    case Kind::Customers: return QStringLiteral("CADA.Mdb");
+    case Kind::Bills: return QStringLiteral("conhe.mdb");
+    case Kind::Receivables: return LedgerData::kReceivables;
+  }
+  return QString();
+}
+
+const QStringList& columns(Kind k) {
+  switch (k) {
+    case Kind::Customers: return customerColumns();
+    case Kind::Bills: return billColumns();
+    case Kind::Receivables: break;
+  }
+  return receivableColumns();
+}
+
+std::optional<Kind> kindOfFile(const QString& name) {
+  for (Kind k : {Kind::Customers, Kind::Bills, Kind::Receivables})
+    if (name.compare(fileName(k), Qt::CaseInsensitive) == 0) return k;
+  return std::nullopt;
+}
+
+// ------------------------------------------------------------ addresses
+
+Row addresses() {
+  Database db = Database::OpenDatabase(kAddressFile);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM IL ORDER BY A1"));
+  Row r;
+  if (rs.isEOF()) return r;
+  for (const QString& c : numbered(QStringLiteral("A"), 1, 9)) r.set(c, rs[c].text());
+  return r;
+}
+
+void saveAddresses(const Row& r) {
+  const QStringList cols = numbered(QStringLiteral("A"), 1, 9);
+  Params values;
+  // An empty box stores an empty text, never Null.
+  for (const QString& c : cols) values.emplace_back(r[c].isNull() ? QStringLiteral("") : r[c]);
+  Database db = Database::OpenDatabase(kAddressFile);
+  Transaction t(db);
+  const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM IL ORDER BY A1 LIMIT 1"));
+  if (first.isValid()) {
+    QStringList sets;
+    for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
+    values.emplace_back(first.toLongLong());
+    db.Execute(QStringLiteral("UPDATE IL SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
+  } else {
+    db.Execute(insertSql(QStringLiteral("IL"), cols), values);
+  }
+  t.commit();
+}
+
+// ------------------------------------------------------------ rebuild
+
+void rebuild(Kind k) {
+  Database x = Database::OpenDatabase(fileName(k));
+  x.attach(registerFile(k), QStringLiteral("src"));
+  const QStringList& cols = columns(k);
+  const QString table = tableName(k);
+  Transaction t(x);
+  x.Execute(QStringLiteral("DELETE FROM main.%1").arg(table));
+  if (k == Kind::Bills) {
+    // As stored: the register's own values, types and Nulls.
+    x.Execute(QStringLiteral("INSERT INTO main.conhe (%1) SELECT %1 FROM src.conhe ORDER BY c1")
+                  .arg(selectList(cols)));
+  } else {
+    const QString order = k == Kind::Customers ? QStringLiteral("A1") : QStringLiteral("CODIGO");
+    RecordSet rs = x.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM src.CADA ORDER BY %2").arg(selectList(cols), order));
+    const QString sql = insertSql(QStringLiteral("main.") + table, cols);
+    while (!rs.isEOF()) {
+      Params values;
+      // As text: the field's text is the date dd/mm/yyyy, the amount with a
+      // decimal comma and no trailing zeros, a Null as empty text.
+      for (const QString& c : cols) {
+        const QString v = rs[c].text();
+        values.emplace_back(v.isNull() ? QStringLiteral("") : v);
+      }
+      x.Execute(sql, values);
+      rs.MoveNext();
+    }
+  }
+  t.commit();
+}
+
+// ------------------------------------------------------------ mails
+
+std::vector<Kind> rebuiltBy(Send s) {
+  if (s == Send::BranchToHead) return {Kind::Receivables, Kind::Customers, Kind::Bills};
+  return {Kind::Customers, Kind::Bills};
+}
+
+std::vector<Outgoing> mails(Send s, const Row& a, const QString& company) {
+  std::vector<Outgoing> out;
+  auto mail = [&](const QString& to, const QString& prefix, const std::vector<Kind>& files) {
+    Outgoing m;
+    m.to = to;
+    m.subject = prefix + company;
+    m.body = QStringLiteral(" ");
+    for (Kind k : files) m.attachments << AppFolder::file(fileName(k));
+    out.push_back(m);
+  };
+  if (s == Send::BranchToHead) {
+    if (!a[QStringLiteral("A1")].isEmpty())
+      mail(a[QStringLiteral("A1")], QStringLiteral("Atualização filial/matriz - "),
+           {Kind::Customers, Kind::Bills, Kind::Receivables});
+  } else {
+    for (const QString& c : {QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")})
+      if (!a[c].isEmpty()) mail(a[c], QStringLiteral("Atualização Matriz - "), {Kind::Customers, Kind::Bills});
+  }
+  return out;
+}
+
+// ------------------------------------------------------------ staging
+
+QString stagingFolder() { return QDir(AppFolder::path()).filePath(QStringLiteral("Recebidos")); }
+
+QString checkFile(const QString& path, Kind k) {
+  const QString notExchange = QStringLiteral("não é um arquivo de atualização de %1.")
+                                  .arg(k == Kind::Customers ? QStringLiteral("clientes")
+                                       : k == Kind::Bills   ? QStringLiteral("conhecimentos")
+                                                            : QStringLiteral("contas a receber"));
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("não pôde ser lido.");
+  if (f.read(16) != QByteArray("SQLite format 3\0", 16)) return notExchange;
+  f.close();
+  try {
+    Database db = Database::openPath(path);
+    if (db.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
+      return QStringLiteral("está danificado.");
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type <> 'index'"));
+    int tables = 0;
+    bool ours = false;
+    while (!rs.isEOF()) {
+      if (rs[QStringLiteral("type")].text() != QLatin1String("table")) return notExchange;  // views, triggers
+      ++tables;
+      ours = rs[QStringLiteral("name")].text().compare(tableName(k), Qt::CaseInsensitive) == 0;
+      rs.MoveNext();
+    }
+    if (tables != 1 || !ours) return notExchange;
+    QSet<QString> have, want;
+    for (const QString& c : db.columns(tableName(k))) have.insert(c.toUpper());
+    for (const QString& c : columns(k)) want.insert(c.toUpper());
+    if (have != want) return notExchange;
+  } catch (const DbError&) {
+    return notExchange;
+  }
+  return QString();
+}
+
+Staged stage(const QStringList& picked) {
+  Staged out;
+  const QString folder = stagingFolder();
+  QDir().mkpath(folder);
+  // The staging folder must be a folder of the program folder itself, not a
+  // link that would lead the copies elsewhere.
+  const bool folderSafe = QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() &&
+                          inside(folder, AppFolder::path());
+  for (const QString& p : picked) {
+    const QFileInfo fi(p);
+    const QString shown = fi.fileName();
+    // A link is judged by the file it leads to: a register linked under an
+    // exchange name is still a register.
+    const QString real = fi.canonicalFilePath();
+    const auto k = kindOfFile(QFileInfo(real.isEmpty() ? p : real).fileName());
+    if (!k || !kindOfFile(shown)) {
+      out.refused.push_back({shown, QStringLiteral("não é um arquivo de atualização (cadanet.MDB, conhenet.MDB "
+                                                   "ou recebenet.MDB).")});
+      continue;
+    }
+    if (!fi.isFile() || real.isEmpty()) {
+      out.refused.push_back({shown, QStringLiteral("não foi encontrado.")});
+      continue;
+    }
+    if (!folderSafe) {
+      out.refused.push_back({shown, QStringLiteral("a pasta Recebidos não está dentro da pasta do programa.")});
+      continue;
+    }
+    const QString reason = checkFile(real, *k);
+    if (!reason.isEmpty()) {
+      out.refused.push_back({shown, reason});
+      continue;
+    }
+    const QString target = stagedPath(*k);
+    const QString part = target + QStringLiteral(".parcial");
+    QFile::remove(part);
+    if (QFileInfo(real) == QFileInfo(target)) {  // already staged
+      out.files << fileName(*k);
+      continue;
+    }
+    if (!QFile::copy(real, part) || (QFile::exists(target) && !QFile::remove(target)) ||
+        !QFile::rename(part, target)) {
+      QFile::remove(part);
+      out.refused.push_back({shown, QStringLiteral("não pôde ser copiado para a pasta Recebidos.")});
+      continue;
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    out.files << fileName(*k);
+  }
+  return out;
+}
+
+// ------------------------------------------------------------ merge
+
+namespace {
+
+// A freight bill as the presence test of the bill pass knows it.
+QString billKey(const QString& number, const QString& shipper, const QString& sentAs, const QString& date) {
+  return QStringList{number, shipper, sentAs, date}.join(QChar(0x1f)).toCaseFolded();
+}
+
+struct Pass {
+  Kind kind;
+  Database db;
+  int added = 0;
+};
+
+// Customers: one is present when a local customer has the same name.
+void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
+  qint64 next = CustomerData::nextCode(p.db).toLongLong();
+  const QStringList cols = customerColumns();
+  const QString sql = insertSql(QStringLiteral("main.CADA"), cols);
+  while (!rs.isEOF()) {
+    ++read;
+    if (progress) progress(read);
+    const QString name = rs[QStringLiteral("A1")].text();
+    if (!p.db.scalar(QStringLiteral("SELECT 1 FROM main.CADA WHERE A1 = ? LIMIT 1"), {name}).isValid()) {
+      Params values{Keys::format(next++, 4)};
+      for (int i = 1; i < cols.size(); ++i) values.emplace_back(rs[cols[i]].text().isNull() ? QStringLiteral("")
+                                                                                             : rs[cols[i]].text());
+      p.db.Execute(sql, values);
+      ++p.added;
+    }
+    rs.MoveNext();
+  }
+}
+
+// Freight bills: a received bill is present when
+//  - an earlier merge added it: a local bill keeps its shipper followed by
+//    " - " and its number at the sender, that number in C62, and its date;
+//  - it is one of this installation's own, sent back in its own exchange
+//    file: same number, shipper and date;
+//  - it is one of this installation's own that another installation had
+//    merged and now sends back: its shipper ends in " - " and its C62, and
+//    a local bill has that number, the shipper before it and the date.
+void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
+  QSet<QString> merged, own;
+  {
+    RecordSet local = p.db.OpenRecordset(QStringLiteral("SELECT C3, C6, C62, c2 FROM main.conhe"));
+    while (!local.isEOF()) {
+      const QString c3 = local[QStringLiteral("C3")].text(), c6 = local[QStringLiteral("C6")].text(),
+                    c62 = local[QStringLiteral("C62")].text(), c2 = local[QStringLiteral("c2")].text();
+      own.insert(billKey(c3, c6, QString(), c2));
+      merged.insert(billKey(QString(), c6, c62, c2));
+      local.MoveNext();
+    }
+  }
+  qint64 next = FreightData::nextNumber().toLongLong();
+  const QStringList cols = billColumns();
+  const QString sql = insertSql(QStringLiteral("main.conhe"), cols);
+  const QString sep = QStringLiteral(" - ");
+  while (!rs.isEOF()) {
+    ++read;
+    if (progress) progress(read);
+    const QString c3 = rs[QStringLiteral("C3")].text(), c6 = rs[QStringLiteral("C6")].text(),
+                  c62 = rs[QStringLiteral("C62")].text(), c2 = rs[QStringLiteral("c2")].text();
+    const QString newShipper = c6 + sep + c3;
+    bool present = merged.contains(billKey(QString(), newShipper, c3, c2)) ||
+                   own.contains(billKey(c3, c6, QString(), c2));
+    if (!present && !c62.isEmpty() && c6.endsWith(sep + c62))
+      present = own.contains(billKey(c62, c6.left(c6.size() - sep.size() - c62.size()), QString(), c2));
+    if (!present) {
+      const QString number = Keys::format(next++, 6);
+      Params values;
+      for (const QString& c : cols) {
+        if (c == QLatin1String("C3")) values.emplace_back(number);
+        else if (c == QLatin1String("C6")) values.emplace_back(newShipper);
+        else if (c == QLatin1String("C62")) values.emplace_back(c3);
+        else values.push_back(storedValue(p.db.columnKind(QStringLiteral("conhe"), c), c, rs[c].text(), rs[c].isNull()));
+      }
+      p.db.Execute(sql, values);
+      merged.insert(billKey(QString(), newShipper, c3, c2));
+      own.insert(billKey(number, newShipper, QString(), c2));
+      ++p.added;
+    }
+    rs.MoveNext();
+  }
+}
+
+// Receivables: one is present when a local account has the same customer,
+// due date and value.
+void mergeReceivables(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
+  qint64 next = LedgerData::nextKey(p.db).toLongLong();
+  const QStringList cols = receivableColumns();
+  const QString sql = insertSql(QStringLiteral("main.CADA"), cols);
+  auto kind = [&](const QString& c) { return p.db.columnKind(QStringLiteral("CADA"), c); };
+  while (!rs.isEOF()) {
+    ++read;
+    if (progress) progress(read);
+    Params values{Param()};
+    for (int i = 1; i < cols.size(); ++i)
+      values.push_back(storedValue(kind(cols[i]), cols[i], rs[cols[i]].text(), false));
+    const Param& due = values[cols.indexOf(QStringLiteral("D3"))];
+    const Param& value = values[cols.indexOf(QStringLiteral("D5"))];
+    const Param& customer = values[cols.indexOf(QStringLiteral("D9"))];
+    if (!p.db.scalar(QStringLiteral("SELECT 1 FROM main.CADA WHERE D9 IS ? AND D3 IS ? AND D5 IS ? LIMIT 1"),
+                     {customer, due, value})
+             .isValid()) {
+      values[0] = Keys::format(next++, 6);
+      p.db.Execute(sql, values);
+      ++p.added;
+    }
+    rs.MoveNext();
+  }
+}
+
+}  // namespace
+
+Merged merge(const QStringList& files, const std::function<void(int)>& progress) {
+  Merged out;
+  for (Kind k : {Kind::Customers, Kind::Bills, Kind::Receivables}) {
+    if (!files.contains(fileName(k), Qt::CaseInsensitive)) continue;
+    const QString path = stagedPath(k);
+    if (!QFileInfo(path).isFile()) continue;
+    if (!inside(path, AppFolder::path())) {
+      out.refused.push_back({fileName(k), QStringLiteral("a pasta Recebidos não está dentro da pasta do programa.")});
+      continue;
+    }
+    const QString reason = checkFile(path, k);
+    if (!reason.isEmpty()) {
+      out.refused.push_back({fileName(k), reason});
+      continue;
+    }
+    const int readBefore = out.read;
+    try {
+      Pass p{k, Database::OpenDatabase(registerFile(k))};
+      p.db.Execute(QStringLiteral("ATTACH DATABASE ? AS rx"), {QFileInfo(path).canonicalFilePath()});
+      {
+        Transaction t(p.db);
+        const QString order = k == Kind::Customers ? QStringLiteral("A1")
+                              : k == Kind::Bills   ? QStringLiteral("c3")
+                                                   : QStringLiteral("codigo");
+        RecordSet rs = p.db.OpenRecordset(
+            QStringLiteral("SELECT %1 FROM rx.%2 ORDER BY %3").arg(selectList(columns(k)), tableName(k), order));
+        if (k == Kind::Customers) mergeCustomers(p, rs, out.read, progress);
+        else if (k == Kind::Bills) mergeBills(p, rs, out.read, progress);
+        else mergeReceivables(p, rs, out.read, progress);
+        rs.Close();
+        t.commit();
+      }
+      if (k == Kind::Customers) out.customers = p.added;
+      else if (k == Kind::Bills) out.bills = p.added;
+      else out.receivables = p.added;
+      out.merged << fileName(k);
+      // Emptied only now that its rows are in: a failure above leaves it
+      // whole for another try. The customers file keeps its rows.
+      if (k != Kind::Customers) {
+        try {
+          p.db.Execute(QStringLiteral("DELETE FROM rx.%1").arg(tableName(k)));
+        } catch (const DbError&) {
+          out.refused.push_back({fileName(k), QStringLiteral("foi incorporado, mas não pôde ser esvaziado.")});
+        }
+      }
+    } catch (const BadValue& e) {
+      out.read = readBefore;
+      out.refused.push_back({fileName(k), e.message});
+    } catch (const DbError& e) {
+      out.read = readBefore;
+      out.refused.push_back({fileName(k), e.isLocked() ? QStringLiteral("o cadastro está em uso; tente de novo.")
+                                                       : QStringLiteral("não pôde ser incorporado.")});
+    }
+  }
+  return out;
+}
+
+}  // namespace ExchangeData

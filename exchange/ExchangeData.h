@@ -1,0 +1,111 @@
+#pragma once
+// The exchange of registers between a head office and its branches, apart
+// from any window: the address list (IL.Mdb), the three exchange files that
+// carry customers, freight bills and receivables (cadanet.MDB, conhenet.MDB,
+// recebenet.MDB), the mails that carry them, and the merge of exchange files
+// received from another installation into this one's registers.
+//
+// Received files never touch a register or the program folder's own
+// exchange files: they are copied under their fixed names into a staging
+// folder inside the program folder, checked there (one table with exactly
+// the exchange columns, nothing else) and merged from there, each file in
+// one transaction of its own, and emptied only after its merge committed.
+#include "shell/data/Database.h"
+#include "shell/data/Row.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace ExchangeData {
+
+enum class Kind { Customers, Bills, Receivables };
+
+// The exchange file of a kind ("cadanet.MDB"), its one table, the register
+// it carries (file and table) and the columns it holds, in writing order.
+QString fileName(Kind k);
+QString tableName(Kind k);
+QString registerFile(Kind k);
+const QStringList& columns(Kind k);
+// The kind of an exchange file by its name, case-blind; none for any other name.
+std::optional<Kind> kindOfFile(const QString& name);
+
+// ---- The address list: A1 the head office, A2 to A9 branches 1 to 8.
+
+inline const QString kAddressFile = QStringLiteral("IL.Mdb");
+// The first row in order of A1; an empty Row when the table has none.
+Row addresses();
+// Stores A1 to A9 of the row (a column the row lacks as empty text) into the
+// first row, or into a new row when the table has none.
+void saveAddresses(const Row& r);
+
+// ---- Building the exchange files.
+
+// Empties the exchange file and fills it with every row of its register, in
+// one transaction: customers and receivables as text (dates dd/mm/yyyy,
+// numbers with a decimal comma, a Null as empty text), freight bills as
+// stored. On a failure nothing changed in the file; throws DbError.
+void rebuild(Kind k);
+
+// ---- The mails of the two sends.
+
+enum class Send {
+  BranchToHead,    // one mail to A1, with customers, bills and receivables
+  HeadToBranches,  // one mail to each of A2, A3, A4 that is not empty, customers and bills
+};
+// The exchange files a send rebuilds, in the order it rebuilds them.
+std::vector<Kind> rebuiltBy(Send s);
+
+struct Outgoing {
+  QString to;
+  QString subject;
+  QString body;
+  QStringList attachments;  // full paths, in order
+};
+// The mails of a send for the addresses as typed (A1 to A9 by column) and
+// the company name.
+std::vector<Outgoing> mails(Send s, const Row& addresses, const QString& company);
+
+// ---- Received files.
+
+// The staging folder received files are merged from ("Recebidos").
+QString stagingFolder();
+
+struct Refused {
+  QString file;    // the name as picked or staged
+  QString reason;  // in the system's words
+};
+
+// Copies the picked files into the staging folder under their exchange
+// names. A file whose name is not one of the exchange files', that is not
+// an exchange file of its kind, or that cannot be copied is refused and
+// nothing of it is staged.
+struct Staged {
+  QStringList files;  // exchange names staged
+  std::vector<Refused> refused;
+};
+Staged stage(const QStringList& picked);
+
+// Why a staged file cannot be merged, or an empty text when it can.
+QString checkFile(const QString& path, Kind k);
+
+struct Merged {
+  int read = 0;  // received rows read, added or not
+  int customers = 0, bills = 0, receivables = 0;  // rows added
+  QStringList merged;  // exchange names merged
+  std::vector<Refused> refused;
+};
+// Merges the staged files: customers into CADA.Mdb, freight bills into
+// conhe.mdb, receivables into recebe.Mdb. Each received row not present is
+// added under a new key of this installation; no register row is changed.
+// A file that fails (refused, locked, a value that is not a date or a
+// number where one is due) adds nothing and stays staged as it was.
+// `files` names the staged exchange files to merge (as stage() gives them);
+// `progress` hears the count of rows read as it climbs.
+Merged merge(const QStringList& files, const std::function<void(int read)>& progress = {});
+
+}  // namespace ExchangeData

@@ -1,0 +1,232 @@
+#include "Maintenance.h"
+
+#include "shell/data/AppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace Maintenance {
+
+namespace {
+
+// A connection of our own, closed when it goes.
+struct Conn {
+  sqlite3* db = nullptr;
+  ~Conn() {
+    if (db) sqlite3_close_v2(db);
+  }
+  bool open(const QString& path, bool create = false) {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK && !create) {
+      // A file the operator may read but not write is still copied.
+      sqlite3_close_v2(db);
+      db = nullptr;
+      rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 100);
+    return rc == SQLITE_OK;
+  }
+  bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+  int code() const { return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN; }
+  // The first column of the first row, as text.
+  QString text(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    QString out;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+  }
+};
+
+bool busy(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// Copies every page of `from` into `to`, waiting a little while another
+// user holds a lock. SQLITE_DONE when complete.
+int runBackup(sqlite3* to, sqlite3* from) {
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+  if (!b) return sqlite3_errcode(to);
+  int rc;
+  int waits = 0;
+  // Steps of a few megabytes: the source is locked only while a step runs.
+  while ((rc = sqlite3_backup_step(b, 1024)) == SQLITE_OK || (busy(rc) && waits++ < 5)) {
+    if (busy(rc)) QThread::msleep(20);
+  }
+  sqlite3_backup_finish(b);
+  return rc;
+}
+
+// The file change counter in the header, raised by every write committed.
+QByteArray changeCounter(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return QByteArray();
+  return f.read(4);
+}
+
+bool isJournal(const QString& name) {
+  for (const char* s : {"-journal", "-wal", "-shm"})
+    if (name.endsWith(QLatin1String(s), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool isDataFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString copyDataFile(const QString& source, const QString& target) {
+  QFile::remove(target);
+  Conn from, to;
+  if (!from.open(source)) return QStringLiteral("não pôde ser aberto");
+  if (!to.open(target, true)) return QStringLiteral("a cópia não pôde ser criada");
+  const int rc = runBackup(to.db, from.db);
+  if (rc == SQLITE_DONE) return QString();
+  return busy(rc) ? QStringLiteral("está em uso por outro usuário") : QStringLiteral("não pôde ser lido");
+}
+
+// ------------------------------------------------------------ backup
+
+QString backupFolderName(const QDate& day) {
+  return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+BackupResult backup(const QDate& day, const std::function<void(int)>& progress) {
+  BackupResult out;
+  const QDir program(AppFolder::path());
+  const QString name = backupFolderName(day);
+  out.folder = program.filePath(name);
+  // Built under a hidden name: never copied, never taken for a backup.
+  const QString work = program.filePath(QLatin1Char('.') + name + QStringLiteral(".parcial"));
+  const QString old = program.filePath(QLatin1Char('.') + name + QStringLiteral(".anterior"));
+  QDir(work).removeRecursively();
+  if (!QDir().mkpath(work)) {
+    out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
+    return out;
+  }
+  const QDir target(work);
+  // Plain files only, straight in the program folder: earlier backups, the
+  // received files and the mail outbox are folders and stay out. A journal
+  // belongs to the open file it sits beside, whose copy is already whole:
+  // copied, it would be played over that copy when the copy is opened.
+  for (const QFileInfo& fi : program.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+    if (isJournal(fi.fileName())) continue;
+    const QString to = target.filePath(fi.fileName());
+    QString why;
+    if (isDataFile(fi.filePath())) {
+      why = copyDataFile(fi.filePath(), to);
+    } else if (!QFile::copy(fi.filePath(), to)) {
+      why = QStringLiteral("não pôde ser copiado");
+    }
+    if (!why.isEmpty()) {
+      out.failed << fi.fileName() + QStringLiteral(": ") + why;
+      continue;
+    }
+    ++out.copied;
+    if (progress) progress(out.copied);
+  }
+  if (!out.failed.isEmpty()) {
+    QDir(work).removeRecursively();
+    return out;
+  }
+  // Only now does the day's earlier backup give way.
+  QDir(old).removeRecursively();
+  QFile::remove(old);
+  const bool hadOld = QFileInfo::exists(out.folder);
+  if (hadOld && !QDir().rename(out.folder, old)) {
+    QDir(work).removeRecursively();
+    out.failed << QStringLiteral("%1: o backup anterior de hoje não pôde ser substituído").arg(name);
+    return out;
+  }
+  if (!QDir().rename(work, out.folder)) {
+    if (hadOld) QDir().rename(old, out.folder);
+    QDir(work).removeRecursively();
+    out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
+    return out;
+  }
+  if (hadOld) {
+    QDir(old).removeRecursively();
+    QFile::remove(old);
+  }
+  return out;
+}
+
+// ------------------------------------------------------------ repair
+
+QStringList dataFiles() {
+  QStringList out;
+  const QDir program(AppFolder::path());
+  for (const QString& n : program.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+    if (n.compare(kScratch, Qt::CaseInsensitive) != 0) out << n;
+  return out;
+}
+
+QString repair(const QString& name) {
+  const QFileInfo fi(AppFolder::file(name));
+  const QString folder = QFileInfo(AppFolder::path()).canonicalFilePath();
+  if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || !fi.isFile() ||
+      fi.isSymLink() || QFileInfo(fi.canonicalPath()).canonicalFilePath() != folder)
+    return QStringLiteral("não é um arquivo da pasta do programa.");
+  if (name.compare(kScratch, Qt::CaseInsensitive) == 0) return QStringLiteral("é o arquivo temporário do reparo.");
+  if (!isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
+  const QString path = fi.canonicalFilePath();
+  const QString scratch = QDir(folder).filePath(kScratch);
+  // A scratch file left by an interrupted repair would only be in the way.
+  QFile::remove(AppFolder::file(kScratch));
+
+  QString why;
+  {
+    // A read lock held from the compaction to the check: nobody commits a
+    // change into the file meanwhile, so the checked copy is its content.
+    Conn hold;
+    if (!hold.open(path) || !hold.exec("BEGIN") || hold.text("SELECT count(*) FROM sqlite_master").isNull())
+      return busy(hold.code()) ? QStringLiteral("está em uso por outro usuário.")
+                               : QStringLiteral("não pôde ser aberto.");
+    const QByteArray before = changeCounter(path);
+    {
+      Conn from;
+      sqlite3_stmt* st = nullptr;
+      const QByteArray to = scratch.toUtf8();
+      bool done = from.open(path) && sqlite3_prepare_v2(from.db, "VACUUM INTO ?", -1, &st, nullptr) == SQLITE_OK &&
+                  sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT) == SQLITE_OK &&
+                  sqlite3_step(st) == SQLITE_DONE;
+      sqlite3_finalize(st);
+      if (!done) why = QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
+    }
+    if (why.isEmpty()) {
+      Conn check;
+      if (!check.open(scratch) || check.text("PRAGMA integrity_check") != QLatin1String("ok"))
+        why = QStringLiteral("a cópia compactada não passou na verificação; o arquivo ficou como estava.");
+    }
+    hold.exec("COMMIT");
+    if (why.isEmpty() && changeCounter(path) != before)
+      why = QStringLiteral("foi alterado durante o reparo; ficou como estava.");
+  }
+  if (why.isEmpty()) {
+    // Written back into the same file, so another window or operator that
+    // keeps it open goes on with the compacted file, not with a file that
+    // has left the folder.
+    Conn from, into;
+    if (!from.open(scratch) || !into.open(path)) {
+      why = QStringLiteral("não pôde ser aberto.");
+    } else {
+      const int rc = runBackup(into.db, from.db);
+      if (rc != SQLITE_DONE)
+        why = busy(rc) ? QStringLiteral("está em uso por outro usuário; ficou como estava.")
+                       : QStringLiteral("não pôde ser regravado.");
+    }
+  }
+  QFile::remove(scratch);
+  return why;
+}
+
+}  // namespace Maintenance

@@ -1,0 +1,182 @@
+#include "exchange/ATU.h"
+#include "exchange/AUTO.h"
+#include "exchange/REPARA.h"
+#include "shell/ModuleTable.h"
+#include "shell/data/AppFolder.h"
+#include "shell/testsupport/FormTesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using formtest::click;
+using formtest::retype;
+using formtest::settle;
+
+namespace {
+
+class ExchangeForms : public FormTest {
+ protected:
+  void TearDown() override {
+    ATU::filePicker() = saved;
+    FormTest::TearDown();
+  }
+  std::function<QStringList(QWidget*)> saved = ATU::filePicker();
+};
+
+TEST_F(ExchangeForms, BackupCountsOnAcrossRunsAndOpensTheFolderOnYes) {
+  Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(23, 59)));
+  AUTO* f = formtest::show<AUTO>();
+  EXPECT_EQ(f->windowTitle(), "Backup");
+  EXPECT_EQ(f->Text1->text(), "05/03/2024");
+  EXPECT_EQ(f->QTDE->text(), "");
+  const int files = QDir(folder.path()).entryList(QDir::Files).size();
+
+  // Started after midnight: the folder bears the new day.
+  Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(0, 1)));
+  testSeam().answers = {Answer::Ok, Answer::Yes};
+  click(f->Command1);
+  const QString day = QDir(folder.path()).filePath("Backup 06.03.2024");
+  EXPECT_EQ(f->QTDE->text(), QString::number(files));
+  EXPECT_EQ(f->Label4->text(), day);
+  ASSERT_EQ(testSeam().messages.size(), 2u);
+  EXPECT_TRUE(testSeam().messages[0].text.startsWith(QString::fromUtf8("Operação realizada com sucesso.\r\nBackup realizado")));
+  EXPECT_EQ(testSeam().messages[1].text, "Deseja abrir a pasta de backup de hoje?");
+  EXPECT_EQ(testSeam().paths, QStringList({day}));
+  EXPECT_EQ(f->Text1->text(), "05/03/2024");
+
+  testSeam().clear();
+  testSeam().answers = {Answer::Ok, Answer::No};
+  click(f->Command1);
+  EXPECT_EQ(f->QTDE->text(), QString::number(2 * files));
+  EXPECT_TRUE(testSeam().paths.isEmpty());
+  EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), files);
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(ExchangeForms, RepairAsksWithTheCountSkipsNatuAndListsWhatItRepaired) {
+  folder.write("NATU.MDB", "");
+  Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+  REPARA* f = formtest::show<REPARA>();
+  EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Manutenção"));
+  const int n = f->File1->count();
+  ASSERT_GT(n, 2);
+  for (int i = 0; i < n; ++i) EXPECT_TRUE(f->File1->item(i)->text().endsWith(".mdb", Qt::CaseInsensitive));
+
+  click(f->Command3);  // answered No
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList({QStringLiteral("Deseja reparar os %1 Bancos de Dados existentes?").arg(n)}));
+  EXPECT_EQ(f->List1->count(), 0);
+
+  testSeam().clear();
+  testSeam().answers = {Answer::Yes};
+  click(f->Command3);
+  // NATU.MDB is skipped; it is no data file either, so nothing failed.
+  EXPECT_EQ(testSeam().lastMessage(), QString::fromUtf8("Operação realizada com sucesso."));
+  EXPECT_EQ(f->List1->count(), n - 1);
+  EXPECT_TRUE(f->List1->findItems("NATU.MDB", Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(f->A2->text(), "15/03/2024");
+
+  // A double click with nothing selected, then on a file.
+  testSeam().clear();
+  f->File1->setCurrentRow(-1);
+  f->File1->clearSelection();
+  f->reparaSelecionado();
+  EXPECT_EQ(testSeam().lastMessage(), "Selecione o Banco de dados a ser reparado.");
+  EXPECT_EQ(f->List1->count(), n - 1);
+  f->File1->setCurrentRow(f->File1->row(f->File1->findItems("CADA.Mdb", Qt::MatchExactly).value(0)));
+  f->reparaSelecionado();
+  EXPECT_EQ(testSeam().lastMessage(), "Banco de Dados reparado com sucesso.");
+  EXPECT_EQ(f->List1->count(), n);  // added to the names of the run before
+}
+
+TEST_F(ExchangeForms, TheAddressesAreKeptAndTheSendsMailWhatTheBoxesHold) {
+  ATU* f = formtest::show<ATU>();
+  EXPECT_EQ(f->windowTitle(), "Atualizador");
+  EXPECT_EQ(f->E1->text(), "");
+
+  // The branch send needs the head office's address.
+  click(f->Command1);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Primeiro digite o e-mail da matriz."}));
+  EXPECT_TRUE(f->E1->hasFocus());
+  EXPECT_TRUE(testSeam().mails.empty());
+
+  retype(f->E1, "matriz@trans.com");
+  retype(f->E2, "filial1@trans.com");
+  retype(f->E4, "filial3@trans.com");
+  retype(f->E9, "filial8@trans.com");
+  testSeam().clear();
+  f->menu->actions()[0]->menu()->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("Operação realizada.")}));
+  Database il = folder.open("IL.Mdb");
+  EXPECT_EQ(il.scalar("SELECT count(*) FROM IL").toInt(), 1);
+  EXPECT_EQ(il.scalar("SELECT A1 || '|' || A2 || '|' || quote(A3) || '|' || A9 FROM IL").toString(),
+            "matriz@trans.com|filial1@trans.com|''|filial8@trans.com");
+
+  folder.open("C15.Mdb").Execute("UPDATE C15 SET NOME = 'TRANSPORTES ANA'");
+  folder.open("CADA.Mdb").Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0001', 'CLIENTE UM')");
+  testSeam().clear();
+  click(f->Command2);
+  ASSERT_EQ(testSeam().mails.size(), 2u);
+  EXPECT_EQ(testSeam().mails[0].to, QStringList({"filial1@trans.com"}));
+  EXPECT_EQ(testSeam().mails[1].to, QStringList({"filial3@trans.com"}));
+  for (const MailMessage& m : testSeam().mails) {
+    EXPECT_EQ(m.subject, QString::fromUtf8("Atualização Matriz - TRANSPORTES ANA"));
+    EXPECT_EQ(m.body, " ");
+    EXPECT_EQ(m.attachments, QStringList({folder.file("cadanet.MDB"), folder.file("conhenet.MDB")}));
+  }
+  EXPECT_EQ(testSeam().lastMessage(), "E-mail enviado para: filial1@trans.com, filial3@trans.com");
+  EXPECT_EQ(folder.open("cadanet.MDB").scalar("SELECT A1 FROM cada").toString(), "CLIENTE UM");
+
+  testSeam().clear();
+  click(f->Command1);
+  ASSERT_EQ(testSeam().mails.size(), 1u);
+  EXPECT_EQ(testSeam().mails[0].to, QStringList({"matriz@trans.com"}));
+  EXPECT_EQ(testSeam().mails[0].subject, QString::fromUtf8("Atualização filial/matriz - TRANSPORTES ANA"));
+  EXPECT_EQ(testSeam().mails[0].attachments.size(), 3);
+}
+
+TEST_F(ExchangeForms, AMergeShowsItsCountApartFromTheAddressesAndABuildThatFailsSendsNothing) {
+  // Received: this folder's own customers file with one customer more.
+  folder.open("cadanet.MDB").Execute("INSERT INTO cada (CODIGO, A1) VALUES ('0005', 'RECEBIDO')");
+  QTemporaryDir received;
+  const QString picked = QDir(received.path()).filePath("cadanet.MDB");
+  QFile::copy(folder.file("cadanet.MDB"), picked);
+  ATU::filePicker() = [&](QWidget*) { return QStringList{picked, folder.file("CADA.Mdb")}; };
+  ATU* f = formtest::show<ATU>();
+  retype(f->E9, "filial8@trans.com");
+  click(f->Command3);
+  EXPECT_EQ(f->QTDE->text(), "1");
+  EXPECT_EQ(f->E9->text(), "filial8@trans.com");
+  EXPECT_TRUE(testSeam().lastMessage().startsWith(QString::fromUtf8("Atualização realizada em parte.\r\nClientes incluídos: 1")))
+      << testSeam().lastMessage().toStdString();
+  EXPECT_TRUE(testSeam().lastMessage().contains("CADA.Mdb: "));
+  EXPECT_EQ(folder.open("CADA.Mdb").scalar("SELECT CODIGO || A1 FROM CADA").toString(), "0001RECEBIDO");
+
+  // An exchange file that cannot be built stops the send before any mail.
+  folder.remove("conhenet.MDB");
+  retype(f->E2, "filial1@trans.com");
+  testSeam().clear();
+  click(f->Command2);
+  EXPECT_TRUE(testSeam().mails.empty());
+  EXPECT_EQ(testSeam().lastMessage(), QString::fromUtf8("Operação não realizada. O arquivo conhenet.MDB não pôde ser "
+                                                        "preparado; nenhum e-mail foi enviado."));
+}
+
+TEST_F(ExchangeForms, TheBackupEntryOfTheMenuIsEnabled) {
+  for (const ModuleEntry& e : moduleTable()) {
+    if (QString::fromLatin1(e.form) == "AUTO") {
+      EXPECT_TRUE(isAvailable(e)) << e.menuItem;
+    }
+    if (QString::fromLatin1(e.fallback) == "REPARA") {
+      EXPECT_TRUE(Forms::has("REPARA"));
+    }
+  }
+  EXPECT_TRUE(Forms::has("ATU"));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "exchange/Maintenance.h"
+#include "shell/data/AppFolder.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QDate kDay(2024, 3, 5);
+
+QByteArray bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList namesIn(const QString& dir, QDir::Filters filters = QDir::Files) {
+  return QDir(dir).entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+int rows(const QString& path, const char* table) {
+  Database db = Database::openPath(path);
+  return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
+}
+
+QString integrity(const QString& path) {
+  return Database::openPath(path).scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
+void addCustomers(const Database& db, int from, int count) {
+  Transaction t(db);
+  for (int i = from; i < from + count; ++i)
+    db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A36) VALUES (?, ?, ?)"),
+               {QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("CLIENTE %1").arg(i),
+                QString(400, QLatin1Char('x'))});
+  t.commit();
+}
+
+class Maintenance_ : public ::testing::Test {
+ protected:
+  ProgramFolder folder;
+  QString backupDir() const { return QDir(folder.path()).filePath(QStringLiteral("Backup 05.03.2024")); }
+};
+
+TEST_F(Maintenance_, BackupCopiesThePlainFilesAndAnOpenDatabaseAsCommitted) {
+  // What must stay out: an earlier backup, received files, a journal.
+  QDir(folder.path()).mkpath(QStringLiteral("Backup 04.03.2024"));
+  folder.write(QStringLiteral("Backup 04.03.2024/site.txt"), "ontem");
+  QDir(folder.path()).mkpath(QStringLiteral("Recebidos"));
+  folder.write(QStringLiteral("Recebidos/cadanet.MDB"), "x");
+  folder.write(QStringLiteral("semdados.Mdb-journal"), "not ours to copy");
+
+  // A window keeps the customers open in the middle of a write.
+  Database open = folder.open(QStringLiteral("CADA.Mdb"));
+  addCustomers(open, 1, 3);
+  open.BeginTrans();
+  open.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('0099', 'AINDA NÃO GRAVADO')"));
+
+  std::vector<int> seen;
+  const Maintenance::BackupResult r = Maintenance::backup(kDay, [&](int n) { seen.push_back(n); });
+  open.Rollback();
+
+  ASSERT_TRUE(r.ok()) << r.failed.join('\n').toStdString();
+  EXPECT_EQ(r.folder, backupDir());
+  QStringList expected = namesIn(folder.path());
+  expected.removeAll(QStringLiteral("semdados.Mdb-journal"));
+  EXPECT_EQ(namesIn(backupDir()), expected);
+  EXPECT_TRUE(namesIn(backupDir(), QDir::Dirs).isEmpty());
+  EXPECT_EQ(r.copied, expected.size());
+  ASSERT_EQ(static_cast<int>(seen.size()), r.copied);
+  EXPECT_EQ(seen.back(), r.copied);
+
+  const QString copy = QDir(backupDir()).filePath(QStringLiteral("CADA.Mdb"));
+  EXPECT_EQ(integrity(copy), "ok");
+  EXPECT_EQ(rows(copy, "CADA"), 3);  // the committed state, not the open write
+  EXPECT_EQ(bytes(QDir(backupDir()).filePath(QStringLiteral("site.txt"))), bytes(folder.file("site.txt")));
+  EXPECT_EQ(bytes(QDir(folder.path()).filePath(QStringLiteral("Backup 04.03.2024/site.txt"))), "ontem");
+  EXPECT_EQ(namesIn(folder.path(), QDir::Dirs),
+            QStringList({"Backup 04.03.2024", "Backup 05.03.2024", "Recebidos"}));
+}
+
+TEST_F(Maintenance_, ASecondBackupOfTheDayReplacesTheFirstOnlyWhenItIsComplete) {
+  folder.write(QStringLiteral("primeiro.txt"), "1");
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  folder.remove(QStringLiteral("primeiro.txt"));
+  folder.write(QStringLiteral("segundo.txt"), "2");
+  const auto second = Maintenance::backup(kDay);
+  ASSERT_TRUE(second.ok());
+  EXPECT_EQ(namesIn(backupDir()), namesIn(folder.path()));
+  EXPECT_FALSE(namesIn(backupDir()).contains("primeiro.txt"));
+
+  // A third run that cannot copy a file held by another user: it fails,
+  // names the file, and the second backup stays whole.
+  folder.write(QStringLiteral("terceiro.txt"), "3");
+  Database locked = folder.open(QStringLiteral("conhe.mdb"));
+  locked.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  locked.Execute(QStringLiteral("DELETE FROM conhe"));
+  const auto third = Maintenance::backup(kDay);
+  locked.Rollback();
+  EXPECT_FALSE(third.ok());
+  ASSERT_EQ(third.failed.size(), 1);
+  EXPECT_TRUE(third.failed[0].startsWith("conhe.mdb: ")) << third.failed[0].toStdString();
+  EXPECT_TRUE(namesIn(backupDir()).contains("segundo.txt"));
+  EXPECT_FALSE(namesIn(backupDir()).contains("terceiro.txt"));
+  EXPECT_EQ(namesIn(folder.path(), QDir::Dirs), QStringList({"Backup 05.03.2024"}));  // nothing half-made left
+}
+
+TEST_F(Maintenance_, RepairCompactsInPlaceWhileAnotherWindowKeepsTheFileOpen) {
+  Database keep = folder.open(QStringLiteral("CADA.Mdb"));
+  addCustomers(keep, 1, 2000);
+  keep.Execute(QStringLiteral("DELETE FROM CADA WHERE CAST(CODIGO AS INTEGER) > 10"));
+  const QString path = folder.file("CADA.Mdb");
+  const qint64 before = QFileInfo(path).size();
+
+  EXPECT_EQ(Maintenance::repair(QStringLiteral("cada.mdb")), "");
+  EXPECT_LT(QFileInfo(path).size(), before / 4);
+  EXPECT_EQ(integrity(path), "ok");
+  EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
+  // The window that kept it open reads and writes the compacted file.
+  EXPECT_EQ(keep.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt(), 10);
+  keep.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('0011', 'NOVO')"));
+  EXPECT_EQ(rows(path, "CADA"), 11);
+}
+
+TEST_F(Maintenance_, ADamagedFileIsReportedAndLeftAsItWas) {
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 500);
+  QFile::copy(folder.file("CADA.Mdb"), QDir(folder.path()).filePath(QStringLiteral("dano.Mdb")));
+  const QString path = folder.file("dano.Mdb");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4096 * 3);
+    f.write(QByteArray(4096 * 4, '\x5a'));
+  }
+  const QByteArray damaged = bytes(path);
+  const QString why = Maintenance::repair(QStringLiteral("dano.Mdb"));
+  EXPECT_FALSE(why.isEmpty());
+  EXPECT_EQ(bytes(path), damaged);
+  EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
+  // The sound file beside it is repaired as usual.
+  EXPECT_EQ(Maintenance::repair(QStringLiteral("CADA.Mdb")), "");
+  EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 500);
+}
+
+TEST_F(Maintenance_, RepairRefusesWhatIsNoDataFileOfTheFolderAndAFileBeingWritten) {
+  const QByteArray site = bytes(folder.file("site.txt"));
+  for (const char* name : {"../CADA.Mdb", "/etc/passwd", "site.txt", "nada.Mdb", "TMPZ.Mdb"})
+    EXPECT_FALSE(Maintenance::repair(QString::fromUtf8(name)).isEmpty()) << name;
+  EXPECT_EQ(bytes(folder.file("site.txt")), site);
+
+  // Another user in the middle of a write: skipped, the write goes on.
+  Database writer = folder.open(QStringLiteral("CADA.Mdb"));
+  writer.BeginTrans();
+  writer.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('0001', 'EM GRAVAÇÃO')"));
+  EXPECT_FALSE(Maintenance::repair(QStringLiteral("CADA.Mdb")).isEmpty());
+  writer.CommitTrans();
+  EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 1);
+  EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
+}
+
+TEST_F(Maintenance_, TheFileListHoldsTheDataFilesAndAStaleScratchFileIsCleared) {
+  folder.write(QStringLiteral("TMPZ.Mdb"), "left by a repair that stopped");
+  folder.write(QStringLiteral("natu.mdb"), "");
+  const QStringList files = Maintenance::dataFiles();
+  EXPECT_TRUE(files.contains("CADA.Mdb"));
+  EXPECT_TRUE(files.contains("conhe.mdb"));
+  EXPECT_TRUE(files.contains("natu.mdb"));
+  EXPECT_FALSE(files.contains("TMPZ.Mdb"));
+  EXPECT_FALSE(files.contains("site.txt"));
+  EXPECT_EQ(Maintenance::repair(QStringLiteral("C15.Mdb")), "");
+  EXPECT_FALSE(QFileInfo::exists(folder.file("TMPZ.Mdb")));
+}
+
+}  // namespace

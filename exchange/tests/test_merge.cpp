@@ -1,0 +1,317 @@
+#include "exchange/ExchangeData.h"
+#include "shell/data/AppFolder.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ExchangeData;
+
+namespace {
+
+// Two installations: a branch that sends and the head office that merges,
+// each with its own program folder; the mail is a folder of its own.
+class Merge : public ::testing::Test {
+ protected:
+  ProgramFolder branch;
+  ProgramFolder head;  // made last: the program folder while a test runs
+  QTemporaryDir mail;
+
+  void at(const ProgramFolder& f) { AppFolder::setPath(f.path()); }
+  Database db(const QString& file) { return Database::OpenDatabase(file); }
+  QString mailed(Kind k) const { return QDir(mail.path()).filePath(fileName(k)); }
+  QStringList allMailed() const { return {mailed(Kind::Customers), mailed(Kind::Bills), mailed(Kind::Receivables)}; }
+
+  static void customer(Database d, const QString& code, const QString& name, const QString& city) {
+    d.Execute("INSERT INTO CADA (CODIGO, A1, A2, A11, A33) VALUES (?, ?, ?, ?, 'NÃO VIAJA')",
+              {code, name, "apelido " + code, city});
+  }
+  static void bill(Database d, const QString& number, const QString& shipper, const QString& date,
+                   const QString& total) {
+    d.Execute("INSERT INTO conhe (C3, c1, c2, C6, text8, C62) VALUES (?, 'EMITIDA', ?, ?, ?, 'PALETE')",
+              {number, QDate::fromString(date, "dd/MM/yyyy"), shipper, *Money::parse(total)});
+  }
+  static void receivable(Database d, const QString& key, const QString& customer, const QDate& due,
+                         const QString& value, const QString& state) {
+    d.Execute("INSERT INTO CADA (CODIGO, D1, D2, D3, D4, D5, D9, BX, G1) VALUES (?, 'Receber', ?, ?, 77, ?, ?, ?, 'x')",
+              {key, QDate(2024, 3, 1), due, *Money::parse(value), customer, state});
+  }
+
+  // The branch's registers, rebuilt into its exchange files and mailed.
+  void branchSends() {
+    at(branch);
+    customer(db("CADA.Mdb"), "0001", "ANA TRANSPORTES", "CAMPINAS");
+    customer(db("CADA.Mdb"), "0002", "JOSÉ D'ÁVILA", "SANTOS");
+    customer(db("CADA.Mdb"), "0003", "BETO", "SOROCABA");
+    bill(db("conhe.mdb"), "000001", "ANA TRANSPORTES", "15/03/2024", "1275,5");
+    bill(db("conhe.mdb"), "000002", "BETO", "16/03/2024", "80");
+    receivable(db("recebe.Mdb"), "000001", "ANA TRANSPORTES", QDate(2024, 3, 15), "150,5", "A");
+    receivable(db("recebe.Mdb"), "000002", "BETO", QDate(2024, 4, 1), "99,99", "F");
+    for (Kind k : rebuiltBy(Send::BranchToHead)) rebuild(k);
+    for (Kind k : {Kind::Customers, Kind::Bills, Kind::Receivables})
+      QFile::copy(AppFolder::file(fileName(k)), mailed(k));
+    at(head);
+  }
+  void headHasItsOwn() {
+    customer(db("CADA.Mdb"), "0007", "ana transportes", "JUNDIAÍ");
+    for (int i = 1; i <= 10; ++i)
+      bill(db("conhe.mdb"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), "LOCAL", "01/03/2024", "10");
+    receivable(db("recebe.Mdb"), "000003", "ANA TRANSPORTES", QDate(2024, 3, 15), "150,50", "A");
+  }
+  int count(const QString& file, const QString& table) {
+    return db(file).scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+  }
+  // Every register row as text, to see that nothing changed.
+  QString dump(const QString& file, const QString& table) {
+    RecordSet rs = db(file).OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    QStringList out;
+    while (!rs.isEOF()) {
+      for (int i = 0; i < rs.fieldCount(); ++i) out << rs[i].text();
+      rs.MoveNext();
+    }
+    return out.join('|');
+  }
+  QString registers() {
+    return dump("CADA.Mdb", "CADA") + "#" + dump("conhe.mdb", "conhe") + "#" + dump("recebe.Mdb", "CADA");
+  }
+  Merged stageAndMerge(const QStringList& picked, std::vector<int>* seen = nullptr) {
+    const Staged s = stage(picked);
+    EXPECT_TRUE(s.refused.empty()) << s.refused[0].file.toStdString() << ": " << s.refused[0].reason.toStdString();
+    return merge(s.files, [&](int n) { if (seen) seen->push_back(n); });
+  }
+};
+
+TEST_F(Merge, ABranchsRegistersArriveUnderNewKeysAndNothingLocalChanges) {
+  branchSends();
+  headHasItsOwn();
+  const QString localCustomer = dump("CADA.Mdb", "CADA");
+  std::vector<int> seen;
+  const Merged m = stageAndMerge(allMailed(), &seen);
+  ASSERT_TRUE(m.refused.empty()) << m.refused[0].reason.toStdString();
+  EXPECT_EQ(m.read, 3 + 2 + 2);
+  EXPECT_EQ(seen, std::vector<int>({1, 2, 3, 4, 5, 6, 7}));
+
+  // Customers: "ANA TRANSPORTES" is the local "ana transportes", untouched;
+  // the other two get the next codes in name order.
+  EXPECT_EQ(m.customers, 2);
+  EXPECT_TRUE(dump("CADA.Mdb", "CADA").startsWith(localCustomer));
+  RecordSet c = db("CADA.Mdb").OpenRecordset("SELECT CODIGO, A1, A2, A11, A33 FROM CADA ORDER BY CODIGO");
+  QStringList got;
+  while (!c.isEOF()) {
+    got << c["CODIGO"].text() + " " + c["A1"].text() + " " + c["A11"].text() + " " + c["A33"].text() + ".";
+    c.MoveNext();
+  }
+  EXPECT_EQ(got, QStringList({QString::fromUtf8("0007 ana transportes JUNDIAÍ NÃO VIAJA."), "0008 BETO SOROCABA .",
+                              QString::fromUtf8("0009 JOSÉ D'ÁVILA SANTOS .")}));
+
+  // Bills: new numbers, the sender's number after the shipper and in C62,
+  // date and total as sent.
+  EXPECT_EQ(m.bills, 2);
+  RecordSet b = db("conhe.mdb").OpenRecordset("SELECT * FROM conhe WHERE CAST(C3 AS INTEGER) > 10 ORDER BY C3");
+  ASSERT_FALSE(b.isEOF());
+  EXPECT_EQ(b["C3"].text(), "000011");
+  EXPECT_EQ(b["C6"].text(), "ANA TRANSPORTES - 000001");
+  EXPECT_EQ(b["C62"].text(), "000001");
+  EXPECT_EQ(b["c2"].date(), QDate(2024, 3, 15));
+  EXPECT_EQ(b["text8"].money(), *Money::parse("1275,5"));
+  EXPECT_EQ(b["c1"].text(), "EMITIDA");
+  b.MoveNext();
+  EXPECT_EQ(b["C3"].text(), "000012");
+  EXPECT_EQ(b["C6"].text(), "BETO - 000002");
+
+  // Receivables: ANA's 150,50 due 15/03 is already here; BETO's arrives
+  // with its date and value parsed from the text.
+  EXPECT_EQ(m.receivables, 1);
+  RecordSet r = db("recebe.Mdb").OpenRecordset("SELECT * FROM CADA WHERE CODIGO = '000004'");
+  ASSERT_FALSE(r.isEOF());
+  EXPECT_EQ(r["D9"].text(), "BETO");
+  EXPECT_EQ(r["D3"].date(), QDate(2024, 4, 1));
+  EXPECT_EQ(r["D5"].money(), *Money::parse("99,99"));
+  EXPECT_EQ(r["D4"].toInt(), 77);
+  EXPECT_EQ(r["BX"].text(), "F");
+  EXPECT_TRUE(r["G1"].isNull());  // not carried
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 2);
+
+  // The staged bills and receivables are emptied, the customers kept; the
+  // mailed files and this folder's own exchange files are untouched.
+  const QString staged = stagingFolder();
+  EXPECT_EQ(Database::openPath(QDir(staged).filePath("conhenet.MDB")).scalar("SELECT count(*) FROM conhe").toInt(), 0);
+  EXPECT_EQ(Database::openPath(QDir(staged).filePath("recebenet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 0);
+  EXPECT_EQ(Database::openPath(QDir(staged).filePath("cadanet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 3);
+  EXPECT_EQ(Database::openPath(mailed(Kind::Bills)).scalar("SELECT count(*) FROM conhe").toInt(), 2);
+  EXPECT_EQ(count("conhenet.MDB", "conhe"), 0);
+}
+
+TEST_F(Merge, MergingTheSameFilesAgainOrThisInstallationsOwnAddsNothing) {
+  branchSends();
+  headHasItsOwn();
+  stageAndMerge(allMailed());
+  const QString after = registers();
+
+  const Merged again = stageAndMerge(allMailed());
+  EXPECT_EQ(again.read, 7);
+  EXPECT_EQ(again.customers + again.bills + again.receivables, 0);
+
+  // The head office's own files, rebuilt and merged back.
+  for (Kind k : {Kind::Customers, Kind::Bills, Kind::Receivables}) rebuild(k);
+  const Merged own = stageAndMerge({AppFolder::file("cadanet.MDB"), AppFolder::file("conhenet.MDB"),
+                                    AppFolder::file("recebenet.MDB")});
+  EXPECT_EQ(own.customers + own.bills + own.receivables, 0);
+  EXPECT_EQ(registers(), after);
+
+  // The branch merges what the head office sends back, bills it first had
+  // from the branch among them: its own bills are recognised.
+  for (Kind k : rebuiltBy(Send::HeadToBranches)) rebuild(k);
+  const QStringList fromHead{AppFolder::file("cadanet.MDB"), AppFolder::file("conhenet.MDB")};
+  QTemporaryDir back;
+  QStringList copies;
+  for (const QString& f : fromHead) {
+    copies << QDir(back.path()).filePath(QFileInfo(f).fileName());
+    QFile::copy(f, copies.back());
+  }
+  at(branch);
+  const Merged returned = stageAndMerge(copies);
+  EXPECT_EQ(returned.bills, 10);  // the head office's ten, not the branch's own two
+  EXPECT_EQ(count("conhe.mdb", "conhe"), 12);
+  EXPECT_EQ(returned.customers, 0);  // "ana transportes" is ANA TRANSPORTES
+}
+
+TEST_F(Merge, TwoEqualRowsInOneFileAreAddedOnce) {
+  at(branch);
+  customer(db("CADA.Mdb"), "0001", "CARLOS", "");
+  customer(db("CADA.Mdb"), "0002", "carlos", "");
+  rebuild(Kind::Customers);
+  QFile::copy(AppFolder::file("cadanet.MDB"), mailed(Kind::Customers));
+  at(head);
+  const Merged m = stageAndMerge({mailed(Kind::Customers)});
+  EXPECT_EQ(m.customers, 1);
+  EXPECT_EQ(db("CADA.Mdb").scalar("SELECT CODIGO FROM CADA").toString(), "0001");
+}
+
+// A file the merge must refuse, with nothing changed anywhere.
+struct Hostile {
+  const char* what;
+  std::function<QStringList(Merge&)> make;  // the picked files
+};
+
+TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
+  branchSends();
+  headHasItsOwn();
+  const QString before = registers();
+  QTemporaryDir outside;
+  const std::vector<Hostile> cases = {
+      {"a file of another table", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("cadanet.MDB");
+         Database::openPath(p, true).Execute("CREATE TABLE outra (A1 TEXT)");
+         return QStringList{p};
+       }},
+      {"the table with a column more", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("recebenet.MDB");
+         QFile::copy(mailed(Kind::Receivables), p);
+         Database::openPath(p).Execute("ALTER TABLE cada ADD COLUMN G1 TEXT");
+         return QStringList{p};
+       }},
+      {"a trigger beside the table", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("conhenet.MDB");
+         QFile::copy(mailed(Kind::Bills), p);
+         Database::openPath(p).Execute("CREATE TRIGGER t AFTER DELETE ON conhe BEGIN SELECT 1; END");
+         return QStringList{p};
+       }},
+      {"a register's own name", [&](Merge&) { return QStringList{head.file("CADA.Mdb"), branch.path() + "/conhe.mdb"}; }},
+      {"a register linked under an exchange name", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("cadanet.MDB");
+         QFile::link(head.file("CADA.Mdb"), p);
+         return QStringList{p};
+       }},
+      {"no database at all", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("recebenet.MDB");
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+         f.write("D9;D3;D5\nANA;15/03/2024;1\n");
+         return QStringList{p};
+       }},
+      {"a date that is none", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("recebenet.MDB");
+         QFile::copy(mailed(Kind::Receivables), p);
+         Database::openPath(p).Execute("UPDATE cada SET D3 = '31/02/2024' WHERE D9 = 'BETO'");
+         return QStringList{p};
+       }},
+      {"a staging folder that leads outside", [&](Merge&) {
+         QDir(stagingFolder()).removeRecursively();
+         QFile::link(outside.path(), stagingFolder());
+         return allMailed();
+       }},
+  };
+  for (const Hostile& h : cases) {
+    SCOPED_TRACE(h.what);
+    QDir(outside.path()).removeRecursively();
+    QDir().mkpath(outside.path());
+    QFile::remove(stagingFolder());
+    QDir(stagingFolder()).removeRecursively();
+    const QStringList picked = h.make(*this);
+    const Staged s = stage(picked);
+    const Merged m = merge(s.files);
+    EXPECT_EQ(s.refused.size() + m.refused.size(), static_cast<size_t>(picked.size()));
+    for (const auto& r : s.refused) EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_EQ(m.customers + m.bills + m.receivables, 0);
+    EXPECT_EQ(registers(), before);
+    QStringList outsideNow = QDir(outside.path()).entryList(QDir::Files);
+    for (const QString& p : picked) outsideNow.removeAll(QFileInfo(p).fileName());
+    EXPECT_TRUE(outsideNow.isEmpty()) << outsideNow.join(',').toStdString();  // nothing written outside
+  }
+  // The refused date leaves the staged file whole, for the operator to see.
+  QFile::remove(stagingFolder());
+  QDir(stagingFolder()).removeRecursively();
+  const QString p = QDir(outside.path()).filePath("recebenet.MDB");
+  QFile::remove(p);
+  QFile::copy(mailed(Kind::Receivables), p);
+  Database::openPath(p).Execute("UPDATE cada SET D5 = 'muito' WHERE D9 = 'BETO'");
+  const Merged m = merge(stage({p}).files);
+  ASSERT_EQ(m.refused.size(), 1u);
+  EXPECT_TRUE(m.refused[0].reason.contains("D5")) << m.refused[0].reason.toStdString();
+  EXPECT_EQ(Database::openPath(QDir(stagingFolder()).filePath("recebenet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 2);
+}
+
+TEST_F(Merge, ARebuildCarriesEveryRowAsTheExchangeFormatSays) {
+  at(branch);
+  customer(db("CADA.Mdb"), "0001", "ANA", "");
+  db("CADA.Mdb").Execute("UPDATE CADA SET A5 = NULL, A38 = 'segredo'");
+  receivable(db("recebe.Mdb"), "000001", "ANA", QDate(2024, 3, 15), "150,5", "F");
+  bill(db("conhe.mdb"), "000001", "ANA", "15/03/2024", "10");
+  db("conhe.mdb").Execute("UPDATE conhe SET c1 = 'CANCELADO', C7 = NULL");
+  for (int twice = 0; twice < 2; ++twice)
+    for (Kind k : rebuiltBy(Send::BranchToHead)) rebuild(k);
+  Database c = db("cadanet.MDB");
+  EXPECT_EQ(c.scalar("SELECT count(*) FROM cada").toInt(), 1);
+  EXPECT_EQ(c.scalar("SELECT quote(A5) || A38 FROM cada").toString(), "''segredo");
+  Database r = db("recebenet.MDB");
+  EXPECT_EQ(r.scalar("SELECT D3 || ' ' || D5 || ' ' || D4 || ' ' || BX FROM cada").toString(), "15/03/2024 150,5 77 F");
+  Database b = db("conhenet.MDB");
+  EXPECT_EQ(b.scalar("SELECT count(*) FROM conhe").toInt(), 1);
+  EXPECT_EQ(b.scalar("SELECT c1 || ' ' || quote(C7) FROM conhe").toString(), "CANCELADO NULL");
+}
+
+TEST_F(Merge, TheMailsOfTheTwoSends) {
+  Row a;
+  a.set("A1", "matriz@x.com");
+  a.set("A2", "f1@x.com");
+  a.set("A4", "f3@x.com");
+  a.set("A5", "f4@x.com");
+  const auto branchMail = mails(Send::BranchToHead, a, "TRANS ANA");
+  ASSERT_EQ(branchMail.size(), 1u);
+  EXPECT_EQ(branchMail[0].to, "matriz@x.com");
+  EXPECT_EQ(branchMail[0].subject, QString::fromUtf8("Atualização filial/matriz - TRANS ANA"));
+  EXPECT_EQ(branchMail[0].body, " ");
+  EXPECT_EQ(branchMail[0].attachments, QStringList({head.file("cadanet.MDB"), head.file("conhenet.MDB"),
+                                                    head.file("recebenet.MDB")}));
+  const auto headMails = mails(Send::HeadToBranches, a, "");
+  ASSERT_EQ(headMails.size(), 2u);  // E3 empty, E5 never mailed
+  EXPECT_EQ(headMails[0].to, "f1@x.com");
+  EXPECT_EQ(headMails[1].to, "f3@x.com");
+  EXPECT_EQ(headMails[1].subject, QString::fromUtf8("Atualização Matriz - "));
+  EXPECT_EQ(headMails[1].attachments, QStringList({head.file("cadanet.MDB"), head.file("conhenet.MDB")}));
+}
+
+}  // namespace
