@@ -459,6 +459,8 @@ void AGENDA::escolheData() {
   if (!d.isValid()) d = Clock::today();
   if (!Cale::GetDate(d, QStringLiteral("Data p/ Agendamento"), A1)) return;
   setFieldDate(d);
+  // The window takes the keyboard back once the calendar has gone.
+  activateWindow();
   focusField(A1);
 }
 
