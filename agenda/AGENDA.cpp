@@ -111,6 +111,7 @@ void AGENDA::build() {
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->horizontalHeader()->setStretchLastSection(true);
+  Grid1->setTextElideMode(Qt::ElideNone);  // the headings are padded with blanks
   const int usable = 10920 - 360;
   const int wide[] = {900, 1800, usable - 900 - 1800 - 1200, 1200};
   for (int i = 0; i < 4; ++i) {
@@ -134,6 +135,7 @@ void AGENDA::build() {
     (*g)->setRows(1);
     (*g)->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (*g)->horizontalHeader()->setStretchLastSection(true);
+    (*g)->setTextElideMode(Qt::ElideNone);
     left += 3660;
   }
 

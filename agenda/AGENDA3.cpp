@@ -42,6 +42,7 @@ AGENDA3::AGENDA3() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa")
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->setTextMatrix(0, 0, QStringLiteral("Agendamentos") + QString(160, QLatin1Char(' ')));
   Grid1->horizontalHeader()->setStretchLastSection(true);
+  Grid1->setTextElideMode(Qt::ElideNone);  // the heading is padded with blanks
 
   fields_.add("A1", A1).date().emptyIs([] { return Dates::toText(Clock::today()); });
   fields_.add("A2", A2).date().emptyIs([] { return Dates::toText(Clock::today()); });
