@@ -1,0 +1,159 @@
+#include "AgendaData.h"
+
+#include "shell/data/Database.h"
+#include "shell/data/Dates.h"
+#include "shell/data/Keys.h"
+
+namespace AgendaData {
+
+namespace {
+
+const QString kColumns = QStringLiteral("CODIGO, A1, A2, A3, A4, A5");
+
+Database open() { return Database::OpenDatabase(kFile); }
+
+// The appointment under the set's cursor; a Null column stays Null.
+Row current(RecordSet& rs) {
+  Row r;
+  for (const char* c : {"CODIGO", "A1", "A2", "A3", "A4", "A5"}) {
+    const QString name = QString::fromLatin1(c);
+    Field f = rs[name];
+    r.set(name, f.isNull() ? QString() : f.text());
+  }
+  return r;
+}
+
+std::vector<Row> rows(const QString& where, const Params& params, const QString& order) {
+  Database db = open();
+  QString sql = QStringLiteral("SELECT %1 FROM AGENDA").arg(kColumns);
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order;
+  RecordSet rs = db.OpenRecordset(sql, params);
+  std::vector<Row> out;
+  for (; !rs.isEOF(); rs.MoveNext()) out.push_back(current(rs));
+  return out;
+}
+
+std::optional<Row> single(const QString& sqlTail, const Params& params) {
+  Database db = open();
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM AGENDA ").arg(kColumns) + sqlTail, params);
+  if (rs.isEOF()) return std::nullopt;
+  return current(rs);
+}
+
+Params values(const Row& r) {
+  const QDate d = Dates::parse(r["A1"]);
+  return {Param(d), r["A2"], r["A3"], r["A4"], r["A5"]};
+}
+
+}  // namespace
+
+QString NomeDia(int weekday) {
+  static const char* const names[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
+  if (weekday < 1 || weekday > 7) return QString();
+  return QString::fromUtf8(names[weekday - 1]);
+}
+
+int weekdayOf(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+
+QString RotuloDia(const QDate& d) {
+  return NomeDia(weekdayOf(d)) + QLatin1Char('-') + d.toString(QStringLiteral("dd/MM"));
+}
+
+QStringList hours() {
+  QStringList out;
+  for (int h = 1; h <= 24; ++h)
+    for (int m = 0; m < 60; m += 15)
+      out << QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+  return out;
+}
+
+int count() { return open().scalar(QStringLiteral("SELECT count(*) FROM AGENDA")).toInt(); }
+
+std::vector<Row> day(const QDate& d) {
+  return rows(QStringLiteral("A1 = ?"), {Param(d)}, QStringLiteral("A2"));
+}
+
+std::vector<Row> between(const QDate& from, const QDate& to) {
+  return rows(QStringLiteral("A1 BETWEEN ? AND ?"), {Param(from), Param(to)}, QStringLiteral("A1, A2"));
+}
+
+std::vector<Row> period(const QDate& from, const QDate& to, const std::optional<QString>& group) {
+  if (group)
+    return rows(QStringLiteral("A1 BETWEEN ? AND ? AND A3 = ?"), {Param(from), Param(to), *group},
+                QStringLiteral("A2, A1"));
+  return rows(QStringLiteral("A1 BETWEEN ? AND ?"), {Param(from), Param(to)}, QStringLiteral("A2, A1"));
+}
+
+std::vector<Row> all() { return rows(QString(), {}, QStringLiteral("A2, A1")); }
+
+std::optional<Row> byKey(const QString& key) { return single(QStringLiteral("WHERE CODIGO = ?"), {key}); }
+std::optional<Row> first() { return single(QStringLiteral("ORDER BY CODIGO LIMIT 1"), {}); }
+std::optional<Row> last() { return single(QStringLiteral("ORDER BY CODIGO DESC LIMIT 1"), {}); }
+std::optional<Row> before(const QString& key) {
+  return single(QStringLiteral("WHERE CODIGO < ? ORDER BY CODIGO DESC LIMIT 1"), {key});
+}
+std::optional<Row> after(const QString& key) {
+  return single(QStringLiteral("WHERE CODIGO > ? ORDER BY CODIGO LIMIT 1"), {key});
+}
+
+QString nextKey() { return Keys::next(open(), QStringLiteral("AGENDA"), QStringLiteral("CODIGO"), 7); }
+
+std::optional<QString> add(const Row& r) {
+  Database db = open();
+  Transaction t(db);
+  const QString key = Keys::next(db, QStringLiteral("AGENDA"), QStringLiteral("CODIGO"), 7);
+  Params p = values(r);
+  p.insert(p.begin(), Param(key));
+  try {
+    db.Execute(QStringLiteral("INSERT INTO AGENDA (%1) VALUES (?, ?, ?, ?, ?, ?)").arg(kColumns), p);
+  } catch (const DbError& e) {
+    // A taken key is the one refusal the form answers in its own words;
+    // every other failure goes on to the caller.
+    if (e.code() != DbError::Duplicate) throw;
+    return std::nullopt;
+  }
+  t.commit();
+  return key;
+}
+
+bool update(const QString& key, const Row& r) {
+  Params p = values(r);
+  p.push_back(key);
+  return open().Execute(QStringLiteral("UPDATE AGENDA SET A1 = ?, A2 = ?, A3 = ?, A4 = ?, A5 = ? WHERE CODIGO = ?"),
+                        p) > 0;
+}
+
+bool remove(const QString& key) {
+  return open().Execute(QStringLiteral("DELETE FROM AGENDA WHERE CODIGO = ?"), {key}) > 0;
+}
+
+QStringList options(const QString& file) {
+  return Database::OpenDatabase(file).OpenRecordset(QStringLiteral("SELECT AGE FROM AGE ORDER BY AGE")).column(
+      QStringLiteral("AGE"));
+}
+
+bool hasOption(const QString& file, const QString& value) {
+  return !Database::OpenDatabase(file).scalar(QStringLiteral("SELECT 1 FROM AGE WHERE AGE = ?"), {value}).isNull();
+}
+
+void addOption(const QString& file, const QString& value) {
+  Database::OpenDatabase(file).Execute(QStringLiteral("INSERT INTO AGE (AGE) VALUES (?)"), {value});
+}
+
+void removeOption(const QString& file, const QString& value) {
+  Database::OpenDatabase(file).Execute(QStringLiteral("DELETE FROM AGE WHERE AGE = ?"), {value});
+}
+
+void fillFeed(const QStringList& lines, const QString& from, const QString& to, const QString& group) {
+  Database db = Database::OpenDatabase(kFeed);
+  Transaction t(db);
+  db.Execute(QStringLiteral("DELETE FROM AGE"));
+  const QString g = group.isEmpty() ? QString() : QStringLiteral("GRUPO:  ") + group;
+  for (const QString& line : lines)
+    db.Execute(QStringLiteral("INSERT INTO AGE (Codigo, DI, DF, GRUPO, A1) VALUES ('1', ?, ?, ?, ?)"),
+               {from, to, g, line});
+  t.commit();
+}
+
+}  // namespace AgendaData

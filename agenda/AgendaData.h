@@ -1,0 +1,74 @@
+#pragma once
+// Appointments (AGENDA.Mdb, table AGENDA): a day's list, the coming days,
+// the key order the record buttons walk, adding, changing and deleting one;
+// the weekday names and day captions every agenda window shows; the agenda's
+// option lists (AGE1-AGE3.mdb) and the report feed (AGE5.Mdb).
+//
+// A Row of an appointment holds CODIGO, A1 as "dd/mm/yyyy", A2 to A5.
+#include "shell/data/Row.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace AgendaData {
+
+inline const QString kFile = QStringLiteral("AGENDA.Mdb");
+inline const QString kPositions = QStringLiteral("AGE1.mdb");
+inline const QString kGroups = QStringLiteral("AGE2.mdb");
+inline const QString kEvents = QStringLiteral("AGE3.mdb");
+inline const QString kFeed = QStringLiteral("AGE5.Mdb");
+inline const QString kOpen = QStringLiteral("ABERTA");
+
+// "Domingo" .. "Sábado" for 1 (Sunday) .. 7; empty outside.
+QString NomeDia(int weekday);
+// The weekday number of a date, Sunday = 1.
+int weekdayOf(const QDate& d);
+// "Quarta-16/12".
+QString RotuloDia(const QDate& d);
+// The 96 hours of the hour lists, "01:00" to "24:45".
+QStringList hours();
+
+int count();
+// The appointments of one day, by hour text.
+std::vector<Row> day(const QDate& d);
+// The appointments of a period, both days included, by date (then hour).
+std::vector<Row> between(const QDate& from, const QDate& to);
+// The appointments of a period by hour text alone (days interleave), of
+// one group only when `group` is given (compared case-blind).
+std::vector<Row> period(const QDate& from, const QDate& to, const std::optional<QString>& group = std::nullopt);
+// Every appointment by hour text.
+std::vector<Row> all();
+
+std::optional<Row> byKey(const QString& key);
+// Key order: the first and last appointment, and the one before or after a key.
+std::optional<Row> first();
+std::optional<Row> last();
+std::optional<Row> before(const QString& key);
+std::optional<Row> after(const QString& key);
+
+// The next seven-digit key.
+QString nextKey();
+// Adds the appointment (A1 to A5 of `r`) under the next key and returns the
+// key; nothing (and nothing written) when another station took that key
+// meanwhile.
+std::optional<QString> add(const Row& r);
+// Rewrites A1 to A5 of the appointment `key`; false when there is none.
+bool update(const QString& key, const Row& r);
+// False when there was no such appointment.
+bool remove(const QString& key);
+
+// An option list, whole, in order.
+QStringList options(const QString& file);
+bool hasOption(const QString& file, const QString& value);  // case-blind
+void addOption(const QString& file, const QString& value);
+// Deletes every row equal (case-blind) to the value.
+void removeOption(const QString& file, const QString& value);
+
+// Empties the report feed and writes one row per line, in order, all or nothing.
+void fillFeed(const QStringList& lines, const QString& from, const QString& to, const QString& group);
+
+}  // namespace AgendaData

@@ -1,0 +1,13 @@
+-- Appointments: one row per appointment. CODIGO is the seven-digit key
+-- ("0000001" first), A1 the day (a date, so it sorts and compares as one),
+-- A2 the hour text ("09:30"), A3 the group, A4 the position ("ABERTA" for a
+-- new one), A5 the event. Delivered empty.
+CREATE TABLE AGENDA (
+  CODIGO TEXT COLLATE NOCASE NOT NULL UNIQUE,
+  A1     DATE,
+  A2     TEXT COLLATE NOCASE,
+  A3     TEXT COLLATE NOCASE,
+  A4     TEXT COLLATE NOCASE,
+  A5     TEXT COLLATE NOCASE
+);
+CREATE INDEX AGENDA_A1 ON AGENDA (A1, A2);
