@@ -119,8 +119,17 @@ QString padNumber(const QString& typed) {
 Relaunch relaunch(Ledger l) {
   Database db = Database::OpenDatabase(fileOf(l));
   Relaunch out;
-  RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT * FROM CADA WHERE keynum(CODIGO) = (SELECT max(keynum(CODIGO)) FROM CADA) LIMIT 1"));
+  // One pass for the highest number; its row then comes through the key.
+  const QVariant top = db.scalar(QStringLiteral("SELECT max(keynum(CODIGO)) FROM CADA"));
+  if (!top.isValid()) {
+    out.next = Keys::format(1, 6);
+    return out;
+  }
+  const qint64 highest = top.toLongLong();
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"),
+                                  {Keys::format(highest, 6)});
+  if (rs.isEOF())  // a number written without its padding
+    rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE keynum(CODIGO) = ? LIMIT 1"), {highest});
   if (!rs.isEOF()) {
     Row r = shown(rs);
     const QDate due = rs[QStringLiteral("D3")].date();
@@ -129,7 +138,7 @@ Relaunch relaunch(Ledger l) {
     r.remove(QStringLiteral("CODIGO"));
     out.last = r;
   }
-  out.next = LedgerData::nextKey(db);
+  out.next = Keys::format(highest + 1, 6);
   return out;
 }
 

@@ -97,7 +97,7 @@ void LedgerForm::build(int heightTw) {
   D1 = new ComboBox(c, false);
   Layout::place(D1, 240, 1560, 1215, 315);
   D1->setEnabled(false);
-  caption(QStringLiteral("DATA EMISSÃO:"), 1560, 1560, 1095);
+  caption(QStringLiteral("DATA EMISSÃO:"), 1560, 1560, 1200);
   D2 = make<MaskEdBox>(c, 1560, 1560, 1095, 315);
   D2->setMask(QStringLiteral("##/##/####"));
   caption(QStringLiteral("DATA VENC.:"), 2760, 1560, 1215);
@@ -183,8 +183,19 @@ void LedgerForm::wire() {
   D3->on.KeyPress = enter;
   D4->on.KeyPress = enter;
   D4->on.selectOnEntry = false;
-  D2->on.GotFocus = shows(QStringLiteral(" DIGITE A DATA DE EMISSÃO E TECLE [ENTER]."));
-  D3->on.GotFocus = shows(QStringLiteral(" DIGITE A DATA DE VENCIMENTO E TECLE [ENTER]."));
+  // The date boxes select their whole text once the box has placed its cursor.
+  auto selectsAll = [this, shows](MaskEdBox* box, const QString& text) {
+    auto show = shows(text);
+    return [this, box, show] {
+      show();
+      QPointer<MaskEdBox> b(box);
+      QTimer::singleShot(0, this, [b] {
+        if (b && b->hasFocus()) b->selectAll();
+      });
+    };
+  };
+  D2->on.GotFocus = selectsAll(D2, QStringLiteral(" DIGITE A DATA DE EMISSÃO E TECLE [ENTER]."));
+  D3->on.GotFocus = selectsAll(D3, QStringLiteral(" DIGITE A DATA DE VENCIMENTO E TECLE [ENTER]."));
   D4->on.GotFocus = shows(QStringLiteral(" DIGITE O Nº DOCUMENTO E TECLE [ENTER]."));
   D2->on.LostFocus = [this] { checaData(D2); };
   D3->on.LostFocus = [this] { checaData(D3); };
