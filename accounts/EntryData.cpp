@@ -1,0 +1,179 @@
+#include "EntryData.h"
+
+#include "LedgerData.h"
+#include "cashbook/CashData.h"
+#include "shell/data/Dates.h"
+#include "shell/data/Keys.h"
+
+namespace EntryData {
+
+namespace {
+const QString kLedgerColumns[] = {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"),
+                                  QStringLiteral("D4"), QStringLiteral("D5"), QStringLiteral("D6"),
+                                  QStringLiteral("D7"), QStringLiteral("D8"), QStringLiteral("D9"),
+                                  QStringLiteral("D10")};
+
+// The window's texts of the current ledger row.
+Row shown(RecordSet& rs) {
+  Row r;
+  r.set(QStringLiteral("CODIGO"), rs[QStringLiteral("CODIGO")].text());
+  for (const QString& c : kLedgerColumns) r.set(c, rs[c].text());
+  r.set(QStringLiteral("D5"),
+        rs[QStringLiteral("D5")].isNull() ? QString() : rs[QStringLiteral("D5")].money().format());
+  return r;
+}
+
+QStringList items(const QString& file) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT R1, R3 FROM REC ORDER BY R1, rowid"));
+  QStringList out;
+  for (; !rs.isEOF(); rs.MoveNext())
+    out << QStringLiteral(">") + rs[QStringLiteral("R1")].text() + QStringLiteral("-") + rs[QStringLiteral("R3")].text();
+  return out;
+}
+
+QStringList names(const QString& file, const QString& table, const QString& column) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2").arg(table, column));
+  return rs.column(column);
+}
+}  // namespace
+
+QString fileOf(Ledger l) { return l == Ledger::Payables ? LedgerData::kPayables : LedgerData::kReceivables; }
+
+QString operationOf(Ledger l) {
+  return l == Ledger::Payables ? QStringLiteral("Pagar") : QStringLiteral("Receber");
+}
+
+QStringList planItems(Ledger l) {
+  return items(l == Ledger::Payables ? QStringLiteral("DES.Mdb") : QStringLiteral("rec.Mdb"));
+}
+
+QStringList suppliers() { return names(kSuppliers, QStringLiteral("CLI"), QStringLiteral("a2")); }
+
+QStringList customers() { return names(QStringLiteral("CADA.Mdb"), QStringLiteral("CADA"), QStringLiteral("A1")); }
+
+QStringList customersNamed(const QString& part) {
+  const QString wanted = part.trimmed();
+  Database db = Database::OpenDatabase(QStringLiteral("CADA.Mdb"));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1 FROM CADA WHERE A1 IS NOT NULL ORDER BY A1"));
+  QStringList out;
+  for (const QString& name : rs.column(QStringLiteral("A1")))
+    if (name.contains(wanted, Qt::CaseInsensitive)) out << name;
+  return out;
+}
+
+std::optional<NamedCustomer> customerByName(const QString& name) {
+  Database db = Database::OpenDatabase(QStringLiteral("CADA.Mdb"));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A4 FROM CADA WHERE A1 = ? ORDER BY rowid LIMIT 1"), {name});
+  if (rs.isEOF()) return std::nullopt;
+  return NamedCustomer{rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A4")].text()};
+}
+
+QString itemName(const QString& item) { return item.mid(4, 100); }
+
+bool Limit::exceededBy(Money value) const {
+  if (!limit || limit->isZero()) return false;
+  const auto total = open.value_or(Money()).plus(value);
+  // A total past what an amount holds is past every limit.
+  return !total || *total > *limit;
+}
+
+Limit limitOf(const QString& item) {
+  Limit out;
+  {
+    Database db = Database::OpenDatabase(QStringLiteral("DES.Mdb"));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT R4 FROM REC WHERE R3 = ? ORDER BY rowid LIMIT 1"),
+                                    {itemName(item)});
+    if (!rs.isEOF()) out.limit = rs[QStringLiteral("R4")].money();
+  }
+  Database db = Database::OpenDatabase(LedgerData::kPayables);
+  // The first comparison finds the rows through the item index; the second
+  // keeps only the exact text, letter case counting.
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT count(*) AS n, sum(D5) AS total FROM CADA "
+                     "WHERE D8 = ? AND D8 = ? COLLATE BINARY AND BX = 'A' COLLATE BINARY"),
+      {item, item});
+  if (rs[QStringLiteral("n")].toInt() > 0) out.open = rs[QStringLiteral("total")].money();
+  return out;
+}
+
+std::optional<Row> load(Ledger l, const QString& key) {
+  Database db = Database::OpenDatabase(fileOf(l));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"), {key});
+  if (rs.isEOF()) return std::nullopt;
+  return shown(rs);
+}
+
+bool exists(Ledger l, const QString& key) {
+  Database db = Database::OpenDatabase(fileOf(l));
+  return Keys::exists(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), key);
+}
+
+QString padNumber(const QString& typed) {
+  bool digits = !typed.isEmpty() && typed.size() <= 18;
+  for (QChar c : typed) digits = digits && c.isDigit() && c.unicode() < 128;
+  return digits ? Keys::format(typed.toLongLong(), 6) : typed;
+}
+
+Relaunch relaunch(Ledger l) {
+  Database db = Database::OpenDatabase(fileOf(l));
+  Relaunch out;
+  // One pass for the highest number; its row then comes through the key.
+  const QVariant top = db.scalar(QStringLiteral("SELECT max(keynum(CODIGO)) FROM CADA"));
+  if (!top.isValid()) {
+    out.next = Keys::format(1, 6);
+    return out;
+  }
+  const qint64 highest = top.toLongLong();
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"),
+                                  {Keys::format(highest, 6)});
+  if (rs.isEOF())  // a number written without its padding
+    rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE keynum(CODIGO) = ? LIMIT 1"), {highest});
+  if (!rs.isEOF()) {
+    Row r = shown(rs);
+    const QDate due = rs[QStringLiteral("D3")].date();
+    r.set(QStringLiteral("D3"), due.isValid() ? Dates::toText(due.addDays(30)) : QString());
+    r.set(QStringLiteral("GRUPO"), rs[QStringLiteral("GRUPO")].text());
+    r.remove(QStringLiteral("CODIGO"));
+    out.last = r;
+  }
+  out.next = Keys::format(highest + 1, 6);
+  return out;
+}
+
+Included include(Ledger l, const Account& a, const QDate& today) {
+  const bool cash = l == Ledger::Receivables && a.settled;
+  Database db = Database::OpenDatabase(fileOf(l));
+  if (cash) db.attach(CashData::kFile, QStringLiteral("cx"));
+  Included out;
+  Transaction t(db);
+  // The write lock is held from here, so the number stays free to the end;
+  // a number some other writer left taken is passed for the next one.
+  QString key = LedgerData::nextKey(db);
+  while (Keys::exists(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), key))
+    key = Keys::format(key.toLongLong() + 1, 6);
+  const QString operation = operationOf(l);
+  const QString state = a.settled ? QStringLiteral("F") : QStringLiteral("A");
+  db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, NOME, GRUPO, BX, PG, VP) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {key, operation, a.emission, a.due, a.document, a.value, a.history, a.type, a.plan, a.counterpart,
+              a.phone, a.name, a.group, state, a.settled ? Param(a.due) : Param(),
+              a.settled ? Param(a.value) : Param()});
+  out.key = key;
+  if (cash) {
+    CashData::Entry e;
+    e.date = today;
+    e.operation = CashData::kCredit;
+    e.document = a.document ? QString::number(*a.document) : QString();
+    e.type = a.type;
+    e.value = a.value;
+    e.history = a.history;
+    e.plan = a.plan;
+    out.cashKey = CashData::add(db, e, QStringLiteral("cx"));
+  }
+  t.commit();
+  return out;
+}
+
+}  // namespace EntryData
