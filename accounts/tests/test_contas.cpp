@@ -40,8 +40,8 @@ class LedgerFormTest : public FormTest {
     FormTest::SetUp();
     Clock::setFixed(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
     // The type list comes with the cash book; a list of its own here.
-    Database c7 = Database::openPath(folder.path() + "/C7.Mdb", true);
-    c7.Execute("CREATE TABLE IF NOT EXISTS A1 (A1 TEXT COLLATE NOCASE)");
+    Database c7 = folder.open("C7.Mdb");
+    c7.Execute("DELETE FROM A1");
     for (const char* t : {"DUPLICATA", "BOLETO"}) c7.Execute("INSERT INTO A1 (A1) VALUES (?)", {t});
     Database des = folder.open("DES.Mdb");
     des.Execute("INSERT INTO REC (R1, R2, R3, R4) VALUES ('03', 'FIXAS', 'ALUGUEL', ?)", {Money::fromUnits(1000)});
