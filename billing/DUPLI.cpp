@@ -21,7 +21,7 @@ using Toolbar::Picture;
 namespace {
 
 const int kWidth = 9000;
-const int kHeight = 7160;
+const int kHeight = 7740;
 
 // The columns a loaded bill fills: A1 keeps the number typed and the
 // company header stays the one read when the window opened.
@@ -104,7 +104,7 @@ void DUPLI::build() {
   A7 = text(QStringLiteral("ATÉ:"), 2760, r, 2000);
   A8 = text(QStringLiteral("CONDIÇÕES ESPECIAIS:"), 4880, r, 3880);
 
-  frame(2460, 2640);
+  frame(2460, 3180);
   r = 2820;
   label(QStringLiteral("NOME DO SACADO:"), 240, r - lh, 6000, lh, c);
   A9 = make<ComboBox>(c, 240, r, 8520, fh);
@@ -120,8 +120,8 @@ void DUPLI::build() {
   A14 = text(QStringLiteral("CNPJ/CPF:"), 240, r, 4200);
   A15 = text(QStringLiteral("I.E.:"), 4560, r, 4200);
 
-  frame(5220, 1860);
-  r = 5580;
+  frame(5760, 1860);
+  r = 6120;
   A16 = text(QStringLiteral("VALOR:"), 240, r, 8520);
   r += 600;
   label(QStringLiteral("OBSERVAÇÕES:"), 240, r - lh, 3000, lh, c);
