@@ -372,10 +372,15 @@ BankData::Typed EXTRATO::typedEntry() const {
 
 void EXTRATO::nextEntry() {
   fields_.clear();
+  // The move to the next entry's first field records nothing on its way
+  // out of the value: the fields are already the next entry's.
+  nextEntry_ = true;
   focusField(D2);
+  nextEntry_ = false;
 }
 
 void EXTRATO::recordEntry() {
+  if (nextEntry_) return;
   dateRule(D1);
   if (E2->text().isEmpty() || !account_) {
     MsgBox(QStringLiteral("Conta não encontrada."));

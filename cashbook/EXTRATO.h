@@ -77,4 +77,5 @@ class EXTRATO : public RegisterForm {
   std::optional<BankData::Account> account_;
   std::vector<BankData::Entry> shown_;  // the grid's rows below the heading
   Money taxes_;                         // what D12 shows
+  bool nextEntry_ = false;              // the focus going to the next entry
 };
