@@ -18,7 +18,8 @@ namespace {
 
 const char* const kHeadings[] = {"Venc.", "Emissão", "Operação", "Histórico", "Nr.Doc.",
                                  "Débito", "Crédito", "Impostos", "OK", "Nr."};
-const int kWidths[] = {950, 950, 900, 2200, 700, 1000, 1000, 800, 300, 900};
+// The mark column is wide enough to show its "OK".
+const int kWidths[] = {950, 950, 900, 2200, 700, 1000, 1000, 800, 420, 900};
 constexpr int kCols = 10;
 enum Col { Due, Operation, Kind, History, Document, Debit, Credit, Tax, Mark, Code };
 
@@ -40,7 +41,7 @@ QString shown(const AmountBox* box) { return Money::parseOrZero(box->Text()).rou
 
 }  // namespace
 
-EXTRATO::EXTRATO() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Extrato Bancos"), 10530, 7560) {
+EXTRATO::EXTRATO() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Extrato Bancos"), 11040, 7140) {
   build();
 }
 
@@ -59,7 +60,7 @@ void EXTRATO::build() {
   connect(printing->addAction(QStringLiteral("Imprime Extrato")), &QAction::triggered, this, [this] { imprime(); });
   menu->insertMenu(apagaEntry, printing);
 
-  auto* frame = make<QFrame>(c, 60, 0, 10410, 6900);
+  auto* frame = make<QFrame>(c, 60, 0, 10920, 6720);
   frame->setFrameShape(QFrame::Box);
 
   const int lh = 225, fh = 315;
@@ -79,26 +80,26 @@ void EXTRATO::build() {
   };
 
   int r = 120;
-  E1 = text(QStringLiteral("SENHA:"), 180, r, 1500);
+  E1 = text(QStringLiteral("SENHA:"), 180, r, 1560);
   E1->setEchoMode(QLineEdit::Password);
   E1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-  E2 = text(QStringLiteral("NÚMERO DA CONTA:"), 1800, r, 1900);
-  E3 = text(QStringLiteral("NOME DO BANCO:"), 3820, r, 3200);
-  E4 = text(QStringLiteral("NOME DO TITULAR:"), 7140, r, 3180);
+  E2 = text(QStringLiteral("NÚMERO DA CONTA:"), 1860, r, 2000);
+  E3 = text(QStringLiteral("NOME DO BANCO:"), 3980, r, 3400);
+  E4 = text(QStringLiteral("NOME DO TITULAR:"), 7500, r, 3360);
   for (TextBox* t : {E2, E3, E4}) t->setEnabled(false);
 
   r = 780;
   // The dates are typed: the calendar picker is not part of the program yet.
-  D1 = date(QStringLiteral("DATA OPERAÇÃO:"), 180, r, 1300);
-  label(QStringLiteral("OPERAÇÃO:"), 1600, r, 1200, lh, c);
+  D1 = date(QStringLiteral("DATA OPERAÇÃO:"), 180, r, 1440);
+  label(QStringLiteral("OPERAÇÃO:"), 1740, r, 1200, lh, c);
   D2 = new ComboBox(c, false);
-  Layout::place(D2, 1600, r + lh, 1200, fh);
-  D3 = text(QStringLiteral("HISTÓRICO:"), 2920, r, 3300);
-  D20 = text(QStringLiteral("NR.DOC.:"), 6340, r, 1100);
-  D4 = date(QStringLiteral("DATA VENC.:"), 7560, r, 1300);
-  D5 = amount(QStringLiteral("VALOR:"), 8980, r, 1340);
+  Layout::place(D2, 1740, r + lh, 1200, fh);
+  D3 = text(QStringLiteral("HISTÓRICO:"), 3060, r, 3400);
+  D20 = text(QStringLiteral("NR.DOC.:"), 6580, r, 1100);
+  D4 = date(QStringLiteral("DATA VENC.:"), 7800, r, 1400);
+  D5 = amount(QStringLiteral("VALOR:"), 9320, r, 1540);
 
-  Grid1 = make<FlexGrid>(c, 180, 1440, 10140, 4500);
+  Grid1 = make<FlexGrid>(c, 180, 1440, 10680, 4500);
   Grid1->setFixedCols(0);
   Grid1->setCols(kCols);
   Grid1->setRows(1);
@@ -109,7 +110,7 @@ void EXTRATO::build() {
   r = 6060;
   D6 = date(QStringLiteral("DATA INICIAL:"), 180, r, 1200);
   D7 = date(QStringLiteral("DATA FINAL:"), 1500, r, 1200);
-  const int step = 1260, w = 1180;
+  const int step = 1350, w = 1290;
   int l = 2820;
   D12 = amount(QStringLiteral("IMPOSTOS:"), l, r, w);
   D8 = amount(QStringLiteral("DÉBITOS:"), l += step, r, w);
