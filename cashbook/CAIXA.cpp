@@ -21,15 +21,6 @@ const int kWidths[] = {1000, 1000, 1000, 1100, 1000, 3800, 1100, 4100};
 
 QString today() { return Dates::toText(Clock::today()); }
 
-// A value as the grid shows it ("###,###.00"): no digit before the comma
-// under one, so 0,5 shows ",50" and zero ",00".
-QString gridValue(Money m) {
-  QString t = m.roundedToCents().format();
-  if (t.startsWith(QLatin1String("0,"))) t.remove(0, 1);
-  else if (t.startsWith(QLatin1String("-0,"))) t.remove(1, 1);
-  return t;
-}
-
 }  // namespace
 
 CAIXA::CAIXA() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Caixa"), 11490, 9885) { build(); }
@@ -226,7 +217,7 @@ void CAIXA::list(const std::vector<CashData::Stored>& rows) {
   Grid1->setRows(n + 1);
   for (int i = 0; i < n; ++i) {
     const CashData::Stored& s = shown_[i];
-    const QString cells[] = {Dates::toText(s.date), s.operation, s.document, s.type, gridValue(s.value),
+    const QString cells[] = {Dates::toText(s.date), s.operation, s.document, s.type, CashData::gridAmount(s.value),
                              s.history, s.key, s.plan};
     for (int col = 0; col < 8; ++col) Grid1->setTextMatrix(i + 1, col, cells[col]);
   }

@@ -81,6 +81,13 @@ QString amountRefusal(const QString& caption, const QString& text) {
   return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
 }
 
+QString gridAmount(Money m) {
+  QString t = m.roundedToCents().format();
+  if (t.startsWith(QLatin1String("0,"))) t.remove(0, 1);
+  else if (t.startsWith(QLatin1String("-0,"))) t.remove(1, 1);
+  return t;
+}
+
 QString nextKey(const Database& db, const QString& schema) {
   return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 7);
 }

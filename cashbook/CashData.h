@@ -40,6 +40,10 @@ struct Entry {
 std::optional<Money> amount(const QString& text);
 // The refusal of a value box that holds no amount, naming its caption.
 QString amountRefusal(const QString& caption, const QString& text);
+// An amount as the grids show it ("###,###.00"): rounded to cents, thousands
+// grouped, no digit before the comma under one, so 0,5 shows ",50" and zero
+// ",00".
+QString gridAmount(Money m);
 
 // The highest numeric key plus one, seven digits ("0000001" when empty).
 QString nextKey(const Database& db, const QString& schema = QStringLiteral("main"));

@@ -3,6 +3,7 @@
 #include "cashbook/BUSCAIXA.h"
 #include "cashbook/CAIXA.h"
 #include "cashbook/CashDialogs.h"
+#include "cashbook/EXTRATO.h"
 #include "cashbook/GroupRegister.h"
 #include "cashbook/Impecx.h"
 #include "cashbook/PLANO.h"
@@ -23,4 +24,5 @@ void registerCashbookForms() {
   add<PR>();
   add<PRd>();
   add<Impecx>();
+  add<EXTRATO>();
 }

@@ -95,7 +95,15 @@ TEST_F(CashBook, WipesEmptyTheirFiles) {
   EXPECT_EQ(count(CashData::kFile, "CADA"), 1);
   CashData::wipe();
   EXPECT_EQ(count(CashData::kFile, "CADA"), 0);
-  // No bank file in this folder: the wipe says so instead of doing nothing.
+  // The delivered bank file is emptied, every account's entries.
+  Database bank = Database::OpenDatabase("Ban.Mdb");
+  bank.Execute("INSERT INTO BAN (Codigo, E1, D2, D5) VALUES ('0000001', 'MOVIMENTO', 'Débito', 10000)");
+  bank.Execute("INSERT INTO BAN (Codigo, E1, D2, D5) VALUES ('0000002', 'COBRANCA', 'Crédito', 20000)");
+  bank.Close();
+  CashData::wipeBank();
+  EXPECT_EQ(count("Ban.Mdb", "BAN"), 0);
+  // No bank file in the folder: the wipe says so instead of doing nothing.
+  folder.remove("Ban.Mdb");
   EXPECT_THROW(CashData::wipeBank(), DbError);
 }
 
