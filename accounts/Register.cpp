@@ -1,7 +1,16 @@
 #include "accounts/Register.h"
 
 #include "CDNF.h"
+#include "IMPECON2.h"
+#include "IMPECON3.h"
+#include "IMPECON4.h"
+#include "Impecon.h"
 
 void registerAccountsForms() {
   Forms::add(QString::fromLatin1(CDNF::kName), [] { return new CDNF; });
+  Forms::add(QString::fromLatin1(Impecon::kName), [] { return new Impecon; });
+  Forms::add(QString::fromLatin1(Impecon1::kName), [] { return new Impecon1; });
+  Forms::add(QString::fromLatin1(IMPECON2::kName), [] { return new IMPECON2; });
+  Forms::add(QString::fromLatin1(IMPECON3::kName), [] { return new IMPECON3; });
+  Forms::add(QString::fromLatin1(IMPECON4::kName), [] { return new IMPECON4; });
 }
