@@ -124,7 +124,12 @@ std::optional<Variant> byName(const QString& title) {
   return std::nullopt;
 }
 
-QString headingDate(const QString& digits) { return Dates::formatDigits(digits, QStringLiteral("##/##/####")); }
+QString headingDate(const QString& digits) {
+  // Read as a whole number, so the day's leading zero goes.
+  QString number = digits;
+  while (number.startsWith(QLatin1Char('0'))) number.remove(0, 1);
+  return Dates::formatDigits(number, QStringLiteral("##/##/####"));
+}
 
 int fill(const Variant& v, const Period& p, const QString& chosen) {
   Database feed = Database::OpenDatabase(kFeed);
