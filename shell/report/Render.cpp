@@ -319,6 +319,14 @@ QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev,
   return out;
 }
 
+// Whether `text` is one line at `width`: most texts of a list row are, and
+// measuring them is far cheaper than laying them out line by line.
+bool oneLine(const QString& text, const QFont& font, QPaintDevice* dev, double width) {
+  if (text.contains(QLatin1Char('\n'))) return false;
+  const QFontMetricsF m(font, dev);
+  return text.size() * m.maxWidth() <= width || m.horizontalAdvance(text) <= width;
+}
+
 void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it, const QRectF& box,
               QString text, double mm) {
   const double base = it.size > 0 ? it.size : t.size;
@@ -356,7 +364,7 @@ void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it,
     return;
   }
 
-  QStringList lines = wrapLines(text, f, dev, r.width());
+  QStringList lines = oneLine(text, f, dev, r.width()) ? QStringList{text} : wrapLines(text, f, dev, r.width());
   // A little smaller first; `fit` goes on until every line is in the box,
   // so the text is printed in full.
   const double floor = it.fit ? 3 : base * 0.8;
@@ -408,7 +416,7 @@ double grownHeight(const Document& doc, const Section* s, const Band& band) {
     const QFontMetricsF fm(f, dev);
     // A little narrower than the box, so the printer never needs a line more.
     const double width = (it.w - (it.frame ? 1.6 : 0)) * mm * 0.97;
-    const int lines = int(wrapLines(text, f, dev, width).size());
+    const int lines = oneLine(text, f, dev, width) ? 1 : int(wrapLines(text, f, dev, width).size());
     const double need = (lines * fm.lineSpacing() - fm.leading()) / mm + 0.6;
     if (need > it.h) height = std::max(height, s->height + need - it.h);
   }

@@ -1,0 +1,104 @@
+#include "ImpeconDialog.h"
+
+#include "shell/data/Dates.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QPointer>
+#include <QTimer>
+
+ImpeconDialog::ImpeconDialog(const char* name, int widthTw, int heightTw, const QString& instruction)
+    : Form(QString::fromLatin1(name), QStringLiteral("Impressão"), widthTw, heightTw) {
+  auto* frame = make<QFrame>(120, 1320, widthTw - 330, 1860);
+  frame->setFrameShape(QFrame::Box);
+  Label* heading = label(QStringLiteral("Impressão"), 240, 360, 2670, 630);
+  heading->setFont(Layout::font(20, true));
+  TT = label(QString(), 360, 1440, 5415, 255);
+  TT->setFont(Layout::font(8.25, true));
+  label(QStringLiteral("DATA INICIAL:"), 360, 1800, 1335, 225);
+  label(QStringLiteral("DATA FINAL:"), 1800, 1800, 1335, 225);
+  A2 = make<MaskEdBox>(360, 2040, 1095, 315);
+  A3 = make<MaskEdBox>(1800, 2040, 1095, 315);
+  for (MaskEdBox* b : {A2, A3}) b->setMask(QStringLiteral("##/##/####"));
+  Label* foot = label(instruction, 120, 3480, 5895, 255);
+  foot->setFont(Layout::font(7, true));
+
+  Report1.destination = Report::Destination::Preview;
+  Report2.destination = Report::Destination::Printer;
+}
+
+void ImpeconDialog::setTitle(const QString& title) { TT->setText(title); }
+QString ImpeconDialog::title() const { return TT->text(); }
+
+void ImpeconDialog::Form_Activate() {
+  SetPointer(Pointer::Normal);
+  A2->setFocus(Qt::OtherFocusReason);
+}
+
+ToolButton* ImpeconDialog::pictureButton(int left, const QString& caption, Toolbar::Picture icon) {
+  auto* b = make<ToolButton>(left, 240, 735, 975, QString());
+  b->setText(caption);
+  b->setIcon(Toolbar::icon(icon));
+  b->setIconSize(QSize(28, 28));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setAutoRaise(false);
+  b->setFocusPolicy(Qt::StrongFocus);
+  b->on.KeyPress = [b](int& k) {
+    if (k == 13) {
+      k = 0;
+      b->click();
+    }
+  };
+  return b;
+}
+
+void ImpeconDialog::enterMovesTo(MaskEdBox* box, QWidget* next) {
+  box->on.KeyPress = [this, next](int& k) {
+    if (k != 13) return;
+    k = 0;
+    QPointer<QWidget> n(next);
+    QTimer::singleShot(0, this, [n] {
+      if (n) n->setFocus(Qt::TabFocusReason);
+    });
+  };
+}
+
+void ImpeconDialog::bound(MaskEdBox* box, const QString& replacement) {
+  const QString digits = box->ClipText();
+  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(replacement);
+}
+
+AccountReports::Period ImpeconDialog::boundedPeriod() {
+  bound(A2, QStringLiteral("30/12/1900"));
+  bound(A3, QStringLiteral("30/12/2099"));
+  AccountReports::Period p;
+  p.from = Dates::parse(A2->ClipText());
+  p.to = Dates::parse(A3->ClipText());
+  p.fromText = AccountReports::headingDate(A2->ClipText());
+  p.toText = AccountReports::headingDate(A3->ClipText());
+  return p;
+}
+
+QString ImpeconDialog::failedText() { return QStringLiteral("Operação não realizada. Verifique a impressora."); }
+
+bool ImpeconDialog::refill(const std::function<void()>& fill) {
+  SetPointer(Pointer::Hourglass);
+  const bool done = Failures::attempt(fill, Failures::report(MsgIcon::None, failedText()));
+  SetPointer(Pointer::Normal);
+  return done;
+}
+
+void ImpeconDialog::printFeed(const QString& templateName, MsgButtons buttons) {
+  SetPointer(Pointer::Normal);
+  const Answer a = MsgBox(QStringLiteral("Deseja visualizar a impressão?"), buttons, MsgIcon::Question);
+  if (a != Answer::Yes && a != Answer::No) return;
+  Report::Job& job = a == Answer::Yes ? Report1 : Report2;
+  job.dataFile = AccountReports::kFeed;
+  job.templateName = templateName;
+  job.title = title();
+  if (a == Answer::Yes) SetPointer(Pointer::Hourglass);
+  const bool ok = Report::run(job);
+  SetPointer(Pointer::Normal);
+  if (!ok) MsgBox(failedText());
+}
