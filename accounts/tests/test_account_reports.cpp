@@ -185,16 +185,16 @@ TEST_F(FeedTest, ARefillReplacesTheFeedAllOrNothing) {
 }
 
 TEST_F(FeedTest, TheListsTheDialogsOffer) {
-  // No option list of items and no supplier register delivered: empty lists.
+  // The delivered item list and supplier register, emptied: empty lists.
+  Database c6 = Database::OpenDatabase("C6.Mdb");
+  c6.Execute("DELETE FROM A1");
+  Database fornex = Database::OpenDatabase("FORNEX.MDB");
+  fornex.Execute("DELETE FROM CLI");
   EXPECT_TRUE(AccountReports::planItems().isEmpty());
   Database::OpenDatabase("CADA.Mdb").Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0002', 'ZECA'), ('0001', 'ANA')");
   EXPECT_EQ(AccountReports::names(), QStringList({"ANA", "ZECA"}));
 
-  Database c6 = Database::openPath(folder.file("C6.Mdb"), true);
-  c6.Execute("CREATE TABLE A1 (A1 TEXT)");
   c6.Execute("INSERT INTO A1 (A1) VALUES ('>02-ALUGUEL'), ('>01-FRETES')");
-  Database fornex = Database::openPath(folder.file("FORNEX.MDB"), true);
-  fornex.Execute("CREATE TABLE CLI (a2 TEXT)");
   fornex.Execute("INSERT INTO CLI (a2) VALUES ('POSTO BETA'), ('AUTO PEÇAS')");
   EXPECT_EQ(AccountReports::planItems(), QStringList({">01-FRETES", ">02-ALUGUEL"}));
   EXPECT_EQ(AccountReports::names(), QStringList({"ANA", "ZECA", "AUTO PEÇAS", "POSTO BETA"}));
