@@ -354,8 +354,7 @@ void FROTA::wire() {
   connect(Command9, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Cadastro")); });
   connect(Command5, &QPushButton::clicked, this, [this] { busca(); });
   connect(Command6, &QPushButton::clicked, this, [this] {
-    SSTab1->setCurrentIndex(1);
-    D1->setFocus(Qt::OtherFocusReason);
+    focusField(D1);
   });
   connect(Command3, &QPushButton::clicked, this, [this] { adicionaDespesa(); });
   connect(Command4, &QPushButton::clicked, this, [this] { adicionaReceita(); });
@@ -697,8 +696,15 @@ void FROTA::levaControle() {
   const int row = DBGrid1->Row();
   if (row < 1 || row >= DBGrid1->Rows()) return;
   codigo->setText(FleetData::padCode(DBGrid1->TextMatrix(row, 0)));
-  SSTab1->setCurrentIndex(0);
-  codigo->setFocus(Qt::OtherFocusReason);
+  toFirstPage();
+}
+
+void FROTA::toFirstPage() {
+  // The grid lets the focus go before its page is hidden: hiding the page
+  // of the focused control would move the focus on to the next control of
+  // the tab order, and with it the page, past the first page.
+  if (QWidget* w = focusWidget()) w->clearFocus();
+  focusField(codigo);
 }
 
 void FROTA::resumo() {
@@ -746,7 +752,7 @@ void FROTA::abreViagem() {
   const int row = Grid3->Row();
   if (row < 1 || row >= Grid3->Rows()) return;
   codigo->setText(Grid3->TextMatrix(row, 8));
-  SSTab1->setCurrentIndex(0);
+  toFirstPage();
   busca();
 }
 

@@ -82,6 +82,7 @@ class FROTA : public RegisterForm {
   void wire();
   void fillLists();
   void drawCode();
+  void toFirstPage();
   void showLines();
   void addLine(FleetData::Side s);
   void kmTravelled();

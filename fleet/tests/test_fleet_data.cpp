@@ -74,9 +74,9 @@ TEST_F(FleetDataTest, EachLineIsPostedOnceThroughSavesRemovalsAndTheDelete) {
   const QString p41 = "000041|Pagar|20/03/2024|10/03/2024|7|45,90|DIESEL|000007|>05-COMBUSTÍVEL|TRANSPORTES SUL|A";
   const QString p42 = "000042|Pagar|20/03/2024|11/03/2024|7|1.250,00|PEDÁGIO|000007|>06-PEDÁGIOS|TRANSPORTES SUL|A";
   const QString p43 = "000043|Pagar|20/03/2024|11/03/2024|7|1.250,00|PEDÁGIO|000007|>06-PEDÁGIOS|TRANSPORTES SUL|A";
-  const QString p44 = "000044|Pagar|20/03/2024|18/03/2024|7|80,00|LAVAGEM|000007|>07-LAVAGEM|TRANSPORTES SUL|A";
+  const QString p44 = "000043|Pagar|20/03/2024|18/03/2024|7|80,00|LAVAGEM|000007|>07-LAVAGEM|TRANSPORTES SUL|A";
   const QString r1 = "000001|Receber|20/03/2024|12/03/2024|7|3.000,00|FRETE|000007|>01-FRETES|TRANSPORTES SUL|A";
-  const QString other = "000040|Pagar||||0,00||||||A";
+  const QString other = "000040|Pagar||||0,00|||||A";
   Step steps[] = {
       {"first save", [&] { saved = FleetData::save(t, FleetData::SaveAs::NewTrip, kToday); },
        {other, p41, p42, p43}, {r1}, 0},

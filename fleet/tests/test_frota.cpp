@@ -178,6 +178,7 @@ TEST_F(FrotaTest, SearchesAndReportsToPdf) {
   f->SSTab1->setCurrentIndex(2);
   settle();
   formtest::type(f->Text1, "sa");
+  EXPECT_EQ(f->SSTab1->currentIndex(), 2);
   EXPECT_EQ(f->DBGrid1->Rows(), 3);
   EXPECT_EQ(f->DBGrid1->TextMatrix(1, 3), "SANTOS");
   dblClick(f->DBGrid1, 1);
@@ -191,7 +192,8 @@ TEST_F(FrotaTest, SearchesAndReportsToPdf) {
   leave();
   click(f->Command8);
   EXPECT_EQ(f->Grid3->Rows(), 4);
-  EXPECT_EQ(f->Grid3->TextMatrix(1, 2), "3");
+  EXPECT_EQ(f->Grid3->TextMatrix(1, 0), "ABC-1234");
+  EXPECT_EQ(f->Grid3->TextMatrix(3, 8), "000003");
   EXPECT_EQ(f->Grid3->TextMatrix(1, 6), "300,00");
   EXPECT_EQ(f->tt1->text(), "300,00");  // the plate's result once, not three times
   f->Combo1->setText("abc1234");
