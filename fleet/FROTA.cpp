@@ -1,0 +1,847 @@
+#include "FROTA.h"
+
+#include "cashbook/ChartData.h"
+#include "customers/CustomerData.h"
+#include "drivers/Lookup.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/report/Report.h"
+#include "shell/seam/Seam.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+using FleetData::Line;
+using FleetData::Side;
+using Toolbar::Picture;
+
+namespace {
+const int kWidth = 12585;
+const int kHeight = 8640;
+const int lh = 210, fh = 315;
+
+QString today() { return Dates::toText(Clock::today()); }
+
+bool validDate(const MaskEdBox* box) { return Dates::parse(box->Text()).isValid(); }
+
+// A date box left empty or holding no date shows today.
+void checkDate(MaskEdBox* box) {
+  if (!validDate(box)) box->setValue(today());
+}
+
+void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw) {
+  g->setCols(heads.size());
+  g->setFixedCols(0);
+  g->setRows(1);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  int total = 0;
+  for (int p : pads) total += p;
+  for (int i = 0; i < heads.size(); ++i) {
+    g->setTextMatrix(0, i, heads[i].leftJustified(pads[i]));
+    g->setColWidthTw(i, (widthTw - 360) * pads[i] / total);
+  }
+}
+
+void addRow(FlexGrid* g, const QStringList& cells) {
+  const int r = g->Rows();
+  g->setRows(r + 1);
+  for (int i = 0; i < cells.size() && i < g->Cols(); ++i) g->setTextMatrix(r, i, cells[i]);
+}
+
+std::optional<Money> number(const QString& text) {
+  if (text.trimmed().isEmpty()) return Money();
+  return Money::parse(text);
+}
+
+QString km(Money m) { return m.format(3); }
+}  // namespace
+
+FROTA::FROTA() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Frota"), kWidth, kHeight) { build(); }
+
+void FROTA::build() {
+  QWidget* c = commandBar({{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); },
+                            &SSCommand1},
+                           {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { limpa(); },
+                            &SSCommand2},
+                           {QStringLiteral("Exclui"), Picture::Delete, QStringLiteral("Exclui"),
+                            [this] { exclui(); }, &SSCommand5},
+                           {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
+                            &Command2}},
+                          BarLayout{}, &menu);
+  TL = label(QStringLiteral("0"), kWidth - 1500, 120, 1380, lh + 60, c);
+  TL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SSTab1 = make<TabControl>(c, 60, 720, kWidth - 120, kHeight - 1200);
+  buildTrip(SSTab1->addPage(QStringLiteral("1º Parte")));
+  buildLines(SSTab1->addPage(QStringLiteral("2º Parte")));
+  buildSearch1(SSTab1->addPage(QStringLiteral("Pesquisa 1")));
+  buildSearch2(SSTab1->addPage(QStringLiteral("Pesquisa 2")));
+  wire();
+}
+
+void FROTA::buildTrip(QWidget* p) {
+  auto text = [&](const QString& caption, int left, int top, int width) {
+    label(caption, left, top, width, lh, p);
+    return make<TextBox>(p, left, top + lh, width, fh);
+  };
+  auto date = [&](const QString& caption, int left, int top) {
+    label(caption, left, top, 1300, lh, p);
+    auto* m = make<MaskEdBox>(p, left, top + lh, 1300, fh);
+    m->setMask(QStringLiteral("##/##/####"));
+    return m;
+  };
+  auto combo = [&](const QString& caption, int left, int top, int width) {
+    label(caption, left, top, width, lh, p);
+    return make<ComboBox>(p, left, top + lh, width, fh);
+  };
+  auto button = [&](const QString& caption, int left, int top, int width) {
+    return make<CommandButton>(p, left, top, width, fh + 60, caption);
+  };
+  auto shown = [&](const QString& caption, int left, int top, int width) {
+    label(caption, left, top, width, lh, p);
+    Label* l = label(QStringLiteral("0"), left, top + lh, width, fh, p);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  int r = 120;
+  c1 = date(QStringLiteral("DATA:"), 120, r);
+  c2 = combo(QStringLiteral("PLACA:"), 1560, r, 1500);
+  Command1 = button(QStringLiteral("..."), 3090, r + lh - 30, 360);
+  c3 = text(QStringLiteral("NR.VIAGEM:"), 3540, r, 1100);
+  Command12 = button(QStringLiteral("< RELATÓRIO RESUMIDO POR PLACA"), 4760, r + lh - 30, 3300);
+  label(QStringLiteral("CONTROLE:"), 8400, r, 1200, lh, p);
+  codigo = make<TextBox>(p, 8400, r + lh, 1200, fh);
+  Command5 = button(QStringLiteral("< BUSCA"), 9660, r + lh - 30, 1100);
+  r += 620;
+  c4 = date(QStringLiteral("DATA SAÍDA:"), 120, r);
+  c5 = text(QStringLiteral("DESTINO:"), 1560, r, 3600);
+  C6 = date(QStringLiteral("DATA CHEGADA:"), 5280, r);
+  C28 = combo(QStringLiteral("ORIGEM:"), 6720, r, 4500);
+  r += 620;
+  C7 = combo(QStringLiteral("MOTORISTA:"), 120, r, 6000);
+  Command13 = button(QStringLiteral("< RELATÓRIO DETALHADO POR MOTORISTA"), 6240, r + lh - 30, 3800);
+  r += 620;
+  C8 = combo(QStringLiteral("MOTORISTA:"), 120, r, 6000);
+  r += 620;
+  C9 = text(QStringLiteral("KM SAÍDA:"), 120, r, 1100);
+  X1 = text(QStringLiteral("HORA SAÍDA:"), 1320, r, 1100);
+  C20 = text(QStringLiteral("CIDADE ORIGEM:"), 2520, r, 2300);
+  C10 = text(QStringLiteral("KM CHEGADA:"), 4920, r, 1200);
+  X2 = text(QStringLiteral("HORA CHEGADA:"), 6220, r, 1300);
+  C11 = shown(QStringLiteral("KM PERCORRIDO:"), 7620, r, 1500);
+  C12 = text(QStringLiteral("LITRAGEM:"), 9220, r, 1100);
+  C13 = shown(QStringLiteral("MEDIA:"), 10420, r, 1200);
+  r += 620;
+  C15 = combo(QStringLiteral("CLIENTE:"), 120, r, 6000);
+  Command9 = button(QStringLiteral("..."), 6150, r + lh - 30, 360);
+  Command11 = button(QStringLiteral("< RELATÓRIO DETALHADO POR CLIENTE"), 6600, r + lh - 30, 3600);
+  r += 620;
+  c21 = text(QStringLiteral("N.FISCAL:"), 120, r, 1500);
+  c22 = text(QStringLiteral("CIDADE DESTINO:"), 1740, r, 2600);
+  c23 = text(QStringLiteral("UF:"), 4440, r, 600);
+  label(QStringLiteral("OBSERVAÇÕES:"), 5160, r, 3000, lh, p);
+  C14 = make<MemoBox>(p, 5160, r + lh, 6200, 1500);
+  r += 620;
+  c24 = text(QStringLiteral("PRODUTO:"), 120, r, 4920);
+  r += 620;
+  c25 = text(QStringLiteral("VOLUME:"), 120, r, 1200);
+  label(QStringLiteral("FRETE UNIT.:"), 1440, r, 1300, lh, p);
+  c26 = make<AmountBox>(p, 1440, r + lh, 1300, fh, 3);
+  label(QStringLiteral("TOTAL FRETE:"), 2860, r, 1500, lh, p);
+  c27 = make<AmountBox>(p, 2860, r + lh, 1500, fh, 2);
+  r += 620;
+  Command16 = button(QStringLiteral("< RELATÓRIO P/ ORIGEM"), 120, r, 2600);
+  Command6 = button(QStringLiteral("AVANÇA >"), 10000, r, 1300);
+
+  fields_.add("CODIGO", codigo).keptOnClear();
+  fields_.add("c1", c1).date().emptyIs(today);
+  fields_.add("c2", c2);
+  fields_.add("c3", c3);
+  fields_.add("c4", c4).date().emptyIs(today);
+  fields_.add("c5", c5);
+  fields_.add("c6", C6).date().emptyIs(today);
+  fields_.add("c7", C7);
+  fields_.add("c8", C8);
+  fields_.add("c9", C9).emptyIs(QStringLiteral("0"));
+  fields_.add("c10", C10).emptyIs(QStringLiteral("0"));
+  fields_.add("c12", C12).emptyIs(QStringLiteral("0"));
+  fields_.add("c14", C14);
+  fields_.add("c15", C15);
+  fields_.add("c20", C20);
+  fields_.add("X1", X1);
+  fields_.add("X2", X2);
+  fields_.add("c21", c21);
+  fields_.add("c22", c22);
+  fields_.add("c23", c23);
+  fields_.add("c24", c24);
+  fields_.add("c25", c25).emptyIs(QStringLiteral("0"));
+  fields_.add("c26", c26).emptyIs(QStringLiteral("0"));
+  fields_.add("c27", c27).emptyIs(QStringLiteral("0"));
+  fields_.add("c28", C28);
+
+  const QList<QWidget*> order = {c2,  c3,  c4,  c5,  C6,  C28, C7,  C8,  C9,  X1,  C20, C10, X2,
+                                 C12, C15, c21, c22, c23, c24, c25, c26, c27, C14, Command6, c1, Command1,
+                                 codigo, Command5};
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FROTA::buildLines(QWidget* p) {
+  const int w = kWidth - 360;
+  auto side = [&](int top, const QString& what, MaskEdBox*& date, TextBox*& text, ComboBox*& item, AmountBox*& value,
+                  CommandButton*& add, FlexGrid*& grid) {
+    label(QStringLiteral("DATA:"), 120, top, 1300, lh, p);
+    date = make<MaskEdBox>(p, 120, top + lh, 1300, fh);
+    date->setMask(QStringLiteral("##/##/####"));
+    label(QStringLiteral("DESCRIÇÃO DA %1:").arg(what), 1540, top, 4400, lh, p);
+    text = make<TextBox>(p, 1540, top + lh, 4400, fh);
+    label(QStringLiteral("PLANO DE CONTAS:"), 6060, top, 3000, lh, p);
+    item = make<ComboBox>(p, 6060, top + lh, 3000, fh);
+    label(QStringLiteral("VALOR:"), 9180, top, 1300, lh, p);
+    value = make<AmountBox>(p, 9180, top + lh, 1300, fh, 2);
+    add = make<CommandButton>(p, 10600, top + lh - 30, 1300, fh + 60, QStringLiteral("< ADICIONA"));
+    grid = make<FlexGrid>(p, 120, top + 660, w - 240, 2000);
+    headings(grid, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO DA %1").arg(what),
+                    QStringLiteral("PLANO DE CONTAS"), QStringLiteral("VALOR")},
+             {20, what == QStringLiteral("DESPESA") ? 68 : 70, 52, 15}, w - 240);
+    grid->setColAlignmentRight(3);
+  };
+  side(120, QStringLiteral("DESPESA"), D1, D2, D3, D4, Command3, Grid1);
+  side(2880, QStringLiteral("RECEITA"), R1, R2, R3, R4, Command4, Grid2);
+  auto total = [&](const QString& caption, int top) {
+    label(caption, 7800, top, 2200, lh + 60, p)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label* l = label(QStringLiteral("0,00"), 10080, top, 1800, lh + 60, p);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  TD = total(QStringLiteral("TOTAL DE DESPESAS:"), 5700);
+  TR = total(QStringLiteral("TOTAL DE RECEITAS:"), 6000);
+  sd = total(QStringLiteral("SALDO:"), 6300);
+  const QList<QWidget*> order = {D1, D2, D3, D4, Command3, R1, R2, R3, R4, Command4};
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FROTA::buildSearch1(QWidget* p) {
+  label(QStringLiteral("PESQUISA INDIVIDUAL POR DESTINO - PLACA OU CLIENTE"), 120, 120, 8000, lh + 60, p);
+  auto box = [&](const QString& caption, int left) {
+    label(caption, left, 480, 3000, lh, p);
+    return make<TextBox>(p, left, 480 + lh, 3000, fh);
+  };
+  Text1 = box(QStringLiteral("DESTINO:"), 120);
+  Text2 = box(QStringLiteral("PLACA:"), 3240);
+  Text3 = box(QStringLiteral("CLIENTE:"), 6360);
+  DBGrid1 = make<FlexGrid>(p, 120, 1140, kWidth - 480, 5800);
+  headings(DBGrid1,
+           {QStringLiteral("Controle"), QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Destino"),
+            QStringLiteral("Vlr. Despesas"), QStringLiteral("Vlr. Receitas"), QStringLiteral("Vlr. Saldo")},
+           {10, 12, 12, 30, 15, 15, 15}, kWidth - 480);
+  for (int i = 4; i < 7; ++i) DBGrid1->setColAlignmentRight(i);
+}
+
+void FROTA::buildSearch2(QWidget* p) {
+  label(QStringLiteral("PESQUISA GERAL POR PERÍODO"), 120, 120, 5000, lh + 60, p);
+  label(QStringLiteral("DATA INICIAL:"), 120, 480, 1300, lh, p);
+  DI = make<MaskEdBox>(p, 120, 480 + lh, 1300, fh);
+  DI->setMask(QStringLiteral("##/##/####"));
+  label(QStringLiteral("DATA FINAL:"), 1540, 480, 1300, lh, p);
+  df = make<MaskEdBox>(p, 1540, 480 + lh, 1300, fh);
+  df->setMask(QStringLiteral("##/##/####"));
+  Command8 = make<CommandButton>(p, 2960, 480 + lh - 30, 1100, fh + 60, QStringLiteral("< BUSCA"));
+  Command7 = make<CommandButton>(p, 6600, 480 + lh - 30, 2500, fh + 60, QStringLiteral("> RELATÓRIO RESUMIDO"));
+  Command10 = make<CommandButton>(p, 9200, 480 + lh - 30, 2700, fh + 60, QStringLiteral("> RELATÓRIO DETALHADO"));
+  const int w = kWidth - 480;
+  Grid3 = make<FlexGrid>(p, 120, 1140, w, 2400);
+  headings(Grid3,
+           {QStringLiteral("Placa do veículo"), QStringLiteral("KM.rodado"), QStringLiteral("Nº viagens"),
+            QStringLiteral("Litros"), QStringLiteral("Média"), QStringLiteral("Total despesas"),
+            QStringLiteral("Total receitas"), QStringLiteral("Lucro apurado"), QStringLiteral("Controle")},
+           {21, 16, 13, 12, 12, 18, 18, 15, 13}, w);
+  for (int i = 1; i < 8; ++i) Grid3->setColAlignmentRight(i);
+  tt1 = label(QStringLiteral("0"), w - 2000, 3580, 2000, lh + 60, p);
+  tt1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label(QStringLiteral("PLACA:"), 120, 3800, 1500, lh, p);
+  Combo1 = make<ComboBox>(p, 120, 3800 + lh, 1500, fh);
+  Command14 = make<CommandButton>(p, 1740, 3800 + lh - 30, 1100, fh + 60, QStringLiteral("< BUSCA"));
+  Grid4 = make<FlexGrid>(p, 120, 4440, w, 2000);
+  headings(Grid4,
+           {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PLANO DE CONTAS"),
+            QStringLiteral("DESPESAS"), QStringLiteral("RECEITAS")},
+           {20, 65, 52, 16, 11}, w);
+  Grid4->setColAlignmentRight(3);
+  Grid4->setColAlignmentRight(4);
+  Command15 = make<CommandButton>(p, 120, 6540, 1800, fh + 60, QStringLiteral("> RELATÓRIO"));
+  auto total = [&](const QString& caption, int left) {
+    label(caption, left, 6540, 1900, lh + 60, p)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label* l = label(QStringLiteral("0"), left + 1950, 6540, 1300, lh + 60, p);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  p1 = total(QStringLiteral("TOTAL DESP.PLACA:"), 2100);
+  p2 = total(QStringLiteral("TOTAL REC.PLACA:"), 5400);
+  p3 = total(QStringLiteral("RESULTADO PLACA:"), 8600);
+  const QList<QWidget*> order = {DI, df, Grid3, Command8, Command7, Command10, Combo1, Command14, Grid4, Command15};
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FROTA::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  auto typeAhead = [this](ComboBox* c) {
+    c->on.KeyPress = [this, c](int& k) {
+      AutoCompleta(c, k);
+      TeclaEnter(this, k);
+    };
+  };
+  auto digits = [this](TextBox* t) {
+    t->on.KeyPress = [this](int& k) {
+      TeclaEnter(this, k);
+      if (k != 0 && k != 8 && !(k >= '0' && k <= '9')) k = 0;
+    };
+  };
+  auto valueKeys = [this](QLineEdit* t) {
+    return [this, t](int& k) {
+      if (k == 13) {
+        TeclaEnter(this, k);
+        return;
+      }
+      MascaraValor(t->text(), k);
+    };
+  };
+  for (TextBox* t : {c5, X1, X2, C20, c21, c22, c23, c24, c25, D2, R2, Text1, Text2, Text3}) t->on.KeyPress = enter;
+  for (MaskEdBox* m : {c1, c4, C6, D1, R1, DI, df}) m->on.KeyPress = enter;
+  for (ComboBox* c : {c2, C7, C8, C15, C28, D3, R3}) typeAhead(c);
+  Combo1->on.KeyPress = enter;
+  c26->on.KeyPress = enter;
+  c27->on.KeyPress = enter;
+  digits(c3);
+  digits(codigo);
+  for (TextBox* t : {C9, C10, C12}) t->on.KeyPress = valueKeys(t);
+  D4->on.KeyPress = valueKeys(D4);
+  R4->on.KeyPress = valueKeys(R4);
+  X2->on.colourOnFocus = false;
+  X2->on.selectOnEntry = false;
+
+  for (MaskEdBox* m : {c1, c4, C6, D1, R1, DI, df}) m->on.LostFocus = [m] { checkDate(m); };
+  C9->on.LostFocus = [this] {
+    if (C9->text().isEmpty()) C9->setText(QStringLiteral("0"));
+  };
+  C10->on.LostFocus = [this] {
+    if (C10->text().isEmpty()) C10->setText(QStringLiteral("0"));
+    kmTravelled();
+  };
+  C12->on.LostFocus = [this] {
+    if (C12->text().isEmpty()) C12->setText(QStringLiteral("0"));
+    average();
+  };
+  c25->on.LostFocus = [this] {
+    if (c25->text().isEmpty()) c25->setText(QStringLiteral("0"));
+  };
+  c26->on.LostFocus = [this] {
+    if (c26->Text().isEmpty()) c26->setValue(QStringLiteral("0,000"));
+  };
+  c27->on.GotFocus = [this] { totalFreight(); };
+  c27->on.LostFocus = [this] {
+    if (c27->Text().isEmpty()) c27->setValue(QStringLiteral("0,00"));
+  };
+  for (AmountBox* a : {D4, R4})
+    a->on.LostFocus = [a] {
+      if (a->Text().isEmpty()) a->setValue(QStringLiteral("0,00"));
+    };
+  codigo->on.LostFocus = [this] { codigo->setText(FleetData::padCode(codigo->text())); };
+
+  connect(Command1, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("veiculo")); });
+  connect(Command9, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Cadastro")); });
+  connect(Command5, &QPushButton::clicked, this, [this] { busca(); });
+  connect(Command6, &QPushButton::clicked, this, [this] {
+    focusField(D1);
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { adicionaDespesa(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { adicionaReceita(); });
+  Grid1->on.DblClick = [this] { retiraLinha(Side::Expense); };
+  Grid2->on.DblClick = [this] { retiraLinha(Side::Revenue); };
+
+  Text1->on.Change = [this] { filtra(FleetData::Filter::Destination, Text1->text()); };
+  Text2->on.Change = [this] { filtra(FleetData::Filter::Plate, Text2->text()); };
+  Text3->on.Change = [this] { filtra(FleetData::Filter::Customer, Text3->text()); };
+  DBGrid1->on.DblClick = [this] { levaControle(); };
+  connect(Command8, &QPushButton::clicked, this, [this] { resumo(); });
+  connect(Command14, &QPushButton::clicked, this, [this] { detalhe(); });
+  Grid3->on.DblClick = [this] { abreViagem(); };
+
+  connect(Command11, &QPushButton::clicked, this, [this] {
+    relatorioPor(C15, QStringLiteral("c15"), QStringLiteral("Selecione a cliente antes"), false);
+  });
+  connect(Command12, &QPushButton::clicked, this, [this] {
+    relatorioPor(c2, QStringLiteral("c2"), QStringLiteral("Selecione a placa antes"), false);
+  });
+  connect(Command13, &QPushButton::clicked, this, [this] {
+    relatorioPor(C7, QStringLiteral("c7"), QStringLiteral("Selecione o motorista antes"), false);
+  });
+  connect(Command16, &QPushButton::clicked, this, [this] {
+    relatorioPor(C28, QStringLiteral("c28"), QStringLiteral("Selecione a origem antes"), true);
+  });
+  connect(Command10, &QPushButton::clicked, this, [this] { relatorioPeriodo(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { relatorioResumo(); });
+  connect(Command15, &QPushButton::clicked, this, [this] { relatorioDetalhe(); });
+}
+
+void FROTA::Form_Load() {
+  Centraliza(this);
+  DI->setValue(today());
+  df->setValue(today());
+  for (Label* l : {tt1, p1, p2, p3}) l->setText(QStringLiteral("0"));
+  fillLists();
+  fields_.clear();
+  D1->setValue(today());
+  R1->setValue(today());
+  D4->setValue(QStringLiteral("0,00"));
+  R4->setValue(QStringLiteral("0,00"));
+  expenses_.clear();
+  revenues_.clear();
+  bookedExpenses_.clear();
+  bookedRevenues_.clear();
+  showLines();
+  C11->setText(QStringLiteral("0"));
+  C13->setText(QStringLiteral("0"));
+  drawCode();
+  keyShown(QString());
+  filtra(FleetData::Filter::Plate, QString());
+  QTimer::singleShot(0, this, [this] { c2->setFocus(Qt::OtherFocusReason); });
+}
+
+void FROTA::fillLists() {
+  // A register that cannot be read leaves its list empty: the operator can
+  // still type the value (only a lock is reported).
+  const auto policy = Failures::lockedOnly();
+  Failures::attempt([&] { D3->setList(ChartData::items(ChartData::Side::Expense)); }, policy);
+  Failures::attempt([&] { R3->setList(ChartData::items(ChartData::Side::Revenue)); }, policy);
+  Failures::attempt([&] {
+    const QStringList d = Drivers::driverNames();
+    C7->setList(d);
+    C8->setList(d);
+  }, policy);
+  Failures::attempt([&] {
+    const QStringList v = Drivers::vehiclePlates();
+    c2->setList(v);
+    Combo1->setList(v);
+  }, policy);
+  Failures::attempt([&] {
+    const QStringList n = CustomerData::nameLists().names;
+    QStringList customers = n;
+    // The customers of stored trips that the register no longer names.
+    for (const QString& t : FleetData::tripCustomers())
+      if (!customers.contains(t, Qt::CaseInsensitive)) customers << t;
+    C15->setList(customers);
+    C28->setList(n);
+  }, policy);
+}
+
+void FROTA::drawCode() {
+  QString code;
+  int n = 0;
+  if (!Failures::attempt([&] {
+        code = FleetData::nextCode();
+        n = FleetData::count();
+      }))
+    return;
+  drawn_ = code;
+  codigo->setText(code);
+  TL->setText(QString::number(n));
+}
+
+void FROTA::limpa() {
+  fields_.clear();
+  C11->setText(QStringLiteral("0"));
+  C13->setText(QStringLiteral("0"));
+  D1->setValue(today());
+  R1->setValue(today());
+  D4->setValue(QStringLiteral("0,00"));
+  R4->setValue(QStringLiteral("0,00"));
+  expenses_.clear();
+  revenues_.clear();
+  bookedExpenses_.clear();
+  bookedRevenues_.clear();
+  showLines();
+  Grid3->setRows(1);
+  drawCode();
+  keyShown(QString());
+  filtra(FleetData::Filter::Plate, Text2->text());
+  c1->setFocus(Qt::OtherFocusReason);
+}
+
+void FROTA::showLines() {
+  auto fill = [](FlexGrid* g, const std::vector<Line>& lines) {
+    g->setRows(1 + static_cast<int>(lines.size()));
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+      const Line& l = lines[i];
+      g->setTextMatrix(i + 1, 0, Dates::toText(l.date));
+      g->setTextMatrix(i + 1, 1, l.text);
+      g->setTextMatrix(i + 1, 2, l.item);
+      g->setTextMatrix(i + 1, 3, l.value.format());
+    }
+  };
+  fill(Grid1, expenses_);
+  fill(Grid2, revenues_);
+  updateDerived();
+}
+
+void FROTA::updateDerived() {
+  Money e, r;
+  bool ok = true;
+  for (const Line& l : expenses_)
+    if (auto s = e.plus(l.value)) e = *s; else ok = false;
+  for (const Line& l : revenues_)
+    if (auto s = r.plus(l.value)) r = *s; else ok = false;
+  const std::optional<Money> balance = r.minus(e);
+  if (ok && balance) {
+    TD->setText(e.format());
+    TR->setText(r.format());
+    sd->setText(balance->format());
+  }
+}
+
+void FROTA::kmTravelled() {
+  const auto from = number(C9->text());
+  const auto to = number(C10->text());
+  // A reading that is no number leaves the distance as it was.
+  if (!from || !to) return;
+  if (auto d = to->minus(*from)) C11->setText(km(*d));
+}
+
+void FROTA::average() {
+  const auto distance = Money::parse(C11->text());
+  const auto litres = number(C12->text());
+  if (!distance || !litres || distance->isZero()) return;
+  // Below one whole litre there is no average.
+  if (litres->raw() < Money::kScale) return;
+  if (auto a = distance->dividedBy(*litres)) C13->setText(km(*a));
+}
+
+void FROTA::totalFreight() {
+  const auto volume = number(c25->text());
+  const auto unit = number(c26->Text());
+  if (!volume || !unit) return;
+  if (auto t = volume->times(*unit)) c27->setValue(t->plain());
+}
+
+// ------------------------------------------------------------------ lines
+
+void FROTA::adicionaDespesa() { addLine(Side::Expense); }
+void FROTA::adicionaReceita() { addLine(Side::Revenue); }
+
+void FROTA::addLine(Side s) {
+  const bool expense = s == Side::Expense;
+  MaskEdBox* date = expense ? D1 : R1;
+  TextBox* text = expense ? D2 : R2;
+  ComboBox* item = expense ? D3 : R3;
+  AmountBox* value = expense ? D4 : R4;
+  const std::optional<Money> amount = Money::parse(value->Text().isEmpty() ? QStringLiteral("0") : value->Text());
+  const bool noValue = !amount || amount->roundedToCents().isZero();
+  if (expense && noValue) return focusField(value);
+  if (item->Text().isEmpty()) return focusField(item);
+  if (!expense && noValue) return focusField(value);
+  if (text->text().isEmpty()) return;
+  checkDate(date);
+  Line l{Dates::parse(date->Text()), text->text(), item->Text(), amount->roundedToCents()};
+  std::vector<Line>& lines = expense ? expenses_ : revenues_;
+  std::vector<bool>& booked = expense ? bookedExpenses_ : bookedRevenues_;
+  lines.push_back(l);
+  booked.push_back(false);
+  showLines();
+  if (MsgBox(expense ? QStringLiteral("Deseja debitar o caixa?") : QStringLiteral("Deseja creditar o caixa?"),
+             MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
+    // The entry goes into the cash book now, whether or not the trip is
+    // ever saved; the line stays on the trip even when the booking fails.
+    const QString code = FleetData::padCode(codigo->text());
+    if (Failures::attempt([&] { FleetData::bookInCash(s, code, l, Clock::today()); },
+                          Failures::report(MsgIcon::Exclamation,
+                                           QStringLiteral("Operação não realizada: a linha ficou na viagem, mas "
+                                                          "não foi lançada no caixa."))))
+      booked.back() = true;
+  }
+  date->setValue(today());
+  text->setText(QString());
+  item->setText(QString());
+  value->setValue(QStringLiteral("0,00"));
+  date->setFocus(Qt::OtherFocusReason);
+}
+
+void FROTA::retiraLinha(Side s) {
+  FlexGrid* g = s == Side::Expense ? Grid1 : Grid2;
+  std::vector<Line>& lines = s == Side::Expense ? expenses_ : revenues_;
+  std::vector<bool>& booked = s == Side::Expense ? bookedExpenses_ : bookedRevenues_;
+  const int row = g->Row();
+  if (row < 1 || row > static_cast<int>(lines.size())) return;
+  const Line l = lines[row - 1];
+  bool inCash = booked[row - 1];
+  // A line loaded with its trip may have been booked in an earlier session;
+  // the cash book cannot be read, so nothing is claimed.
+  if (!inCash)
+    Failures::attempt([&] { inCash = FleetData::bookedInCash(s, FleetData::padCode(codigo->text()), l); },
+                      Failures::silent());
+  lines.erase(lines.begin() + (row - 1));
+  booked.erase(booked.begin() + (row - 1));
+  showLines();
+  if (inCash)
+    MsgBox(QStringLiteral("A linha saiu da viagem, mas o lançamento que ela fez no caixa continua lá: "
+                          "acerte-o no caixa se for preciso."),
+           MsgButtons::Ok, MsgIcon::Information);
+}
+
+// ------------------------------------------------------------------ record
+
+FleetData::Trip FROTA::trip() const {
+  FleetData::Trip t;
+  t.fields = fields_.values();
+  t.fields.set(QStringLiteral("c11"), C11->text());
+  t.fields.set(QStringLiteral("c13"), C13->text());
+  t.expenses = expenses_;
+  t.revenues = revenues_;
+  return t;
+}
+
+void FROTA::busca() {
+  const QString code = FleetData::padCode(codigo->text());
+  codigo->setText(code);
+  std::optional<FleetData::Trip> t;
+  if (!Failures::attempt([&] { t = FleetData::load(code); })) return;
+  // A code no trip has changes nothing on the window.
+  if (!t) return;
+  fields_.load(t->fields);
+  C11->setText(t->fields[QStringLiteral("c11")]);
+  C13->setText(t->fields[QStringLiteral("c13")]);
+  expenses_ = t->expenses;
+  revenues_ = t->revenues;
+  bookedExpenses_.assign(expenses_.size(), false);
+  bookedRevenues_.assign(revenues_.size(), false);
+  showLines();
+  keyShown(code);
+}
+
+void FROTA::grava() {
+  updateDerived();
+  if (c3->text().isEmpty()) c3->setText(QStringLiteral("0"));
+  if (C12->text().isEmpty()) C12->setText(QStringLiteral("0"));
+  if (C11->text().isEmpty()) C11->setText(QStringLiteral("0"));
+  if (C13->text().isEmpty()) C13->setText(QStringLiteral("0"));
+  if (c2->Text().isEmpty()) {
+    MsgBox(QStringLiteral("A placa do veículo não foi selecionada."));
+    return focusField(c2);
+  }
+  if (C15->Text().isEmpty()) {
+    MsgBox(QStringLiteral("O campo cliente não foi cadastrado."));
+    return focusField(C15);
+  }
+  // What leaving the date boxes does, also for a save from the menu.
+  for (MaskEdBox* m : {c1, c4, C6}) checkDate(m);
+  const QString code = FleetData::padCode(codigo->text());
+  codigo->setText(code);
+  const FleetData::SaveAs as = !shownKey().isEmpty() && shownKey() == code ? FleetData::SaveAs::Replace
+                               : code == drawn_                            ? FleetData::SaveAs::NewTrip
+                                                                           : FleetData::SaveAs::TypedCode;
+  FleetData::Saved saved;
+  QString refusal;
+  if (!Failures::attempt([&] {
+        try {
+          saved = FleetData::save(trip(), as, Clock::today());
+        } catch (const FleetData::Refusal& r) {
+          refusal = r.message;
+        }
+      }))
+    return;
+  if (!refusal.isEmpty()) {
+    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  if (saved.code != code)
+    MsgBox(QStringLiteral("O controle %1 foi tomado por outra viagem: esta foi gravada sob o controle %2.")
+               .arg(code, saved.code),
+           MsgButtons::Ok, MsgIcon::Information);
+  MsgBox(QStringLiteral("Registro efetuado com sucesso."));
+  if (!saved.settled.isEmpty())
+    MsgBox(QStringLiteral("Linhas retiradas da viagem cujo lançamento já foi baixado: ") +
+               FleetData::settledNotice(saved.settled),
+           MsgButtons::Ok, MsgIcon::Information);
+  limpa();
+}
+
+void FROTA::exclui() {
+  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
+      Answer::Yes)
+    return;
+  FleetData::Removed removed;
+  if (!Failures::attempt([&] { removed = FleetData::remove(codigo->text()); })) return;
+  if (!removed.settled.isEmpty())
+    MsgBox(QStringLiteral("A viagem foi apagada. ") + FleetData::settledNotice(removed.settled), MsgButtons::Ok,
+           MsgIcon::Information);
+  limpa();
+}
+
+// ------------------------------------------------------------------ searches
+
+void FROTA::filtra(FleetData::Filter f, const QString& text) {
+  std::vector<FleetData::Listed> rows;
+  if (!Failures::attempt([&] { rows = FleetData::filtered(f, text); })) return;
+  DBGrid1->setRows(1 + static_cast<int>(rows.size()));
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const auto& r = rows[i];
+    const QStringList cells = {r.code, r.plate, Dates::toText(r.date), r.destination, r.expenses.format(),
+                               r.revenues.format(), r.balance.format()};
+    for (int c = 0; c < cells.size(); ++c) DBGrid1->setTextMatrix(i + 1, c, cells[c]);
+  }
+}
+
+void FROTA::levaControle() {
+  const int row = DBGrid1->Row();
+  if (row < 1 || row >= DBGrid1->Rows()) return;
+  codigo->setText(FleetData::padCode(DBGrid1->TextMatrix(row, 0)));
+  toFirstPage();
+}
+
+void FROTA::toFirstPage() {
+  // The grid lets the focus go before its page is hidden: hiding the page
+  // of the focused control would move the focus on to the next control of
+  // the tab order, and with it the page, past the first page.
+  if (QWidget* w = focusWidget()) w->clearFocus();
+  focusField(codigo);
+}
+
+void FROTA::resumo() {
+  checkDate(DI);
+  checkDate(df);
+  Grid3->setRows(1);
+  tt1->setText(QStringLiteral("0"));
+  FleetData::Summary s;
+  if (!Failures::attempt([&] { s = FleetData::summary(Dates::parse(DI->Text()), Dates::parse(df->Text())); }))
+    return;
+  summary_ = s;
+  Grid3->setRows(1 + static_cast<int>(s.trips.size()));
+  for (int i = 0; i < static_cast<int>(s.trips.size()); ++i) {
+    const FleetData::PlateTotals& p = s.plates[s.trips[i].plate];
+    const auto avg = p.average();
+    const QStringList cells = {p.plate,          km(p.km),           QString::number(p.trips),
+                               km(p.litres),     avg ? km(*avg) : QStringLiteral("0"),
+                               p.expenses.format(), p.revenues.format(), p.result().format(), s.trips[i].code};
+    for (int c = 0; c < cells.size(); ++c) Grid3->setTextMatrix(i + 1, c, cells[c]);
+  }
+  if (!s.trips.empty()) tt1->setText(s.result.format());
+}
+
+void FROTA::detalhe() {
+  checkDate(DI);
+  checkDate(df);
+  Grid4->setRows(1);
+  for (Label* l : {p1, p2, p3}) l->setText(QStringLiteral("0"));
+  FleetData::Detail d;
+  if (!Failures::attempt(
+          [&] { d = FleetData::detail(Dates::parse(DI->Text()), Dates::parse(df->Text()), Combo1->Text()); }))
+    return;
+  for (const FleetData::DetailLine& l : d.lines) {
+    const bool e = l.side == Side::Expense;
+    addRow(Grid4, {Dates::toText(l.line.date), l.line.text, l.line.item, e ? l.line.value.format() : QString(),
+                   e ? QString() : l.line.value.format()});
+  }
+  if (d.lines.empty()) return;
+  p1->setText(d.expenses.format());
+  p2->setText(d.revenues.format());
+  p3->setText((d.revenues - d.expenses).format());
+}
+
+void FROTA::abreViagem() {
+  const int row = Grid3->Row();
+  if (row < 1 || row >= Grid3->Rows()) return;
+  codigo->setText(Grid3->TextMatrix(row, 8));
+  toFirstPage();
+  busca();
+}
+
+// ------------------------------------------------------------------ reports
+
+namespace {
+bool runReport(Report::Job job) {
+  job.destination = Report::Destination::Preview;
+  if (Report::run(job)) return true;
+  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  return false;
+}
+}  // namespace
+
+void FROTA::relatorioPor(ComboBox* field, const QString& column, const QString& missing, bool origin) {
+  if (field->Text().isEmpty()) {
+    MsgBox(missing);
+    return focusField(field);
+  }
+  checkDate(DI);
+  checkDate(df);
+  // Every run starts from its own settings: nothing is kept from the last.
+  Report::Job job;
+  job.dataFile = FleetData::kTrips;
+  job.templateName = origin ? QStringLiteral("frotax.rpt") : QStringLiteral("frota.rpt");
+  job.selection = column + QStringLiteral(" = ? AND c1 BETWEEN ? AND ?");
+  job.params = {field->Text(), Dates::parse(DI->Text()), Dates::parse(df->Text())};
+  job.title = QStringLiteral("Frota");
+  job.values.insert(QStringLiteral("PERIODO"), DI->Text() + QStringLiteral(" a ") + df->Text());
+  if (origin) job.values.insert(QStringLiteral("FD"), DI->Text() + QStringLiteral(" a ") + df->Text());
+  runReport(job);
+}
+
+void FROTA::relatorioPeriodo() {
+  checkDate(DI);
+  checkDate(df);
+  Report::Job job;
+  job.dataFile = FleetData::kTrips;
+  job.templateName = QStringLiteral("frota.rpt");
+  job.selection = QStringLiteral("c1 BETWEEN ? AND ?");
+  job.params = {Dates::parse(DI->Text()), Dates::parse(df->Text())};
+  job.title = QStringLiteral("Frota");
+  job.values.insert(QStringLiteral("PERIODO"), DI->Text() + QStringLiteral(" a ") + df->Text());
+  runReport(job);
+}
+
+void FROTA::relatorioResumo() {
+  // One row per plate of the last summary: each plate's totals once.
+  std::vector<QStringList> rows;
+  for (const FleetData::PlateTotals& p : summary_.plates) {
+    const auto avg = p.average();
+    rows.push_back({p.plate, km(p.km), QString::number(p.trips), km(p.litres), avg ? km(*avg) : QStringLiteral("0"),
+                    p.expenses.format(), p.revenues.format(), p.result().format()});
+  }
+  if (Grid3->Rows() <= 1) rows.clear();
+  if (!Failures::attempt([&] {
+        FleetData::fillFeed(DI->Text(), df->Text(),
+                            {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
+                             QStringLiteral("A5"), QStringLiteral("A7"), QStringLiteral("A8"), QStringLiteral("A9")},
+                            rows);
+      }))
+    return;
+  Report::selectPrinter();
+  Report::Job job;
+  job.dataFile = FleetData::kFeed;
+  job.templateName = QStringLiteral("TMP20.rpt");
+  job.title = QStringLiteral("Frota - resumo por placa");
+  runReport(job);
+}
+
+void FROTA::relatorioDetalhe() {
+  std::vector<QStringList> rows;
+  for (int r = 1; r < Grid4->Rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < 5; ++c) cells << Grid4->TextMatrix(r, c);
+    cells << Combo1->Text();
+    rows.push_back(cells);
+  }
+  if (!Failures::attempt([&] {
+        FleetData::fillFeed(DI->Text(), df->Text(),
+                            {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8"),
+                             QStringLiteral("A9"), QStringLiteral("A6")},
+                            rows);
+      }))
+    return;
+  Report::selectPrinter();
+  Report::Job job;
+  job.dataFile = FleetData::kFeed;
+  job.templateName = QStringLiteral("TMP25.rpt");
+  job.title = QStringLiteral("Frota - linhas da placa");
+  runReport(job);
+}

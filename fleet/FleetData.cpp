@@ -1,0 +1,443 @@
+#include "FleetData.h"
+
+#include "accounts/LedgerData.h"
+#include "cashbook/CashData.h"
+#include "drivers/Lookup.h"
+#include "shell/data/Dates.h"
+#include "shell/data/Keys.h"
+
+#include <QRegularExpression>
+
+#include <map>
+#include <tuple>
+
+namespace FleetData {
+
+namespace {
+
+// The trip's columns in the order a save writes them, with their kinds.
+enum class K { Text, Date, Int, Number };
+struct Col {
+  const char* name;
+  K kind;
+  const char* caption;  // for a refusal of an unreadable number
+};
+const Col kCols[] = {
+    {"c1", K::Date, "DATA"},           {"c2", K::Text, ""},
+    {"c3", K::Int, "NR.VIAGEM"},       {"c4", K::Date, "DATA SAÍDA"},
+    {"c5", K::Text, ""},               {"c6", K::Date, "DATA CHEGADA"},
+    {"c7", K::Text, ""},               {"c8", K::Text, ""},
+    {"c9", K::Text, ""},               {"c10", K::Text, ""},
+    {"c11", K::Number, "KM PERCORRIDO"}, {"c12", K::Number, "LITRAGEM"},
+    {"c13", K::Number, "MEDIA"},       {"c14", K::Text, ""},
+    {"c15", K::Text, ""},              {"c20", K::Text, ""},
+    {"X1", K::Text, ""},               {"X2", K::Text, ""},
+    {"c21", K::Text, ""},              {"c22", K::Text, ""},
+    {"c23", K::Text, ""},              {"c24", K::Text, ""},
+    {"c25", K::Text, ""},              {"c26", K::Text, ""},
+    {"c27", K::Text, ""},              {"c28", K::Text, ""},
+};
+
+const QString kPagar = QStringLiteral("Pagar");
+const QString kReceber = QStringLiteral("Receber");
+
+std::vector<Line> readLines(const Database& db, const QString& schema, const QString& code) {
+  std::vector<Line> out;
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT d1, d2, d3, d4 FROM %1.FROTA WHERE CODIGO = ? ORDER BY rowid").arg(schema), {code});
+  for (; !rs.isEOF(); rs.MoveNext())
+    out.push_back({rs[QStringLiteral("d1")].date(), rs[QStringLiteral("d2")].text(), rs[QStringLiteral("d3")].text(),
+                   rs[QStringLiteral("d4")].money()});
+  return out;
+}
+
+// A posting as matched against the lines: the line's columns, the key and
+// whether it is still open.
+struct Posting {
+  QString key;
+  Line line;
+  bool open;
+};
+
+std::vector<Posting> postingsOf(const Database& db, const QString& schema, const QString& kind, const QString& code) {
+  std::vector<Posting> out;
+  bool ok = false;
+  const std::optional<qint64> number = LedgerData::documentNumber(code, &ok);
+  if (!ok || !number) return out;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, D3, D5, D6, D8, BX FROM %1.CADA "
+                                                 "WHERE D4 = ? AND D7 = ? AND D1 = ? ORDER BY CODIGO")
+                                      .arg(schema),
+                                  {*number, code, kind});
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    Posting p;
+    p.key = rs[QStringLiteral("CODIGO")].text();
+    p.line = {rs[QStringLiteral("D3")].date(), rs[QStringLiteral("D6")].text(), rs[QStringLiteral("D8")].text(),
+              rs[QStringLiteral("D5")].money()};
+    p.open = rs[QStringLiteral("BX")].text().compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
+    out.push_back(p);
+  }
+  return out;
+}
+
+struct Reconciled {
+  QStringList posted;
+  int withdrawn = 0;
+  QStringList settled;
+};
+
+// Brings one ledger in line with one side's lines: a line without its
+// posting is posted, a posting without its line is withdrawn while open.
+Reconciled reconcile(const Database& db, const QString& schema, const QString& kind, const QString& code,
+                     const QString& customer, const std::vector<Line>& lines, const QDate& today) {
+  Reconciled r;
+  std::vector<Posting> postings = postingsOf(db, schema, kind, code);
+  std::vector<bool> used(postings.size(), false);
+  std::vector<const Line*> toPost;
+  for (const Line& l : lines) {
+    bool found = false;
+    for (size_t i = 0; i < postings.size() && !found; ++i)
+      if (!used[i] && postings[i].line == l) used[i] = found = true;
+    if (!found) toPost.push_back(&l);
+  }
+  for (size_t i = 0; i < postings.size(); ++i) {
+    if (used[i]) continue;
+    if (postings[i].open) {
+      db.Execute(QStringLiteral("DELETE FROM %1.CADA WHERE CODIGO = ?").arg(schema), {postings[i].key});
+      ++r.withdrawn;
+    } else {
+      r.settled << QStringLiteral("%1 %2 (%3, %4)")
+                       .arg(kind == kPagar ? QStringLiteral("a pagar") : QStringLiteral("a receber"),
+                            postings[i].key, postings[i].line.text, postings[i].line.value.format());
+    }
+  }
+  bool ok = false;
+  const std::optional<qint64> number = LedgerData::documentNumber(code, &ok);
+  for (const Line* l : toPost) {
+    LedgerData::Account a;
+    a.kind = kind;
+    a.emission = today;
+    a.due = l->date;
+    a.document = number;
+    a.value = l->value;
+    a.history = l->text;
+    a.type = code;
+    a.plan = l->item;
+    a.counterpart = customer;
+    r.posted << LedgerData::add(db, a, schema);
+  }
+  return r;
+}
+
+// One connection over the trip, its lines and both ledgers.
+Database openAll() {
+  Database db = Database::OpenDatabase(kTrips);
+  db.attach(kExpenses, QStringLiteral("l1"));
+  db.attach(kRevenues, QStringLiteral("l2"));
+  db.attach(LedgerData::kPayables, QStringLiteral("cp"));
+  db.attach(LedgerData::kReceivables, QStringLiteral("cr"));
+  return db;
+}
+
+void deleteTrip(const Database& db, const QString& code) {
+  db.Execute(QStringLiteral("DELETE FROM main.FROTA WHERE CODIGO = ?"), {code});
+  db.Execute(QStringLiteral("DELETE FROM l1.FROTA WHERE CODIGO = ?"), {code});
+  db.Execute(QStringLiteral("DELETE FROM l2.FROTA WHERE CODIGO = ?"), {code});
+}
+
+QString likePrefix(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return t + QLatin1Char('%');
+}
+
+}  // namespace
+
+QString padCode(const QString& code) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+  const QString t = code.trimmed();
+  if (digits.match(t).hasMatch()) return Keys::format(t.toLongLong(), 6);
+  return t;
+}
+
+QString nextCode() {
+  Database db = Database::OpenDatabase(kTrips);
+  return Keys::next(db, QStringLiteral("FROTA"), QStringLiteral("CODIGO"), 6);
+}
+
+int count() {
+  Database db = Database::OpenDatabase(kTrips);
+  return db.scalar(QStringLiteral("SELECT count(*) FROM FROTA")).toInt();
+}
+
+QStringList tripCustomers() {
+  Database db = Database::OpenDatabase(kTrips);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT c15 FROM FROTA WHERE c15 IS NOT NULL AND c15 <> '' "
+                                                 "GROUP BY c15 ORDER BY c15"));
+  return rs.column(QStringLiteral("c15"));
+}
+
+std::optional<Trip> load(const QString& typed) {
+  const QString code = padCode(typed);
+  Database db = Database::OpenDatabase(kTrips);
+  db.attach(kExpenses, QStringLiteral("l1"));
+  db.attach(kRevenues, QStringLiteral("l2"));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM main.FROTA WHERE CODIGO = ?"), {code});
+  if (rs.isEOF()) return std::nullopt;
+  Trip t;
+  t.fields.set(QStringLiteral("CODIGO"), rs[QStringLiteral("CODIGO")].text());
+  for (const Col& c : kCols) {
+    const QString n = QString::fromLatin1(c.name);
+    Field f = rs[n];
+    QString v;
+    switch (c.kind) {
+      case K::Date: v = Dates::toText(f.date()); break;
+      case K::Int: v = f.isNull() ? QStringLiteral("0") : QString::number(f.toInt()); break;
+      case K::Number: v = f.isNull() ? QStringLiteral("0") : f.money().format(3); break;
+      case K::Text: v = f.text(); break;
+    }
+    t.fields.set(n, v);
+  }
+  t.expenses = readLines(db, QStringLiteral("l1"), code);
+  t.revenues = readLines(db, QStringLiteral("l2"), code);
+  return t;
+}
+
+Saved save(const Trip& t, SaveAs as, const QDate& today) {
+  // Every value is read before anything is written.
+  Params values;
+  for (const Col& c : kCols) {
+    const QString text = t.fields.text(QString::fromLatin1(c.name)).trimmed();
+    switch (c.kind) {
+      case K::Text: values.emplace_back(t.fields.text(QString::fromLatin1(c.name))); break;
+      case K::Date: {
+        const QDate d = Dates::parse(text);
+        if (!text.isEmpty() && !d.isValid())
+          throw Refusal(QStringLiteral("O campo [%1], não contém uma data válida.").arg(QString::fromUtf8(c.caption)));
+        values.emplace_back(d);
+        break;
+      }
+      case K::Int: {
+        bool ok = true;
+        const qint64 n = text.isEmpty() ? 0 : text.toLongLong(&ok);
+        if (!ok)
+          throw Refusal(QStringLiteral("O campo [%1], deve ser um número.").arg(QString::fromUtf8(c.caption)));
+        values.emplace_back(n);
+        break;
+      }
+      case K::Number: {
+        const std::optional<Money> m = text.isEmpty() ? std::optional<Money>(Money()) : Money::parse(text);
+        if (!m)
+          throw Refusal(
+              QStringLiteral("O campo [%1], não contém um valor válido.").arg(QString::fromUtf8(c.caption)));
+        values.emplace_back(*m);
+        break;
+      }
+    }
+  }
+  const std::optional<Money> expenses = [&]() -> std::optional<Money> {
+    Money m;
+    for (const Line& l : t.expenses)
+      if (auto s = m.plus(l.value)) m = *s; else return std::nullopt;
+    return m;
+  }();
+  const std::optional<Money> revenues = [&]() -> std::optional<Money> {
+    Money m;
+    for (const Line& l : t.revenues)
+      if (auto s = m.plus(l.value)) m = *s; else return std::nullopt;
+    return m;
+  }();
+  const std::optional<Money> balance = expenses && revenues ? revenues->minus(*expenses) : std::nullopt;
+  if (!balance) throw Refusal(QStringLiteral("O total das linhas da viagem passa do que um valor comporta."));
+
+  QString code = padCode(t.fields.text(QStringLiteral("CODIGO")));
+  bool ok = false;
+  LedgerData::documentNumber(code, &ok);
+  if (code.isEmpty() || !ok) throw Refusal(QStringLiteral("O campo [CONTROLE], deve ser um número."));
+  const QString customer = t.fields.text(QStringLiteral("c15"));
+
+  Database db = openAll();
+  Transaction tx(db);
+  const bool taken = Keys::exists(db, QStringLiteral("main.FROTA"), QStringLiteral("CODIGO"), code);
+  if (taken && as == SaveAs::TypedCode)
+    throw Refusal(QStringLiteral("O controle %1 já pertence a outra viagem: use < BUSCA para abri-la antes de "
+                                 "gravar, ou grave sob um controle novo (Novo).")
+                      .arg(code));
+  if (taken && as == SaveAs::NewTrip) code = Keys::next(db, QStringLiteral("main.FROTA"), QStringLiteral("CODIGO"), 6);
+  deleteTrip(db, code);
+
+  QString sql = QStringLiteral("INSERT INTO main.FROTA (CODIGO, sd, td, tr");
+  QString marks = QStringLiteral("?, ?, ?, ?");
+  for (const Col& c : kCols) {
+    sql += QStringLiteral(", ") + QString::fromLatin1(c.name);
+    marks += QStringLiteral(", ?");
+  }
+  Params all = {code, *balance, *expenses, *revenues};
+  all.insert(all.end(), values.begin(), values.end());
+  db.Execute(sql + QStringLiteral(") VALUES (") + marks + QStringLiteral(")"), all);
+  for (const auto& [schema, lines] : {std::pair{QStringLiteral("l1"), &t.expenses},
+                                      std::pair{QStringLiteral("l2"), &t.revenues}})
+    for (const Line& l : *lines)
+      db.Execute(QStringLiteral("INSERT INTO %1.FROTA (CODIGO, d1, d2, d3, d4) VALUES (?, ?, ?, ?, ?)").arg(schema),
+                 {code, l.date, l.text, l.item, l.value});
+
+  Saved out;
+  out.code = code;
+  const Reconciled p = reconcile(db, QStringLiteral("cp"), kPagar, code, customer, t.expenses, today);
+  const Reconciled r = reconcile(db, QStringLiteral("cr"), kReceber, code, customer, t.revenues, today);
+  out.payables = p.posted;
+  out.receivables = r.posted;
+  out.withdrawn = p.withdrawn + r.withdrawn;
+  out.settled = p.settled + r.settled;
+  tx.commit();
+  return out;
+}
+
+Removed remove(const QString& typed) {
+  const QString code = padCode(typed);
+  Removed out;
+  Database db = openAll();
+  Transaction tx(db);
+  out.found = Keys::exists(db, QStringLiteral("main.FROTA"), QStringLiteral("CODIGO"), code);
+  deleteTrip(db, code);
+  const Reconciled p = reconcile(db, QStringLiteral("cp"), kPagar, code, QString(), {}, QDate());
+  const Reconciled r = reconcile(db, QStringLiteral("cr"), kReceber, code, QString(), {}, QDate());
+  out.withdrawn = p.withdrawn + r.withdrawn;
+  out.settled = p.settled + r.settled;
+  tx.commit();
+  return out;
+}
+
+QString settledNotice(const QStringList& settled) {
+  if (settled.isEmpty()) return QString();
+  return QStringLiteral("Já baixado(s), continua(m) nas contas:\n") + settled.join(QLatin1Char('\n'));
+}
+
+QString bookInCash(Side s, const QString& tripCode, const Line& l, const QDate& today) {
+  CashData::Entry e;
+  e.date = today;
+  e.operation = s == Side::Expense ? CashData::kDebit : CashData::kCredit;
+  e.document = tripCode;
+  e.type = kCashType;
+  e.value = l.value;
+  e.history = l.text;
+  e.plan = l.item;
+  e.name = QString(QStringLiteral(""));
+  return CashData::add(e);
+}
+
+bool bookedInCash(Side s, const QString& tripCode, const Line& l) {
+  Database db = Database::OpenDatabase(CashData::kFile);
+  return db.scalar(QStringLiteral("SELECT count(*) FROM CADA WHERE A3 = ? AND A4 = ? AND A2 = ? AND A5 = ? "
+                                  "AND A6 = ? AND PLANO = ?"),
+                   {tripCode, kCashType, s == Side::Expense ? CashData::kDebit : CashData::kCredit, l.value, l.text,
+                    l.item})
+             .toInt() > 0;
+}
+
+std::vector<Listed> filtered(Filter f, const QString& prefix, int limit) {
+  const QString col = f == Filter::Destination ? QStringLiteral("c5")
+                      : f == Filter::Plate     ? QStringLiteral("c2")
+                                               : QStringLiteral("c15");
+  Database db = Database::OpenDatabase(kTrips);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA "
+                                                 "WHERE %1 <> '' AND %1 LIKE ? ESCAPE '\\' ORDER BY %1, CODIGO "
+                                                 "LIMIT ?")
+                                      .arg(col),
+                                  {likePrefix(prefix), limit});
+  std::vector<Listed> out;
+  for (; !rs.isEOF(); rs.MoveNext())
+    out.push_back({rs[QStringLiteral("CODIGO")].text(), rs[QStringLiteral("c2")].text(),
+                   rs[QStringLiteral("c5")].text(), rs[QStringLiteral("c15")].text(), rs[QStringLiteral("c1")].date(),
+                   rs[QStringLiteral("td")].money(), rs[QStringLiteral("tr")].money(),
+                   rs[QStringLiteral("sd")].money()});
+  return out;
+}
+
+std::optional<Money> PlateTotals::average() const {
+  if (litres.isZero()) return std::nullopt;
+  return km.dividedBy(litres);
+}
+
+Summary summary(const QDate& from, const QDate& to) {
+  Summary out;
+  Database db = Database::OpenDatabase(kTrips);
+  std::map<QString, int> index;  // normalised plate -> row of plates
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c2, c3, c11, c12, td, tr FROM FROTA "
+                                                 "WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"),
+                                  {from, to});
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const QString plate = rs[QStringLiteral("c2")].text();
+    const QString key = Drivers::normalised(plate);
+    auto it = index.find(key);
+    if (it == index.end()) {
+      it = index.emplace(key, static_cast<int>(out.plates.size())).first;
+      out.plates.push_back({});
+      out.plates.back().plate = plate;
+    }
+    PlateTotals& p = out.plates[it->second];
+    p.km += rs[QStringLiteral("c11")].money();
+    p.trips += rs[QStringLiteral("c3")].toInt();
+    p.litres += rs[QStringLiteral("c12")].money();
+    p.expenses += rs[QStringLiteral("td")].money();
+    p.revenues += rs[QStringLiteral("tr")].money();
+    out.trips.push_back({rs[QStringLiteral("CODIGO")].text(), it->second});
+  }
+  for (const PlateTotals& p : out.plates) out.result += p.result();
+  return out;
+}
+
+Detail detail(const QDate& from, const QDate& to, const QString& plate) {
+  Detail out;
+  const QString wanted = Drivers::normalised(plate);
+  if (wanted.isEmpty()) return out;
+  Database db = Database::OpenDatabase(kTrips);
+  db.attach(kExpenses, QStringLiteral("l1"));
+  db.attach(kRevenues, QStringLiteral("l2"));
+  RecordSet trips = db.OpenRecordset(
+      QStringLiteral("SELECT CODIGO, c2 FROM main.FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});
+  for (; !trips.isEOF(); trips.MoveNext()) {
+    if (Drivers::normalised(trips[QStringLiteral("c2")].text()) != wanted) continue;
+    const QString code = trips[QStringLiteral("CODIGO")].text();
+    for (Side s : {Side::Expense, Side::Revenue}) {
+      RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT d1, d2, d3, d4 FROM %1.FROTA WHERE CODIGO = ? AND "
+                                                     "d1 BETWEEN ? AND ? ORDER BY rowid")
+                                          .arg(s == Side::Expense ? QStringLiteral("l1") : QStringLiteral("l2")),
+                                      {code, from, to});
+      for (; !rs.isEOF(); rs.MoveNext()) {
+        DetailLine d{code, s,
+                     {rs[QStringLiteral("d1")].date(), rs[QStringLiteral("d2")].text(),
+                      rs[QStringLiteral("d3")].text(), rs[QStringLiteral("d4")].money()}};
+        (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;
+        out.lines.push_back(d);
+      }
+    }
+  }
+  return out;
+}
+
+void fillFeed(const QString& from, const QString& to, const QStringList& columns,
+              const std::vector<QStringList>& rows) {
+  Database db = Database::OpenDatabase(kFeed);
+  Transaction tx(db);
+  db.Execute(QStringLiteral("DELETE FROM TMP20"));
+  QString sql = QStringLiteral("INSERT INTO TMP20 (D1, D2");
+  QString marks = QStringLiteral("?, ?");
+  QList<int> cells;
+  for (int i = 0; i < columns.size(); ++i) {
+    if (columns[i].isEmpty()) continue;
+    sql += QStringLiteral(", ") + columns[i];
+    marks += QStringLiteral(", ?");
+    cells << i;
+  }
+  sql += QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+  for (const QStringList& r : rows) {
+    Params p = {from, to};
+    for (int i : cells) p.emplace_back(i < r.size() ? r[i] : QString());
+    db.Execute(sql, p);
+  }
+  tx.commit();
+}
+
+}  // namespace FleetData

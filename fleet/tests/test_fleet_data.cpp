@@ -1,0 +1,221 @@
+// The trip record and its postings: each line posted once, saved again,
+// lines removed, the trip deleted, a settled posting left alone; one
+// transaction for the trip, its lines and the ledgers.
+#include "fleet/FleetData.h"
+#include "shell/data/Dates.h"
+#include "shell/testsupport/PrintQString.h"
+#include "shell/testsupport/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using FleetData::Line;
+
+const QDate kToday(2024, 3, 20);
+
+Line line(const char* date, const char* text, const char* item, const char* value) {
+  return {Dates::parse(QString::fromUtf8(date)), QString::fromUtf8(text), QString::fromUtf8(item),
+          *Money::parse(QString::fromUtf8(value))};
+}
+
+FleetData::Trip trip(const QString& code) {
+  FleetData::Trip t;
+  t.fields.set("CODIGO", code);
+  t.fields.set("c1", "15/03/2024");
+  t.fields.set("c2", "ABC-1234");
+  t.fields.set("c3", "1");
+  t.fields.set("c11", "500,000");
+  t.fields.set("c12", "50");
+  t.fields.set("c13", "10,000");
+  t.fields.set("c15", "TRANSPORTES SUL");
+  return t;
+}
+
+// The ledger's rows as "key|D1|D2|D3|D4|D5|D6|D7|D8|D9|BX", in key order.
+QStringList ledger(const QString& file) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset("SELECT * FROM CADA ORDER BY CODIGO");
+  QStringList out;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    QStringList r;
+    for (const char* c : {"CODIGO", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "BX"})
+      r << (QString(c) == "D5" ? rs[c].money().format() : rs[c].text());
+    out << r.join('|');
+  }
+  return out;
+}
+
+int count(const QString& file, const QString& sql) {
+  return Database::OpenDatabase(file).scalar(sql).toInt();
+}
+
+class FleetDataTest : public ::testing::Test {
+ protected:
+  ProgramFolder folder;
+};
+
+TEST_F(FleetDataTest, EachLineIsPostedOnceThroughSavesRemovalsAndTheDelete) {
+  // Another writer's account before the trip: the postings take the next keys.
+  folder.open("Contas.Mdb").Execute("INSERT INTO CADA (CODIGO, D1, BX) VALUES ('000040', 'Pagar', 'A')");
+  FleetData::Trip t = trip("7");
+  t.expenses = {line("10/03/2024", "DIESEL", ">05-COMBUSTÍVEL", "45,90"),
+                line("11/03/2024", "PEDÁGIO", ">06-PEDÁGIOS", "1.250,00"),
+                line("11/03/2024", "PEDÁGIO", ">06-PEDÁGIOS", "1.250,00")};
+  t.revenues = {line("12/03/2024", "FRETE", ">01-FRETES", "3.000,00")};
+
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    QStringList payables, receivables;
+    int withdrawn;
+  };
+  FleetData::Saved saved;
+  const QString p41 = "000041|Pagar|20/03/2024|10/03/2024|7|45,90|DIESEL|000007|>05-COMBUSTÍVEL|TRANSPORTES SUL|A";
+  const QString p42 = "000042|Pagar|20/03/2024|11/03/2024|7|1.250,00|PEDÁGIO|000007|>06-PEDÁGIOS|TRANSPORTES SUL|A";
+  const QString p43 = "000043|Pagar|20/03/2024|11/03/2024|7|1.250,00|PEDÁGIO|000007|>06-PEDÁGIOS|TRANSPORTES SUL|A";
+  const QString p44 = "000043|Pagar|20/03/2024|18/03/2024|7|80,00|LAVAGEM|000007|>07-LAVAGEM|TRANSPORTES SUL|A";
+  const QString r1 = "000001|Receber|20/03/2024|12/03/2024|7|3.000,00|FRETE|000007|>01-FRETES|TRANSPORTES SUL|A";
+  const QString other = "000040|Pagar||||0,00|||||A";
+  Step steps[] = {
+      {"first save", [&] { saved = FleetData::save(t, FleetData::SaveAs::NewTrip, kToday); },
+       {other, p41, p42, p43}, {r1}, 0},
+      {"saved again unchanged", [&] { saved = FleetData::save(t, FleetData::SaveAs::Replace, kToday); },
+       {other, p41, p42, p43}, {r1}, 0},
+      {"one of the twin lines removed, a line added",
+       [&] {
+         t.expenses.erase(t.expenses.begin() + 1);
+         t.expenses.push_back(line("18/03/2024", "LAVAGEM", ">07-LAVAGEM", "80"));
+         saved = FleetData::save(t, FleetData::SaveAs::Replace, kToday);
+       },
+       {other, p41, p42, p44}, {r1}, 1},
+      {"the trip deleted", [&] { FleetData::remove("000007"); }, {other}, {}, 0},
+  };
+  for (Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.run();
+    EXPECT_EQ(ledger("Contas.Mdb"), s.payables);
+    EXPECT_EQ(ledger("recebe.Mdb"), s.receivables);
+    if (QString(s.what) != "the trip deleted") {
+      EXPECT_EQ(saved.code, "000007");
+      EXPECT_EQ(saved.withdrawn, s.withdrawn);
+      EXPECT_TRUE(saved.settled.isEmpty());
+      EXPECT_EQ(count("frota1.Mdb", "SELECT count(*) FROM FROTA WHERE CODIGO = '000007'"),
+                static_cast<int>(t.expenses.size()));
+    }
+  }
+  EXPECT_EQ(count("FROTA.mdb", "SELECT count(*) FROM FROTA"), 0);
+  EXPECT_EQ(count("frota1.Mdb", "SELECT count(*) FROM FROTA"), 0);
+  EXPECT_EQ(count("frota2.Mdb", "SELECT count(*) FROM FROTA"), 0);
+}
+
+TEST_F(FleetDataTest, ASettledPostingStaysAndIsNamed) {
+  FleetData::Trip t = trip("000003");
+  t.expenses = {line("10/03/2024", "DIESEL", ">05-COMBUSTÍVEL", "100")};
+  t.revenues = {line("12/03/2024", "FRETE", ">01-FRETES", "900")};
+  FleetData::save(t, FleetData::SaveAs::NewTrip, kToday);
+  folder.open("Contas.Mdb").Execute("UPDATE CADA SET BX = 'F' WHERE CODIGO = '000001'");
+
+  t.expenses.clear();
+  const FleetData::Saved s = FleetData::save(t, FleetData::SaveAs::Replace, kToday);
+  EXPECT_EQ(s.withdrawn, 0);
+  ASSERT_EQ(s.settled.size(), 1);
+  EXPECT_TRUE(s.settled[0].contains("000001")) << s.settled[0].toStdString();
+  EXPECT_TRUE(FleetData::settledNotice(s.settled).contains("DIESEL"));
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA WHERE BX = 'F'"), 1);
+
+  const FleetData::Removed r = FleetData::remove("3");
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(r.withdrawn, 1);  // the open receivable
+  EXPECT_EQ(r.settled.size(), 1);
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 1);
+  EXPECT_EQ(count("recebe.Mdb", "SELECT count(*) FROM CADA"), 0);
+}
+
+TEST_F(FleetDataTest, AFailedPostingWritesNothingAtAll) {
+  FleetData::Trip stored = trip("000001");
+  stored.expenses = {line("10/03/2024", "DIESEL", ">05-COMBUSTÍVEL", "100")};
+  FleetData::save(stored, FleetData::SaveAs::NewTrip, kToday);
+  folder.open("recebe.Mdb").Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON CADA BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  FleetData::Trip t = stored;
+  t.fields.set("c5", "CURITIBA");
+  t.expenses.push_back(line("11/03/2024", "PEDÁGIO", ">06-PEDÁGIOS", "50"));
+  t.revenues = {line("12/03/2024", "FRETE", ">01-FRETES", "900")};
+  EXPECT_THROW(FleetData::save(t, FleetData::SaveAs::Replace, kToday), DbError);
+  const auto back = FleetData::load("000001");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->fields["c5"], "");
+  EXPECT_EQ(back->expenses.size(), 1u);
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 1);
+}
+
+TEST_F(FleetDataTest, CodesArePaddedAndATypedCodeNeverReplacesAStoredTrip) {
+  EXPECT_EQ(FleetData::nextCode(), "000001");
+  FleetData::Trip a = trip("12");
+  a.fields.set("c5", "A");
+  EXPECT_EQ(FleetData::save(a, FleetData::SaveAs::TypedCode, kToday).code, "000012");
+  EXPECT_EQ(FleetData::nextCode(), "000013");
+
+  FleetData::Trip b = trip("000012");
+  b.fields.set("c5", "B");
+  try {
+    FleetData::save(b, FleetData::SaveAs::TypedCode, kToday);
+    ADD_FAILURE() << "a typed code replaced a stored trip";
+  } catch (const FleetData::Refusal& r) {
+    EXPECT_TRUE(r.message.contains("000012"));
+  }
+  // The code the window drew, taken meanwhile by another operator: the next one.
+  EXPECT_EQ(FleetData::save(b, FleetData::SaveAs::NewTrip, kToday).code, "000013");
+  EXPECT_EQ(FleetData::load("12")->fields["c5"], "A");
+  EXPECT_EQ(FleetData::load("13")->fields["c5"], "B");
+  EXPECT_EQ(FleetData::count(), 2);
+
+  FleetData::Trip bad = trip("000014");
+  bad.fields.set("c12", "muito");
+  EXPECT_THROW(FleetData::save(bad, FleetData::SaveAs::NewTrip, kToday), FleetData::Refusal);
+  EXPECT_EQ(FleetData::count(), 2);
+}
+
+TEST_F(FleetDataTest, TheSummaryCountsEachPlateOnceAndAveragesKmOverLitres) {
+  struct T { const char* code; const char* date; const char* plate; const char* km; const char* litres; const char* avg; const char* value; };
+  const T trips[] = {
+      {"1", "01/03/2024", "ABC-1234", "500", "50", "10", "100"},
+      {"2", "05/03/2024", "abc1234", "300", "100", "3", "50"},
+      {"3", "06/03/2024", "XYZ-9876", "200", "0", "0", "10"},
+      {"4", "01/04/2024", "ABC-1234", "999", "1", "999", "999"},  // outside the period
+  };
+  for (const T& x : trips) {
+    FleetData::Trip t = trip(x.code);
+    t.fields.set("c1", x.date);
+    t.fields.set("c2", x.plate);
+    t.fields.set("c11", x.km);
+    t.fields.set("c12", x.litres);
+    t.fields.set("c13", x.avg);
+    t.revenues = {line(x.date, "FRETE", ">01-FRETES", x.value)};
+    t.expenses = {line(x.date, "DIESEL", ">05-COMBUSTÍVEL", "10")};
+    FleetData::save(t, FleetData::SaveAs::NewTrip, kToday);
+  }
+  const FleetData::Summary s = FleetData::summary(QDate(2024, 3, 1), QDate(2024, 3, 31));
+  ASSERT_EQ(s.plates.size(), 2u);
+  EXPECT_EQ(s.trips.size(), 3u);
+  const FleetData::PlateTotals& abc = s.plates[0];
+  EXPECT_EQ(abc.km.format(3), "800,000");
+  EXPECT_EQ(abc.litres.format(3), "150,000");
+  EXPECT_EQ(abc.trips, 2);
+  EXPECT_EQ(abc.average()->format(3), "5,333");  // 800 / 150, not 10 + 3
+  EXPECT_EQ(abc.result().format(), "130,00");
+  EXPECT_FALSE(s.plates[1].average());
+  EXPECT_EQ(s.result.format(), "130,00");  // 130 + 0, each plate once
+
+  const FleetData::Detail d = FleetData::detail(QDate(2024, 3, 1), QDate(2024, 3, 31), "ABC1234");
+  EXPECT_EQ(d.lines.size(), 4u);
+  EXPECT_EQ(d.expenses.format(), "20,00");
+  EXPECT_EQ(d.revenues.format(), "150,00");
+  EXPECT_TRUE(FleetData::detail(QDate(2024, 3, 1), QDate(2024, 3, 31), "").lines.empty());
+
+  EXPECT_EQ(FleetData::filtered(FleetData::Filter::Plate, "abc").size(), 3u);
+  EXPECT_EQ(FleetData::filtered(FleetData::Filter::Plate, "x%").size(), 0u);
+}
+
+}  // namespace

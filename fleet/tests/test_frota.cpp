@@ -1,0 +1,236 @@
+// The fleet trip window driven as an operator does: the computed figures,
+// lines with their totals and cash booking, saving with postings, the
+// searches and the reports.
+#include "fleet/FROTA.h"
+#include "shell/data/Dates.h"
+#include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
+
+#include <QFile>
+#include <QMenuBar>
+
+using formtest::click;
+using formtest::leave;
+using formtest::retype;
+using formtest::settle;
+
+namespace {
+
+int count(const QString& file, const QString& sql) {
+  return Database::OpenDatabase(file).scalar(sql).toInt();
+}
+
+void dblClick(FlexGrid* g, int row) {
+  const QRect cell = g->visualRect(g->model()->index(row, 1));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  settle();
+}
+
+class FrotaTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+    folder.open("veiculo.Mdb").Execute("INSERT INTO veiculo (x1) VALUES ('ABC-1234')");
+    folder.open("DES.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('05', 'COMBUSTÍVEL')");
+    folder.open("rec.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('01', 'FRETES')");
+  }
+  FROTA* open() { return formtest::show<FROTA>(); }
+  void line(FROTA* f, bool expense, const QString& text, const QString& value, Answer cash) {
+    f->SSTab1->setCurrentIndex(1);
+    settle();
+    retype(expense ? f->D2 : f->R2, text);
+    (expense ? f->D3 : f->R3)->setText(expense ? ">05-COMBUSTÍVEL" : ">01-FRETES");
+    retype(expense ? f->D4 : f->R4, value);
+    testSeam().answers = {cash};
+    click(expense ? f->Command3 : f->Command4);
+  }
+  void header(FROTA* f) {
+    f->SSTab1->setCurrentIndex(0);
+    settle();
+    f->c2->setText("ABC-1234");
+    f->C15->setText("TRANSPORTES SUL");
+  }
+};
+
+TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
+  FROTA* f = open();
+  EXPECT_EQ(f->codigo->text(), "000001");
+  EXPECT_EQ(f->TL->text(), "0");
+  struct C { const char* from; const char* to; const char* litres; const char* km; const char* avg; };
+  const C cases[] = {{"1000", "1500", "50", "500,000", "10,000"},
+                     {"1500", "1000", "50", "-500,000", "-10,000"},
+                     {"0", "100", "0,5", "100,000", "-10,000"}};  // under one litre: the average stays
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.km);
+    retype(f->C9, c.from);
+    retype(f->C10, c.to);
+    leave();
+    EXPECT_EQ(f->C11->text(), c.km);
+    retype(f->C12, c.litres);
+    leave();
+    EXPECT_EQ(f->C13->text(), c.avg);
+  }
+  retype(f->C9, "1.5");
+  EXPECT_EQ(f->C9->text(), "1,5");  // a full stop becomes the comma, letters are dropped
+  retype(f->c25, "3");
+  retype(f->c26, "0,333");
+  formtest::tabInto(f->c27);
+  EXPECT_EQ(f->c27->Text(), "0,999");
+  retype(f->codigo, "12");
+  leave();
+  EXPECT_EQ(f->codigo->text(), "000012");
+}
+
+TEST_F(FrotaTest, LinesTotalsCashBookingPostingAndRemoval) {
+  FROTA* f = open();
+  line(f, true, "DIESEL", "150", Answer::No);
+  EXPECT_EQ(f->Grid1->Rows(), 2);
+  EXPECT_EQ(f->Grid1->TextMatrix(1, 3), "150,00");
+  EXPECT_EQ(f->TD->text(), "150,00");
+  EXPECT_EQ(f->sd->text(), "-150,00");
+  EXPECT_EQ(f->D4->Text(), "0,00");
+  EXPECT_TRUE(f->D1->hasFocus());
+  line(f, false, "FRETE", "1000", Answer::Yes);
+  EXPECT_EQ(f->TR->text(), "1.000,00");
+  EXPECT_EQ(f->sd->text(), "850,00");
+  // Booked at once, dated today, with the trip's code.
+  EXPECT_EQ(Database::OpenDatabase("Caixa.Mdb")
+                .scalar("SELECT CODIGO || '|' || A1 || '|' || A2 || '|' || A3 || '|' || A4 || '|' || A6 FROM CADA")
+                .toString(),
+            QString::fromUtf8("0000001|2024-03-20|Crédito|000001|FROTA|FRETE"));
+  // A value of zero keeps the focus on the value.
+  line(f, true, "NADA", "0", Answer::No);
+  EXPECT_EQ(f->Grid1->Rows(), 2);
+
+  // Saving without a plate writes nothing.
+  testSeam().clear();
+  click(f->SSCommand1);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("A placa do veículo não foi selecionada.")}));
+  EXPECT_EQ(count("FROTA.mdb", "SELECT count(*) FROM FROTA"), 0);
+
+  header(f);
+  testSeam().clear();
+  f->menu->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Registro efetuado com sucesso."}));
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA WHERE D7 = '000001' AND D1 = 'Pagar'"), 1);
+  EXPECT_EQ(count("recebe.Mdb", "SELECT count(*) FROM CADA WHERE D7 = '000001' AND D1 = 'Receber'"), 1);
+  EXPECT_EQ(f->codigo->text(), "000002");
+  EXPECT_EQ(f->TL->text(), "1");
+
+  // Loaded again: the lines and totals come back; the booked revenue line
+  // removed says its cash entry stays; saving withdraws its receivable.
+  retype(f->codigo, "1");
+  click(f->Command5);
+  EXPECT_EQ(f->codigo->text(), "000001");
+  EXPECT_EQ(f->c2->Text(), "ABC-1234");
+  EXPECT_EQ(f->sd->text(), "850,00");
+  f->SSTab1->setCurrentIndex(1);
+  settle();
+  testSeam().clear();
+  dblClick(f->Grid2, 1);
+  EXPECT_EQ(f->Grid2->Rows(), 1);
+  EXPECT_EQ(f->TR->text(), "0,00");
+  ASSERT_EQ(testSeam().messages.size(), 1u);
+  EXPECT_TRUE(testSeam().lastMessage().contains("caixa")) << testSeam().lastMessage().toStdString();
+  click(f->SSCommand1);
+  EXPECT_EQ(count("recebe.Mdb", "SELECT count(*) FROM CADA"), 0);
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 1);
+  EXPECT_EQ(count("Caixa.Mdb", "SELECT count(*) FROM CADA"), 1);
+  EXPECT_EQ(Database::OpenDatabase("FROTA.mdb").scalar("SELECT sd FROM FROTA").toLongLong(), -150 * 10000);
+
+  // Deleted: the trip, its lines and its open payable go.
+  retype(f->codigo, "1");
+  click(f->Command5);
+  testSeam().answers = {Answer::Yes};
+  click(f->SSCommand5);
+  EXPECT_EQ(count("FROTA.mdb", "SELECT count(*) FROM FROTA"), 0);
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 0);
+  EXPECT_EQ(f->codigo->text(), "000001");
+}
+
+TEST_F(FrotaTest, ATypedCodeOfAStoredTripIsRefused) {
+  FROTA* f = open();
+  header(f);
+  f->c5->setText("PRIMEIRA");
+  click(f->SSCommand1);
+  header(f);
+  f->c5->setText("SEGUNDA");
+  retype(f->codigo, "1");
+  leave();
+  testSeam().clear();
+  click(f->SSCommand1);
+  ASSERT_EQ(testSeam().messages.size(), 1u);
+  EXPECT_TRUE(testSeam().lastMessage().contains("000001"));
+  EXPECT_EQ(Database::OpenDatabase("FROTA.mdb").scalar("SELECT group_concat(c5) FROM FROTA").toString(), "PRIMEIRA");
+  EXPECT_EQ(f->c5->text(), "SEGUNDA");  // the input is kept
+}
+
+TEST_F(FrotaTest, SearchesAndReportsToPdf) {
+  FROTA* f = open();
+  for (const char* dest : {"SAO PAULO", "SANTOS", "CURITIBA"}) {
+    header(f);
+    f->c5->setText(dest);
+    line(f, false, "FRETE", "100", Answer::No);
+    click(f->SSCommand1);
+  }
+  f->SSTab1->setCurrentIndex(2);
+  settle();
+  formtest::type(f->Text1, "sa");
+  EXPECT_EQ(f->SSTab1->currentIndex(), 2);
+  EXPECT_EQ(f->DBGrid1->Rows(), 3);
+  EXPECT_EQ(f->DBGrid1->TextMatrix(1, 3), "SANTOS");
+  dblClick(f->DBGrid1, 1);
+  EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+  EXPECT_EQ(f->codigo->text(), "000002");
+
+  f->SSTab1->setCurrentIndex(3);
+  settle();
+  retype(f->DI, "01032024");
+  retype(f->df, "31032024");
+  leave();
+  click(f->Command8);
+  EXPECT_EQ(f->Grid3->Rows(), 4);
+  EXPECT_EQ(f->Grid3->TextMatrix(1, 0), "ABC-1234");
+  EXPECT_EQ(f->Grid3->TextMatrix(3, 8), "000003");
+  EXPECT_EQ(f->Grid3->TextMatrix(1, 6), "300,00");
+  EXPECT_EQ(f->tt1->text(), "300,00");  // the plate's result once, not three times
+  f->Combo1->setText("abc1234");
+  click(f->Command14);
+  EXPECT_EQ(f->Grid4->Rows(), 4);
+  EXPECT_EQ(f->p2->text(), "300,00");
+  EXPECT_EQ(f->p3->text(), "300,00");
+
+  const QString pdf = folder.path() + "/out.pdf";
+  testSeam().previewPdf = pdf;
+  click(f->Command7);
+  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 1);
+  QString text = pdfText(pdf);
+  EXPECT_TRUE(text.contains("ABC-1234")) << text.toStdString();
+  EXPECT_TRUE(text.contains("01/03/2024")) << text.toStdString();
+  EXPECT_TRUE(text.contains("300,00")) << text.toStdString();
+  click(f->Command15);
+  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 3);
+  text = pdfText(pdf);
+  EXPECT_TRUE(text.contains("FRETE")) << text.toStdString();
+  click(f->Command10);
+  text = pdfText(pdf);
+  EXPECT_TRUE(text.contains("CURITIBA")) << text.toStdString();
+  EXPECT_TRUE(text.contains("SANTOS")) << text.toStdString();
+
+  // A report by customer needs the customer; with it, only that customer's trips.
+  f->SSTab1->setCurrentIndex(0);
+  settle();
+  testSeam().clear();
+  click(f->Command11);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({"Selecione a cliente antes"}));
+  f->C15->setText("OUTRO D'ALVA");
+  QFile::remove(pdf);
+  click(f->Command11);
+  text = pdfText(pdf);
+  EXPECT_FALSE(text.contains("SANTOS")) << text.toStdString();
+  testSeam().previewPdf.clear();
+}
+
+}  // namespace
