@@ -699,13 +699,7 @@ void FROTA::levaControle() {
   toFirstPage();
 }
 
-void FROTA::toFirstPage() {
-  // The grid lets the focus go before its page is hidden: hiding the page
-  // of the focused control would move the focus on to the next control of
-  // the tab order, and with it the page, past the first page.
-  if (QWidget* w = focusWidget()) w->clearFocus();
-  focusField(codigo);
-}
+void FROTA::toFirstPage() { focusField(codigo); }
 
 void FROTA::resumo() {
   checkDate(DI);

@@ -71,11 +71,17 @@ void Form::moveFocus(bool next) { focusNextPrevChild(next); }
 
 void Form::focusField(QWidget* w) {
   if (!w) return;
+  // Hiding the page that holds the focus makes Qt move the focus on by
+  // itself, which would switch to the page of some other field: the move
+  // to `w` is the only one.
+  switchingPage_ = true;
   showPageOf(w, this);
+  switchingPage_ = false;
   w->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form::focusNextPrevChild(bool next) {
+  if (switchingPage_) return true;
   QWidget* current = QApplication::focusWidget();
   if (!current || !isAncestorOf(current)) current = this;
   while (current->focusProxy()) current = current->focusProxy();

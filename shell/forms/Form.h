@@ -61,6 +61,7 @@ class Form : public QDialog {
   QString name_;
   bool shownOnce_ = false;
   bool unloading_ = false;
+  bool switchingPage_ = false;
 };
 
 // The registry of forms by name, and their default instances.
