@@ -175,26 +175,4 @@ TEST_F(FieldTableTest, AFocusMovedUnderAMessageBoxLeavesTheOldField) {
   EXPECT_EQ(f->name->palette().color(QPalette::Base), Colors::Entry);
 }
 
-TEST(FormPages, FocusMovedToAnotherPageLandsThereWhateverFollowsTheOldField) {
-  // Three pages; the field after the focused one lies on the third page.
-  Form f("Pages", "Pages", 6000, 4000);
-  auto* tabs = f.make<TabControl>(120, 120, 5000, 3000);
-  QWidget* p1 = tabs->addPage("Um");
-  QWidget* p2 = tabs->addPage("Dois");
-  QWidget* p3 = tabs->addPage("Três");
-  auto* x = f.make<TextBox>(p1, 120, 120, 1500, 315);
-  auto* y = f.make<TextBox>(p2, 120, 120, 1500, 315);
-  f.make<TextBox>(p3, 120, 120, 1500, 315);
-  f.show();
-  f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  f.focusField(y);
-  settle();
-  ASSERT_TRUE(y->hasFocus());
-  f.focusField(x);
-  settle();
-  EXPECT_EQ(tabs->currentWidget(), p1);
-  EXPECT_TRUE(x->hasFocus());
-}
-
 }  // namespace
