@@ -1,3 +1,7 @@
 #include "suppliers/Register.h"
 
-void registerSupplierForms() {}
+#include "FORNE.h"
+
+void registerSupplierForms() {
+  Forms::add(QString::fromLatin1(FORNE::kName), [] { return new FORNE; });
+}
