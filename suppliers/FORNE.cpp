@@ -113,21 +113,21 @@ void FORNE::build() {
   A1->setEnabled(false);
   r += 600;
   caption(QStringLiteral("OBSERVAÇÕES"), 240, r, 5175);
-  A34 = make<MemoBox>(client_, 240, r, 5175, 2475);
+  A34 = make<MemoBox>(client_, 240, r, 5175, 3195);
   A34->setTabChangesFocus(true);
   {
     QPalette p = A34->palette();
     p.setColor(QPalette::Text, Qt::red);
     A34->setPalette(p);
   }
-  A31 = text(QStringLiteral("CONTATO"), 5520, r, 2535);
-  A32 = text(QStringLiteral("EMAIL"), 8160, r, 2175);
-  A33 = masked(QStringLiteral("DT.NASC."), 10440, r, 600);
+  A31 = text(QStringLiteral("CONTATO"), 5520, r, 2295);
+  A32 = text(QStringLiteral("EMAIL"), 7920, r, 2055);
+  A33 = masked(QStringLiteral("DT.NASC."), 10080, r, 720);
   A33->setMask(QStringLiteral("##/##"));
-  Command1 = make<CommandButton>(client_, 11100, r, 360, 315, QStringLiteral("<<"));
+  Command1 = make<CommandButton>(client_, 10920, r, 420, 315, QStringLiteral("<<"));
   Command1->setToolTip(QStringLiteral("Lançar"));
 
-  Grid1 = make<FlexGrid>(client_, 5520, r + 420, 5940, 2055);
+  Grid1 = make<FlexGrid>(client_, 5520, r + 420, 5820, 2775);
   Grid1->setCols(3);
   Grid1->setFixedCols(0);
   Grid1->setRows(1);
@@ -135,7 +135,7 @@ void FORNE::build() {
   Grid1->horizontalHeader()->setStretchLastSection(true);
   for (int i = 0; i < 3; ++i) {
     Grid1->setTextMatrix(0, i, QString::fromUtf8(kHeadings[i]).leftJustified(kPads[i]));
-    Grid1->setColWidthTw(i, (5940 - 360) * kPads[i] / 79);
+    Grid1->setColWidthTw(i, (5820 - 360) * kPads[i] / 79);
   }
 
   auto nav = [this](int left, Picture kind, const QString& tip, std::function<void()> run) {

@@ -269,7 +269,7 @@ StockData::Movement MOVI::shown() const {
   m.date = Dates::formatDigits(d, QStringLiteral("00/00/0000"));
   m.document = a4->text();
   m.supplier = A5->Text();
-  m.total = a6->Text();
+  m.total = amount(a6->Text());  // as the box shows it
   for (int r = 1; r < Grid1->Rows(); ++r)
     m.lines.push_back({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1), Grid1->TextMatrix(r, 2),
                        Grid1->TextMatrix(r, 3), Grid1->TextMatrix(r, 4), Grid1->TextMatrix(r, 5)});

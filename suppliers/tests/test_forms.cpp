@@ -213,6 +213,7 @@ TEST_F(StockForm, MovementInOutResaveAndDelete) {
   m->dfgdf->trigger();
   EXPECT_EQ(testSeam().lastMessage(), "Movimentação gravada com sucesso.");
   EXPECT_EQ(stock(), "13");
+  EXPECT_EQ(StockData::load("000001")->total, "0,00");  // as the box shows it
   m->dfgdf->trigger();  // saved again: counted once
   EXPECT_EQ(stock(), "13");
 
