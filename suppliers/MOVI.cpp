@@ -1,0 +1,366 @@
+#include "MOVI.h"
+
+#include "customers/CustomerData.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QString today() { return Dates::toText(Clock::today()); }
+QString amount(const QString& text) { return Money::parseOrZero(text).format(); }
+
+void heading(FlexGrid* g, const std::vector<std::pair<const char*, int>>& cols, int widthTw) {
+  g->setCols(int(cols.size()));
+  g->setFixedCols(0);
+  g->setRows(1);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->horizontalHeader()->setStretchLastSection(true);
+  int total = 0;
+  for (const auto& c : cols) total += c.second;
+  for (int i = 0; i < int(cols.size()); ++i) {
+    g->setTextMatrix(0, i, QString::fromUtf8(cols[i].first).leftJustified(cols[i].second));
+    g->setColWidthTw(i, (widthTw - 360) * cols[i].second / total);
+  }
+}
+
+}  // namespace
+
+MOVI::MOVI() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Movimento de Estoque"), 10560, 7680) {
+  build();
+  wire();
+  Report1.destination = Report::Destination::Preview;
+}
+
+void MOVI::build() {
+  using Toolbar::Picture;
+  QWidget* c = commandBar({{QStringLiteral("> Grava"), Picture::Save, QString(), [this] { grava(); }, nullptr, &dfgdf},
+                           {QStringLiteral("> Novo"), Picture::New, QString(), [this] { novo(); }, nullptr, &sdfds},
+                           {QStringLiteral(">Excluir"), Picture::Delete, QString(), [this] { exclui(); }, nullptr,
+                            &sdfsdf},
+                           {QStringLiteral("> Volta"), Picture::Back, QString(), [this] { volta(); }, nullptr,
+                            &wqewq}},
+                          BarLayout{}, &menu);
+  // The movement report, by operation, whole or by supplier.
+  QMenu* prints = new QMenu(QStringLiteral("> Imprime"), menu);
+  menu->insertMenu(wqewq, prints);
+  connect(prints->addAction(QStringLiteral("Entradas")), &QAction::triggered, this, [this] { imprimeEntradas(); });
+  connect(prints->addAction(QStringLiteral("Saídas")), &QAction::triggered, this, [this] { imprimeSaidas(); });
+  connect(prints->addAction(QStringLiteral("Todos os movimentos")), &QAction::triggered, this,
+          [this] { imprimeTudo(); });
+  connect(prints->addAction(QStringLiteral("Do fornecedor")), &QAction::triggered, this,
+          [this] { imprimeFornecedor(); });
+
+  auto caption = [&](const QString& text, int left, int top, int width) {
+    return label(text, left, top - 225, width, 225, c);
+  };
+  int r = 360;
+  caption(QStringLiteral("Operação:"), 120, r, 1455);
+  A1 = make<ComboBox>(c, 120, r, 1455, 315);
+  A1->setList({StockData::kIn, StockData::kOut});
+  caption(QStringLiteral("Data:"), 1680, r, 1215);
+  a2 = make<MaskEdBox>(c, 1680, r, 1215, 315);
+  a2->setMask(QStringLiteral("##/##/####"));
+  caption(QStringLiteral("Controle:"), 3000, r, 975);
+  a3 = label(QString(), 3000, r, 975, 315, c);
+  a3->setFrameShape(QFrame::Panel);
+  a3->setFrameShadow(QFrame::Sunken);
+  a3->setAlignment(Qt::AlignCenter);
+  caption(QStringLiteral("Nr. Doc.:"), 4080, r, 1335);
+  a4 = make<TextBox>(c, 4080, r, 1335, 315);
+  caption(QStringLiteral("Fornecedor:"), 5520, r, 3375);
+  A5 = make<ComboBox>(c, 5520, r, 3375, 315);
+  caption(QStringLiteral("Valor Total:"), 9000, r, 1440);
+  a6 = make<AmountBox>(c, 9000, r, 1440, 315, 2);
+
+  auto* line = make<QFrame>(c, 120, 840, 10320, 30);
+  line->setFrameShape(QFrame::HLine);
+
+  r = 1200;
+  caption(QStringLiteral("Descrição do Produto:"), 120, r, 3735);
+  p1 = make<ComboBox>(c, 120, r, 3735, 315);
+  caption(QStringLiteral("Código:"), 3960, r, 1095);
+  p2 = label(QString(), 3960, r, 1095, 315, c);
+  caption(QStringLiteral("Estoque:"), 5160, r, 975);
+  es = label(QString(), 5160, r, 975, 315, c);
+  caption(QStringLiteral("Quantidade"), 6240, r, 975);
+  p3 = make<TextBox>(c, 6240, r, 975, 315);
+  caption(QStringLiteral("Valor Custo:"), 7320, r, 1095);
+  p4 = make<AmountBox>(c, 7320, r, 1095, 315, 2);
+  caption(QStringLiteral("Sub.Total:"), 8520, r, 1095);
+  p5 = label(QString(), 8520, r, 1095, 315, c);
+  for (Label* l : {p2, es, p5}) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+  p5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  p6Caption = caption(QStringLiteral("Imprime Etiqueta:"), 8520, r + 600, 1095);
+  p6 = new ComboBox(c, false);
+  Layout::place(p6, 8520, r + 600, 1095, 315);
+  p6->setList({QStringLiteral("SIM"), QStringLiteral("NÃO")});
+  p6->setListIndex(-1);
+  p6->hide();
+  p6Caption->hide();
+  Command1 = make<CommandButton>(c, 9720, r, 720, 315, QStringLiteral("< LANÇA"));
+
+  Grid1 = make<FlexGrid>(c, 120, 1680, 10320, 2415);
+  heading(Grid1, {{"Descrição do  Produto", 76}, {"Código", 22}, {"Quantidade", 18}, {"Valor Custo", 18},
+                  {"Sub Total", 19}, {"Etiqueta", 18}},
+          10320);
+  label(QStringLiteral("Movimentação registrada:"), 120, 4200, 3000, 225, c);
+  Grid2 = make<FlexGrid>(c, 120, 4440, 10320, 3120);
+  heading(Grid2, {{"Operação", 23}, {"Data", 26}, {"Nr. Doc.", 23}, {"Fornecedor", 100}, {"Valor Total", 13},
+                  {"Controle", 14}},
+          10320);
+  Grid1->setColAlignmentRight(3);
+  Grid1->setColAlignmentRight(4);
+  Grid2->setColAlignmentRight(4);
+
+  const std::vector<QWidget*> order = {A1, a2, a4, A5, a6, p1, p3, p4, p6, Command1, Grid1, Grid2};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MOVI::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  for (ComboBox* cb : {A1, p6}) cb->on.KeyPress = enter;
+  a2->on.KeyPress = enter;
+  a4->on.KeyPress = enter;
+  a6->on.KeyPress = enter;
+  p4->on.KeyPress = enter;
+  for (ComboBox* cb : {A5, p1})
+    cb->on.KeyPress = [this, cb](int& k) {
+      AutoCompleta(cb, k);
+      TeclaEnter(this, k);
+    };
+  p3->on.KeyPress = [this](int& k) {
+    if (k == 13) {
+      TeclaEnter(this, k);
+      return;
+    }
+    if (k != 8 && (k < '0' || k > '9')) k = 0;
+  };
+  A1->on.LostFocus = [this] { A1->setText(StockData::operationOf(A1->Text())); };
+  a2->on.LostFocus = [this] {
+    if (!Dates::parse(a2->ClipText()).isValid()) a2->setValue(today());
+  };
+  a6->on.LostFocus = [this] {
+    if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
+  };
+  p1->on.LostFocus = [this] { lookUpProduct(); };
+  p4->on.LostFocus = [this] { subtotal(); };
+  Command1->on.Click = [this] { lanca(); };
+  Grid1->on.DblClick = [this] { removeLinha(); };
+  Grid2->on.DblClick = [this] { carregaMovimento(); };
+}
+
+// ------------------------------------------------------------ start-up
+
+void MOVI::Form_Load() {
+  Centraliza(this);
+  fillList();
+  // The name lists can be typed past when they cannot be read.
+  Failures::attempt([this] { A5->setList(CustomerData::nameLists().names); }, Failures::lockedOnly());
+  Failures::attempt([this] { p1->setList(StockData::products()); }, Failures::lockedOnly());
+  setNumber();
+  resetHeader();
+  A1->setFocus(Qt::OtherFocusReason);
+}
+
+void MOVI::fillList() {
+  Grid2->setRows(1);
+  std::vector<StockData::Listed> rows;
+  if (!Failures::attempt([&] { rows = StockData::list(); })) return;
+  Grid2->setRows(1 + int(rows.size()));
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const auto& m = rows[i];
+    const QString cells[] = {m.operation, m.date, m.document, m.supplier, amount(m.total), m.number};
+    for (int col = 0; col < 6; ++col) Grid2->setTextMatrix(i + 1, col, cells[col]);
+  }
+}
+
+void MOVI::setNumber() {
+  QString n;
+  if (Failures::attempt([&] { n = StockData::nextNumber(); })) a3->setText(n);
+  isNew_ = true;
+}
+
+void MOVI::resetHeader() {
+  A1->setText(StockData::kIn);
+  Grid1->setRows(1);
+  a2->setValue(today());
+  a6->setValue(QStringLiteral("0,00"));
+  p4->setValue(QStringLiteral("0,00"));
+  p5->setText(QStringLiteral("0,00"));
+}
+
+void MOVI::novo() {
+  fillList();
+  setNumber();
+  resetHeader();
+  a4->clear();
+  A5->setText(QString());
+  focusField(A1);
+}
+
+// ---------------------------------------------------------- item lines
+
+void MOVI::lookUpProduct() {
+  p2->clear();
+  es->clear();
+  p4->setValue(QStringLiteral("0,00"));
+  std::optional<StockData::Product> found;
+  // A product list that cannot be read finds nothing: only a lock is said.
+  Failures::attempt([&] { found = StockData::product(p1->Text()); }, Failures::lockedOnly());
+  if (!found) return;
+  p2->setText(found->code);
+  p4->setValue(found->cost.format());
+  es->setText(found->stock.plain().replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void MOVI::subtotal() {
+  if (p4->Text().isEmpty()) p4->setValue(QStringLiteral("0,00"));
+  if (p3->text().isEmpty()) return;
+  const auto v = Money::parseOrZero(p3->text()).times(Money::parseOrZero(p4->Text()));
+  p5->setText((v ? *v : Money()).format());
+}
+
+void MOVI::lanca() {
+  if (p2->text().isEmpty()) {
+    focusField(p1);
+    return;
+  }
+  if (p3->text().isEmpty()) {
+    focusField(p3);
+    return;
+  }
+  const int row = Grid1->Rows();
+  Grid1->setRows(row + 1);
+  const QString cells[] = {p1->Text(), p2->text(), p3->text(), amount(p4->Text()), amount(p5->text()), p6->Text()};
+  for (int col = 0; col < 6; ++col) Grid1->setTextMatrix(row, col, cells[col]);
+  es->clear();
+  p1->setText(QString());
+  p2->clear();
+  p3->clear();
+  p6->setListIndex(-1);
+  p4->setValue(QStringLiteral("0,00"));
+  p5->setText(QStringLiteral("0,00"));
+  focusField(p1);
+}
+
+void MOVI::removeLinha() {
+  const int row = Grid1->Row();
+  if (row < 1 || row >= Grid1->Rows()) return;  // the heading row is no line
+  Grid1->removeRow(row);
+}
+
+// ------------------------------------------------------ save, load, delete
+
+StockData::Movement MOVI::shown() const {
+  StockData::Movement m;
+  m.number = a3->text();
+  m.operation = A1->Text();
+  const QString d = a2->ClipText();
+  m.date = Dates::formatDigits(d, QStringLiteral("00/00/0000"));
+  m.document = a4->text();
+  m.supplier = A5->Text();
+  m.total = amount(a6->Text());  // as the box shows it
+  for (int r = 1; r < Grid1->Rows(); ++r)
+    m.lines.push_back({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1), Grid1->TextMatrix(r, 2),
+                       Grid1->TextMatrix(r, 3), Grid1->TextMatrix(r, 4), Grid1->TextMatrix(r, 5)});
+  return m;
+}
+
+void MOVI::updateDerived() {
+  A1->setText(StockData::operationOf(A1->Text()));
+  if (!Dates::parse(a2->ClipText()).isValid()) a2->setValue(today());
+  if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
+}
+
+void MOVI::grava() {
+  updateDerived();
+  if (Grid1->Rows() < 2) {
+    MsgBox(QStringLiteral("Lance todos os produtos antes de gravar."));
+    return;
+  }
+  if (A5->Text().isEmpty()) {
+    MsgBox(QStringLiteral("Digite o nome do fornecedor."));
+    focusField(A5);
+    return;
+  }
+  if (!Money::isAmount(a6->Text())) {
+    MsgBox(QStringLiteral("O campo [Valor Total], não contém um valor válido."));
+    focusField(a6);
+    return;
+  }
+  QString number;
+  if (!Failures::attempt([&] { number = StockData::save(shown(), isNew_); })) return;
+  a3->setText(number);
+  isNew_ = false;
+  MsgBox(QStringLiteral("Movimentação gravada com sucesso."));
+}
+
+void MOVI::carregaMovimento() {
+  const int row = Grid2->Row();
+  // The heading row names no movement.
+  if (row < 1 || row >= Grid2->Rows()) return;
+  const QString number = Grid2->TextMatrix(row, 5);
+  std::optional<StockData::Movement> m;
+  if (!Failures::attempt([&] { m = StockData::load(number); }) || !m) return;
+  a3->setText(number);
+  isNew_ = false;
+  A1->setText(m->operation);
+  a2->setValue(m->date);
+  a4->setText(m->document);
+  A5->setText(m->supplier);
+  a6->setValue(m->total);
+  Grid1->setRows(1 + int(m->lines.size()));
+  for (int i = 0; i < int(m->lines.size()); ++i) {
+    const auto& l = m->lines[i];
+    const QString cells[] = {l.description, l.code, l.quantity, amount(l.cost), amount(l.subtotal), QString()};
+    for (int col = 0; col < 6; ++col) Grid1->setTextMatrix(i + 1, col, cells[col]);
+  }
+}
+
+void MOVI::exclui() {
+  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
+  if (a3->text().isEmpty()) {
+    MsgBox(QStringLiteral("Selecione o movimento antes."));
+    return;
+  }
+  if (!Failures::attempt([&] { StockData::remove(a3->text()); })) return;
+  novo();
+}
+
+// -------------------------------------------------------------- prints
+
+void MOVI::print(const QString& selection, const Params& params, const QString& title) {
+  Report1.dataFile = StockData::kMovements;
+  Report1.templateName = QStringLiteral("movi1.rpt");
+  Report1.selection = selection;
+  Report1.params = params;
+  Report1.title = title;
+  Report1.values.insert(QStringLiteral("SELECAO"), title);
+  if (!Report::run(Report1)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+}
+
+void MOVI::imprimeEntradas() {
+  print(QStringLiteral("a1 = ?"), {StockData::kIn}, QStringLiteral("Movimento de estoque: entradas"));
+}
+void MOVI::imprimeSaidas() {
+  print(QStringLiteral("a1 = ?"), {StockData::kOut}, QStringLiteral("Movimento de estoque: saídas"));
+}
+void MOVI::imprimeTudo() { print(QString(), {}, QStringLiteral("Movimento de estoque: todos os movimentos")); }
+void MOVI::imprimeFornecedor() {
+  if (A5->Text().isEmpty()) {
+    MsgBox(QStringLiteral("Digite o nome do fornecedor antes da impressão."));
+    focusField(A5);
+    return;
+  }
+  print(QStringLiteral("a5 = ?"), {A5->Text()}, QStringLiteral("Movimento de estoque do fornecedor: ") + A5->Text());
+}

@@ -1,0 +1,151 @@
+#include "SupplierData.h"
+
+#include "shell/data/Keys.h"
+
+namespace SupplierData {
+
+namespace {
+
+Database open() { return Database::OpenDatabase(kSuppliers); }
+
+Row fromRow(RecordSet& rs) {
+  Row r;
+  for (const QString& col : columns()) r.set(col, rs[col].text());
+  return r;
+}
+
+Contacts contactsOn(const Database& db, const QString& table, const QString& code) {
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2, A3 FROM %1 WHERE CD = ? ORDER BY rowid").arg(table),
+                                  {code});
+  Contacts out;
+  for (; !rs.isEOF(); rs.MoveNext())
+    out.push_back({rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A2")].text(), rs[QStringLiteral("A3")].text()});
+  return out;
+}
+
+// A supplier row and its contacts, read together: a load that fails on
+// either file shows nothing of the supplier.
+std::optional<Supplier> one(const QString& where, const Params& params) {
+  Database db = open();
+  db.attach(kContacts, QStringLiteral("ct"));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM main.CLI ") + where, params);
+  if (rs.isEOF()) return std::nullopt;
+  Supplier s{fromRow(rs), {}};
+  s.contacts = contactsOn(db, QStringLiteral("ct.CLI"), s.row[QStringLiteral("a1")]);
+  return s;
+}
+
+// Codes in code order: numbers by their value, so a seventh digit still
+// comes last.
+const QString kOrder = QStringLiteral("ORDER BY length(a1), a1");
+
+QStringList codesInOrder(const Database& db) {
+  return db.OpenRecordset(QStringLiteral("SELECT a1 FROM CLI ") + kOrder).column(QStringLiteral("a1"));
+}
+
+}  // namespace
+
+const QStringList& columns() {
+  static const QStringList cols = {
+      QStringLiteral("a1"),  QStringLiteral("a2"),  QStringLiteral("a3"),  QStringLiteral("a4"),
+      QStringLiteral("a5"),  QStringLiteral("a6"),  QStringLiteral("a7"),  QStringLiteral("a8"),
+      QStringLiteral("a9"),  QStringLiteral("a10"), QStringLiteral("a11"), QStringLiteral("a14"),
+      QStringLiteral("a15"), QStringLiteral("a16"), QStringLiteral("a17"), QStringLiteral("a18"),
+      QStringLiteral("a19"), QStringLiteral("a20"), QStringLiteral("a21"), QStringLiteral("a24"),
+      QStringLiteral("a34")};
+  return cols;
+}
+
+std::optional<Supplier> load(const QString& code) {
+  return one(QStringLiteral("WHERE a1 = ? COLLATE BINARY"), {code});
+}
+
+Contacts contacts(const QString& code) {
+  Database db = Database::OpenDatabase(kContacts);
+  return contactsOn(db, QStringLiteral("CLI"), code);
+}
+
+std::optional<Supplier> findByName(const QString& name) {
+  return one(QStringLiteral("WHERE a2 = ? ORDER BY rowid LIMIT 1"), {name});
+}
+
+std::optional<Supplier> first() { return one(kOrder + QStringLiteral(" LIMIT 1"), {}); }
+
+std::optional<Supplier> last() {
+  return one(QStringLiteral("ORDER BY length(a1) DESC, a1 DESC LIMIT 1"), {});
+}
+
+std::optional<Supplier> previous(const QString& code) {
+  if (code.isEmpty()) return std::nullopt;
+  const QStringList codes = codesInOrder(open());
+  const int at = codes.indexOf(code);
+  if (at <= 0) return std::nullopt;
+  return load(codes.at(at - 1));
+}
+
+std::optional<Supplier> next(const QString& code) {
+  if (code.isEmpty()) return std::nullopt;
+  const QStringList codes = codesInOrder(open());
+  const int at = codes.indexOf(code);
+  if (at < 0) return first();
+  if (at + 1 >= codes.size()) return std::nullopt;
+  return load(codes.at(at + 1));
+}
+
+QStringList names() {
+  return open().OpenRecordset(QStringLiteral("SELECT a2 FROM CLI ORDER BY a2")).column(QStringLiteral("a2"));
+}
+
+int count() { return open().scalar(QStringLiteral("SELECT count(*) FROM CLI")).toInt(); }
+
+QString nextCode(const Database& db) { return Keys::next(db, QStringLiteral("main.CLI"), QStringLiteral("a1"), 6); }
+
+QString save(const Row& supplier, const Contacts& contacts) {
+  Database db = open();
+  db.attach(kContacts, QStringLiteral("ct"));
+  Transaction t(db);
+  QString code = supplier[QStringLiteral("a1")];
+  // The write lock is held from here: the code cannot be taken before the
+  // row is in.
+  const bool isNew = code.isEmpty();
+  if (isNew) code = nextCode(db);
+  Params values;
+  QStringList sets, marks, cols;
+  for (const QString& col : columns()) {
+    if (col == QLatin1String("a1")) continue;
+    cols << col;
+    sets << col + QStringLiteral(" = ?");
+    marks << QStringLiteral("?");
+    values.emplace_back(supplier[col]);  // an empty field writes "", never Null
+  }
+  int changed = 0;
+  if (!isNew) {
+    Params withKey = values;
+    withKey.emplace_back(code);
+    changed = db.Execute(QStringLiteral("UPDATE main.CLI SET %1 WHERE a1 = ? COLLATE BINARY").arg(sets.join(',')),
+                         withKey);
+  }
+  if (changed == 0) {
+    values.insert(values.begin(), Param(code));
+    db.Execute(QStringLiteral("INSERT INTO main.CLI (a1, %1) VALUES (?, %2)").arg(cols.join(','), marks.join(',')),
+               values);
+  }
+  db.Execute(QStringLiteral("DELETE FROM ct.CLI WHERE CD = ? COLLATE BINARY"), {code});
+  for (const Contact& c : contacts)
+    db.Execute(QStringLiteral("INSERT INTO ct.CLI (CD, A1, A2, A3) VALUES (?, ?, ?, ?)"),
+               {code, c.name, c.email, c.birthday});
+  t.commit();
+  return code;
+}
+
+bool remove(const QString& code) {
+  Database db = open();
+  db.attach(kContacts, QStringLiteral("ct"));
+  Transaction t(db);
+  const int gone = db.Execute(QStringLiteral("DELETE FROM main.CLI WHERE a1 = ? COLLATE BINARY"), {code});
+  db.Execute(QStringLiteral("DELETE FROM ct.CLI WHERE CD = ? COLLATE BINARY"), {code});
+  t.commit();
+  return gone > 0;
+}
+
+}  // namespace SupplierData

@@ -1,0 +1,13 @@
+-- Product exits: CODIGO the exit's key, DATA its date, QTDA the quantity,
+-- COD the code of the product that left, PRODUTO its name, VENDA, CUSTO and
+-- RETORNO the exit's figures. Read only. Delivered empty.
+CREATE TABLE SAIDA (
+  CODIGO TEXT COLLATE NOCASE,
+  DATA TEXT COLLATE NOCASE,
+  QTDA TEXT COLLATE NOCASE,
+  COD TEXT COLLATE NOCASE,
+  PRODUTO TEXT COLLATE NOCASE,
+  VENDA TEXT COLLATE NOCASE,
+  CUSTO TEXT COLLATE NOCASE,
+  RETORNO TEXT COLLATE NOCASE
+);
