@@ -136,7 +136,11 @@ void CONCLIE::busca() {
 
 void CONCLIE::recebeCliente(const QString& name) {
   D9->setText(name);
-  D9->setFocus(Qt::OtherFocusReason);
+  // Once the picker's window has gone and this one is active again.
+  QPointer<CONCLIE> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->D9->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 // ------------------------------------------------------------ PESCLI
