@@ -186,7 +186,7 @@ void OpenSearch::reset() {
   D11->setText(QStringLiteral("0,00"));
 }
 
-void OpenSearch::show(const SettlementData::Listing& l) {
+void OpenSearch::mostra(const SettlementData::Listing& l) {
   Grid1->setRedraw(false);
   Grid1->setRows(1 + static_cast<int>(l.rows.size()));
   for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
@@ -208,7 +208,7 @@ void OpenSearch::lista() {
   SettlementData::Listing l;
   if (Failures::attempt([&] { l = SettlementData::range(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text())); },
                         Failures::lockedOnly()))
-    show(l);
+    mostra(l);
   SetPointer(Pointer::Normal);
 }
 
@@ -221,7 +221,7 @@ void OpenSearch::porNome() {
   if (Failures::attempt(
           [&] { l = SettlementData::named(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text()), name); },
           Failures::lockedOnly()))
-    show(l);
+    mostra(l);
 }
 
 void OpenSearch::porDocumento() {
@@ -230,7 +230,7 @@ void OpenSearch::porDocumento() {
   SetPointer(Pointer::Hourglass);
   reset();
   SettlementData::Listing l;
-  if (Failures::attempt([&] { l = SettlementData::byDocument(ledger_, typed); }, Failures::lockedOnly())) show(l);
+  if (Failures::attempt([&] { l = SettlementData::byDocument(ledger_, typed); }, Failures::lockedOnly())) mostra(l);
   if (!TEXT1->hasFocus()) TEXT1->setFocus(Qt::OtherFocusReason);
   SetPointer(Pointer::Normal);
 }
@@ -244,7 +244,7 @@ void OpenSearch::BUS() {
   if (Failures::attempt(
           [&] { l = SettlementData::range(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text()), *order); },
           Failures::lockedOnly()))
-    show(l);
+    mostra(l);
 }
 
 // ------------------------------------------------------------ the dialog

@@ -48,7 +48,7 @@ class OpenSearch : public RegisterForm {
   void wire();
   void checkBounds(bool last);
   void reset();
-  void show(const SettlementData::Listing& l);
+  void mostra(const SettlementData::Listing& l);
   void pickFromGrid();
   void controle();
   QString dialogName() const;
