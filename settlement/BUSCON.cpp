@@ -7,6 +7,7 @@
 #include "shell/seam/Seam.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTimer>
 
 using SettlementData::Ledger;
@@ -38,8 +39,12 @@ void OpenSearch::build(int heightTw) {
   auto* s2 = make<QFrame>(120, 1680, 11775, heightTw - 2295);
   s2->setFrameShape(QFrame::Box);
 
+  // The captions in a smaller type, so that each fits above its field.
   auto caption = [this](const QString& text, int left, int top, int width) {
-    return label(text, left, top - 240, width, 240);
+    Label* l = label(text, left, top - 240, width, 240);
+    l->setFont(Layout::font(7.5));
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    return l;
   };
   caption(QStringLiteral("TIPO DE BUSCA:"), 240, 600, 2295);
   A26 = new ComboBox(this, false);
@@ -59,7 +64,7 @@ void OpenSearch::build(int heightTw) {
   const int docLeft = payables ? 6960 : 7080;
   caption(QStringLiteral("BUSCA POR Nº DOCUMENTO:"), docLeft, 600, 2300);
   Text2 = make<TextBox>(docLeft, 600, 975, 285);
-  caption(payables ? QStringLiteral("FORNECEDOR:") : QStringLiteral("CLIENTE:"), 240, lower, payables ? 1500 : 630);
+  caption(payables ? QStringLiteral("FORNECEDOR:") : QStringLiteral("CLIENTE:"), 240, lower, payables ? 1500 : 900);
   D9 = make<ComboBox>(240, lower, 4695, 315);
   D9->on.colourOnFocus = false;
   D9->on.selectOnEntry = false;
@@ -72,13 +77,14 @@ void OpenSearch::build(int heightTw) {
   auto button = [this](int left, Picture p, const QString& text, std::function<void()> run) {
     ToolButton* b = pictureButton(this, left, 240, 735, 975, p, QString(), 26, std::move(run));
     b->setText(text);
+    b->setFont(Layout::font(7));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(false);
     return b;
   };
   SSCommand5 = button(11040, Picture::Back, QStringLiteral("&Volta"), [this] { Unload(); });
-  SSCommand2 = button(9360, Picture::Search, QStringLiteral("Busca &Baixas"), [this] { buscaBaixas(); });
-  SSCommand3 = button(10200, Picture::List, QStringLiteral("Busca &Plano"), [this] { buscaPlano(); });
+  SSCommand2 = button(9360, Picture::Search, QStringLiteral("Busca\n&Baixas"), [this] { buscaBaixas(); });
+  SSCommand3 = button(10200, Picture::List, QStringLiteral("Busca\n&Plano"), [this] { buscaPlano(); });
 
   Grid1 = make<FlexGrid>(240, 1800, 11535, 5895);
   Grid1->setCols(7);
@@ -89,7 +95,7 @@ void OpenSearch::build(int heightTw) {
   Grid1->setToolTip(
       QStringLiteral("Para apagar, alterar ou baixar uma conta, de um duplo clique sobre a mesma."));
 
-  const int bottom = heightTw - 990;
+  const int bottom = 7800;
   label(QStringLiteral("PARA BAIXAR, APAGAR OU ALTERAR UMA CONTA, DE UM DUPLO CLIQUE SOBRE A MESMA OU DIGITE O Nº "
                        "DE CONTROLE."),
         240, bottom, 8400, 315)

@@ -30,7 +30,7 @@ const QString kNotFound = QStringLiteral("Não há conta com este número de con
 }  // namespace
 
 SettlementDialog::SettlementDialog(const char* name, Ledger ledger)
-    : RegisterForm(QString::fromLatin1(name), QStringLiteral("Contas"), 9360, 5760), ledger_(ledger) {
+    : RegisterForm(QString::fromLatin1(name), QStringLiteral("Contas"), 9360, 6000), ledger_(ledger) {
   build();
   declareFields();
   wire();
@@ -52,13 +52,16 @@ void SettlementDialog::build() {
   TT->on.colourOnFocus = false;
   TT->setFocusPolicy(Qt::NoFocus);
 
-  auto* frame = make<QFrame>(120, 1200, 9120, 3000);
+  auto* frame = make<QFrame>(120, 1200, 9120, 3240);
   frame->setFrameShape(QFrame::Box);
-  auto* strip = make<QFrame>(120, 4320, 9120, 1320);
+  auto* strip = make<QFrame>(120, 4560, 9120, 1320);
   strip->setFrameShape(QFrame::Box);
 
+  // The captions in a smaller type, so that each fits above its field.
   auto caption = [this](const QString& text, int left, int top, int width) {
-    return label(text, left, top - 225, width, 225);
+    Label* l = label(text, left, top - 225, width, 225);
+    l->setFont(Layout::font(7.5));
+    return l;
   };
   auto masked = [&](const QString& cap, int left, int top) {
     caption(cap, left, top, 1200);
@@ -91,7 +94,7 @@ void SettlementDialog::build() {
   VP = amount(QStringLiteral("VLR. OPERAÇÃO:"), 5160, 2760, 1455);
   D8 = combo(QStringLiteral("PLANO DE CONTA:"), 240, 3360, 4815);
   DVP = text(QStringLiteral("Nº DOC:"), 5160, 3360, 1455);
-  D9 = text(QStringLiteral("CLIENTE:"), 240, 3840, 8880);
+  D9 = text(QStringLiteral("CLIENTE:"), 240, 3960, 8880);
 
   auto button = [this](int left, Picture p, const QString& caption, std::function<void()> run) {
     ToolButton* b = pictureButton(this, left, 120, 735, 975, p, QString(), 26, std::move(run));
@@ -101,11 +104,11 @@ void SettlementDialog::build() {
     return b;
   };
   SSCommand4 = button(6000, Picture::Save, QStringLiteral("&Confirma"), [this] { confirma(); });
-  G1 = text(QStringLiteral("DIAS ATRASO"), 240, 4800, 1095);
+  G1 = text(QStringLiteral("DIAS ATRASO"), 240, 5040, 1095);
   G1->on.colourOnFocus = false;
-  G2 = amount(QStringLiteral("JUROS P/ DIA"), 1560, 4800, 1095);
-  label(QStringLiteral("%"), 2700, 4845, 240, 255);
-  G3 = amount(QStringLiteral("VALOR JUROS"), 3120, 4800, 1455);
+  G2 = amount(QStringLiteral("JUROS P/ DIA"), 1560, 5040, 1095);
+  label(QStringLiteral("%"), 2700, 5085, 240, 255);
+  G3 = amount(QStringLiteral("VALOR JUROS"), 3120, 5040, 1455);
   SSCommand1 = button(6840, Picture::New, QStringLiteral("&Altera"), [this] { altera(); });
   SSCommand3 = button(7680, Picture::Delete, QStringLiteral("A&paga"), [this] { apaga(); });
   SSCommand2 = button(8520, Picture::Back, QStringLiteral("&Volta"), [this] { volta(); });
