@@ -1,0 +1,301 @@
+#include "BUSCON.h"
+
+#include "bxx.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <QTimer>
+
+using SettlementData::Ledger;
+using Toolbar::Picture;
+
+namespace {
+
+const char* const kHeadings[] = {"Venc.", "NºDoc.", "Valor", "Tipo", "Cliente", "Controle", "Histórico"};
+const int kWidths[] = {1050, 1000, 1000, 1800, 2800, 900, 4300};
+
+bool validDate(const MaskEdBox* box) {
+  const QString digits = box->ClipText();
+  return digits.size() == 8 && Dates::parse(digits).isValid();
+}
+
+}  // namespace
+
+OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
+    : RegisterForm(QString::fromLatin1(name), QStringLiteral("Busca - Contas"), 12060, heightTw), ledger_(ledger) {
+  build(heightTw);
+  wire();
+}
+
+void OpenSearch::build(int heightTw) {
+  const bool payables = ledger_ == Ledger::Payables;
+  const int lower = payables ? 1320 : 1200;  // the second row of the search band
+  auto* s1 = make<QFrame>(120, 120, 11775, 1575);
+  s1->setFrameShape(QFrame::Box);
+  auto* s2 = make<QFrame>(120, 1680, 11775, heightTw - 2295);
+  s2->setFrameShape(QFrame::Box);
+
+  // The captions in a smaller type, so that each fits above its field.
+  auto caption = [this](const QString& text, int left, int top, int width) {
+    Label* l = label(text, left, top - 240, width, 240);
+    l->setFont(Layout::font(7.5));
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    return l;
+  };
+  caption(QStringLiteral("TIPO DE BUSCA:"), 240, 600, 2295);
+  A26 = new ComboBox(this, false);
+  Layout::place(A26, 240, 600, 2295, 315);
+  caption(QStringLiteral("DATA INICIAL:"), 2640, 600, 1095);
+  A2 = make<MaskEdBox>(2640, 600, 1095, 315);
+  caption(QStringLiteral("DATA FINAL:"), 3840, 600, 1095);
+  A3 = make<MaskEdBox>(3840, 600, 1095, 315);
+  for (MaskEdBox* b : {A2, A3}) {
+    b->setMask(QStringLiteral("##/##/####"));
+    b->on.colourOnFocus = false;
+  }
+  Command1 = make<CommandButton>(payables ? 5040 : 5160, 600, 855, 315, QStringLiteral("Busca"));
+  Command1->setAutoDefault(false);
+  caption(QStringLiteral("BUSCA POR CONTROLE:"), 5160, lower, 1700);
+  TEXT1 = make<TextBox>(5160, lower, 975, 285);
+  const int docLeft = payables ? 6960 : 7080;
+  caption(QStringLiteral("BUSCA POR Nº DOCUMENTO:"), docLeft, 600, 2300);
+  Text2 = make<TextBox>(docLeft, 600, 975, 285);
+  caption(payables ? QStringLiteral("FORNECEDOR:") : QStringLiteral("CLIENTE:"), 240, lower, payables ? 1500 : 900);
+  D9 = make<ComboBox>(240, lower, 4695, 315);
+  D9->on.colourOnFocus = false;
+  D9->on.selectOnEntry = false;
+  caption(QStringLiteral("ORDENAR TABELA POR ORDEM:"), 6960, lower, 2295);
+  Combo1 = new ComboBox(this, false);
+  Layout::place(Combo1, 6960, lower, 2295, 315);
+  Combo1->setList(SettlementData::orderEntries());
+  Combo1->setCurrentIndex(-1);
+
+  auto button = [this](int left, Picture p, const QString& text, std::function<void()> run) {
+    ToolButton* b = pictureButton(this, left, 240, 735, 975, p, QString(), 26, std::move(run));
+    b->setText(text);
+    b->setFont(Layout::font(7));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(false);
+    return b;
+  };
+  SSCommand5 = button(11040, Picture::Back, QStringLiteral("&Volta"), [this] { Unload(); });
+  SSCommand2 = button(9360, Picture::Search, QStringLiteral("Busca\n&Baixas"), [this] { buscaBaixas(); });
+  SSCommand3 = button(10200, Picture::List, QStringLiteral("Busca\n&Plano"), [this] { buscaPlano(); });
+
+  Grid1 = make<FlexGrid>(240, 1800, 11535, 5895);
+  Grid1->setCols(7);
+  Grid1->setFixedCols(0);
+  Grid1->setRows(1);
+  Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Grid1->setToolTip(
+      QStringLiteral("Para apagar, alterar ou baixar uma conta, de um duplo clique sobre a mesma."));
+
+  const int bottom = 7800;
+  label(QStringLiteral("PARA BAIXAR, APAGAR OU ALTERAR UMA CONTA, DE UM DUPLO CLIQUE SOBRE A MESMA OU DIGITE O Nº "
+                       "DE CONTROLE."),
+        240, bottom, 8400, 315)
+      ->setWordWrap(true);
+  label(QStringLiteral("TOTAL:"), payables ? 8880 : 9000, bottom, 600, 315);
+  NN = label(QStringLiteral("0"), payables ? 9480 : 9600, bottom, 615, 315);
+  D11 = label(QStringLiteral("0,00"), 10320, bottom, 1455, 315);
+  D11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (Label* l : {NN, D11}) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+  s1->lower();
+  s2->lower();
+
+  const std::vector<QWidget*> order = {A2, A3, Command1, TEXT1, Text2, D9, Combo1,
+                                       SSCommand5, SSCommand2, SSCommand3, Grid1};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  A26->setEnabled(false);
+}
+
+void OpenSearch::wire() {
+  auto enter = [this](int& k) { TeclaEnter(this, k); };
+  A2->on.KeyPress = enter;
+  A3->on.KeyPress = enter;
+  A2->on.LostFocus = [this] { checkBounds(false); };
+  A3->on.LostFocus = [this] { checkBounds(true); };
+  Command1->on.Click = [this] { lista(); };
+  TEXT1->on.KeyPress = enter;
+  // The dialog opens once the focus has settled on the next field.
+  TEXT1->on.LostFocus = [this] {
+    QPointer<OpenSearch> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->controle();
+    });
+  };
+  Text2->on.KeyPress = [this](int& k) {
+    if (k != 13) return;
+    k = 0;
+    TEXT1->setFocus(Qt::OtherFocusReason);
+  };
+  Text2->on.LostFocus = [this] { porDocumento(); };
+  D9->on.KeyPress = [this](int& k) {
+    AutoCompleta(D9, k);
+    TeclaEnter(this, k);
+  };
+  D9->on.LostFocus = [this] { porNome(); };
+  Combo1->on.KeyPress = enter;
+  Combo1->on.Click = [this] { BUS(); };
+  Grid1->on.DblClick = [this] { pickFromGrid(); };
+}
+
+void OpenSearch::Form_Load() {
+  Centraliza(this);
+  QStringList names;
+  // Without the name register the list stays empty and a name can still be
+  // typed; a lock is said.
+  Failures::attempt(
+      [&] { names = ledger_ == Ledger::Payables ? EntryData::suppliers() : EntryData::customers(); },
+      Failures::lockedOnly());
+  D9->setList(names);
+  D9->setEditText(QString());
+  const QString today = Dates::toText(Clock::today());
+  A2->setValue(today);
+  A3->setValue(today);
+  A26->setList({ledger_ == Ledger::Payables ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER")});
+  A26->setCurrentIndex(0);
+  for (int c = 0; c < 7; ++c) {
+    Grid1->setTextMatrix(0, c, QString::fromUtf8(kHeadings[c]));
+    Grid1->setColWidthTw(c, kWidths[c]);
+  }
+  reset();
+  SetPointer(Pointer::Normal);
+  QPointer<OpenSearch> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->A2->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+QString OpenSearch::dialogName() const {
+  return QString::fromLatin1(ledger_ == Ledger::Payables ? bxx::kName : bxx1::kName);
+}
+
+// ------------------------------------------------------------ listings
+
+void OpenSearch::checkBounds(bool last) {
+  if (!validDate(A2)) A2->setValue(QStringLiteral("01/01/1900"));
+  if (last && !validDate(A3)) A3->setValue(QStringLiteral("30/12/2999"));
+}
+
+void OpenSearch::reset() {
+  Grid1->setRows(1);
+  NN->setText(QStringLiteral("0"));
+  D11->setText(QStringLiteral("0,00"));
+}
+
+void OpenSearch::mostra(const SettlementData::Listing& l) {
+  Grid1->setRedraw(false);
+  Grid1->setRows(1 + static_cast<int>(l.rows.size()));
+  for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+    const SettlementData::Listed& r = l.rows[i];
+    const QString cells[] = {r.due, r.document, r.value, r.type, r.name, r.key, r.history};
+    for (int c = 0; c < 7; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
+  }
+  Grid1->setRedraw(true);
+  NN->setText(QString::number(l.rows.size()));
+  D11->setText(l.total.format());
+}
+
+// The listings say nothing when the ledger cannot be read, but a lock, and
+// leave the grid empty.
+void OpenSearch::lista() {
+  SetPointer(Pointer::Hourglass);
+  checkBounds(true);
+  reset();
+  SettlementData::Listing l;
+  if (Failures::attempt([&] { l = SettlementData::range(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text())); },
+                        Failures::lockedOnly()))
+    mostra(l);
+  SetPointer(Pointer::Normal);
+}
+
+void OpenSearch::porNome() {
+  const QString name = D9->Text();
+  if (name.isEmpty()) return;
+  reset();
+  checkBounds(true);
+  SettlementData::Listing l;
+  if (Failures::attempt(
+          [&] { l = SettlementData::named(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text()), name); },
+          Failures::lockedOnly()))
+    mostra(l);
+}
+
+void OpenSearch::porDocumento() {
+  const QString typed = Text2->text();
+  if (typed.isEmpty()) return;
+  SetPointer(Pointer::Hourglass);
+  reset();
+  SettlementData::Listing l;
+  if (Failures::attempt([&] { l = SettlementData::byDocument(ledger_, typed); }, Failures::lockedOnly())) mostra(l);
+  if (!TEXT1->hasFocus()) TEXT1->setFocus(Qt::OtherFocusReason);
+  SetPointer(Pointer::Normal);
+}
+
+void OpenSearch::BUS() {
+  const std::optional<SettlementData::Order> order = SettlementData::orderOf(Combo1->Text());
+  if (!order) return;
+  checkBounds(true);
+  reset();
+  SettlementData::Listing l;
+  if (Failures::attempt(
+          [&] { l = SettlementData::range(ledger_, Dates::parse(A2->Text()), Dates::parse(A3->Text()), *order); },
+          Failures::lockedOnly()))
+    mostra(l);
+}
+
+// ------------------------------------------------------------ the dialog
+
+void OpenSearch::pickFromGrid() {
+  const int row = Grid1->Row();
+  // The heading row is no account.
+  if (row < 1 || row >= Grid1->Rows()) return;
+  Grid1->setCol(5);
+  const QString code = EntryData::padNumber(Grid1->TextMatrix(row, 5));
+  Grid1->setTextMatrix(row, 5, code);
+  abreConta(code);
+}
+
+void OpenSearch::controle() {
+  if (TEXT1->text().isEmpty()) return;
+  TEXT1->setText(EntryData::padNumber(TEXT1->text()));
+  abreConta(TEXT1->text());
+}
+
+void OpenSearch::abreConta(const QString& code) {
+  SetPointer(Pointer::Hourglass);
+  auto* d = static_cast<SettlementDialog*>(Forms::load(dialogName()));
+  if (!d) {
+    SetPointer(Pointer::Normal);
+    return;
+  }
+  d->abre(code);
+}
+
+void OpenSearch::buscaBaixas() {
+  const QString name = ledger_ == Ledger::Payables ? QStringLiteral("CONBX") : QStringLiteral("CONBX1");
+  if (!Forms::has(name)) return;
+  SetPointer(Pointer::Hourglass);
+  Forms::showModal(name);
+}
+
+void OpenSearch::buscaPlano() {
+  const QString name = ledger_ == Ledger::Payables ? QStringLiteral("BUSPLA") : QStringLiteral("BUSPLA1");
+  if (Forms::has(name)) Forms::showModal(name);
+}
+
+void OpenSearch::abreCliente() {
+  // The receivables search has no such list.
+  if (ledger_ != Ledger::Payables) return;
+  SetPointer(Pointer::Hourglass);
+  Forms::showModal(QStringLiteral("CONCLIE"));
+}

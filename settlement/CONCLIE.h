@@ -1,0 +1,57 @@
+#pragma once
+// One customer's open accounts in the payables ledger over a range of due
+// dates (CONCLIE), with a total for each kind, and its name picker (PESCLI),
+// which finds customers by a part of the name and hands the one chosen back.
+#include "SettlementData.h"
+#include "shell/forms/Form.h"
+
+class CONCLIE : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "CONCLIE";
+  CONCLIE();
+
+  void Form_Load() override;
+
+  // The listing of the customer in D9 (leaving D9).
+  void lista();
+  // Opens the name picker.
+  void busca();
+  // The name picked in PESCLI: into D9, which takes the focus.
+  void recebeCliente(const QString& name);
+
+  MaskEdBox* A2;  // "DATA INICIAL:"
+  MaskEdBox* A3;  // "DATA FINAL:"
+  TextBox* D9;    // "SELECIONE O CLIENTE:"
+  CommandButton* SSCommand2;  // "&Volta"
+  CommandButton* SSCommand1;  // "&Busca"
+  Label* D11;     // "TOTAL PAGAR:"
+  Label* D12;     // "TOTAL RECEBER:"
+  FlexGrid* Grid1;
+
+ private:
+  void checkBounds();
+};
+
+class PESCLI : public Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "PESCLI";
+  PESCLI();
+
+  void Form_Activate() override;
+
+  // Lists the customers whose name holds the text of NOME.
+  void pesquisa();
+  // Hands the name in Text1 to CONCLIE.
+  void entrega();
+
+  TextBox* NOME;
+  ListBox* RESU;
+  CommandButton* Command1;  // "VOLTA"
+  TextBox* Text1;           // the name picked (out of sight)
+  TextBox* Text2;           // out of sight, no use
+
+ private:
+  void escolhe();
+};
