@@ -5,8 +5,6 @@
 
 namespace Drivers::detail {
 
-// The current row of a record set, every column as text.
-Row readRow(RecordSet& rs);
 // Makes the SQL function alnum(text) - the normalised() form - available
 // on a connection, so normalised comparisons run inside the query.
 void installAlnum(const Database& db);

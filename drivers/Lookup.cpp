@@ -1,5 +1,7 @@
 #include "Lookup.h"
 
+#include "shell/data/Rows.h"
+
 #include "DataSupport.h"
 
 #include <sqlite3.h>
@@ -7,12 +9,6 @@
 namespace Drivers {
 
 namespace detail {
-
-Row readRow(RecordSet& rs) {
-  Row row;
-  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
-  return row;
-}
 
 namespace {
 void alnumFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -34,7 +30,7 @@ void installAlnum(const Database& db) {
 std::optional<Row> firstRow(const Database& db, const QString& sql, const Params& params) {
   RecordSet rs = db.OpenRecordset(sql, params);
   if (rs.isEOF()) return std::nullopt;
-  return readRow(rs);
+  return Rows::current(rs);
 }
 
 }  // namespace detail

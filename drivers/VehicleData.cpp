@@ -1,5 +1,7 @@
 #include "VehicleData.h"
 
+#include "shell/data/Rows.h"
+
 #include "DataSupport.h"
 
 #include <QRegularExpression>
@@ -25,7 +27,7 @@ std::vector<Row> all() {
   Database db = open();
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM veiculo ORDER BY x1"));
   std::vector<Row> out;
-  for (; !rs.isEOF(); rs.MoveNext()) out.push_back(Drivers::detail::readRow(rs));
+  for (; !rs.isEOF(); rs.MoveNext()) out.push_back(Rows::current(rs));
   rs.Close();
   db.Close();
   return out;

@@ -1,5 +1,7 @@
 #include "FreightData.h"
 
+#include "shell/data/Rows.h"
+
 #include "drivers/Lookup.h"
 #include "shell/data/Company.h"
 
@@ -19,20 +21,9 @@ QStringList makeBillColumns() {
   return c;
 }
 
-Row readRow(RecordSet& rs) {
-  Row row;
-  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
-  return row;
-}
 
 std::optional<Row> firstRow(const QString& file, const QString& sql, const Params& params = {}) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(sql, params);
-  std::optional<Row> out;
-  if (!rs.isEOF()) out = readRow(rs);
-  rs.Close();
-  db.Close();
-  return out;
+  return Rows::first(file, sql, params);
 }
 
 QStringList firstColumn(const QString& file, const QString& sql, const QString& column) {
@@ -63,7 +54,7 @@ std::optional<Row> neighbour(const QString& number, bool forward) {
                 : QStringLiteral("SELECT * FROM conhe WHERE %1 < ?1 OR (%1 = ?1 AND C3 < ?2) "
                                  "ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue),
         {value.toLongLong(), number});
-    if (!rs.isEOF()) out = readRow(rs);
+    if (!rs.isEOF()) out = Rows::current(rs);
     rs.Close();
   }
   db.Close();

@@ -1,5 +1,7 @@
 #include "LetterData.h"
 
+#include "shell/data/Rows.h"
+
 #include "shell/data/Company.h"
 #include "shell/data/Database.h"
 #include "shell/data/Keys.h"
@@ -21,20 +23,9 @@ QStringList makeColumns() {
   return c;
 }
 
-Row readRow(RecordSet& rs) {
-  Row row;
-  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
-  return row;
-}
 
 std::optional<Row> firstRow(const QString& sql, const Params& params = {}) {
-  Database db = Database::OpenDatabase(kFile);
-  RecordSet rs = db.OpenRecordset(sql, params);
-  std::optional<Row> out;
-  if (!rs.isEOF()) out = readRow(rs);
-  rs.Close();
-  db.Close();
-  return out;
+  return Rows::first(kFile, sql, params);
 }
 
 // The neighbour of a stored code in code order; nothing from a code no
@@ -48,7 +39,7 @@ std::optional<Row> neighbour(const QString& code, bool forward) {
         forward ? QStringLiteral("SELECT * FROM CARTA WHERE CODIGO > ? ORDER BY CODIGO LIMIT 1")
                 : QStringLiteral("SELECT * FROM CARTA WHERE CODIGO < ? ORDER BY CODIGO DESC LIMIT 1"),
         {code});
-    if (!rs.isEOF()) out = readRow(rs);
+    if (!rs.isEOF()) out = Rows::current(rs);
     rs.Close();
   }
   db.Close();

@@ -1,5 +1,7 @@
 #include "ManifestData.h"
 
+#include "shell/data/Rows.h"
+
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
@@ -165,10 +167,7 @@ std::optional<Row> bill(const QString& number) {
   RecordSet rs = db.OpenRecordset(
       QStringLiteral("SELECT c1, C3, C37, C6, C19, C22, C21, C35, C33, C44 FROM conhe WHERE C3 = ? LIMIT 1"), {number});
   std::optional<Row> out;
-  if (!rs.isEOF()) {
-    out.emplace();
-    for (int i = 0; i < rs.fieldCount(); ++i) out->set(rs.fieldName(i), rs[i].text());
-  }
+  if (!rs.isEOF()) out = Rows::current(rs);
   rs.Close();
   db.Close();
   return out;

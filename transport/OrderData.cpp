@@ -1,5 +1,7 @@
 #include "OrderData.h"
 
+#include "shell/data/Rows.h"
+
 #include "shell/data/Database.h"
 #include "shell/data/Keys.h"
 
@@ -11,20 +13,9 @@ const QString kOrders = QStringLiteral("ORDEM.MDB");
 const QString kCustomers = QStringLiteral("CADA.Mdb");
 const QString kFeed = QStringLiteral("bupe.Mdb");
 
-Row readRow(RecordSet& rs) {
-  Row row;
-  for (int i = 0; i < rs.fieldCount(); ++i) row.set(rs.fieldName(i), rs[i].text());
-  return row;
-}
 
 std::optional<Row> firstRow(const QString& sql, const Params& params = {}) {
-  Database db = Database::OpenDatabase(kOrders);
-  RecordSet rs = db.OpenRecordset(sql, params);
-  std::optional<Row> out;
-  if (!rs.isEOF()) out = readRow(rs);
-  rs.Close();
-  db.Close();
-  return out;
+  return Rows::first(kOrders, sql, params);
 }
 
 // Single keyed reads down the number's index, never a walk of the table.
@@ -37,7 +28,7 @@ std::optional<Row> neighbour(const QString& number, bool forward) {
         forward ? QStringLiteral("SELECT * FROM ORDEM WHERE O1 > ? ORDER BY O1 LIMIT 1")
                 : QStringLiteral("SELECT * FROM ORDEM WHERE O1 < ? ORDER BY O1 DESC LIMIT 1"),
         {number});
-    if (!rs.isEOF()) out = readRow(rs);
+    if (!rs.isEOF()) out = Rows::current(rs);
     rs.Close();
   }
   db.Close();

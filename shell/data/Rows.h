@@ -1,0 +1,17 @@
+#pragma once
+// Reading records as Rows: the current row of a record set, and the first
+// row of a query on a data file of the program folder.
+#include "Database.h"
+#include "Row.h"
+
+#include <optional>
+
+namespace Rows {
+
+// Every column of the current row as text (a Null column reads as empty).
+Row current(RecordSet& rs);
+
+// The first row of the query, or nothing; the file is opened and closed.
+std::optional<Row> first(const QString& file, const QString& sql, const Params& params = {});
+
+}  // namespace Rows
