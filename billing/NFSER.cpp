@@ -68,10 +68,10 @@ void NFSER::build() {
   r += 600;
   label(QStringLiteral("NOME:"), 120, r, 5000, lh, c);
   N4 = make<ComboBox>(c, 120, r + lh, 5000, fh);
-  N5 = text(QStringLiteral("ENDEREÇO:"), 5240, r, 3800);
-  N6 = text(QStringLiteral("CIDADE:"), 9160, r, 2000);
-  label(QStringLiteral("UF:"), 11280, r, 450, lh, c);
-  N7 = make<ComboBox>(c, 11280, r + lh, 450, fh);
+  N5 = text(QStringLiteral("ENDEREÇO:"), 5240, r, 3600);
+  N6 = text(QStringLiteral("CIDADE:"), 8960, r, 1900);
+  label(QStringLiteral("UF:"), 10980, r, 750, lh, c);
+  N7 = make<ComboBox>(c, 10980, r + lh, 750, fh);
   r += 600;
   N8 = text(QStringLiteral("CEP:"), 120, r, 1200);
   N9 = text(QStringLiteral("TELEFONE:"), 1440, r, 1800);
