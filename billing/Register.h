@@ -1,3 +1,3 @@
 #pragma once
-// Puts the trade-bill forms in the form registry, under their names.
+// Puts the trade bills, receipts and the billing forms no user action opens in the form registry, under their names.
 void registerBillingForms();

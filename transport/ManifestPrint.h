@@ -18,7 +18,4 @@ namespace ManifestPrint {
 // item line in grid order.
 QByteArray dotMatrix(const Row& header, const std::vector<QStringList>& items);
 
-// Windows-1252 bytes of a text, "?" for what the code page lacks.
-QByteArray windows1252(const QString& text);
-
 }  // namespace ManifestPrint

@@ -1,17 +1,14 @@
 #include "ROMAIMPE.h"
 
 #include "ManifestPrint.h"
-#include "shell/data/AppFolder.h"
 #include "shell/forms/Procedures.h"
+#include "shell/procs/DotMatrix.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 namespace {
 using Layout::tw;
-// The printer device or raw queue of the dot-matrix text (empty: the
-// default printer's queue).
-const char* const kDeviceKey = "Romaneio/ImpressoraMatricial";
 const QString kPrinterFailed = QStringLiteral("Operação não realizada. Verifique a impressora.");
 }  // namespace
 
@@ -75,6 +72,5 @@ void ROMAIMPE::modelo2() {
              MsgIcon::Question) != Answer::Yes)
     return;
   const QByteArray bytes = ManifestPrint::dotMatrix(manifest_.header, manifest_.items);
-  const QString device = Settings::value(QString::fromLatin1(kDeviceKey)).toString().trimmed();
-  if (!seam().rawPrint(device, bytes)) MsgBox(kPrinterFailed);
+  if (!DotMatrix::print(bytes)) MsgBox(kPrinterFailed);
 }

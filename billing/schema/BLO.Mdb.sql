@@ -1,0 +1,15 @@
+-- Default instruction lines of the bank slip: one row, A1 to A5 the five
+-- lines the slip form starts from. Delivered with the carrier's usual five.
+CREATE TABLE CADA (
+  A1 TEXT COLLATE NOCASE,
+  A2 TEXT COLLATE NOCASE,
+  A3 TEXT COLLATE NOCASE,
+  A4 TEXT COLLATE NOCASE,
+  A5 TEXT COLLATE NOCASE
+);
+INSERT INTO CADA (A1, A2, A3, A4, A5) VALUES (
+  'APÓS O VENCIMENTO COBRAR MULTA DE 2%.',
+  'COBRAR JUROS DE MORA DE 0,33% AO DIA DE ATRASO.',
+  'NÃO CONCEDER DESCONTO.',
+  'NÃO RECEBER APÓS 30 DIAS DO VENCIMENTO.',
+  'SUJEITO A PROTESTO APÓS 5 DIAS DO VENCIMENTO.');
