@@ -64,7 +64,7 @@ void CAIXA::build() {
 
   Label* day = label(QStringLiteral("MOVIMENTAÇÃO DO DIA"), 120, 2445, 3000, 285, c);
   day->setFont(Layout::font(9.75, true));
-  label(QStringLiteral("PARA SELECIONAR UM LANÇAMENTO, DE UM DUPLO CLIQUE SOBRE O MESMO."), 4920, 2445, 6375, 285, c)
+  label(QStringLiteral("PARA SELECIONAR UM LANÇAMENTO, DE UM DUPLO CLIQUE SOBRE O MESMO."), 3300, 2445, 7995, 285, c)
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   Grid1 = make<FlexGrid>(c, 120, 2805, 11175, 4395);
