@@ -35,6 +35,7 @@ class EventsFilter : public QObject {
         hasFocus_ = true;
         if (ev_->colourOnFocus) setBackColor(w_, Colors::Entry);
         if (ev_->selectOnEntry) selectAllLater();
+        else keepUnselectedLater();
         if (ev_->GotFocus) ev_->GotFocus();
         return false;
       }
@@ -108,6 +109,17 @@ class EventsFilter : public QObject {
     }
   }
 
+  // A line box entered by Tab selects its whole text by itself; a field
+  // that does not select on entry keeps the caret instead.
+  void keepUnselectedLater() {
+    QPointer<QLineEdit> le(qobject_cast<QLineEdit*>(w_));
+    if (auto* cb = qobject_cast<QComboBox*>(w_)) le = cb->lineEdit();
+    if (!le) return;
+    QTimer::singleShot(0, le, [le] {
+      if (le && le->hasFocus() && le->hasSelectedText() && le->selectedText() == le->text()) le->deselect();
+    });
+  }
+
   void selectAllLater() {
     QPointer<QWidget> w(w_);
     auto select = [w] {
@@ -144,6 +156,9 @@ void setWindowColor(QWidget* w, const QColor& c) {
 void setBackColor(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, c);
+  // A list that takes no typing paints its face as a button.
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable())
+    p.setColor(QPalette::Button, c == Colors::Rest ? QApplication::palette(cb).color(QPalette::Button) : c);
   w->setPalette(p);
   if (auto* cb = qobject_cast<QComboBox*>(w)) {
     if (cb->lineEdit()) {

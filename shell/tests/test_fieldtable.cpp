@@ -175,4 +175,26 @@ TEST_F(FieldTableTest, AFocusMovedUnderAMessageBoxLeavesTheOldField) {
   EXPECT_EQ(f->name->palette().color(QPalette::Base), Colors::Entry);
 }
 
+TEST_F(FieldTableTest, EnteredByTabAFieldThatKeepsItsTextSelectsNothingAndAFixedListTurnsYellow) {
+  f->city->on.selectOnEntry = false;
+  f->city->setText("CURITIBA");
+  auto* kind = new ComboBox(f, false);
+  Layout::place(kind, 4600, 1600, 2000, 315);
+  kind->setList({"CRÉDITO", "DÉBITO"});
+  kind->show();
+  f->notes->setTabChangesFocus(true);
+  f->notes->setFocus(Qt::OtherFocusReason);
+  settle();
+  QTest::keyClick(f->notes, Qt::Key_Tab);
+  settle();
+  ASSERT_TRUE(f->city->hasFocus());
+  EXPECT_FALSE(f->city->hasSelectedText());
+  kind->setFocus(Qt::TabFocusReason);
+  settle();
+  EXPECT_EQ(kind->palette().color(QPalette::Button), Colors::Entry);
+  f->city->setFocus(Qt::TabFocusReason);
+  settle();
+  EXPECT_NE(kind->palette().color(QPalette::Button), Colors::Entry);
+}
+
 }  // namespace
