@@ -168,14 +168,15 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
       c.items << item;
     }
   }
-  // What the accounts of the period add up to, item by item, in one pass.
+  // What the accounts of the period add up to, item by item, in one pass;
+  // the engine groups the exact texts (quick), the case-blind merge is ours.
   QHash<QString, Money> byItem, byPrefix;
   {
     Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
     const QString date = byEmission ? QStringLiteral("D2") : QStringLiteral("D3");
     RecordSet rs = ledger.OpenRecordset(
         QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 IS NOT NULL AND %1 <> '' AND %1 >= ? AND %1 <= ? "
-                       "AND D8 IS NOT NULL GROUP BY D8")
+                       "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY")
             .arg(date),
         {from, to});
     for (; !rs.isEOF(); rs.MoveNext()) {
@@ -236,7 +237,7 @@ GroupTotals groupTotals(Ledger l, const QString& group, const QString& type, con
   Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
   RecordSet rs = ledger.OpenRecordset(
       QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
-                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL GROUP BY D8"),
+                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY"),
       {from, to, state, EntryData::operationOf(l)});
   QHash<QString, Money> byItem;
   for (; !rs.isEOF(); rs.MoveNext()) byItem[folded(rs[0].text())] = add(byItem.value(folded(rs[0].text())), rs[1].money());
