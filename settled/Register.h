@@ -1,3 +1,3 @@
 #pragma once
-// Puts the settled-bill forms in the form registry, under their names.
+// Puts the settled-accounts and totals forms in the form registry, under their names.
 void registerSettledForms();

@@ -1,0 +1,206 @@
+#include "BX.h"
+
+#include "customers/CustomerData.h"
+#include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
+#include "shell/forms/Procedures.h"
+#include "shell/seam/Seam.h"
+
+#include <QTimer>
+
+using Toolbar::Picture;
+
+namespace {
+QString today() { return Dates::toText(Clock::today()); }
+}  // namespace
+
+BX::BX() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Contas"), 6510, 5535) { build(); }
+
+void BX::build() {
+  const int lh = 210, fh = 315;
+  Label* heading = label(QStringLiteral("Baixa"), 120, 60, 1800, 420);
+  QFont big = heading->font();
+  big.setPointSize(16);
+  big.setBold(true);
+  heading->setFont(big);
+  NN = make<TextBox>(120, 480, 1200, fh);
+  NN->setFocusPolicy(Qt::ClickFocus);
+  setBackColor(NN, QColor(0xC0, 0xC0, 0xC0));
+  NN->setStyleSheet(NN->styleSheet() + QStringLiteral("color: #0000FF;"));
+  NN->on.colourOnFocus = false;
+
+  auto place = [&](const QString& caption, int left, int top, int width, auto* w) {
+    label(caption, left, top, width, lh);
+    Layout::place(w, left, top + lh, width, fh);
+    return w;
+  };
+  auto date = [&](const QString& caption, int left, int top) {
+    auto* b = place(caption, left, top, 1150, new MaskEdBox(this));
+    b->setMask(QStringLiteral("##/##/####"));
+    b->on.selectOnEntry = false;
+    return b;
+  };
+  int r = 1000;
+  D1 = place(QStringLiteral("OPERAÇÃO:"), 240, r, 1150, new ComboBox(this));
+  D2 = date(QStringLiteral("DATA EMISSÃO:"), 1470, r);
+  D4 = place(QStringLiteral("Nº DOC.:"), 2700, r, 1150, new TextBox(this));
+  D3 = date(QStringLiteral("DATA VENC.:"), 3930, r);
+  PG = date(QStringLiteral("DT.BAIXA:"), 5160, r);
+  r += 600;
+  D7 = place(QStringLiteral("TIPO:"), 240, r, 3600, new ComboBox(this));
+  D5 = place(QStringLiteral("VALOR:"), 3930, r, 2380, new AmountBox(2, this));
+  r += 600;
+  D6 = place(QStringLiteral("HISTÓRICO:"), 240, r, 3600, new ComboBox(this));
+  VP = place(QStringLiteral("VLR. OPERAÇÃO:"), 3930, r, 2380, new AmountBox(2, this));
+  r += 600;
+  D8 = place(QStringLiteral("PLANO DE CONTA:"), 240, r, 3600, new ComboBox(this));
+  DVP = place(QStringLiteral("Nº DOC:"), 3930, r, 2380, new TextBox(this));
+  r += 600;
+  D9 = place(QStringLiteral("CLIENTE:"), 240, r, 6070, new ComboBox(this));
+  SSCommand1 = pictureButton(this, 4560, 60, 900, 860, Picture::Save, QStringLiteral("&Estornar"), 30,
+                             [this] { estorna(); });
+  r += 720;
+  G1 = place(QStringLiteral("DIAS ATRASO"), 240, r, 1500, new TextBox(this));
+  G2 = place(QStringLiteral("JUROS P/ DIA"), 1860, r, 1500, new AmountBox(2, this));
+  label(QStringLiteral("%"), 3400, r + lh, 200, fh);
+  G3 = place(QStringLiteral("VALOR JUROS"), 3930, r, 2380, new AmountBox(2, this));
+  SSCommand2 = pictureButton(this, 5520, 60, 900, 860, Picture::Back, QStringLiteral("&Volta"), 30,
+                             [this] { volta(); });
+  TT = make<TextBox>(120, r + 720, 6270, fh);
+  TT->setReadOnly(true);
+  TT->setFocusPolicy(Qt::NoFocus);
+  setBackColor(TT, QColor(0xC0, 0xC0, 0xC0));
+  TT->setStyleSheet(TT->styleSheet() + QStringLiteral("color: #0000FF; font-weight: bold;"));
+  TT->on.colourOnFocus = false;
+  G1->on.colourOnFocus = false;
+
+  fields_.add("D1", D1);
+  fields_.add("D2", D2).date();
+  fields_.add("D4", D4);
+  fields_.add("D3", D3).date();
+  fields_.add("PG", PG).date();
+  fields_.add("D7", D7);
+  fields_.add("D5", D5).amount(QStringLiteral("VALOR"));
+  fields_.add("D6", D6);
+  fields_.add("VP", VP).amount(QStringLiteral("VLR. OPERAÇÃO"));
+  fields_.add("D8", D8);
+  fields_.add("DVP", DVP);
+  fields_.add("D9", D9);
+
+  // Enter moves on; from the pay date it goes to the amount paid.
+  for (QWidget* w : std::initializer_list<QWidget*>{D1, D4, D7, D6, D8, DVP, D9, G1}) {
+    if (auto* t = qobject_cast<TextBox*>(w)) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    if (auto* c = qobject_cast<ComboBox*>(w)) c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  }
+  for (MaskEdBox* d : {D2, D3}) d->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  PG->on.KeyPress = [this](int& k) {
+    if (k != 13) return;
+    k = 0;
+    QTimer::singleShot(0, this, [this] { focusField(VP); });
+  };
+  for (AmountBox* a : {D5, VP, G2, G3})
+    a->on.KeyPress = [this, a](int& k) {
+      if (k == 13) {
+        TeclaEnter(this, k);
+        return;
+      }
+      MascaraValor(a->Text(), k);
+    };
+  // A date box left without a date shows today's.
+  for (MaskEdBox* d : {D2, D3, PG})
+    d->on.LostFocus = [d] {
+      if (!Dates::parse(d->ClipText()).isValid() || d->ClipText().size() != 8) d->setValue(today());
+    };
+  for (AmountBox* a : {D5, VP, G3})
+    a->on.LostFocus = [this, a] {
+      if (a->Text().trimmed().isEmpty()) a->setValue(QStringLiteral("0,00"));
+      if (a == VP) leavePaid();
+    };
+  G2->on.LostFocus = [this] { interest(); };
+  NN->on.GotFocus = [this] { load(); };
+}
+
+void BX::Form_Load() {
+  Centraliza(this);
+  PG->setValue(today());
+  // Lists the operator may pick from; a list that cannot be read stays empty.
+  Failures::attempt([&] { D9->setList(EntryData::customers()); }, Failures::silent());
+  Failures::attempt([&] { D8->setList(OptionLists::options(EntryData::kPlanOptions)); }, Failures::silent());
+  Failures::attempt([&] { D6->setList(OptionLists::options(EntryData::kHistories)); }, Failures::silent());
+  Failures::attempt([&] { D7->setList(OptionLists::options(EntryData::kTypes)); }, Failures::silent());
+  for (AmountBox* a : {G3, G2, VP, D5}) a->setValue(QStringLiteral("0,00"));
+  SetPointer(Pointer::Normal);
+}
+
+void BX::abre(SettledData::Ledger ledger, const QString& code) {
+  ledger_ = ledger;
+  NN->setText(code);
+  load();
+}
+
+void BX::mostra(SettledData::Ledger ledger, const QString& code) {
+  abre(ledger, code);
+  Forms::showModal(QString::fromLatin1(kName));
+}
+
+void BX::load() {
+  std::optional<Row> a;
+  if (!Failures::attempt([&] { a = SettledData::account(ledger_, NN->text()); })) return;
+  // No account of that number: the view keeps what it shows.
+  if (!a) return;
+  fields_.load(*a);
+  for (AmountBox* b : {D5, VP})
+    if (b->Text().isEmpty()) b->setValue(QStringLiteral("0,00"));
+  NN->setText((*a)["CODIGO"]);
+  if ((*a)["BX"] == QStringLiteral("F")) {
+    if ((*a)["D1"] == QStringLiteral("Pagar")) TT->setText(QStringLiteral("CONTA PAGA."));
+    else if ((*a)["D1"] == QStringLiteral("Receber")) TT->setText(QStringLiteral("CONTA RECEBIDA."));
+  }
+  QTimer::singleShot(0, this, [this] { PG->setFocus(Qt::OtherFocusReason); });
+}
+
+void BX::leavePaid() {
+  const auto paid = Money::parse(VP->Text()), value = Money::parse(D5->Text());
+  if (!paid || !value || *paid <= *value) return;
+  if (const auto more = paid->minus(*value)) G3->setValue(more->format());
+}
+
+void BX::interest() {
+  if (G2->Text().trimmed().isEmpty()) G2->setValue(QStringLiteral("0,00"));
+  // Interest on the account's value, so leaving the rate again gives the
+  // same figures instead of adding interest on interest.
+  bool daysOk = false;
+  const qint64 days = G1->text().trimmed().toLongLong(&daysOk);
+  const auto rate = Money::parse(G2->Text());
+  const auto value = Money::parse(D5->Text());
+  if (!daysOk || !rate || !value) return;
+  const auto perDay = value->times(*rate);
+  if (!perDay) return;
+  const auto all = perDay->times(days);
+  if (!all) return;
+  const auto amount = all->dividedBy(100);
+  if (!amount) return;
+  const Money cents = amount->roundedToCents();
+  const auto paid = value->plus(cents);
+  if (!paid) return;
+  G3->setValue(cents.format());
+  VP->setValue(paid->format());
+}
+
+void BX::estorna() {
+  SettledData::Reversal done = SettledData::Reversal::NotFound;
+  if (!Failures::attempt([&] { done = SettledData::reverse(ledger_, NN->text()); })) return;
+  switch (done) {
+    case SettledData::Reversal::Done:
+      MsgBox(QStringLiteral("Conta estornada com sucesso."));
+      Unload();
+      break;
+    case SettledData::Reversal::NotFound:
+      Unload();
+      break;
+    case SettledData::Reversal::NotSettled:
+      MsgBox(QStringLiteral("Esta conta não está baixada: não há o que estornar."), MsgButtons::Ok,
+             MsgIcon::Exclamation);
+      break;
+  }
+}

@@ -1,0 +1,264 @@
+#include "SettledData.h"
+
+#include "accounts/LedgerData.h"
+#include "customers/CustomerData.h"
+#include "shell/data/Collation.h"
+#include "shell/data/Dates.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace SettledData {
+
+namespace {
+
+const QString kSettled = QStringLiteral("F");
+const QString kOpen = QStringLiteral("A");
+
+QString chartOf(Ledger l) { return l == Ledger::Payables ? QStringLiteral("DES.Mdb") : QStringLiteral("rec.Mdb"); }
+
+// A sum that cannot hold its figure is a failure, never a wrapped total.
+Money add(Money a, Money b) {
+  const auto s = a.plus(b);
+  if (!s) throw DbError(DbError::Conversion, QStringLiteral("total out of range"));
+  return *s;
+}
+
+// A case-blind key, as the engine compares texts.
+QString folded(const QString& s) { return s.toCaseFolded(); }
+
+}  // namespace
+
+QStringList orderNames() {
+  return {QStringLiteral("VENCIMENTO"), QStringLiteral("Nº DOC"), QStringLiteral("VALOR"),
+          QStringLiteral("TIPO"),       QStringLiteral("CLIENTE"), QStringLiteral("HISTÓRICO")};
+}
+
+std::optional<Order> orderOf(const QString& text) {
+  const QStringList names = orderNames();
+  const int i = names.indexOf(text);
+  if (i < 0) return std::nullopt;
+  return static_cast<Order>(i);
+}
+
+QString gridAmount(Money m) {
+  QString s = m.format();
+  if (s.startsWith(QStringLiteral("0,"))) s.remove(0, 1);
+  else if (s.startsWith(QStringLiteral("-0,"))) s.remove(1, 1);
+  return s;
+}
+
+Listing settled(Ledger l, const QDate& from, const QDate& to, Order order) {
+  // Column names come from this table, never from input.
+  static const char* const kColumns[] = {"D3", "D4", "D5", "D7", "D9", "D6"};
+  Database db = Database::OpenDatabase(EntryData::fileOf(l));
+  const QString sql =
+      QStringLiteral("SELECT D3, D4, D5, VP, PG, D7, D9, CODIGO, D6 FROM CADA "
+                     "WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
+                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY ORDER BY %1, rowid")
+          .arg(QString::fromLatin1(kColumns[int(order)]));
+  RecordSet rs = db.OpenRecordset(sql, {from, to, kSettled, EntryData::operationOf(l)});
+  Listing out;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const Money value = rs[2].money(), paid = rs[3].money();
+    Listed r;
+    r.due = rs[0].text();
+    r.document = rs[1].text();
+    r.value = rs[2].isNull() ? QString() : gridAmount(value);
+    r.paid = rs[3].isNull() ? QString() : gridAmount(paid);
+    r.payDate = rs[4].text();
+    r.type = rs[5].text();
+    r.name = rs[6].text();
+    r.code = rs[7].text();
+    r.history = rs[8].text();
+    out.values = add(out.values, value);
+    out.paid = add(out.paid, paid);
+    out.rows.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::optional<Row> account(Ledger l, const QString& code) {
+  Database db = Database::OpenDatabase(EntryData::fileOf(l));
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"), {code});
+  if (rs.isEOF()) return std::nullopt;
+  Row r;
+  for (const char* c : {"CODIGO", "D1", "D2", "D3", "D4", "D6", "D7", "D8", "D9", "PG", "DVP", "BX"})
+    r.set(QString::fromLatin1(c), rs[QString::fromLatin1(c)].text());
+  for (const char* c : {"D5", "VP"}) {
+    const Field f = rs[QString::fromLatin1(c)];
+    r.set(QString::fromLatin1(c), f.isNull() ? QString() : f.money().format());
+  }
+  return r;
+}
+
+Reversal reverse(Ledger l, const QString& code) {
+  Database db = Database::OpenDatabase(EntryData::fileOf(l));
+  Transaction t(db);
+  RecordSet rs = db.OpenTable(QStringLiteral("CADA"), QStringLiteral("CODIGO = ?"), {code});
+  if (rs.isEOF()) return Reversal::NotFound;
+  if (rs[QStringLiteral("BX")].text() != kSettled) return Reversal::NotSettled;
+  const Money value = rs[QStringLiteral("D5")].money();
+  const Money paid = rs[QStringLiteral("VP")].money();
+  // Only a receivable received short had its rest relaunched: it reopens
+  // at what was received, so it and the rest make up the value again.
+  const bool short_ = l == Ledger::Receivables && rs[QStringLiteral("D1")].text() == QStringLiteral("Receber") &&
+                      !rs[QStringLiteral("VP")].isNull() && paid < value;
+  rs.Edit();
+  rs[QStringLiteral("BX")] = kOpen;
+  rs[QStringLiteral("VP")] = Money();
+  rs[QStringLiteral("DVP")] = QStringLiteral("0");
+  if (short_) rs[QStringLiteral("D5")] = paid;
+  rs.Update();
+  t.commit();
+  return Reversal::Done;
+}
+
+std::vector<PurgeChoice> purgeChoices(Ledger l) {
+  if (l == Ledger::Payables)
+    return {{QStringLiteral("CONTAS PAGAS"),
+             QStringLiteral("Deseja apagar todas as contas pagas, dentro do período selecionado?"), kSettled,
+             QStringLiteral("Pagar")},
+            {QStringLiteral("CONTAS A PAGAR"),
+             QStringLiteral("Deseja apagar todas as contas a pagar, dentro do período selecionado?"), kOpen,
+             QStringLiteral("Pagar")}};
+  return {{QStringLiteral("CONTAS RECEBIDAS"),
+           QStringLiteral("Deseja apagar todas as contas recebidas, dentro do período selecionado?"), kSettled,
+           QStringLiteral("Receber")},
+          {QStringLiteral("CONTAS A RECEBER"),
+           QStringLiteral("Deseja apagar todas as contas a receber, dentro do período selecionado?"), kOpen,
+           QStringLiteral("Receber")}};
+}
+
+int purge(Ledger l, const PurgeChoice& c, const QDate& from, const QDate& to) {
+  Database db = Database::OpenDatabase(EntryData::fileOf(l));
+  Transaction t(db);
+  const int gone = db.Execute(
+      QStringLiteral("DELETE FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
+                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY"),
+      {from, to, c.state, c.kind});
+  t.commit();
+  return gone;
+}
+
+PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate& to) {
+  // The chart: each code once, named by its first name; each item of a
+  // code once (the engine's case-blind comparison), in the file's order.
+  struct Code {
+    QString code, name;
+    QStringList items;
+    QSet<QString> seen;
+  };
+  std::vector<Code> codes;
+  {
+    Database chart = Database::OpenDatabase(chartOf(l));
+    RecordSet rs = chart.OpenRecordset(QStringLiteral("SELECT R1, R2, R3 FROM REC ORDER BY R1, rowid"));
+    QHash<QString, size_t> at;
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      const QString code = rs[0].text();
+      auto it = at.find(folded(code));
+      if (it == at.end()) {
+        it = at.insert(folded(code), codes.size());
+        codes.push_back({code, rs[1].text(), {}, {}});
+      }
+      Code& c = codes[*it];
+      const QString item = QStringLiteral(">") + code + QStringLiteral("-") + rs[2].text();
+      if (c.seen.contains(folded(item))) continue;
+      c.seen.insert(folded(item));
+      c.items << item;
+    }
+  }
+  // What the accounts of the period add up to, item by item, in one pass;
+  // the engine groups the exact texts (quick), the case-blind merge is ours.
+  QHash<QString, Money> byItem, byPrefix;
+  {
+    Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
+    const QString date = byEmission ? QStringLiteral("D2") : QStringLiteral("D3");
+    RecordSet rs = ledger.OpenRecordset(
+        QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 IS NOT NULL AND %1 <> '' AND %1 >= ? AND %1 <= ? "
+                       "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY")
+            .arg(date),
+        {from, to});
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      const QString item = rs[0].text();
+      const Money sum = rs[1].money();
+      byItem[folded(item)] = add(byItem.value(folded(item)), sum);
+      if (item.size() >= 3 && item.startsWith(QLatin1Char('>')))
+        byPrefix[folded(item.left(3))] = add(byPrefix.value(folded(item.left(3))), sum);
+    }
+  }
+  PlanTotals out;
+  for (const Code& c : codes) {
+    const Money total = byPrefix.value(folded(QStringLiteral(">") + c.code.left(2))).roundedToCents();
+    out.lines.push_back({QStringLiteral(">>") + c.name, total, true});
+    out.total = add(out.total, total);
+    for (const QString& item : c.items) out.lines.push_back({item, byItem.value(folded(item)).roundedToCents(), false});
+  }
+  return out;
+}
+
+void fillPlanFeed(Ledger l, const QString& fromText, const QString& toText, const PlanTotals& t) {
+  const QString heading =
+      l == Ledger::Payables ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER");
+  Database feed = Database::OpenDatabase(kPlanFeed);
+  Transaction tr(feed);
+  feed.Execute(QStringLiteral("DELETE FROM pla"));
+  for (const PlanLine& line : t.lines)
+    feed.Execute(QStringLiteral("INSERT INTO pla (Codigo, di, df, plano, NOME, VALOR, GRUPO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {QStringLiteral("1"), fromText, toText, heading, line.text, line.total.format(),
+                  line.group ? Param(line.total) : Param()});
+  tr.commit();
+}
+
+QStringList mainGroups() { return OptionLists::options(kMainGroups); }
+
+QStringList accountTypes(Ledger l) {
+  if (l == Ledger::Payables) return {QStringLiteral("A PAGAR"), QStringLiteral("PAGAS")};
+  return {QStringLiteral("A RECEBER"), QStringLiteral("RECEBIDAS")};
+}
+
+GroupTotals groupTotals(Ledger l, const QString& group, const QString& type, const QDate& from, const QDate& to) {
+  GroupTotals out;
+  const int t = accountTypes(l).indexOf(type);
+  if (t < 0) return out;
+  const QString state = t == 0 ? kOpen : kSettled;
+  {
+    Database members = Database::OpenDatabase(kMembers);
+    RecordSet rs = members.OpenRecordset(QStringLiteral("SELECT A2 FROM A1 WHERE A1 = ? ORDER BY rowid"), {group});
+    QSet<QString> seen;
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      const QString item = rs[0].text();
+      if (seen.contains(folded(item))) continue;
+      seen.insert(folded(item));
+      out.items.push_back({item, Money()});
+    }
+  }
+  if (out.items.empty()) return out;
+  Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
+  RecordSet rs = ledger.OpenRecordset(
+      QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
+                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY"),
+      {from, to, state, EntryData::operationOf(l)});
+  QHash<QString, Money> byItem;
+  for (; !rs.isEOF(); rs.MoveNext()) byItem[folded(rs[0].text())] = add(byItem.value(folded(rs[0].text())), rs[1].money());
+  for (ItemTotal& i : out.items) {
+    i.total = byItem.value(folded(i.item)).roundedToCents();
+    out.total = add(out.total, i.total);
+  }
+  return out;
+}
+
+void fillGroupFeed(const QString& fromText, const QString& toText, const QString& group, const QString& type,
+                   const GroupTotals& t) {
+  Database feed = Database::OpenDatabase(kGroupFeed);
+  Transaction tr(feed);
+  feed.Execute(QStringLiteral("DELETE FROM PP"));
+  int n = 0;
+  for (const ItemTotal& i : t.items)
+    feed.Execute(QStringLiteral("INSERT INTO PP (Codigo, DI, DF, GRUPO, TIPO, NOME, PLANO, VALOR, TOTAL) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {QString::number(++n), fromText, toText, group, type, QString(), i.item, i.total.format(), i.total});
+  tr.commit();
+}
+
+}  // namespace SettledData
