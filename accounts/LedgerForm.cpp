@@ -8,7 +8,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QEvent>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -68,16 +67,13 @@ void LedgerForm::build(int heightTw) {
   bar.iconPx = 26;
   bar.captioned = true;
   bar.autoRaise = false;
-  QMenuBar* menu = nullptr;
   QWidget* c = commandBar({{QString(), Picture::Save, QStringLiteral("&Inclui"), [this] { inclui(); }, &SSCommand3},
                            {QString(), Picture::New, QStringLiteral("&Limpa"), [this] { limpa(); }, &SSCommand10},
                            {QString(), Picture::Next, QStringLiteral("&Relança"), [this] { relanca(); }, &SSCommand6},
                            {QString(), Picture::Search, QStringLiteral("&Busca"), [this] { busca(); }, &SSCommand4},
                            {QString(), Picture::Print, QStringLiteral("I&mprime"), [this] { imprime(); }, &SSCommand7},
                            {QString(), Picture::Back, QStringLiteral("&Volta"), [this] { volta(); }, &SSCommand5}},
-                          bar, &menu);
-  // The window has no menu: its empty bar gives its room back to the client area.
-  menu->hide();
+                          bar);
   c->move(0, 0);
   setFixedSize(c->width(), c->height());
   setWindowColor(this, Colors::Panel);

@@ -12,7 +12,6 @@
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,7 +41,6 @@ RegisterForm::BarLayout bar() {
   b.captioned = true;
   b.autoRaise = false;
   b.focus = Qt::ClickFocus;
-  b.menuHeightPx = 1;  // no menu of its own: the commands are the pictures
   return b;
 }
 
@@ -55,7 +53,6 @@ DUPLI::DUPLI() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Duplic
 }
 
 void DUPLI::build() {
-  QMenuBar* menu = nullptr;
   QWidget* c = commandBar({{QString(), Picture::Save, QStringLiteral("&Inclui"), [this] { inclui(); }, &SSCommand1},
                            {QString(), Picture::New, QStringLiteral("&Novo"), [this] { novo(); }, &SSCommand2},
                            {QString(), Picture::Save, QStringLiteral("Al&tera"), [this] { altera(); }, &SSCommand4},
@@ -64,8 +61,7 @@ void DUPLI::build() {
                             &SSCommand7},
                            {QString(), Picture::Search, QStringLiteral("&Busca"), [this] { busca(); }, &SSCommand6},
                            {QString(), Picture::Back, QStringLiteral("&Volta"), [this] { volta(); }, &SSCommand5}},
-                          bar(), &menu);
-  if (menu) menu->hide();
+                          bar());
 
   Label* title = label(QStringLiteral("Duplicata"), 5940, 120, 2940, 540, c);
   title->setFont(Layout::font(18, true));

@@ -11,7 +11,6 @@
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -33,7 +32,6 @@ RegisterForm::BarLayout bar() {
   b.captioned = true;
   b.autoRaise = false;
   b.focus = Qt::ClickFocus;
-  b.menuHeightPx = 1;  // no menu of its own: the commands are the pictures
   return b;
 }
 
@@ -46,7 +44,6 @@ RECIBO::RECIBO() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Reci
 }
 
 void RECIBO::build() {
-  QMenuBar* menu = nullptr;
   QWidget* c =
       commandBar({{QString(), Picture::Save, QStringLiteral("&Inclui"), [this] { inclui(); }, &SSCommand1},
                   {QString(), Picture::New, QStringLiteral("&Limpa"), [this] { limpa(); }, &SSCommand2},
@@ -55,8 +52,7 @@ void RECIBO::build() {
                   {QString(), Picture::Search, QStringLiteral("&Busca"), [this] { busca(); }, &SSCommand6},
                   {QString(), Picture::Print, QStringLiteral("I&mprime"), [this] { imprime(); }, &SSCommand7},
                   {QString(), Picture::Back, QStringLiteral("&Volta"), [this] { volta(); }, &SSCommand8}},
-                 bar(), &menu);
-  if (menu) menu->hide();
+                 bar());
 
   Label* title = label(QStringLiteral("Recibo"), 5940, 120, 2940, 540, c);
   title->setFont(Layout::font(18, true));

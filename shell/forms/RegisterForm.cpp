@@ -36,7 +36,15 @@ QWidget* RegisterForm::commandBar(const std::vector<Command>& commands, const Ba
     if (c.action) *c.action = a;
   }
   if (menuOut) *menuOut = bar;
-  QWidget* client = Toolbar::clientBelow(this, bar, layout.menuHeightPx);
+  QWidget* client = nullptr;
+  if (bar->actions().isEmpty()) {
+    // A window whose commands are its pictures alone has no menu bar.
+    bar->hide();
+    client = new QWidget(this);
+    client->setGeometry(0, 0, width(), height());
+  } else {
+    client = Toolbar::clientBelow(this, bar, layout.menuHeightPx);
+  }
 
   int left = layout.leftTw;
   for (size_t i = 0; i < commands.size(); ++i) {

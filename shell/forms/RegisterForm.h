@@ -44,7 +44,8 @@ class RegisterForm : public Form {
     int menuHeightPx = 0;  // 0: the menu bar's own height
   };
   // Builds the menu bar over the client area and the picture buttons in
-  // it; returns the client area. The save command (the Save picture) first
+  // it; returns the client area. With no menu caption at all there is no
+  // menu bar and the client area is the whole window. The save command (the Save picture) first
   // brings the derived values up to date (updateDerived).
   QWidget* commandBar(const std::vector<Command>& commands, const BarLayout& layout, QMenuBar** menu = nullptr);
 
