@@ -93,7 +93,8 @@ void LedgerForm::build(int heightTw) {
   D1 = new ComboBox(c, false);
   Layout::place(D1, 240, 1560, 1215, 315);
   D1->setEnabled(false);
-  caption(QStringLiteral("DATA EMISSÃO:"), 1560, 1560, 1200);
+  // The caption is wider than its box at the form's size: a point smaller.
+  caption(QStringLiteral("DATA EMISSÃO:"), 1560, 1560, 1200)->setFont(Layout::font(7.25));
   D2 = make<MaskEdBox>(c, 1560, 1560, 1095, 315);
   D2->setMask(QStringLiteral("##/##/####"));
   caption(QStringLiteral("DATA VENC.:"), 2760, 1560, 1215);
