@@ -1,4 +1,5 @@
 #include "accounts/CDNF.h"
+#include "shell/testsupport/TableRows.h"
 #include "accounts/LedgerData.h"
 #include "shell/testsupport/FormTesting.h"
 
@@ -13,18 +14,7 @@ const QString kToday = QStringLiteral("10/01/2024");
 const QString kBillDate = QStringLiteral("05/01/2024");
 const QString kItem = QStringLiteral(">01-FRETES");
 
-// Rows of a table as "col=value" texts, in key order.
-QStringList rows(const QString& file, const QString& table, const QStringList& cols) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-  QStringList out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    QStringList r;
-    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
-    out << r.join(QLatin1Char('|'));
-  }
-  return out;
-}
+using testdata::rows;
 int count(const QString& file, const QString& table) {
   return Database::OpenDatabase(file).scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
 }

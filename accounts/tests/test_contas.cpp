@@ -1,4 +1,5 @@
 #include "accounts/Contas.h"
+#include "shell/testsupport/TableRows.h"
 #include "accounts/Contas1.h"
 #include "accounts/PSCONTA.h"
 #include "accounts/c2.h"
@@ -19,17 +20,7 @@ const QString kLimitRefused =
     QStringLiteral("Esta lançamento não pode ser realizado, valor superior ao limite do plano.");
 const QString kIncluded = QStringLiteral("Inclusão realizada com sucesso.");
 
-QStringList rows(const QString& file, const QStringList& cols) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY rowid"));
-  QStringList out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    QStringList r;
-    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
-    out << r.join(QLatin1Char('|'));
-  }
-  return out;
-}
+using testdata::rows;
 
 const QStringList kLedgerCols = {"CODIGO", "D1", "D2", "D3",  "D4", "D5", "D6", "D7", "D8",
                                  "D9",     "D10", "NOME", "GRUPO", "BX", "PG", "VP", "DVP"};

@@ -1,4 +1,5 @@
 #include "accounts/EntryData.h"
+#include "shell/testsupport/TableRows.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -12,17 +13,7 @@ const QStringList kLedgerCols = {"CODIGO", "D1", "D2", "D3",  "D4", "D5", "D6", 
                                  "D10",    "NOME", "GRUPO", "BX", "PG", "VP", "DVP", "G1", "G2", "G3"};
 const QStringList kCashCols = {"CODIGO", "A1", "A2", "A3", "A4", "A5", "A6", "PLANO", "NOME"};
 
-QStringList rows(const QString& file, const QStringList& cols) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY rowid"));
-  QStringList out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    QStringList r;
-    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
-    out << r.join(QLatin1Char('|'));
-  }
-  return out;
-}
+using testdata::rows;
 
 EntryData::Account account(bool settled) {
   EntryData::Account a;

@@ -1,4 +1,5 @@
 #include "settlement/SettlementData.h"
+#include "shell/testsupport/TableRows.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -11,17 +12,7 @@ namespace {
 
 const QDate kToday(2024, 6, 10);
 
-QStringList rows(const QString& file, const QStringList& cols) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY rowid"));
-  QStringList out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    QStringList r;
-    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
-    out << r.join(QLatin1Char('|'));
-  }
-  return out;
-}
+using testdata::rows;
 
 const QStringList kLedgerCols = {"CODIGO", "D1", "D4", "D5", "D9", "BX", "PG", "VP", "DVP", "G1", "G2", "G3"};
 const QStringList kCashCols = {"CODIGO", "A1", "A2", "A3", "A4", "A5", "A6", "PLANO", "NOME"};

@@ -1,4 +1,5 @@
 #include "accounts/Contas1.h"
+#include "shell/testsupport/TableRows.h"
 #include "settlement/BUSCON.h"
 #include "settlement/CONCLIE.h"
 #include "settlement/bxx.h"
@@ -14,17 +15,7 @@ const QString kSettledOk = QStringLiteral("Conta baixada com sucesso.");
 const QString kRelaunched = QStringLiteral(
     "Atenção está conta teve relançamento automático, pois o valor recebido foi menor que o valor devido.");
 
-QStringList rows(const QString& file, const QStringList& cols) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY rowid"));
-  QStringList out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    QStringList r;
-    for (const QString& c : cols) r << (rs[c].isNull() ? QStringLiteral("<null>") : rs[c].text());
-    out << r.join(QLatin1Char('|'));
-  }
-  return out;
-}
+using testdata::rows;
 
 const QStringList kLedgerCols = {"CODIGO", "D1", "D4", "D5", "BX", "VP", "G1", "G2", "G3"};
 const QStringList kCashCols = {"CODIGO", "A1", "A2", "A3", "A5", "A6"};
