@@ -21,15 +21,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-void menu(QMenuBar* bar, const QString& caption) {
-  for (QAction* a : bar->actions())
-    if (a->text() == caption) {
-      a->trigger();
-      settle();
-      return;
-    }
-  ADD_FAILURE() << "no menu entry " << caption.toStdString();
-}
+using formtest::menu;
 
 class NfserTest : public FormTest {
  protected:

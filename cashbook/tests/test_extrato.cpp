@@ -65,16 +65,7 @@ class Statement : public FormTest {
     formtest::leave(Qt::Key_Return);
   }
 
-  // Runs a menu entry, a sub-menu's too.
-  void command(EXTRATO* f, const QString& caption) {
-    for (QAction* a : f->menu->actions()) {
-      if (a->text() == caption) return a->trigger(), settle();
-      if (a->menu())
-        for (QAction* s : a->menu()->actions())
-          if (s->text() == caption) return s->trigger(), settle();
-    }
-    ADD_FAILURE() << "no menu entry " << caption.toStdString();
-  }
+  void command(EXTRATO* f, const QString& caption) { formtest::menu(f->menu, caption); }
 
   // The six totals as the window shows them.
   QString totals(EXTRATO* f) {

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace formtest {
 
@@ -73,5 +75,15 @@ void click(QWidget* w) {
 }
 
 QStringList messages() { return testSeam().messageTexts(); }
+
+void menu(QMenuBar* bar, const QString& caption) {
+  for (QAction* a : bar->actions()) {
+    if (a->text() == caption) return a->trigger(), settle();
+    if (a->menu())
+      for (QAction* s : a->menu()->actions())
+        if (s->text() == caption) return s->trigger(), settle();
+  }
+  ADD_FAILURE() << "no menu entry " << caption.toStdString();
+}
 
 }  // namespace formtest

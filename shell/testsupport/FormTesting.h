@@ -8,6 +8,8 @@
 #include "shell/testsupport/TestSeam.h"
 
 #include <QString>
+
+class QMenuBar;
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,6 +56,10 @@ void press(QWidget* w, Qt::Key key = Qt::Key_Return);
 
 // A left click on a widget.
 void click(QWidget* w);
+
+// Runs the menu entry of that caption (of a sub-menu too), as a click on it
+// does; a caption the bar lacks fails the test.
+void menu(QMenuBar* bar, const QString& caption);
 
 // The texts of the message boxes shown so far.
 QStringList messages();
