@@ -172,9 +172,9 @@ void BUSCAIXA::build() {
     AmountBox* a = make<AmountBox>(left, 6360, 1455, fh, 2);
     return a;
   };
-  A7 = total(QStringLiteral("DEBITO:"), 6480);
-  A8 = total(QStringLiteral("CRÉDITO:"), 8040);
-  A9 = total(QStringLiteral("TOTAL:"), 9600);
+  A7 = total(QStringLiteral("DEBITO:"), 6465);  // the last ends where the grid does
+  A8 = total(QStringLiteral("CRÉDITO:"), 8025);
+  A9 = total(QStringLiteral("TOTAL:"), 9585);
 
   setTabOrder(A2, A3);
   setTabOrder(A3, SSCommand1);

@@ -74,8 +74,9 @@ void EXTRATO::build() {
     b->setMask(QStringLiteral("##/##/####"));
     return b;
   };
+  Label* lastCaption = nullptr;
   auto amount = [&](const QString& caption, int l, int t, int w) {
-    label(caption, l, t, w, lh, c);
+    lastCaption = label(caption, l, t, w, lh, c);
     return make<AmountBox>(c, l, t + lh, w, fh, 2);
   };
 
@@ -116,6 +117,8 @@ void EXTRATO::build() {
   D8 = amount(QStringLiteral("DÉBITOS:"), l += step, r, w);
   D9 = amount(QStringLiteral("CRÉDITOS:"), l += step, r, w);
   D10 = amount(QStringLiteral("SALDO NO BCO:"), l += step, r, w);
+  // As wide as its box at the form's type, it ran into the next caption.
+  lastCaption->setFont(Layout::font(7.5));
   D11 = amount(QStringLiteral("SALDO REAL:"), l += step, r, w);
   SL = amount(QStringLiteral("SALDO + LIM.:"), l += step, r, w);
   // The totals are the statement's figures: written by the window, never typed.

@@ -29,8 +29,9 @@ void BX::build() {
   NN->setStyleSheet(NN->styleSheet() + QStringLiteral("color: #0000FF;"));
   NN->on.colourOnFocus = false;
 
+  Label* lastCaption = nullptr;
   auto place = [&](const QString& caption, int left, int top, int width, auto* w) {
-    label(caption, left, top, width, lh);
+    lastCaption = label(caption, left, top, width, lh);
     Layout::place(w, left, top + lh, width, fh);
     return w;
   };
@@ -43,6 +44,11 @@ void BX::build() {
   int r = 1000;
   D1 = place(QStringLiteral("OPERAÇÃO:"), 240, r, 1150, new ComboBox(this));
   D2 = date(QStringLiteral("DATA EMISSÃO:"), 1470, r);
+  // Its caption is wider than the field at the form's type: a smaller type,
+  // reaching up to the next field.
+  lastCaption->setFont(Layout::font(7.5));
+  lastCaption->resize(Layout::px(1200), lastCaption->height());
+  lastCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   D4 = place(QStringLiteral("Nº DOC.:"), 2700, r, 1150, new TextBox(this));
   D3 = date(QStringLiteral("DATA VENC.:"), 3930, r);
   PG = date(QStringLiteral("DT.BAIXA:"), 5160, r);

@@ -36,7 +36,8 @@ void OpenSearch::build(int heightTw) {
   const int lower = payables ? 1320 : 1200;  // the second row of the search band
   auto* s1 = make<QFrame>(120, 120, 11775, 1575);
   s1->setFrameShape(QFrame::Box);
-  auto* s2 = make<QFrame>(120, 1680, 11775, heightTw - 2295);
+  // The lower band holds the grid and the totals under it, on either form.
+  auto* s2 = make<QFrame>(120, 1680, 11775, 6615);
   s2->setFrameShape(QFrame::Box);
 
   // The captions in a smaller type, so that each fits above its field.
@@ -59,7 +60,8 @@ void OpenSearch::build(int heightTw) {
   }
   Command1 = make<CommandButton>(payables ? 5040 : 5160, 600, 855, 315, QStringLiteral("Busca"));
   Command1->setAutoDefault(false);
-  caption(QStringLiteral("BUSCA POR CONTROLE:"), 5160, lower, 1700);
+  // These two stand side by side: a point smaller, so they do not touch.
+  caption(QStringLiteral("BUSCA POR CONTROLE:"), 5160, lower, 1700)->setFont(Layout::font(7));
   TEXT1 = make<TextBox>(5160, lower, 975, 285);
   const int docLeft = payables ? 6960 : 7080;
   caption(QStringLiteral("BUSCA POR Nº DOCUMENTO:"), docLeft, 600, 2300);
@@ -68,7 +70,7 @@ void OpenSearch::build(int heightTw) {
   D9 = make<ComboBox>(240, lower, 4695, 315);
   D9->on.colourOnFocus = false;
   D9->on.selectOnEntry = false;
-  caption(QStringLiteral("ORDENAR TABELA POR ORDEM:"), 6960, lower, 2295);
+  caption(QStringLiteral("ORDENAR TABELA POR ORDEM:"), 6960, lower, 2295)->setFont(Layout::font(7));
   Combo1 = new ComboBox(this, false);
   Layout::place(Combo1, 6960, lower, 2295, 315);
   Combo1->setList(SettlementData::orderEntries());
@@ -98,7 +100,7 @@ void OpenSearch::build(int heightTw) {
   const int bottom = 7800;
   label(QStringLiteral("PARA BAIXAR, APAGAR OU ALTERAR UMA CONTA, DE UM DUPLO CLIQUE SOBRE A MESMA OU DIGITE O Nº "
                        "DE CONTROLE."),
-        240, bottom, 8400, 315)
+        240, bottom, 8400, 420)  // two lines
       ->setWordWrap(true);
   label(QStringLiteral("TOTAL:"), payables ? 8880 : 9000, bottom, 600, 315);
   NN = label(QStringLiteral("0"), payables ? 9480 : 9600, bottom, 615, 315);

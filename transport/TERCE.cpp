@@ -25,8 +25,8 @@ struct Column {
   bool right;
 };
 const Column kColumns[] = {{"CTRC", 15, 9, false},         {"N.F.", 15, 9, false},
-                           {" REMETENTE", 31, 24, false},   {" DESTINATÁRIO", 32, 24, false},
-                           {" DT.REDESP.", 11, 11, false},  {" DT. ENTREGA", 13, 12, false},
+                           {" REMETENTE", 31, 24, false},   {" DESTINATÁRIO", 32, 23, false},
+                           {" DT.REDESP.", 11, 11, false},  {" DT. ENTREGA", 13, 13, false},
                            {" FRETE", 13, 11, true},        {" FRETE SUL", 11, 11, true},
                            {" MÍNIMO", 9, 10, true},        {" PALET", 10, 8, false}};
 const int kCols = 10;
@@ -70,6 +70,7 @@ void TERCE::build() {
   Grid1->setRows(1);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->horizontalHeader()->setStretchLastSection(true);
+  Grid1->setTextElideMode(Qt::ElideNone);  // the headings are padded with blanks
   int total = 0;
   for (const Column& c : kColumns) total += c.share;
   const int usable = 13380 - 360;  // room for the scroll bar
