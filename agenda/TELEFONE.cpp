@@ -51,7 +51,8 @@ void TELEFONE::build() {
   DBGrid1->setRows(1);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);  // read-only list
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  const int widths[] = {900, 2700, 1500, 1200, 1200, 1200};
+  // Together within the grid (and a scroll bar's room), so the last heading shows whole.
+  const int widths[] = {750, 2250, 1500, 1200, 1200, 1200};
   for (int i = 0; i < 6; ++i) {
     DBGrid1->setTextMatrix(0, i, QString::fromUtf8(kListHeads[i]));
     DBGrid1->setColWidthTw(i, widths[i]);
