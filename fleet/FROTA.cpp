@@ -30,17 +30,21 @@ void checkDate(MaskEdBox* box) {
   if (!validDate(box)) box->setValue(today());
 }
 
-void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw) {
+// Headings padded to `pads` characters; the columns share the grid's width
+// as `shares` says (as the pads, where none is given).
+void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw,
+              const QList<int>& shares = {}) {
   g->setCols(heads.size());
   g->setFixedCols(0);
   g->setRows(1);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const QList<int>& share = shares.isEmpty() ? pads : shares;
   int total = 0;
-  for (int p : pads) total += p;
+  for (int s : share) total += s;
   for (int i = 0; i < heads.size(); ++i) {
     g->setTextMatrix(0, i, heads[i].leftJustified(pads[i]));
-    g->setColWidthTw(i, (widthTw - 360) * pads[i] / total);
+    g->setColWidthTw(i, (widthTw - 360) * share[i] / total);
   }
 }
 
@@ -268,7 +272,7 @@ void FROTA::buildSearch2(QWidget* p) {
   headings(Grid4,
            {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PLANO DE CONTAS"),
             QStringLiteral("DESPESAS"), QStringLiteral("RECEITAS")},
-           {20, 65, 52, 16, 11}, w);
+           {20, 65, 52, 16, 11}, w, {20, 60, 48, 16, 16});
   Grid4->setColAlignmentRight(3);
   Grid4->setColAlignmentRight(4);
   Command15 = make<CommandButton>(p, 120, 6540, 1800, fh + 60, QStringLiteral("> RELATÓRIO"));
