@@ -61,8 +61,9 @@ void TELEFONE::build() {
 
   int r = 120;
   A1 = box(cad, QStringLiteral("Nome"), 120, r, 5400);
-  A2 = box(cad, QStringLiteral("Apelido"), 5640, r, 1800);
-  label(QStringLiteral("Dia / Mês Nasc."), 7560, r, 1000, lh, cad);
+  A2 = box(cad, QStringLiteral("Apelido"), 5640, r, 1680);
+  // Wider than its two boxes: it reaches a little to their left.
+  label(QStringLiteral("Dia / Mês Nasc."), 7380, r, 1320, lh, cad);
   A3 = make<TextBox>(cad, 7560, r + lh, 480, fh);
   A4 = make<TextBox>(cad, 8040, r + lh, 480, fh);
   r += 600;
