@@ -42,6 +42,7 @@ ToolButton* ImpeconDialog::pictureButton(int left, const QString& caption, Toolb
   b->setIcon(Toolbar::icon(icon));
   b->setIconSize(QSize(28, 28));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  Toolbar::fitCaption(b);
   b->setAutoRaise(false);
   b->setFocusPolicy(Qt::StrongFocus);
   b->on.KeyPress = [b](int& k) {

@@ -13,7 +13,9 @@ PSCONTA::PSCONTA() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa "
   Command1 = make<CommandButton>(4800, 4020, 1335, 420, QStringLiteral("&VOLTA"));
   label(QStringLiteral("APÓS A PESQUISA, DE UM DUPLO CLIQUE SOBRE O NOME DESEJADO."), 120, 1020, 6015, 240);
   RESU = make<ListBox>(120, 1260, 6015, 2640);
-  label(QStringLiteral("DIGITE O NOME DESEJADO (O MAIS PRÓXIMO POSSÍVEL) E TECLE [ENTER]:"), 120, 180, 6015, 240);
+  // Wider than the window at the forms' size: a point smaller.
+  label(QStringLiteral("DIGITE O NOME DESEJADO (O MAIS PRÓXIMO POSSÍVEL) E TECLE [ENTER]:"), 120, 180, 6015, 240)
+      ->setFont(Layout::font(7.5));
   NOME = make<TextBox>(120, 420, 6015, 315);
   Text2 = make<TextBox>(120, 5400, 1200, 315);
   Text1 = make<TextBox>(-2400, 600, 1200, 315);

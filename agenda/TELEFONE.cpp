@@ -51,7 +51,8 @@ void TELEFONE::build() {
   DBGrid1->setRows(1);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);  // read-only list
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  const int widths[] = {900, 2700, 1500, 1200, 1200, 1200};
+  // Together within the grid (and a scroll bar's room), so the last heading shows whole.
+  const int widths[] = {750, 2250, 1500, 1200, 1200, 1200};
   for (int i = 0; i < 6; ++i) {
     DBGrid1->setTextMatrix(0, i, QString::fromUtf8(kListHeads[i]));
     DBGrid1->setColWidthTw(i, widths[i]);
@@ -60,8 +61,9 @@ void TELEFONE::build() {
 
   int r = 120;
   A1 = box(cad, QStringLiteral("Nome"), 120, r, 5400);
-  A2 = box(cad, QStringLiteral("Apelido"), 5640, r, 1800);
-  label(QStringLiteral("Dia / Mês Nasc."), 7560, r, 1000, lh, cad);
+  A2 = box(cad, QStringLiteral("Apelido"), 5640, r, 1680);
+  // Wider than its two boxes: it reaches a little to their left.
+  label(QStringLiteral("Dia / Mês Nasc."), 7380, r, 1320, lh, cad);
   A3 = make<TextBox>(cad, 7560, r + lh, 480, fh);
   A4 = make<TextBox>(cad, 8040, r + lh, 480, fh);
   r += 600;

@@ -27,13 +27,13 @@ BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Reci
                  tw(440), tw(18));
   SSCommand5 = BillingForms::button(this, tw(576), tw(392), QStringLiteral("&Volta"), Toolbar::Picture::Back);
 
-  // 1000, 4500, 800, 1100 and 2800 twips wide.
+  // 1000, 4500, 800, 1100 and 2250 twips wide: together inside the grid, no sideways scrolling.
   BillingForms::headings(Grid1, {{QStringLiteral("Data"), 0},
                                  {QStringLiteral("Cliente"), 0},
                                  {QStringLiteral("Nr.Rec."), 0},
                                  {QStringLiteral("Valor"), 0},
                                  {QStringLiteral("Recebido por"), 0}},
-                         {67, 300, 53, 73, 187});
+                         {67, 300, 53, 73, 150});
   Grid1->setColAlignmentRight(3);
 
   for (MaskEdBox* box : {A2, A3}) {

@@ -6,6 +6,9 @@
 #include "shell/report/Report.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 const QString kDateMask = QStringLiteral("##/##/####");
@@ -57,13 +60,20 @@ bupe::bupe() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Busca"),
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   const QFontMetrics fm(Grid1->font());
+  int others = 0;
   for (int c = 0; c < 5; ++c) {
     const Heading& h = kHeadings[c];
     const QString text =
         QString(h.before, QLatin1Char(' ')) + QString::fromUtf8(h.caption) + QString(h.after, QLatin1Char(' '));
     Grid1->setTextMatrix(0, c, text);
     Grid1->setColumnWidth(c, fm.horizontalAdvance(text) + 12);
+    if (c != 1) others += Grid1->columnWidth(c);
   }
+  // The customer's column takes the room the others leave (and a scroll
+  // bar's), so every heading shows inside the grid.
+  const int room = Grid1->width() - 2 * Grid1->frameWidth() - others -
+                   Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  Grid1->setColumnWidth(1, std::max(room, fm.horizontalAdvance(QStringLiteral("Cliente")) + 12));
   Grid1->setColAlignmentRight(3);
   Grid1->setColAlignmentRight(4);
 

@@ -48,7 +48,9 @@ ATU::ATU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Atualizado
   shape(120, 120, 3855, 1815);
   label(QStringLiteral("E-mail da matriz"), 240, 240, 3255, 255, c);
   E1 = make<TextBox>(c, 240, 480, 3615, 315);
-  label(QStringLiteral("Estou na filial e quero enviar os dados para matriz:"), 240, 960, 3975, 255, c);
+  // At the forms' size the caption reaches its frame's border: a little smaller.
+  label(QStringLiteral("Estou na filial e quero enviar os dados para matriz:"), 240, 960, 3615, 255, c)
+      ->setFont(Layout::font(7.75));
   Command1 = make<CommandButton>(c, 240, 1320, 3615, 375, kSend);
   shape(120, 2160, 3855, 4095);
   label(QStringLiteral("Estou na matriz e quero enviar dados para filiais:"), 240, 2280, 3615, 255, c);

@@ -30,17 +30,21 @@ void checkDate(MaskEdBox* box) {
   if (!validDate(box)) box->setValue(today());
 }
 
-void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw) {
+// Headings padded to `pads` characters; the columns share the grid's width
+// as `shares` says (as the pads, where none is given).
+void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw,
+              const QList<int>& shares = {}) {
   g->setCols(heads.size());
   g->setFixedCols(0);
   g->setRows(1);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const QList<int>& share = shares.isEmpty() ? pads : shares;
   int total = 0;
-  for (int p : pads) total += p;
+  for (int s : share) total += s;
   for (int i = 0; i < heads.size(); ++i) {
     g->setTextMatrix(0, i, heads[i].leftJustified(pads[i]));
-    g->setColWidthTw(i, (widthTw - 360) * pads[i] / total);
+    g->setColWidthTw(i, (widthTw - 360) * share[i] / total);
   }
 }
 
@@ -128,12 +132,12 @@ void FROTA::buildTrip(QWidget* p) {
   r += 620;
   C9 = text(QStringLiteral("KM SAÍDA:"), 120, r, 1100);
   X1 = text(QStringLiteral("HORA SAÍDA:"), 1320, r, 1100);
-  C20 = text(QStringLiteral("CIDADE ORIGEM:"), 2520, r, 2300);
-  C10 = text(QStringLiteral("KM CHEGADA:"), 4920, r, 1200);
-  X2 = text(QStringLiteral("HORA CHEGADA:"), 6220, r, 1300);
-  C11 = shown(QStringLiteral("KM PERCORRIDO:"), 7620, r, 1500);
-  C12 = text(QStringLiteral("LITRAGEM:"), 9220, r, 1100);
-  C13 = shown(QStringLiteral("MEDIA:"), 10420, r, 1200);
+  C20 = text(QStringLiteral("CIDADE ORIGEM:"), 2520, r, 2200);
+  C10 = text(QStringLiteral("KM CHEGADA:"), 4820, r, 1200);
+  X2 = text(QStringLiteral("HORA CHEGADA:"), 6120, r, 1500);
+  C11 = shown(QStringLiteral("KM PERCORRIDO:"), 7720, r, 1600);
+  C12 = text(QStringLiteral("LITRAGEM:"), 9420, r, 1100);
+  C13 = shown(QStringLiteral("MEDIA:"), 10620, r, 1200);
   r += 620;
   C15 = combo(QStringLiteral("CLIENTE:"), 120, r, 6000);
   Command9 = button(QStringLiteral("..."), 6150, r + lh - 30, 360);
@@ -268,7 +272,7 @@ void FROTA::buildSearch2(QWidget* p) {
   headings(Grid4,
            {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PLANO DE CONTAS"),
             QStringLiteral("DESPESAS"), QStringLiteral("RECEITAS")},
-           {20, 65, 52, 16, 11}, w);
+           {20, 65, 52, 16, 11}, w, {20, 60, 48, 16, 16});
   Grid4->setColAlignmentRight(3);
   Grid4->setColAlignmentRight(4);
   Command15 = make<CommandButton>(p, 120, 6540, 1800, fh + 60, QStringLiteral("> RELATÓRIO"));

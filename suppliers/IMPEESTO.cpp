@@ -44,7 +44,7 @@ IMPEESTO::IMPEESTO() : PrintDialog(QString::fromLatin1(kName), QStringLiteral("I
   SSCommand5 = button(5280, 240, 735, 975, QStringLiteral("&Volta"), Picture::Back);
   auto* inner = make<QFrame>(240, 1440, 5775, 1455);
   inner->setFrameShape(QFrame::Box);
-  label(QStringLiteral("Selecione a opção de impressão e tecle [ENTER]:"), 360, 1560, 3540, 210);
+  label(QStringLiteral("Selecione a opção de impressão e tecle [ENTER]:"), 360, 1560, 4200, 210);
   Combo1 = new ComboBox(this, false);
   Layout::place(Combo1, 360, 1800, 4815, 315);
   label(QStringLiteral("Produto, grupo ou marca:"), 360, 2220, 3540, 210);

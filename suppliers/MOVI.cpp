@@ -16,17 +16,23 @@ namespace {
 QString today() { return Dates::toText(Clock::today()); }
 QString amount(const QString& text) { return Money::parseOrZero(text).format(); }
 
-void heading(FlexGrid* g, const std::vector<std::pair<const char*, int>>& cols, int widthTw) {
+struct Column {
+  const char* text;
+  int pad;    // the heading's width in characters
+  int share;  // of the grid's width, so that each heading shows whole
+};
+
+void heading(FlexGrid* g, const std::vector<Column>& cols, int widthTw) {
   g->setCols(int(cols.size()));
   g->setFixedCols(0);
   g->setRows(1);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->horizontalHeader()->setStretchLastSection(true);
   int total = 0;
-  for (const auto& c : cols) total += c.second;
+  for (const auto& c : cols) total += c.share;
   for (int i = 0; i < int(cols.size()); ++i) {
-    g->setTextMatrix(0, i, QString::fromUtf8(cols[i].first).leftJustified(cols[i].second));
-    g->setColWidthTw(i, (widthTw - 360) * cols[i].second / total);
+    g->setTextMatrix(0, i, QString::fromUtf8(cols[i].text).leftJustified(cols[i].pad));
+    g->setColWidthTw(i, (widthTw - 360) * cols[i].share / total);
   }
 }
 
@@ -84,39 +90,40 @@ void MOVI::build() {
 
   r = 1200;
   caption(QStringLiteral("Descrição do Produto:"), 120, r, 3735);
-  p1 = make<ComboBox>(c, 120, r, 3735, 315);
-  caption(QStringLiteral("Código:"), 3960, r, 1095);
-  p2 = label(QString(), 3960, r, 1095, 315, c);
-  caption(QStringLiteral("Estoque:"), 5160, r, 975);
-  es = label(QString(), 5160, r, 975, 315, c);
-  caption(QStringLiteral("Quantidade"), 6240, r, 975);
-  p3 = make<TextBox>(c, 6240, r, 975, 315);
-  caption(QStringLiteral("Valor Custo:"), 7320, r, 1095);
-  p4 = make<AmountBox>(c, 7320, r, 1095, 315, 2);
-  caption(QStringLiteral("Sub.Total:"), 8520, r, 1095);
-  p5 = label(QString(), 8520, r, 1095, 315, c);
+  // The row gives up a little of the product's box so the button's caption shows whole.
+  p1 = make<ComboBox>(c, 120, r, 3615, 315);
+  caption(QStringLiteral("Código:"), 3840, r, 1095);
+  p2 = label(QString(), 3840, r, 1095, 315, c);
+  caption(QStringLiteral("Estoque:"), 5040, r, 975);
+  es = label(QString(), 5040, r, 975, 315, c);
+  caption(QStringLiteral("Quantidade"), 6120, r, 975);
+  p3 = make<TextBox>(c, 6120, r, 975, 315);
+  caption(QStringLiteral("Valor Custo:"), 7200, r, 1095);
+  p4 = make<AmountBox>(c, 7200, r, 1095, 315, 2);
+  caption(QStringLiteral("Sub.Total:"), 8400, r, 1095);
+  p5 = label(QString(), 8400, r, 1095, 315, c);
   for (Label* l : {p2, es, p5}) {
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
   }
   p5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  p6Caption = caption(QStringLiteral("Imprime Etiqueta:"), 8520, r + 600, 1095);
+  p6Caption = caption(QStringLiteral("Imprime Etiqueta:"), 8400, r + 600, 1095);
   p6 = new ComboBox(c, false);
-  Layout::place(p6, 8520, r + 600, 1095, 315);
+  Layout::place(p6, 8400, r + 600, 1095, 315);
   p6->setList({QStringLiteral("SIM"), QStringLiteral("NÃO")});
   p6->setListIndex(-1);
   p6->hide();
   p6Caption->hide();
-  Command1 = make<CommandButton>(c, 9720, r, 720, 315, QStringLiteral("< LANÇA"));
+  Command1 = make<CommandButton>(c, 9600, r, 840, 315, QStringLiteral("< LANÇA"));
 
   Grid1 = make<FlexGrid>(c, 120, 1680, 10320, 2415);
-  heading(Grid1, {{"Descrição do  Produto", 76}, {"Código", 22}, {"Quantidade", 18}, {"Valor Custo", 18},
-                  {"Sub Total", 19}, {"Etiqueta", 18}},
+  heading(Grid1, {{"Descrição do  Produto", 76, 64}, {"Código", 22, 18}, {"Quantidade", 18, 21},
+                  {"Valor Custo", 18, 22}, {"Sub Total", 19, 19}, {"Etiqueta", 18, 18}},
           10320);
   label(QStringLiteral("Movimentação registrada:"), 120, 4200, 3000, 225, c);
   Grid2 = make<FlexGrid>(c, 120, 4440, 10320, 3120);
-  heading(Grid2, {{"Operação", 23}, {"Data", 26}, {"Nr. Doc.", 23}, {"Fornecedor", 100}, {"Valor Total", 13},
-                  {"Controle", 14}},
+  heading(Grid2, {{"Operação", 23, 23}, {"Data", 26, 24}, {"Nr. Doc.", 23, 21}, {"Fornecedor", 100, 84},
+                  {"Valor Total", 13, 22}, {"Controle", 14, 16}},
           10320);
   Grid1->setColAlignmentRight(3);
   Grid1->setColAlignmentRight(4);

@@ -17,6 +17,7 @@ ToolButton* PrintDialog::button(int left, int top, int width, int height, const 
   b->setIcon(Toolbar::icon(picture, 28));
   b->setIconSize(QSize(28, 28));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  Toolbar::fitCaption(b);
   b->setAutoRaise(false);
   b->setFocusPolicy(Qt::StrongFocus);
   b->on.KeyPress = [b](int& k) {

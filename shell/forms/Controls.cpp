@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -425,7 +426,26 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // --------------------------------------------------------------- FlexGrid
 
+namespace {
+// Headings and values are often padded with blanks to a width in characters;
+// the blanks are not drawn, so a padded text that fits shows whole instead of
+// ending in "…". The cell keeps its text as set.
+class UnpaddedCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    qsizetype end = option->text.size();
+    while (end > 0 && option->text.at(end - 1) == QLatin1Char(' ')) --end;
+    option->text.truncate(end);
+  }
+};
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setItemDelegate(new UnpaddedCells(this));
   on.selectOnEntry = false;
   on.colourOnFocus = false;
   horizontalHeader()->hide();

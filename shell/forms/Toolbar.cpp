@@ -2,6 +2,8 @@
 
 #include "shell/forms/Form.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPolygonF>
@@ -150,6 +152,16 @@ QPixmap pixmap(Picture kind, int size) {
   QPainter p(&pm);
   draw(p, kind, size);
   return pm;
+}
+
+void fitCaption(QAbstractButton* button) {
+  QString text = button->text();
+  text.remove(QLatin1Char('&'));
+  const int room = button->width() - 6;  // the button's frame and margins
+  QFont f = button->font();
+  if (f.pointSizeF() <= 0) return;
+  while (f.pointSizeF() > 6.5 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.25);
+  button->setFont(f);
 }
 
 QIcon icon(Picture kind, int size) {

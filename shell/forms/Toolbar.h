@@ -10,6 +10,7 @@
 #include <vector>
 
 class Form;
+class QAbstractButton;
 class QMenuBar;
 class QWidget;
 
@@ -27,6 +28,10 @@ enum class Picture {
 QPixmap pixmap(Picture p, int size);
 // The picture at 16, 24 and 32 pixels, or at exactly `size` pixels.
 QIcon icon(Picture p, int size = 0);
+
+// A picture button whose caption under the picture is wider than the button
+// gets a smaller font, down to 6.5 points, so the caption shows whole.
+void fitCaption(QAbstractButton* button);
 
 // Puts `bar` at the top of the form and a client area of the form's size
 // below it; the form grows by the bar's height (or `barHeight` pixels).
