@@ -308,6 +308,22 @@ class Fonts {
   struct Entry {
     QFont font;
     QFontMetricsF metrics;
+    mutable QHash<char16_t, double> advances;  // by letter, filled on first use
+
+    // Whether `text` is surely no wider than `width`, told without shaping
+    // it: the letters' own advances with room to spare for kerning. False
+    // says only that it has to be measured.
+    bool surelyWithin(const QString& text, double width) const {
+      if (text.size() * metrics.maxWidth() <= width) return true;
+      double sum = 0;
+      for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || c.unicode() >= 0x2000) return false;
+        auto found = advances.find(c.unicode());
+        if (found == advances.end()) found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+        sum += *found;
+      }
+      return sum * 1.05 <= width;
+    }
   };
   Fonts(const Template& t, QPaintDevice* dev) : t_(t), dev_(dev) {}
   QPaintDevice* device() const { return dev_; }
@@ -318,7 +334,7 @@ class Fonts {
     auto found = cache_.find(key);
     if (found == cache_.end()) {
       const QFont f = fontOf(t_, it, size);
-      found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_)}).first;
+      found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), {}}).first;
     }
     return found->second;
   }
@@ -354,10 +370,21 @@ QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev,
 
 // Whether `text` is one line at `width`: most texts of a list row are, and
 // measuring them is far cheaper than laying them out line by line.
-bool oneLine(const QString& text, const QFontMetricsF& m, double width) {
+bool oneLine(const QString& text, const Fonts::Entry& e, double width) {
   if (text.contains(QLatin1Char('\n'))) return false;
-  return text.size() * m.maxWidth() <= width || m.horizontalAdvance(text) <= width;
+  return e.surelyWithin(text, width) || e.metrics.horizontalAdvance(text) <= width;
 }
+
+// A left-aligned line known to fit its box, put where drawText(rect, flags)
+// puts it, without laying it out as a paragraph first.
+void drawFitting(QPainter& p, const QFontMetricsF& fm, const QRectF& r, Qt::Alignment valign, const QString& text) {
+  double y = r.top();
+  if (valign & Qt::AlignBottom) y += r.height() - fm.height();
+  else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
+  p.drawText(QPointF(r.left(), y + fm.ascent()), text);
+}
+
+bool leftAligned(const Item& it) { return !(it.align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)); }
 
 void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, const QRectF& box, QString text,
               double mm) {
@@ -378,7 +405,7 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     // Most texts are far shorter than their box: measuring them (shaping
     // them once more before drawing) is the dearest step of a long list.
-    const bool surelyFits = text.size() * e->metrics.maxWidth() <= r.width();
+    const bool surelyFits = e->surelyWithin(text, r.width());
     const double width = surelyFits ? 0 : e->metrics.horizontalAdvance(text);
     if (width > r.width()) {
       // A little smaller first; a number is never cut, it shrinks to fit.
@@ -391,11 +418,12 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
       }
     }
     p.setFont(e->font);
-    p.drawText(r, int(it.align | valign) | Qt::TextSingleLine, text);
+    if (width <= r.width() && e->metrics.height() <= r.height() && leftAligned(it)) drawFitting(p, e->metrics, r, valign, text);
+    else p.drawText(r, int(it.align | valign) | Qt::TextSingleLine, text);
     return;
   }
 
-  QStringList lines = oneLine(text, e->metrics, r.width()) ? QStringList{text} : wrapLines(text, e->font, dev, r.width());
+  QStringList lines = oneLine(text, *e, r.width()) ? QStringList{text} : wrapLines(text, e->font, dev, r.width());
   // A little smaller first; `fit` goes on until every line is in the box,
   // so the text is printed in full.
   const double floor = it.fit ? 3 : base * 0.8;
@@ -417,8 +445,9 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
   else if (valign & Qt::AlignBottom) y += r.height() - total;
   p.setFont(e->font);
   for (const QString& line : lines) {
-    p.drawText(QRectF(r.left(), y, r.width(), fm.height()), int(it.align) | Qt::AlignTop | Qt::TextSingleLine,
-               line);
+    const QRectF lr(r.left(), y, r.width(), fm.height());
+    if (leftAligned(it)) drawFitting(p, fm, lr, Qt::AlignTop, line);
+    else p.drawText(lr, int(it.align) | Qt::AlignTop | Qt::TextSingleLine, line);
     y += fm.lineSpacing();
   }
 }
@@ -446,7 +475,7 @@ double grownHeight(const Document& doc, Fonts& fonts, const Section* s, const Ba
     const QFontMetricsF& fm = e.metrics;
     // A little narrower than the box, so the printer never needs a line more.
     const double width = (it.w - (it.frame ? 1.6 : 0)) * mm * 0.97;
-    const int lines = oneLine(text, fm, width) ? 1 : int(wrapLines(text, e.font, fonts.device(), width).size());
+    const int lines = oneLine(text, e, width) ? 1 : int(wrapLines(text, e.font, fonts.device(), width).size());
     const double need = (lines * fm.lineSpacing() - fm.leading()) / mm + 0.6;
     if (need > it.h) height = std::max(height, s->height + need - it.h);
   }
