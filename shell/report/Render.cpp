@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace Report {
 
@@ -39,11 +41,12 @@ bool sameKey(const Cell& a, const Cell& b) {
   return a.null == b.null && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
 }
 
-double grownHeight(const Document& doc, const Section* s, const Band& band);
+class Fonts;
+double grownHeight(const Document& doc, Fonts& fonts, const Section* s, const Band& band);
 
 class Layouter {
  public:
-  explicit Layouter(Document& doc) : doc_(doc), t_(*doc.tpl) {
+  Layouter(Document& doc, Fonts& fonts) : doc_(doc), t_(*doc.tpl), fonts_(fonts) {
     paper_ = paperMm(t_);
     pageHeader_ = t_.find(Section::PageHeader);
     pageFooter_ = t_.find(Section::PageFooter);
@@ -163,7 +166,7 @@ class Layouter {
       lastRow_ = row;
     }
     Band band{s, row, first, last, t_.left, y_, s->height};
-    band.height = grownHeight(doc_, s, band);
+    band.height = grownHeight(doc_, fonts_, s, band);
     if (!frame && band.height > s->height && y_ + band.height > bottom_ + 1e-6 && body_) {
       finishPage();
       startPage(false);
@@ -177,6 +180,7 @@ class Layouter {
 
   Document& doc_;
   const Template& t_;
+  Fonts& fonts_;
   QSizeF paper_;
   const Section* pageHeader_;
   const Section* pageFooter_;
@@ -297,6 +301,51 @@ QFont fontOf(const Template& t, const Item& it, double size) {
   return f;
 }
 
+// The fonts of one run and their metrics: building them for every cell is
+// one of the dearest steps of a long list, and it asks for the same few.
+class Fonts {
+ public:
+  struct Entry {
+    QFont font;
+    QFontMetricsF metrics;
+    mutable QHash<char16_t, double> advances;  // by letter, filled on first use
+
+    // Whether `text` is surely no wider than `width`, told without shaping
+    // it: the letters' own advances with room to spare for kerning. False
+    // says only that it has to be measured.
+    bool surelyWithin(const QString& text, double width) const {
+      if (text.size() * metrics.maxWidth() <= width) return true;
+      double sum = 0;
+      for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || c.unicode() >= 0x2000) return false;
+        auto found = advances.find(c.unicode());
+        if (found == advances.end()) found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+        sum += *found;
+      }
+      return sum * 1.05 <= width;
+    }
+  };
+  Fonts(const Template& t, QPaintDevice* dev) : t_(t), dev_(dev) {}
+  QPaintDevice* device() const { return dev_; }
+  double base() const { return t_.size; }
+  const Entry& get(const Item& it, double size) {
+    const QString& family = it.family.isEmpty() ? t_.family : it.family;
+    const Key key{family, size, it.bold, it.italic};
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+      const QFont f = fontOf(t_, it, size);
+      found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), {}}).first;
+    }
+    return found->second;
+  }
+
+ private:
+  using Key = std::tuple<QString, double, bool, bool>;
+  const Template& t_;
+  QPaintDevice* dev_;
+  std::map<Key, Entry> cache_;
+};
+
 // Lines of `text` wrapped at `width` device units.
 QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev, double width) {
   QStringList out;
@@ -321,59 +370,69 @@ QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev,
 
 // Whether `text` is one line at `width`: most texts of a list row are, and
 // measuring them is far cheaper than laying them out line by line.
-bool oneLine(const QString& text, const QFont& font, QPaintDevice* dev, double width) {
+bool oneLine(const QString& text, const Fonts::Entry& e, double width) {
   if (text.contains(QLatin1Char('\n'))) return false;
-  const QFontMetricsF m(font, dev);
-  return text.size() * m.maxWidth() <= width || m.horizontalAdvance(text) <= width;
+  return e.surelyWithin(text, width) || e.metrics.horizontalAdvance(text) <= width;
 }
 
-void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it, const QRectF& box,
-              QString text, double mm) {
-  const double base = it.size > 0 ? it.size : t.size;
+// A left-aligned line known to fit its box, put where drawText(rect, flags)
+// puts it, without laying it out as a paragraph first.
+void drawFitting(QPainter& p, const QFontMetricsF& fm, const QRectF& r, Qt::Alignment valign, const QString& text) {
+  double y = r.top();
+  if (valign & Qt::AlignBottom) y += r.height() - fm.height();
+  else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
+  p.drawText(QPointF(r.left(), y + fm.ascent()), text);
+}
+
+bool leftAligned(const Item& it) { return !(it.align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)); }
+
+void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, const QRectF& box, QString text,
+              double mm) {
+  QPaintDevice* dev = fonts.device();
+  const double base = it.size > 0 ? it.size : fonts.base();
   double size = base;
-  QFont f = fontOf(t, it, size);
+  const Fonts::Entry* e = &fonts.get(it, size);
   QRectF r = it.frame ? box.adjusted(0.8 * mm, 0, -0.8 * mm, 0) : box;
-  auto metrics = [&] { return QFontMetricsF(f, dev); };
   auto resize = [&](double s) {
     size = s;
-    f.setPointSizeF(size);
+    e = &fonts.get(it, size);
   };
   // A line never taller than its box: the bottom of the letters is not cut.
-  while (metrics().height() > r.height() && size > 3) resize(size * 0.92);
+  while (e->metrics.height() > r.height() && size > 3) resize(size * 0.92);
 
   p.setPen(it.color);
   if (!it.wrap) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QFontMetricsF m = metrics();
     // Most texts are far shorter than their box: measuring them (shaping
     // them once more before drawing) is the dearest step of a long list.
-    const bool surelyFits = text.size() * m.maxWidth() <= r.width();
-    const double width = surelyFits ? 0 : m.horizontalAdvance(text);
+    const bool surelyFits = e->surelyWithin(text, r.width());
+    const double width = surelyFits ? 0 : e->metrics.horizontalAdvance(text);
     if (width > r.width()) {
       // A little smaller first; a number is never cut, it shrinks to fit.
       const double floor = it.numeric ? 1.0 : base * 0.8;
       resize(std::max(floor, size * r.width() / width * 0.99));
       if (it.numeric) {
-        while (metrics().horizontalAdvance(text) > r.width() && size > 1) resize(size * 0.95);
+        while (e->metrics.horizontalAdvance(text) > r.width() && size > 1) resize(size * 0.95);
       } else {
-        text = metrics().elidedText(text, Qt::ElideRight, r.width());
+        text = e->metrics.elidedText(text, Qt::ElideRight, r.width());
       }
     }
-    p.setFont(f);
-    p.drawText(r, int(it.align | it.valign) | Qt::TextSingleLine, text);
+    p.setFont(e->font);
+    if (width <= r.width() && e->metrics.height() <= r.height() && leftAligned(it)) drawFitting(p, e->metrics, r, valign, text);
+    else p.drawText(r, int(it.align | valign) | Qt::TextSingleLine, text);
     return;
   }
 
-  QStringList lines = oneLine(text, f, dev, r.width()) ? QStringList{text} : wrapLines(text, f, dev, r.width());
+  QStringList lines = oneLine(text, *e, r.width()) ? QStringList{text} : wrapLines(text, e->font, dev, r.width());
   // A little smaller first; `fit` goes on until every line is in the box,
   // so the text is printed in full.
   const double floor = it.fit ? 3 : base * 0.8;
-  while (lines.size() * metrics().lineSpacing() - (it.fit ? metrics().leading() : 0) > r.height() &&
+  while (lines.size() * e->metrics.lineSpacing() - (it.fit ? e->metrics.leading() : 0) > r.height() &&
          size * 0.93 >= floor) {
     resize(size * 0.93);
-    lines = wrapLines(text, f, dev, r.width());
+    lines = wrapLines(text, e->font, dev, r.width());
   }
-  const QFontMetricsF fm = metrics();
+  const QFontMetricsF& fm = e->metrics;
   const int fit = std::max(1, int(std::floor((r.height() + fm.leading()) / fm.lineSpacing())));
   if (lines.size() > fit) {
     const QString last = lines.mid(fit - 1).join(QLatin1Char(' '));
@@ -382,12 +441,13 @@ void drawText(QPainter& p, QPaintDevice* dev, const Template& t, const Item& it,
   }
   const double total = lines.size() * fm.lineSpacing() - fm.leading();
   double y = r.top();
-  if (it.valign & Qt::AlignVCenter) y += (r.height() - total) / 2;
-  else if (it.valign & Qt::AlignBottom) y += r.height() - total;
-  p.setFont(f);
+  if (valign & Qt::AlignVCenter) y += (r.height() - total) / 2;
+  else if (valign & Qt::AlignBottom) y += r.height() - total;
+  p.setFont(e->font);
   for (const QString& line : lines) {
-    p.drawText(QRectF(r.left(), y, r.width(), fm.height()), int(it.align) | Qt::AlignTop | Qt::TextSingleLine,
-               line);
+    const QRectF lr(r.left(), y, r.width(), fm.height());
+    if (leftAligned(it)) drawFitting(p, fm, lr, Qt::AlignTop, line);
+    else p.drawText(lr, int(it.align) | Qt::AlignTop | Qt::TextSingleLine, line);
     y += fm.lineSpacing();
   }
 }
@@ -404,19 +464,18 @@ QPaintDevice* measuringDevice() {
   return &device;
 }
 
-double grownHeight(const Document& doc, const Section* s, const Band& band) {
+double grownHeight(const Document& doc, Fonts& fonts, const Section* s, const Band& band) {
   double height = s->height;
   for (const Item& it : s->items) {
     if (it.kind != Item::Text || !it.grow) continue;
     const QString text = itemText(doc, it, band, 0, 0);
     if (text.isEmpty()) continue;
-    QPaintDevice* dev = measuringDevice();
     const double mm = 1200 / 25.4;
-    const QFont f = fontOf(*doc.tpl, it, it.size > 0 ? it.size : doc.tpl->size);
-    const QFontMetricsF fm(f, dev);
+    const Fonts::Entry& e = fonts.get(it, it.size > 0 ? it.size : doc.tpl->size);
+    const QFontMetricsF& fm = e.metrics;
     // A little narrower than the box, so the printer never needs a line more.
     const double width = (it.w - (it.frame ? 1.6 : 0)) * mm * 0.97;
-    const int lines = oneLine(text, f, dev, width) ? 1 : int(wrapLines(text, f, dev, width).size());
+    const int lines = oneLine(text, e, width) ? 1 : int(wrapLines(text, e.font, fonts.device(), width).size());
     const double need = (lines * fm.lineSpacing() - fm.leading()) / mm + 0.6;
     if (need > it.h) height = std::max(height, s->height + need - it.h);
   }
@@ -428,7 +487,10 @@ double grownHeight(const Document& doc, const Section* s, const Band& band) {
 void layout(Document& doc) {
   doc.pages.clear();
   if (doc.tpl->labels()) layoutLabels(doc);
-  else Layouter(doc).run();
+  else {
+    Fonts fonts(*doc.tpl, measuringDevice());
+    Layouter(doc, fonts).run();
+  }
 }
 
 void setUpPrinter(const Template& t, QPrinter& printer) {
@@ -492,6 +554,7 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
   const double mm = printer->resolution() / 25.4;
   const Template& t = *doc.tpl;
   const int pages = int(doc.pages.size());
+  Fonts fonts(t, printer);
   for (int i = 0; i < pages; ++i) {
     if (i && !printer->newPage()) {
       if (error) *error = QStringLiteral("a impressora não aceitou uma nova página");
@@ -529,13 +592,11 @@ bool paint(const Document& doc, QPrinter* printer, QString* error) {
             if (grown > 0 && it.valign == Qt::AlignVCenter) {
               // A grown text starts on the line the rest of the row is
               // printed on: its first line sits where a one-line text would.
-              double size = it.size > 0 ? it.size : t.size;
-              const double line = QFontMetricsF(fontOf(t, it, size), printer).height();
-              Item top = it;
-              top.valign = Qt::AlignTop;
-              drawText(p, printer, t, top, box.adjusted(0, std::max(0.0, (it.h * mm - line) / 2), 0, 0), text, mm);
+              const double line = fonts.get(it, it.size > 0 ? it.size : t.size).metrics.height();
+              drawText(p, fonts, it, Qt::AlignTop, box.adjusted(0, std::max(0.0, (it.h * mm - line) / 2), 0, 0), text,
+                       mm);
             } else {
-              drawText(p, printer, t, it, box, text, mm);
+              drawText(p, fonts, it, it.valign, box, text, mm);
             }
             break;
           }
