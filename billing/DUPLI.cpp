@@ -30,20 +30,6 @@ const QStringList& loadedColumns() {
   return cols;
 }
 
-RegisterForm::BarLayout bar() {
-  RegisterForm::BarLayout b;
-  b.leftTw = 120;
-  b.topTw = 60;
-  b.widthTw = 780;
-  b.heightTw = 660;
-  b.stepTw = 810;
-  b.iconPx = 22;
-  b.captioned = true;
-  b.autoRaise = false;
-  b.focus = Qt::ClickFocus;
-  return b;
-}
-
 }  // namespace
 
 DUPLI::DUPLI() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Duplicata"), kWidth, kHeight) {
@@ -61,7 +47,7 @@ void DUPLI::build() {
                             &SSCommand7},
                            {QString(), Picture::Search, QStringLiteral("&Busca"), [this] { busca(); }, &SSCommand6},
                            {QString(), Picture::Back, QStringLiteral("&Volta"), [this] { volta(); }, &SSCommand5}},
-                          bar());
+                          captionedBar(780, 810));
 
   Label* title = label(QStringLiteral("Duplicata"), 5940, 120, 2940, 540, c);
   title->setFont(Layout::font(18, true));

@@ -21,20 +21,6 @@ namespace {
 const int kWidth = 9000;
 const int kHeight = 4900;
 
-RegisterForm::BarLayout bar() {
-  RegisterForm::BarLayout b;
-  b.leftTw = 120;
-  b.topTw = 60;
-  b.widthTw = 780;
-  b.heightTw = 660;
-  b.stepTw = 810;
-  b.iconPx = 22;
-  b.captioned = true;
-  b.autoRaise = false;
-  b.focus = Qt::ClickFocus;
-  return b;
-}
-
 }  // namespace
 
 RECIBO::RECIBO() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Recibo"), kWidth, kHeight) {
@@ -52,7 +38,7 @@ void RECIBO::build() {
                   {QString(), Picture::Search, QStringLiteral("&Busca"), [this] { busca(); }, &SSCommand6},
                   {QString(), Picture::Print, QStringLiteral("I&mprime"), [this] { imprime(); }, &SSCommand7},
                   {QString(), Picture::Back, QStringLiteral("&Volta"), [this] { volta(); }, &SSCommand8}},
-                 bar());
+                 captionedBar(780, 810));
 
   Label* title = label(QStringLiteral("Recibo"), 5940, 120, 2940, 540, c);
   title->setFont(Layout::font(18, true));

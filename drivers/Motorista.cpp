@@ -53,7 +53,7 @@ void Motorista::build() {
                             [this] { relatorio(); }, &SSCommand4},
                            {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
                             &SSCommand8}},
-                          DriverForms::captionedBar(), &menu);
+                          captionedBar(), &menu);
 
   auto nav = [&](int left, Picture p, const QString& tip, std::function<void()> run) {
     auto* b = make<CommandButton>(c, left, 120, 420, 375, QString());

@@ -36,7 +36,7 @@ void veiculo::build() {
                             [this] { relatorio(); }, &Command1},
                            {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
                             &Command2}},
-                          DriverForms::captionedBar(), &menu);
+                          captionedBar(), &menu);
 
   const int lh = 210, fh = 315;
   auto text = [&](const QString& caption, int left, int top, int width) {

@@ -19,6 +19,20 @@ ToolButton* RegisterForm::pictureButton(QWidget* parent, int leftTw, int topTw, 
   return b;
 }
 
+RegisterForm::BarLayout RegisterForm::captionedBar(int widthTw, int stepTw) {
+  BarLayout b;
+  b.leftTw = 120;
+  b.topTw = 60;
+  b.widthTw = widthTw;
+  b.heightTw = 660;
+  b.stepTw = stepTw;
+  b.iconPx = 22;
+  b.captioned = true;
+  b.autoRaise = false;
+  b.focus = Qt::ClickFocus;
+  return b;
+}
+
 QWidget* RegisterForm::commandBar(const std::vector<Command>& commands, const BarLayout& layout, QMenuBar** menuOut) {
   auto* bar = new QMenuBar(this);
   std::vector<std::function<void()>> runs;

@@ -43,6 +43,11 @@ class RegisterForm : public Form {
     Qt::FocusPolicy focus = Qt::StrongFocus;
     int menuHeightPx = 0;  // 0: the menu bar's own height
   };
+  // Picture buttons in a row from the top left, `widthTw` wide every
+  // `stepTw`, 660 twips high, the caption under a 22-pixel picture; a click
+  // gives them the focus, Tab passes them by.
+  static BarLayout captionedBar(int widthTw = 720, int stepTw = 750);
+
   // Builds the menu bar over the client area and the picture buttons in
   // it; returns the client area. With no menu caption at all there is no
   // menu bar and the client area is the whole window. The save command (the Save picture) first
