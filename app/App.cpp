@@ -8,19 +8,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// The last net under every event (see App::guarded).
-class Application : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    return App::guarded([&] { return QApplication::notify(receiver, event); });
-  }
-};
-
-}  // namespace
-
 namespace App {
 
 void registerAllForms() {

@@ -7,21 +7,8 @@
 
 #include <QApplication>
 
-namespace {
-
-// The last net under every event, as in the main program.
-class Application : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    return App::guarded([&] { return QApplication::notify(receiver, event); });
-  }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  Application app(argc, argv);
+  App::Application app(argc, argv);
   App::setUp(app);
   QApplication::setApplicationName(QStringLiteral("Ajuda"));
   registerHelpForms();

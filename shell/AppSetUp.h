@@ -2,9 +2,9 @@
 // What every start of the program's windows shares, the program itself or a
 // test: Portuguese texts, fonts, style and locale, and the last net under
 // every event.
-#include <functional>
+#include <QApplication>
 
-class QApplication;
+#include <functional>
 
 namespace App {
 // Sets up a QApplication already made: translations, fonts, style, locale.
@@ -13,4 +13,13 @@ void setUp(QApplication& app);
 // no form caught ends that operation with "Operação não realizada." and the
 // normal pointer, instead of ending the program.
 bool guarded(const std::function<bool()>& handle);
+
+// The application object of both programs: every event runs under `guarded`.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    return guarded([&] { return QApplication::notify(receiver, event); });
+  }
+};
 }  // namespace App

@@ -1,6 +1,7 @@
 #include "imco.h"
 
 #include "shell/forms/Toolbar.h"
+#include "shell/forms/PrintChooser.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -10,28 +11,12 @@ using Layout::tw;
 }  // namespace
 
 imco::imco() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão -> Conhecimento"), tw(440), tw(200)) {
-  Image1 = make<Label>(tw(0), tw(0), tw(120), tw(200), QString());
-  Image1->setPixmap(Toolbar::pixmap(Toolbar::Picture::Print, 96));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setAutoFillBackground(true);
-  QPalette ip = Image1->palette();
-  ip.setColor(QPalette::Window, QColor(40, 60, 110));
-  Image1->setPalette(ip);
-
-  label(QStringLiteral("SELECIONE O MODELO E CLIQUE EM IMPRIMIR"), tw(132), tw(40), tw(300), tw(16));
-  tp = make<ComboBox>(tw(132), tw(58), tw(250), tw(22));
-  Command1 = make<CommandButton>(tw(132), tw(92), tw(250), tw(28), QStringLiteral(">  IMPRIMIR                    "));
-  Command2 = make<CommandButton>(tw(132), tw(126), tw(250), tw(28), QStringLiteral(">  DEFINIR IMPRESSORA"));
-  Label* notice = label(QStringLiteral("LIGUE A IMPRESSORA E COLOQUE O PAPEL."), tw(132), tw(164), tw(300), tw(16));
-  QFont nf = notice->font();
-  nf.setBold(true);
-  notice->setFont(nf);
-  SSCommand4 = make<ToolButton>(tw(402), tw(4), tw(32), tw(32), QStringLiteral("Fecha"));
-  SSCommand4->setIcon(Toolbar::icon(Toolbar::Picture::Back, 22));
-  SSCommand4->setIconSize(QSize(22, 22));
-  SSCommand4->setFocusPolicy(Qt::StrongFocus);
-  for (CommandButton* b : {Command1, Command2})
-    b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+  const PrintChooser c = layPrintChooser(this);
+  Image1 = c.picture;
+  tp = c.models;
+  Command1 = c.print;
+  Command2 = c.printer;
+  SSCommand4 = c.close;
 
   QWidget::setTabOrder(tp, Command1);
   QWidget::setTabOrder(Command1, SSCommand4);
