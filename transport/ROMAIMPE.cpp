@@ -4,7 +4,6 @@
 #include "shell/forms/PrintChooser.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
-#include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 

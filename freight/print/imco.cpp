@@ -1,6 +1,5 @@
 #include "imco.h"
 
-#include "shell/forms/Toolbar.h"
 #include "shell/forms/PrintChooser.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
