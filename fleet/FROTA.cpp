@@ -410,6 +410,7 @@ void FROTA::Form_Load() {
   C13->setText(QStringLiteral("0"));
   drawCode();
   keyShown(QString());
+  derivedShown();
   filtra(FleetData::Filter::Plate, QString());
   QTimer::singleShot(0, this, [this] { c2->setFocus(Qt::OtherFocusReason); });
 }
@@ -470,6 +471,7 @@ void FROTA::limpa() {
   Grid3->setRows(1);
   drawCode();
   keyShown(QString());
+  derivedShown();
   filtra(FleetData::Filter::Plate, Text2->text());
   c1->setFocus(Qt::OtherFocusReason);
 }
@@ -487,10 +489,21 @@ void FROTA::showLines() {
   };
   fill(Grid1, expenses_);
   fill(Grid2, revenues_);
-  updateDerived();
+  totals();
 }
 
 void FROTA::updateDerived() {
+  // A save from the menu leaves no field: what leaving the readings works
+  // out is worked out here, so the trip is stored with the distance and the
+  // average the window then shows.
+  for (TextBox* t : {C9, C10, C12})
+    if (t->text().isEmpty()) t->setText(QStringLiteral("0"));
+  if (focusWidget() == C10 || C10->text() != distanceFor_) kmTravelled();
+  if (focusWidget() == C12 || averageFor_ != std::make_pair(C11->text(), C12->text())) average();
+  totals();
+}
+
+void FROTA::totals() {
   Money e, r;
   bool ok = true;
   for (const Line& l : expenses_)
@@ -509,11 +522,13 @@ void FROTA::kmTravelled() {
   const auto from = number(C9->text());
   const auto to = number(C10->text());
   // A reading that is no number leaves the distance as it was.
+  distanceFor_ = C10->text();
   if (!from || !to) return;
   if (auto d = to->minus(*from)) C11->setText(km(*d));
 }
 
 void FROTA::average() {
+  averageFor_ = {C11->text(), C12->text()};
   const auto distance = Money::parse(C11->text());
   const auto litres = number(C12->text());
   if (!distance || !litres || distance->isZero()) return;
@@ -609,9 +624,12 @@ void FROTA::busca() {
   const QString code = FleetData::padCode(codigo->text());
   codigo->setText(code);
   std::optional<FleetData::Trip> t;
-  if (!Failures::attempt([&] { t = FleetData::load(code); })) return;
-  // A code no trip has changes nothing on the window.
-  if (!t) return;
+  if (!Failures::attempt([&] { t = FleetData::load(code); })) {
+    // The trip shown stays under its own code.
+    if (!shownKey().isEmpty()) codigo->setText(shownKey());
+    return;
+  }
+  if (!t) return missedCode(code);
   fields_.load(t->fields);
   C11->setText(t->fields[QStringLiteral("c11")]);
   C13->setText(t->fields[QStringLiteral("c13")]);
@@ -621,6 +639,30 @@ void FROTA::busca() {
   bookedRevenues_.assign(revenues_.size(), false);
   showLines();
   keyShown(code);
+  derivedShown();
+}
+
+void FROTA::derivedShown() {
+  distanceFor_ = C10->text();
+  averageFor_ = {C11->text(), C12->text()};
+}
+
+void FROTA::missedCode(const QString& code) {
+  // Over a stored trip the code may be a slip: Sim keeps that trip under its
+  // own code, so a save corrects it.
+  if (!shownKey().isEmpty() && shownKey() != code && correctsStored()) {
+    codigo->setText(shownKey());
+    return;
+  }
+  // A new trip under the code: the trip fields stay as typed, the lines are
+  // those stored under the code (none), so a save never posts the lines of
+  // another trip a second time.
+  expenses_.clear();
+  revenues_.clear();
+  bookedExpenses_.clear();
+  bookedRevenues_.clear();
+  showLines();
+  keyShown(QString());
 }
 
 void FROTA::grava() {
@@ -639,8 +681,19 @@ void FROTA::grava() {
   }
   // What leaving the date boxes does, also for a save from the menu.
   for (MaskEdBox* m : {c1, c4, C6}) checkDate(m);
-  const QString code = FleetData::padCode(codigo->text());
+  QString code = FleetData::padCode(codigo->text());
   codigo->setText(code);
+  if (!shownKey().isEmpty() && code != shownKey()) {
+    // A code typed over the trip shown and saved without "< BUSCA": a code
+    // no trip has is settled as the lookup settles it; a stored one is
+    // refused by the save itself.
+    bool stored = false;
+    if (!Failures::attempt([&] { stored = FleetData::load(code).has_value(); })) return;
+    if (!stored) {
+      missedCode(code);
+      code = codigo->text();
+    }
+  }
   const FleetData::SaveAs as = !shownKey().isEmpty() && shownKey() == code ? FleetData::SaveAs::Replace
                                : code == drawn_                            ? FleetData::SaveAs::NewTrip
                                                                            : FleetData::SaveAs::TypedCode;

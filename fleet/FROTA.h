@@ -88,11 +88,18 @@ class FROTA : public RegisterForm {
   void kmTravelled();
   void average();
   void totalFreight();
+  void missedCode(const QString& code);
+  void derivedShown();
+  void totals();
   FleetData::Trip trip() const;
 
   FieldTable fields_;
   std::vector<FleetData::Line> expenses_, revenues_;
   std::vector<bool> bookedExpenses_, bookedRevenues_;
   QString drawn_;  // the code the window drew for a new trip
+  // What the distance and the average were last worked out from (or loaded
+  // with): a save works them out again only when these changed since.
+  QString distanceFor_;
+  std::pair<QString, QString> averageFor_;
   FleetData::Summary summary_;
 };

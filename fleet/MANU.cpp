@@ -34,7 +34,8 @@ MANU::MANU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Manuten√
   Command1 = make<CommandButton>(c, 8640, 300 + lh - 30, 1200, fh + 60, QStringLiteral("< GRAVA"));
   Command2 = make<CommandButton>(c, kWidth + 600, 300, 600, fh + 60, QString());
   Command5 = make<CommandButton>(c, 9960, 300 + lh - 30, 1320, fh + 60, QStringLiteral("< RELAT√ìRIO"));
-  Grid1 = make<FlexGrid>(c, 120, 960, kWidth - 240, 2400);
+  Grid1 = make<FlexGrid>(c, 120, 960, kWidth - 240, 1980);
+  Command6 = make<CommandButton>(c, kWidth - 1560, 3000, 1440, fh + 60, QStringLiteral("&Exclui"));
   Grid1->setCols(5);
   Grid1->setFixedCols(0);
   Grid1->setRows(1);
@@ -73,8 +74,14 @@ MANU::MANU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Manuten√
   connect(Command4, &QPushButton::clicked, this, [this] { exclui(); });
   connect(Command5, &QPushButton::clicked, this, [this] { relatorio(); });
   Grid1->on.DblClick = [this] { editaTrocas(); };
+  Grid1->on.KeyDown = [this](int& k, Qt::KeyboardModifiers) {
+    if (k != Qt::Key_Delete) return;
+    k = 0;
+    excluiTrocas();
+  };
+  connect(Command6, &QPushButton::clicked, this, [this] { excluiTrocas(); });
   Grid2->on.DblClick = [this] { escolheNota(); };
-  const QList<QWidget*> order = {T1, T2, T3, T4, T5, Command1, Command2, Grid1, memo, Command3, Command4, NN,
+  const QList<QWidget*> order = {T1, T2, T3, T4, T5, Command1, Command2, Grid1, Command6, memo, Command3, Command4, NN,
                                  Grid2, Command5};
   for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -129,6 +136,21 @@ void MANU::editaTrocas() {
   T5->setText(Grid1->TextMatrix(row, 4));
   mostraHistorico();
   T2->setFocus(Qt::OtherFocusReason);
+}
+
+void MANU::excluiTrocas() {
+  // The row the operator stands on, by keyboard or by a click.
+  const int row = Grid1->currentRow();
+  if (row < 1 || row >= Grid1->Rows()) return;
+  const QString plate = Grid1->TextMatrix(row, 0);
+  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
+      Answer::Yes)
+    return;
+  if (!Failures::attempt([&] { MaintenanceData::remove(plate); })) return;
+  // A correction of the plate just deleted would move no row any more.
+  if (editing_ == plate) editing_.clear();
+  fillChanges();
+  Grid1->setFocus(Qt::OtherFocusReason);
 }
 
 void MANU::mostraHistorico() {

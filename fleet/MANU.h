@@ -13,6 +13,7 @@ class MANU : public RegisterForm {
 
   void gravaTrocas();    // first "< GRAVA"
   void editaTrocas();    // double click on the part-change list
+  void excluiTrocas();   // "&Exclui" or Delete on the part-change list
   void gravaHistorico(); // second "< GRAVA"
   void exclui();         // "< EXCLUI"
   void escolheNota();    // double click on the history list
@@ -23,7 +24,7 @@ class MANU : public RegisterForm {
   TextBox *T2, *T3, *T4, *T5, *NN;
   MemoBox* memo;
   FlexGrid *Grid1, *Grid2;
-  CommandButton *Command1, *Command3, *Command4, *Command5, *Command2;
+  CommandButton *Command1, *Command3, *Command4, *Command5, *Command2, *Command6;
 
  private:
   void fillChanges();

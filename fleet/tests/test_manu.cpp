@@ -4,6 +4,8 @@
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
+#include <functional>
+
 using formtest::click;
 using formtest::leave;
 using formtest::retype;
@@ -52,6 +54,56 @@ TEST_F(ManuTest, PartChangesAreCorrectedInPlace) {
   click(f->Command1);
   EXPECT_EQ(rows("SELECT t1 FROM manu"), QStringList({"XYZ-9876"}));
   EXPECT_EQ(f->Grid1->Rows(), 2);
+}
+
+// A plate's row goes from the register only after the question, whether the
+// operator asks with the Delete key on the list or with "&Exclui".
+TEST_F(ManuTest, APartChangeRowIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
+  struct Way {
+    const char* name;
+    std::function<void(MANU*)> ask;
+  };
+  const Way ways[] = {{"Delete key", [](MANU* f) { formtest::press(f->Grid1, Qt::Key_Delete); }},
+                      {"Exclui button", [](MANU* f) { click(f->Command6); }}};
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    Database db = Database::OpenDatabase("manu1.mdb");
+    db.Execute("DELETE FROM manu");
+    db.Execute("INSERT INTO manu (t1, t2, t3, t4, t5) VALUES ('ABC-1234', '1', '2', '3', '4')");
+    db.Execute("INSERT INTO manu (t1, t2, t3, t4, t5) VALUES ('XYZ-9876', '5', '6', '7', '8')");
+    MANU* f = formtest::show<MANU>();
+    ASSERT_EQ(f->Grid1->Rows(), 3);
+    EXPECT_EQ(f->Command6->text(), "&Exclui");
+    const QRect cell = f->Grid1->visualRect(f->Grid1->model()->index(1, 0));
+    QTest::mouseClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    settle();
+
+    testSeam().clear();
+    testSeam().answers = {Answer::No};
+    w.ask(f);
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Deseja realmente apagar este registro?"}));
+    EXPECT_EQ(rows("SELECT t1 FROM manu ORDER BY t1"), QStringList({"ABC-1234", "XYZ-9876"}));
+    EXPECT_EQ(f->Grid1->Rows(), 3);
+
+    testSeam().answers = {Answer::Yes};
+    w.ask(f);
+    EXPECT_EQ(rows("SELECT t1 FROM manu"), QStringList({"XYZ-9876"}));
+    ASSERT_EQ(f->Grid1->Rows(), 2);
+    EXPECT_EQ(f->Grid1->TextMatrix(1, 0), "XYZ-9876");
+    Forms::unloadAll();
+  }
+}
+
+// The heading row is no plate: nothing is asked and nothing goes.
+TEST_F(ManuTest, DeletingWithNoRowChosenAsksNothing) {
+  Database::OpenDatabase("manu1.mdb").Execute(
+      "INSERT INTO manu (t1, t2, t3, t4, t5) VALUES ('ABC-1234', '1', '2', '3', '4')");
+  MANU* f = formtest::show<MANU>();
+  f->Grid1->setCurrentCell(0, 0);
+  testSeam().clear();
+  click(f->Command6);
+  EXPECT_TRUE(testSeam().messageTexts().isEmpty());
+  EXPECT_EQ(rows("SELECT count(*) FROM manu"), QStringList({"1"}));
 }
 
 TEST_F(ManuTest, ADeletedNotesCodeNeverDeletesANewerNote) {
