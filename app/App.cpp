@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "Modules.h"
+#include "exchange/Maintenance.h"
 #include "shell/SENHA.h"
 #include "shell/forms/Form.h"
 
@@ -33,6 +34,8 @@ void registerAllForms() {
 int run(int argc, char** argv) {
   Application app(argc, argv);
   setUp(app);
+  // An earlier backup that a cut-off backup left hidden shows again.
+  Maintenance::restoreSetAside();
   registerAllForms();
 
   QString formName;

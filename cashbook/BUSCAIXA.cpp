@@ -211,7 +211,8 @@ void BUSCAIXA::Form_Load() {
   A2->setValue(kFirstDay);
   A3->setValue(today());
   for (AmountBox* a : {A7, A8, A9}) a->setValue(QStringLiteral("0,00"));
-  Failures::attempt([&] { model_->reset(CashData::Listing::everything()); });
+  listed_ = [] { return CashData::Listing::everything(); };
+  Failures::attempt([&] { model_->reset(listed_()); });
   totals();
   QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
 }
@@ -231,7 +232,8 @@ void BUSCAIXA::consulta() {
   dateCheck(A2);
   dateCheck(A3);
   model_->close();
-  Failures::attempt([&] { model_->reset(CashData::Listing::between(from(), to())); });
+  listed_ = [f = from(), t = to()] { return CashData::Listing::between(f, t); };
+  Failures::attempt([&] { model_->reset(listed_()); });
   totals();
 }
 
@@ -241,8 +243,33 @@ void BUSCAIXA::sort() {
   if (i < 0 || i > 5) return;
   const QDate f = from(), t = to();
   model_->close();
-  Failures::attempt([&] { model_->reset(CashData::Listing::between(f, t, QString::fromLatin1(orders[i]))); });
+  listed_ = [f, t, i] { return CashData::Listing::between(f, t, QString::fromLatin1(orders[i])); };
+  Failures::attempt([&] { model_->reset(listed_()); });
 }
+
+namespace {
+
+// Runs a wipe; true when it ran. A copy that could not be made is told
+// with its reason: nothing was deleted.
+template <class Fn>
+bool wipeWithCopy(Fn&& fn) {
+  try {
+    return Failures::attempt(fn);
+  } catch (const CashData::CopyRefused& e) {
+    SetPointer(Pointer::Normal);
+    MsgBox(Failures::failedText() + QLatin1Char('\n') + e.why, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+}
+
+QString copiesKept(const QStringList& names) {
+  QStringList quoted;
+  for (const QString& n : names) quoted << QLatin1Char('"') + n + QLatin1Char('"');
+  return QStringLiteral("Operação realizada.\nCópia do que foi apagado, na pasta do programa: ") +
+         quoted.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+}  // namespace
 
 void BUSCAIXA::zera() {
   const std::optional<QString> answer = SecretBox(QStringLiteral("Digite a senha e clique no botão OK "),
@@ -251,8 +278,13 @@ void BUSCAIXA::zera() {
   if (!answer || answer->isEmpty() || code.isEmpty() || answer->toUpper() != code) return;
   // The grid lets go of the file first, so the wipe is not kept waiting.
   model_->close();
-  if (!Failures::attempt([] { CashData::wipe(); })) return;
-  MsgBox(QStringLiteral("Operação realizada."));
+  QString copy;
+  if (!wipeWithCopy([&] { copy = CashData::wipe(); })) {
+    // Nothing was wiped: the grid shows again what it showed.
+    Failures::attempt([&] { model_->reset(listed_()); });
+    return;
+  }
+  MsgBox(copiesKept({copy}));
   Unload();
   if (CAIXA* c = Forms::find<CAIXA>()) c->carrega();
 }
@@ -261,12 +293,14 @@ void BUSCAIXA::zeraContas() {
   if (MsgBox(QStringLiteral("Confirma exclusão de todas as contas a pagar, pagas, a receber e recebidas ?"),
              MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes)
     return;
-  if (Failures::attempt([] { CashData::wipeLedgers(); })) MsgBox(QStringLiteral("Operação realizada."));
+  QStringList copies;
+  if (wipeWithCopy([&] { copies = CashData::wipeLedgers(); })) MsgBox(copiesKept(copies));
 }
 
 void BUSCAIXA::zeraBanco() {
   if (MsgBox(QStringLiteral("Confirma exclusão de todas as contas em banco?"), MsgButtons::YesNo, MsgIcon::Question) !=
       Answer::Yes)
     return;
-  if (Failures::attempt([] { CashData::wipeBank(); })) MsgBox(QStringLiteral("Operação realizada."));
+  QString copy;
+  if (wipeWithCopy([&] { copy = CashData::wipeBank(); })) MsgBox(copiesKept({copy}));
 }

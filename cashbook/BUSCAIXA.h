@@ -8,6 +8,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class CashEntriesModel;
 
 class BUSCAIXA : public RegisterForm {
@@ -43,4 +45,6 @@ class BUSCAIXA : public RegisterForm {
   QDate to() const;
 
   CashEntriesModel* model_;
+  // The listing the grid shows, to show it again after a refused wipe.
+  std::function<CashData::Listing()> listed_;
 };

@@ -1,8 +1,14 @@
 #include "CashData.h"
 
+#include "shell/data/AppFolder.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/FileCopy.h"
 #include "shell/data/Keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace CashData {
 
@@ -218,18 +224,63 @@ QString Listing::correct(const QString& key, const QString& column, const QStrin
   return correctOn(db_.isOpen() ? db_ : Database::OpenDatabase(kFile), key, column, text);
 }
 
-void wipe() { Database::OpenDatabase(kFile).Execute(QStringLiteral("DELETE FROM CADA")); }
+namespace {
 
-void wipeLedgers() {
+// The whole file copied beside it before a wipe; the caller holds the write
+// lock, so the copy is what the wipe deletes.
+QString keepCopy(const QString& fileName) {
+  const QFileInfo source(AppFolder::file(fileName));
+  const QString stem = source.completeBaseName() + QStringLiteral(" antes de zerar ") +
+                       Clock::now().toString(QStringLiteral("dd.MM.yyyy hh.mm"));
+  const QDir folder(AppFolder::path());
+  // A second wipe within the minute must not write over the first one's copy.
+  QString name = stem + QLatin1Char('.') + source.suffix();
+  for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n)
+    name = stem + QStringLiteral(" (%1).").arg(n) + source.suffix();
+  const QString why = FileCopy::copyDataFile(source.filePath(), folder.filePath(name));
+  if (!why.isEmpty())
+    throw CopyRefused(QStringLiteral("A cópia de segurança de %1 não foi feita (%2), por isso nada foi apagado.")
+                          .arg(source.fileName(), why));
+  return name;
+}
+
+}  // namespace
+
+QString wipe() {
+  Database db = Database::OpenDatabase(kFile);
+  Transaction t(db);
+  const QString copy = keepCopy(kFile);
+  db.Execute(QStringLiteral("DELETE FROM CADA"));
+  t.commit();
+  return copy;
+}
+
+QStringList wipeLedgers() {
   Database db = Database::OpenDatabase(QStringLiteral("Contas.Mdb"));
   db.attach(QStringLiteral("recebe.Mdb"), QStringLiteral("receber"));
   Transaction t(db);
+  QStringList copies = {keepCopy(QStringLiteral("Contas.Mdb"))};
+  try {
+    copies << keepCopy(QStringLiteral("recebe.Mdb"));
+  } catch (const CopyRefused&) {
+    // Nothing is wiped: a copy of a file left whole would only mislead.
+    QFile::remove(QDir(AppFolder::path()).filePath(copies.first()));
+    throw;
+  }
   db.Execute(QStringLiteral("DELETE FROM main.CADA"));
   db.Execute(QStringLiteral("DELETE FROM receber.CADA"));
   t.commit();
+  return copies;
 }
 
-void wipeBank() { Database::OpenDatabase(QStringLiteral("Ban.Mdb")).Execute(QStringLiteral("DELETE FROM BAN")); }
+QString wipeBank() {
+  Database db = Database::OpenDatabase(QStringLiteral("Ban.Mdb"));
+  Transaction t(db);
+  const QString copy = keepCopy(QStringLiteral("Ban.Mdb"));
+  db.Execute(QStringLiteral("DELETE FROM BAN"));
+  t.commit();
+  return copy;
+}
 
 QStringList types() {
   Database db = Database::OpenDatabase(kTypes);

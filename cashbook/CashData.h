@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace CashData {
@@ -126,12 +127,24 @@ QString correct(const QString& key, const QString& column, const QString& text);
 // The refusal of a correction, without writing anything.
 QString refusal(const QString& column, const QString& text);
 
+// A wipe refused before anything was deleted: the copy of a file could not
+// be made. `why` says which file and why, in the operator's words.
+struct CopyRefused : std::runtime_error {
+  explicit CopyRefused(const QString& text) : std::runtime_error(text.toStdString()), why(text) {}
+  QString why;
+};
+
+// Each wipe first copies its file whole into the program folder as
+// "NAME antes de zerar dd.mm.yyyy hh.mm.Mdb" (a number added when that name
+// is taken), under a write lock so nothing is saved between the copy and
+// the delete, and returns the copies' names. Without its copy nothing is
+// deleted (CopyRefused). Throws DbError.
 // Empties the cash book.
-void wipe();
+QString wipe();
 // Empties both account ledgers (Contas.Mdb, recebe.Mdb), both or neither.
-void wipeLedgers();
+QStringList wipeLedgers();
 // Empties the bank-entry file (Ban.Mdb).
-void wipeBank();
+QString wipeBank();
 
 // The account types of the option list, in order.
 QStringList types();

@@ -1,11 +1,12 @@
 #include "Maintenance.h"
 
 #include "shell/data/AppFolder.h"
+#include "shell/data/FileCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -44,25 +45,7 @@ struct Conn {
   }
 };
 
-bool busy(int rc) {
-  rc &= 0xff;
-  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-}
-
-// Copies every page of `from` into `to`, waiting a little while another
-// user holds a lock. SQLITE_DONE when complete.
-int runBackup(sqlite3* to, sqlite3* from) {
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b) return sqlite3_errcode(to);
-  int rc;
-  int waits = 0;
-  // Steps of a few megabytes: the source is locked only while a step runs.
-  while ((rc = sqlite3_backup_step(b, 1024)) == SQLITE_OK || (busy(rc) && waits++ < 5)) {
-    if (busy(rc)) QThread::msleep(20);
-  }
-  sqlite3_backup_finish(b);
-  return rc;
-}
+bool busy(int rc) { return FileCopy::isBusy(rc); }
 
 // The file change counter in the header, raised by every write committed.
 QByteArray changeCounter(const QString& path) {
@@ -74,8 +57,14 @@ QByteArray changeCounter(const QString& path) {
 bool isJournal(const QString& name) {
   for (const char* s : {"-journal", "-wal", "-shm"})
     if (name.endsWith(QLatin1String(s), Qt::CaseInsensitive)) return true;
-  return false;
+  // A super-journal ("Contas.Mdb-mj1A2B3C4D9"), left by a write across
+  // attached files that was cut off; it only names the journals.
+  static const QRegularExpression superJournal(QStringLiteral("-mj[0-9a-f]+$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+  return superJournal.match(name).hasMatch();
 }
+
+const QString kSetAside = QStringLiteral(".anterior");
 
 }  // namespace
 
@@ -84,15 +73,7 @@ bool isDataFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-QString copyDataFile(const QString& source, const QString& target) {
-  QFile::remove(target);
-  Conn from, to;
-  if (!from.open(source)) return QStringLiteral("não pôde ser aberto");
-  if (!to.open(target, true)) return QStringLiteral("a cópia não pôde ser criada");
-  const int rc = runBackup(to.db, from.db);
-  if (rc == SQLITE_DONE) return QString();
-  return busy(rc) ? QStringLiteral("está em uso por outro usuário") : QStringLiteral("não pôde ser lido");
-}
+QString copyDataFile(const QString& source, const QString& target) { return FileCopy::copyDataFile(source, target); }
 
 // ------------------------------------------------------------ backup
 
@@ -100,14 +81,33 @@ QString backupFolderName(const QDate& day) {
   return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+QStringList restoreSetAside() {
+  QStringList out;
+  const QDir program(AppFolder::path());
+  static const QRegularExpression setAside(QStringLiteral("^\\.(Backup \\d\\d\\.\\d\\d\\.\\d{4})\\.anterior$"));
+  for (const QString& n : program.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QRegularExpressionMatch m = setAside.match(n);
+    if (!m.hasMatch()) continue;
+    // With the day's folder in place the set-aside copy is the older one,
+    // and the next backup of that day clears it away.
+    if (QFileInfo::exists(program.filePath(m.captured(1)))) continue;
+    if (QDir().rename(program.filePath(n), program.filePath(m.captured(1)))) out << m.captured(1);
+  }
+  return out;
+}
+
 BackupResult backup(const QDate& day, const std::function<void(int)>& progress) {
   BackupResult out;
   const QDir program(AppFolder::path());
+  // A backup cut off between its two renames left the day's earlier backup
+  // set aside with nothing in its place: that copy is put back first, so
+  // this run replaces it like any earlier backup of the day.
+  restoreSetAside();
   const QString name = backupFolderName(day);
   out.folder = program.filePath(name);
   // Built under a hidden name: never copied, never taken for a backup.
   const QString work = program.filePath(QLatin1Char('.') + name + QStringLiteral(".parcial"));
-  const QString old = program.filePath(QLatin1Char('.') + name + QStringLiteral(".anterior"));
+  const QString old = program.filePath(QLatin1Char('.') + name + kSetAside);
   QDir(work).removeRecursively();
   if (!QDir().mkpath(work)) {
     out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
@@ -219,7 +219,7 @@ QString repair(const QString& name) {
     if (!from.open(scratch) || !into.open(path)) {
       why = QStringLiteral("não pôde ser aberto.");
     } else {
-      const int rc = runBackup(into.db, from.db);
+      const int rc = FileCopy::copyPages(into.db, from.db);
       if (rc != SQLITE_DONE)
         why = busy(rc) ? QStringLiteral("está em uso por outro usuário; ficou como estava.")
                        : QStringLiteral("não pôde ser regravado.");

@@ -17,8 +17,8 @@ namespace Maintenance {
 bool isDataFile(const QString& path);
 
 // Copies one data file into `target` (made anew) through the engine's
-// backup, consistently even while it is open and written elsewhere. An
-// empty text on success, else why it failed.
+// backup (FileCopy), consistently even while it is open and written
+// elsewhere. An empty text on success, else why it failed.
 QString copyDataFile(const QString& source, const QString& target);
 
 // ---- Backup: "Backup dd.mm.yyyy" under the program folder.
@@ -38,6 +38,12 @@ struct BackupResult {
 // once every file is in: a backup that fails leaves the day's earlier backup
 // as it was. `progress` hears each file copied (the count so far).
 BackupResult backup(const QDate& day, const std::function<void(int copied)>& progress = {});
+
+// Puts back each earlier backup that a cut-off backup left set aside
+// (".Backup dd.mm.yyyy.anterior") with no "Backup dd.mm.yyyy" in its
+// place; never deletes one. Returns the names of the folders put back.
+// The backup runs it first; the program runs it when it starts.
+QStringList restoreSetAside();
 
 // ---- Repair and compaction of data files of the program folder.
 

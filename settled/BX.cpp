@@ -1,6 +1,7 @@
 #include "BX.h"
 
 #include "customers/CustomerData.h"
+#include "settlement/BUSCON.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
@@ -191,6 +192,12 @@ void BX::interest() {
   if (!paid) return;
   G3->setValue(cents.format());
   VP->setValue(paid->format());
+}
+
+void BX::volta() {
+  if (BUSCON* s = Forms::find<BUSCON>()) s->esqueceControle();
+  if (BUSCON1* s = Forms::find<BUSCON1>()) s->esqueceControle();
+  Unload();
 }
 
 void BX::estorna() {

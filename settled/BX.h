@@ -22,7 +22,9 @@ class BX : public RegisterForm {
   void abre(SettledData::Ledger ledger, const QString& code);
 
   void estorna();  // "&Estornar"
-  void volta() { Unload(); }
+  // "&Volta": the open-accounts searches forget their looked-up code, then
+  // the view closes.
+  void volta();
 
   TextBox* NN = nullptr;    // the account number
   ComboBox* D1 = nullptr;   // "OPERAÇÃO:"

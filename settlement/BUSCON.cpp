@@ -267,6 +267,8 @@ void OpenSearch::pickFromGrid() {
   abreConta(code);
 }
 
+void OpenSearch::esqueceControle() { TEXT1->setText(QString()); }
+
 void OpenSearch::controle() {
   if (TEXT1->text().isEmpty()) return;
   TEXT1->setText(EntryData::padNumber(TEXT1->text()));

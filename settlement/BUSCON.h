@@ -27,6 +27,10 @@ class OpenSearch : public RegisterForm {
   void buscaPlano();
   // The payables search's way to one customer's accounts; no control has it.
   void abreCliente();
+  // Forgets the code of "BUSCA POR CONTROLE:", so leaving that box opens
+  // nothing until a code is typed again; the settled-account view calls it
+  // when it is closed with "&Volta".
+  void esqueceControle();
 
   SettlementData::Ledger ledger() const { return ledger_; }
 

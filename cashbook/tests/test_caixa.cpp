@@ -9,6 +9,7 @@
 #include "shell/testsupport/PdfText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -209,9 +210,26 @@ TEST_F(CashForms, SearchTotalsEditsAndTheWipe) {
   testSeam().inputs = {QStringLiteral("telumbra")};
   formtest::click(s->Command6);
   settle();
-  EXPECT_EQ(testSeam().lastMessage(), "Operação realizada.");
+  EXPECT_EQ(testSeam().lastMessage(),
+            "Operação realizada.\nCópia do que foi apagado, na pasta do programa: "
+            "\"Caixa antes de zerar 15.03.2024 14.30.Mdb\".");
   EXPECT_TRUE(book().empty());
   EXPECT_EQ(Forms::instance("BUSCAIXA"), nullptr);
+}
+
+TEST_F(CashForms, AWipeWithoutItsCopySaysWhyAndKeepsTheBookAndTheWindow) {
+  add(kToday, CashData::kDebit, "100,00");
+  QDir(folder.path()).mkpath("Caixa antes de zerar 15.03.2024 14.30.Mdb-journal");
+  BUSCAIXA* s = formtest::show<BUSCAIXA>();
+  settle();
+  testSeam().inputs = {QStringLiteral("TELUMBRA")};
+  formtest::click(s->Command6);
+  settle();
+  EXPECT_TRUE(testSeam().lastMessage().startsWith("Operação não realizada.\nA cópia de segurança de Caixa.Mdb"))
+      << testSeam().lastMessage().toStdString();
+  EXPECT_EQ(book().size(), 1u);
+  EXPECT_EQ(Forms::instance("BUSCAIXA"), s);
+  EXPECT_EQ(s->model()->rowCount(), 1);  // the grid lists again what it listed
 }
 
 TEST_F(CashForms, ChartWindowAddsItemsAndGroupRegisterRefusesBadCodes) {

@@ -1,8 +1,11 @@
 #include "cashbook/CashData.h"
 #include "cashbook/ChartData.h"
+#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/testsupport/ProgramFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using CashData::Entry;
@@ -129,6 +132,72 @@ TEST_F(CashBook, PeriodFeedTakesWhatTheOptionAdmits) {
   // A period that ends before it starts copies nothing.
   CashData::fillPeriodPrint(kToday, kToday.addDays(-1), O::Complete, {}, "", "", "0");
   EXPECT_EQ(count(CashData::kPeriodPrintFeed, "Rela2"), 0);
+}
+
+// Each wipe leaves beside its file a whole copy of it as it was, readable
+// with its rows; a second wipe within the minute keeps the first's copy.
+TEST_F(CashBook, WipesKeepADatedCopyOfWhatTheyEmpty) {
+  Clock::setFixed(QDateTime(kToday, QTime(10, 30)));
+  add(kToday, CashData::kCredit, "10,00");
+  add(kToday, CashData::kDebit, "4,00");
+  for (const char* f : {"Contas.Mdb", "recebe.Mdb"})
+    Database::OpenDatabase(f).Execute("INSERT INTO CADA (CODIGO, D1) VALUES ('000001', 'Pagar')");
+  Database::OpenDatabase("Ban.Mdb").Execute(
+      "INSERT INTO BAN (Codigo, E1, D2, D5) VALUES ('0000001', 'MOVIMENTO', 'Débito', 10000)");
+
+  EXPECT_EQ(CashData::wipe(), "Caixa antes de zerar 15.03.2024 10.30.Mdb");
+  EXPECT_EQ(CashData::wipeLedgers(),
+            QStringList({"Contas antes de zerar 15.03.2024 10.30.Mdb", "recebe antes de zerar 15.03.2024 10.30.Mdb"}));
+  EXPECT_EQ(CashData::wipeBank(), "Ban antes de zerar 15.03.2024 10.30.Mdb");
+  EXPECT_EQ(count(CashData::kFile, "CADA"), 0);
+  EXPECT_EQ(count("Ban.Mdb", "BAN"), 0);
+  EXPECT_EQ(count("Caixa antes de zerar 15.03.2024 10.30.Mdb", "CADA"), 2);
+  EXPECT_EQ(count("Contas antes de zerar 15.03.2024 10.30.Mdb", "CADA"), 1);
+  EXPECT_EQ(count("recebe antes de zerar 15.03.2024 10.30.Mdb", "CADA"), 1);
+  EXPECT_EQ(count("Ban antes de zerar 15.03.2024 10.30.Mdb", "BAN"), 1);
+
+  EXPECT_EQ(CashData::wipe(), "Caixa antes de zerar 15.03.2024 10.30 (2).Mdb");
+  EXPECT_EQ(count("Caixa antes de zerar 15.03.2024 10.30.Mdb", "CADA"), 2);
+  EXPECT_EQ(count("Caixa antes de zerar 15.03.2024 10.30 (2).Mdb", "CADA"), 0);
+  Clock::setFixed(QDateTime());
+}
+
+// A copy that cannot be written (here its journal's place is taken by a
+// folder) stops the wipe before anything is deleted.
+TEST_F(CashBook, AWipeWhoseCopyFailsDeletesNothing) {
+  Clock::setFixed(QDateTime(kToday, QTime(10, 30)));
+  add(kToday, CashData::kCredit, "10,00");
+  for (const char* f : {"Contas.Mdb", "recebe.Mdb"})
+    Database::OpenDatabase(f).Execute("INSERT INTO CADA (CODIGO, D1) VALUES ('000001', 'Pagar')");
+  for (const char* blocked : {"Caixa", "recebe"})
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromLatin1(blocked) + " antes de zerar 15.03.2024 10.30.Mdb-journal"));
+
+  try {
+    CashData::wipe();
+    ADD_FAILURE() << "wiped without its copy";
+  } catch (const CashData::CopyRefused& e) {
+    EXPECT_TRUE(e.why.contains("Caixa.Mdb")) << e.why.toStdString();
+  }
+  EXPECT_EQ(count(CashData::kFile, "CADA"), 1);
+  // The ledgers go both or neither: the second file's copy failing keeps both.
+  EXPECT_THROW(CashData::wipeLedgers(), CashData::CopyRefused);
+  EXPECT_EQ(count("Contas.Mdb", "CADA"), 1);
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 1);
+  EXPECT_FALSE(QFileInfo::exists(folder.file("Contas antes de zerar 15.03.2024 10.30.Mdb")));
+  EXPECT_FALSE(QFileInfo::exists(folder.file("Caixa antes de zerar 15.03.2024 10.30.Mdb")));
+  Clock::setFixed(QDateTime());
+}
+
+// The print feeds leave the amount column of the other side empty.
+TEST_F(CashBook, PrintFeedsLeaveTheOtherSidesAmountNull) {
+  add(kToday, CashData::kDebit, "50,00");
+  add(kToday, CashData::kCredit, "150,50");
+  const QString sides = "SELECT L || ':' || typeof(DE) || ':' || typeof(CR) AS S FROM Rela2 ORDER BY rowid";
+  const QStringList expected = {"D:integer:null", "C:null:integer"};
+  CashData::fillDayPrint(kToday, "100,50", "EMPRESA");
+  EXPECT_EQ(Database::OpenDatabase(CashData::kDayPrintFeed).OpenRecordset(sides).column("S"), expected);
+  CashData::fillPeriodPrint(kToday, kToday, CashData::PeriodOption::Complete, {}, "", "", "100,50");
+  EXPECT_EQ(Database::OpenDatabase(CashData::kPeriodPrintFeed).OpenRecordset(sides).column("S"), expected);
 }
 
 TEST(ChartCodes, TypedCodesArePaddedAndOnlyTwoDigitsCount) {

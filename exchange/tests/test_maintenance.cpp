@@ -109,6 +109,59 @@ TEST_F(Maintenance_, ASecondBackupOfTheDayReplacesTheFirstOnlyWhenItIsComplete) 
   EXPECT_EQ(namesIn(folder.path(), QDir::Dirs), QStringList({"Backup 05.03.2024"}));  // nothing half-made left
 }
 
+// A backup killed after moving the day's earlier backup aside and before
+// moving the new one in: the earlier one is put back, never deleted, and a
+// later backup replaces it only once it is complete itself.
+TEST_F(Maintenance_, AnEarlierBackupSetAsideByACutOffRunIsPutBackNeverDeleted) {
+  const QDir program(folder.path());
+  const QString setAside = program.filePath(QStringLiteral(".Backup 05.03.2024.anterior"));
+  ASSERT_TRUE(QDir().mkpath(setAside));
+  {
+    QFile f(QDir(setAside).filePath(QStringLiteral("site.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("da manhã");
+  }
+  // Beside a day's folder in place, a set-aside copy is the older one: left alone.
+  const QString otherDay = program.filePath(QStringLiteral(".Backup 04.03.2024.anterior"));
+  ASSERT_TRUE(QDir().mkpath(otherDay));
+  ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("Backup 04.03.2024"))));
+
+  // The next backup cannot finish (a file held by another user).
+  Database locked = folder.open(QStringLiteral("conhe.mdb"));
+  locked.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  locked.Execute(QStringLiteral("DELETE FROM conhe"));
+  const auto failed = Maintenance::backup(kDay);
+  locked.Rollback();
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(bytes(QDir(backupDir()).filePath(QStringLiteral("site.txt"))), "da manhã");
+  EXPECT_FALSE(QFileInfo::exists(setAside));
+  EXPECT_TRUE(QFileInfo::exists(otherDay));
+
+  // The program's start does the same.
+  ASSERT_TRUE(QDir().rename(backupDir(), setAside));
+  EXPECT_EQ(Maintenance::restoreSetAside(), QStringList({"Backup 05.03.2024"}));
+  EXPECT_EQ(bytes(QDir(backupDir()).filePath(QStringLiteral("site.txt"))), "da manhã");
+  EXPECT_TRUE(Maintenance::restoreSetAside().isEmpty());
+
+  // A complete backup then replaces it as any earlier backup of the day.
+  ASSERT_TRUE(QDir().rename(backupDir(), setAside));
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  EXPECT_EQ(bytes(QDir(backupDir()).filePath(QStringLiteral("site.txt"))), bytes(folder.file("site.txt")));
+  EXPECT_FALSE(QFileInfo::exists(setAside));
+}
+
+// A super-journal left by a cut-off write across files belongs to no copy.
+TEST_F(Maintenance_, BackupLeavesOutStaleSuperJournals) {
+  folder.write(QStringLiteral("Contas.Mdb-mj1A2B3C4D9"), "journals");
+  folder.write(QStringLiteral("recebe.mdb-MJ00ff12"), "journals");
+  folder.write(QStringLiteral("notas-mj.txt"), "a file of the operator");
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  const QStringList copied = namesIn(backupDir());
+  EXPECT_FALSE(copied.contains("Contas.Mdb-mj1A2B3C4D9"));
+  EXPECT_FALSE(copied.contains("recebe.mdb-MJ00ff12"));
+  EXPECT_TRUE(copied.contains("notas-mj.txt"));
+}
+
 TEST_F(Maintenance_, RepairCompactsInPlaceWhileAnotherWindowKeepsTheFileOpen) {
   Database keep = folder.open(QStringLiteral("CADA.Mdb"));
   addCustomers(keep, 1, 2000);

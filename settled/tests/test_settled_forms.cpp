@@ -3,6 +3,7 @@
 #include "settled/BX.h"
 #include "settled/CONBX.h"
 #include "settled/PLA.h"
+#include "settlement/BUSCON.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
@@ -122,6 +123,51 @@ TEST_F(SettledFormsTest, ReversalFromEachSearchReopensAtTheAccountsOwnValue) {
     // The list still shows the account until the next listing.
     EXPECT_EQ(f->Grid1->Rows(), 2);
     Forms::unloadAll();
+  }
+}
+
+// "&Volta" makes the open-accounts search (either ledger's) forget the code
+// in "BUSCA POR CONTROLE:": leaving that box afterwards opens no
+// settlement dialog on the old account.
+TEST_F(SettledFormsTest, BackFromTheViewEmptiesTheSearchesControlBox) {
+  add(LedgerData::kPayables, {"000007", "Pagar", "10/01/2024", 1, "100,00", "F", "100,00", "15/01/2024"});
+  for (const char* name : {"BUSCON", "BUSCON1"}) {
+    auto* s = static_cast<OpenSearch*>(Forms::show(QString::fromLatin1(name)));
+    settle();
+    focus(s->TEXT1);
+    keys(s->TEXT1, "000007");
+    bool back = false;
+    QTimer::singleShot(0, [&] {
+      if (BX* bx = Forms::find<BX>()) {
+        click(bx->SSCommand2);
+        back = true;
+      }
+    });
+    Forms::get<BX>()->mostra(SettledData::Ledger::Payables, "000007");
+    settle();
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(Forms::find<BX>(), nullptr);
+    EXPECT_EQ(s->TEXT1->text(), "") << name;
+
+    // A dialog that opens all the same is recorded and closed, so the test ends.
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      for (const char* d : {"bxx", "bxx1"})
+        if (Form* f = Forms::instance(QString::fromLatin1(d)); f && f->isVisible()) {
+          opened << QString::fromLatin1(d);
+          f->Unload();
+        }
+    });
+    watch.start();
+    focus(s->TEXT1);
+    leave();
+    settle();
+    watch.stop();
+    EXPECT_TRUE(opened.isEmpty()) << name << ": " << opened.join(' ').toStdString();
+    s->Unload();
+    settle();
   }
 }
 

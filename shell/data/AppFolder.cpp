@@ -11,6 +11,10 @@ QString& folder() {
   static QString dir;
   return dir;
 }
+int& settingsGeneration() {
+  static int g = 0;
+  return g;
+}
 QDateTime& fixedClock() {
   static QDateTime at;
   return at;
@@ -29,7 +33,10 @@ QString path() {
   return folder();
 }
 
-void setPath(const QString& dir) { folder() = QDir(dir).absolutePath(); }
+void setPath(const QString& dir) {
+  folder() = QDir(dir).absolutePath();
+  ++settingsGeneration();
+}
 
 QString file(const QString& name) {
   QDir dir(path());
@@ -57,7 +64,10 @@ QVariant value(const QString& key, const QVariant& fallback) {
 void setValue(const QString& key, const QVariant& v) {
   QSettings s(iniPath(), QSettings::IniFormat);
   s.setValue(key, v);
+  ++settingsGeneration();
 }
+
+int generation() { return settingsGeneration(); }
 
 }  // namespace Settings
 

@@ -20,4 +20,7 @@ bool exists(const QString& name);
 namespace Settings {
 QVariant value(const QString& key, const QVariant& fallback = QVariant());
 void setValue(const QString& key, const QVariant& value);
+// Raised by every setValue and change of program folder, so a reader may
+// keep a value until it changes.
+int generation();
 }  // namespace Settings

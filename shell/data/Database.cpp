@@ -79,7 +79,10 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& sql, bool mayFail = false) {
   const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st, nullptr);
   if (rc != SQLITE_OK) {
     if (st) sqlite3_finalize(st);
-    if (mayFail) return nullptr;
+    // A file another user holds has already had its whole wait: trying
+    // another form of the statement would only wait as long again.
+    const int primary = rc & 0xff;
+    if (mayFail && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) return nullptr;
     fail(db, rc, sql);
   }
   return st;
@@ -205,6 +208,21 @@ QString quoteIdent(const QString& name) {
 
 // ---------------------------------------------------------------- Database
 
+int Database::busyWait() {
+  // Read once per program folder and settings change: every open passes here.
+  static QString folder;
+  static int generation = -1;
+  static int ms = kBusyWaitDefault;
+  if (generation != Settings::generation() || folder != AppFolder::path()) {
+    folder = AppFolder::path();
+    generation = Settings::generation();
+    bool ok = false;
+    const int v = Settings::value(QString::fromLatin1(kBusyWaitKey), kBusyWaitDefault).toInt(&ok);
+    ms = ok && v >= 0 ? v : kBusyWaitDefault;
+  }
+  return ms;
+}
+
 Database Database::OpenDatabase(const QString& fileName) {
   const QString p = AppFolder::file(fileName);
   if (!QFileInfo::exists(p))
@@ -220,7 +238,7 @@ Database Database::openPath(const QString& path, bool create) {
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
   if (rc != SQLITE_OK) fail(c->db, rc, path);
   sqlite3_extended_result_codes(c->db, 0);
-  sqlite3_busy_timeout(c->db, 1000);
+  sqlite3_busy_timeout(c->db, Database::busyWait());
   // Room for a whole register in the page cache: a list read in name order
   // visits the rows out of file order and would read each page many times.
   sqlite3_exec(c->db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);

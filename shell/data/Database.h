@@ -122,6 +122,13 @@ class Database {
   ColumnKind columnKind(const QString& table, const QString& column) const;
   QStringList columns(const QString& table) const;
 
+  // How long a statement waits for another user's write to end before it
+  // fails as locked, in milliseconds: the setting `kBusyWaitKey` of the
+  // settings file, 5 s when it has none. Taken when a file is opened.
+  static constexpr const char* kBusyWaitKey = "Dados/EsperaGravacao";
+  static constexpr int kBusyWaitDefault = 5000;
+  static int busyWait();
+
  private:
   // A set of the query `sql`; with a `table`, an editable set of that table
   // (`sql` then reads every column of it and nothing else).

@@ -2,7 +2,12 @@
 #include "shell/data/Database.h"
 #include "shell/data/Keys.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <future>
+#include <thread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -256,6 +261,48 @@ TEST_F(DataTest, ALockedFileIsReportedAsLocked) {
   }
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+}
+
+// How long a write waits for another user's is the settings file's, 5 s
+// when it says nothing; a lock released within the wait lets it through.
+TEST_F(DataTest, AWriteWaitsForAnotherUsersAsLongAsTheSettingSays) {
+  EXPECT_EQ(Database::busyWait(), 5000);  // no settings file here
+  Settings::setValue(QString::fromLatin1(Database::kBusyWaitKey), 2000);
+  EXPECT_EQ(Database::busyWait(), 2000);
+  add("0001", "A");
+
+  // Another user holds the file and lets go after a moment, well within the wait.
+  std::promise<void> holding;
+  std::thread other([&, path = dir.filePath("REG.Mdb").toUtf8()] {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    holding.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  });
+  holding.get_future().wait();
+  EXPECT_NO_THROW(add("0002", "B"));
+  other.join();
+  EXPECT_EQ(open().scalar("SELECT count(*) FROM REG").toInt(), 2);
+
+  // A short wait gives up, as locked, no sooner than the setting says.
+  Settings::setValue(QString::fromLatin1(Database::kBusyWaitKey), 200);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath("REG.Mdb").toUtf8().constData(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer waited;
+  waited.start();
+  try {
+    add("0003", "C");
+    ADD_FAILURE() << "write went through a locked file";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.isLocked());
+  }
+  EXPECT_GE(waited.elapsed(), 200);
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
 }
 
 TEST_F(DataTest, TransactionsAreAllOrNothing) {
