@@ -22,15 +22,6 @@ void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-int count(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  sqlite3_step(st);
-  const int n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
-
 QByteArray code(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8(); }
 QByteArray day(int i) { return QDate(2022, 1, 1).addDays(Bench::spread(i, kTrips, 730)).toString(Qt::ISODate).toUtf8(); }
 
