@@ -18,14 +18,11 @@
 
 namespace {
 
-constexpr int kAccounts = 10000;
+const int kAccounts = Bench::scaled(10000);
 const QDate kFirst(2024, 1, 1);
 
 // Each ledger filled once: payables open, receivables settled, over a year.
 void fillLedgers() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   for (const bool payables : {true, false}) {
     sqlite3* db = Bench::raw(payables ? LedgerData::kPayables : LedgerData::kReceivables);
@@ -69,10 +66,11 @@ void fillLedgers() {
     sqlite3_close(db);
   }
 }
+Bench::Seed seed({LedgerData::kPayables, LedgerData::kReceivables}, fillLedgers);
 
 // "&Imprime" without the question: the feed refilled, the report to PDF.
 void printReport(benchmark::State& state, const AccountReports::Variant& v, const QString& chosen) {
-  fillLedgers();
+  seed.need();
   const AccountReports::Period year{kFirst, kFirst.addDays(365), QStringLiteral("1/01/2024"),
                                     QStringLiteral("31/12/2024")};
   const QString pdf = QDir(Bench::folder()).filePath(QStringLiteral("accounts-bench.pdf"));

@@ -16,12 +16,9 @@
 
 namespace {
 
-constexpr int kAppointments = 50000;
+const int kAppointments = Bench::scaled(50000);
 
 void fillAgenda() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   sqlite3* db = Bench::raw(QStringLiteral("AGENDA.Mdb"));
   sqlite3_exec(db, "BEGIN; DELETE FROM AGENDA;", nullptr, nullptr, nullptr);
   sqlite3_stmt* st;
@@ -44,6 +41,7 @@ void fillAgenda() {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
+Bench::Seed seed({QStringLiteral("AGENDA.Mdb")}, fillAgenda);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -58,7 +56,7 @@ AGENDA* shown() {
 
 void Agenda_Open(benchmark::State& state) {
   Bench::folder();
-  fillAgenda();
+  seed.need();
   for (auto _ : state) {
     shown();
     state.PauseTiming();
@@ -70,7 +68,7 @@ void Agenda_Open(benchmark::State& state) {
 
 void Agenda_StepDay(benchmark::State& state) {
   Bench::folder();
-  fillAgenda();
+  seed.need();
   AGENDA* f = shown();
   bool back = false;
   for (auto _ : state) {
@@ -83,7 +81,7 @@ void Agenda_StepDay(benchmark::State& state) {
 
 void Agenda_Panels(benchmark::State& state) {
   Bench::folder();
-  fillAgenda();
+  seed.need();
   AGENDA* f = shown();
   for (auto _ : state) f->tigri();
   Forms::unloadAll();
@@ -94,7 +92,7 @@ void Agenda_Panels(benchmark::State& state) {
 // events of two ticks of the 500 ms timer.
 void Agenda_IdleClock(benchmark::State& state) {
   Bench::folder();
-  fillAgenda();
+  seed.need();
   AGENDA* f = shown();
   for (auto _ : state) {
     QMetaObject::invokeMethod(f->Timer1, "timeout");

@@ -18,15 +18,12 @@
 
 namespace {
 
-constexpr int kEntries = 100000;
+const int kEntries = Bench::scaled(100000);
 constexpr int kAccounts = 20;
 
 QByteArray accountKey(int i) { return QStringLiteral("CONTA%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8(); }
 
 void fillBank() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   sqlite3* accounts = Bench::raw(QStringLiteral("Bancos.Mdb"));
   sqlite3_exec(accounts, "BEGIN; DELETE FROM Bancos;", nullptr, nullptr, nullptr);
@@ -54,7 +51,7 @@ void fillBank() {
   for (int i = 1; i <= kEntries; ++i) {
     const QByteArray code = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
     const QByteArray key = accountKey(1 + i % kAccounts);
-    const QByteArray d = first.addDays(static_cast<qint64>(i - 1) * 3650 / kEntries).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = first.addDays(Bench::spread(i - 1, kEntries, 3650)).toString(Qt::ISODate).toUtf8();
     const bool debit = i % 3 != 0;
     const qint64 value = (i % 9973 + 1) * 1000;  // ten-thousandths: 0,10 up to 997,30
     sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
@@ -75,6 +72,7 @@ void fillBank() {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
+Bench::Seed seed({QStringLiteral("Bancos.Mdb"), QStringLiteral("Ban.Mdb")}, fillBank);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -84,7 +82,7 @@ void settle() {
 QDate monthEnd() { return Clock::today().addDays(-40); }
 
 void Form_BankStatementMonthData(benchmark::State& state) {
-  fillBank();
+  seed.need();
   const QDate to = monthEnd(), from = to.addDays(-30);
   for (auto _ : state) {
     const std::vector<BankData::Entry> listed = BankData::listed(QStringLiteral("CONTA07"), from, to);
@@ -94,7 +92,7 @@ void Form_BankStatementMonthData(benchmark::State& state) {
 }
 
 void Form_BankStatementMonth(benchmark::State& state) {
-  fillBank();
+  seed.need();
   auto* f = static_cast<EXTRATO*>(Forms::load(QStringLiteral("EXTRATO")));
   f->show();
   settle();

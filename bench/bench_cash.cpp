@@ -17,9 +17,6 @@
 namespace {
 
 void fillCash() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   sqlite3* db = Bench::raw(QStringLiteral("Caixa.Mdb"));
   sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
@@ -29,7 +26,7 @@ void fillCash() {
   const QDate first = Clock::today().addDays(-3649);
   for (int i = 1; i <= Bench::kCashEntries; ++i) {
     const QByteArray key = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = first.addDays(static_cast<qint64>(i - 1) * 3650 / Bench::kCashEntries).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = first.addDays(Bench::spread(i - 1, Bench::kCashEntries, 3650)).toString(Qt::ISODate).toUtf8();
     sqlite3_bind_text(st, 1, key.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, i % 3 ? "Débito" : "Crédito", -1, SQLITE_STATIC);
@@ -46,13 +43,14 @@ void fillCash() {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
+Bench::Seed seed({QStringLiteral("Caixa.Mdb")}, fillCash);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 void Form_CashOpen(benchmark::State& state) {
-  fillCash();
+  seed.need();
   for (auto _ : state) {
     Forms::load(QStringLiteral("CAIXA"))->show();
     settle();
@@ -64,7 +62,7 @@ void Form_CashOpen(benchmark::State& state) {
 }
 
 void Form_CashDay(benchmark::State& state) {
-  fillCash();
+  seed.need();
   auto* f = static_cast<CAIXA*>(Forms::load(QStringLiteral("CAIXA")));
   f->show();
   settle();
@@ -73,7 +71,7 @@ void Form_CashDay(benchmark::State& state) {
 }
 
 void Form_CashSearchMonth(benchmark::State& state) {
-  fillCash();
+  seed.need();
   const QDate to = Clock::today().addDays(-40);
   const QDate from = to.addDays(-30);
   for (auto _ : state) {

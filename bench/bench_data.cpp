@@ -4,12 +4,19 @@
 #include "BenchSupport.h"
 
 #include "shell/data/AppFolder.h"
+#include "shell/data/Collation.h"
 #include "shell/data/Keys.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -24,9 +31,9 @@ void exec(sqlite3* db, const char* sql) {
   }
 }
 
-// A register of our own when the delivered one is not there yet.
-void fill(const QString& dir) {
-  const QString file = QDir(dir).filePath(QStringLiteral("BENCH.Mdb"));
+// A register of our own, in the shape of the delivered ones.
+void fill() {
+  const QString file = QDir(folder()).filePath(QStringLiteral("BENCH.Mdb"));
   Database db = Database::openPath(file, true);
   sqlite3* h = db.handle();
   exec(h, "CREATE TABLE CADA (CODIGO TEXT COLLATE NOCASE UNIQUE, NOME TEXT COLLATE NOCASE, CIDADE TEXT COLLATE NOCASE);"
@@ -51,7 +58,7 @@ void fill(const QString& dir) {
   const QDate start(2016, 1, 1);
   for (int i = 1; i <= kBills; ++i) {
     const QByteArray n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = start.addDays(i * 3650 / kBills).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = start.addDays(spread(i, kBills, 3650)).toString(Qt::ISODate).toUtf8();
     sqlite3_bind_text(st, 1, n.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, "CLIENTE", -1, SQLITE_STATIC);
@@ -63,7 +70,7 @@ void fill(const QString& dir) {
   sqlite3_prepare_v2(h, "INSERT INTO CAIXA VALUES (?,?,?,?,?)", -1, &st, nullptr);
   for (int i = 1; i <= kCashEntries; ++i) {
     const QByteArray n = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = start.addDays(i * 3650 / kCashEntries).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = start.addDays(spread(i, kCashEntries, 3650)).toString(Qt::ISODate).toUtf8();
     sqlite3_bind_text(st, 1, n.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, i % 3 ? "Crédito" : "Débito", -1, SQLITE_STATIC);
@@ -75,17 +82,58 @@ void fill(const QString& dir) {
   sqlite3_finalize(st);
   exec(h, "COMMIT");
 }
+Seed own({QStringLiteral("BENCH.Mdb")}, fill);
 }  // namespace
 
+int scale() {
+  static const int s = std::max(1, qEnvironmentVariableIntValue("CN_BENCH_SCALE"));
+  return s;
+}
+
+namespace {
+std::vector<Seed*>& seeds() {
+  static std::vector<Seed*> all;
+  return all;
+}
+// Which seed last filled each data file (names folded).
+std::map<QString, Seed*>& owners() {
+  static std::map<QString, Seed*> o;
+  return o;
+}
+bool folderMade = false;
+}  // namespace
+
+Seed::Seed(QStringList files, std::function<void()> fill) : files_(std::move(files)), fill_(std::move(fill)) {
+  seeds().push_back(this);
+}
+
+void Seed::run() {
+  fill_();
+  for (const QString& f : files_) owners()[f.toLower()] = this;
+}
+
+void Seed::need() {
+  folder();
+  for (const QString& f : files_)
+    if (owners()[f.toLower()] != this) {
+      run();
+      return;
+    }
+}
+
 QString folder() {
-  static QTemporaryDir dir;
-  static bool made = false;
-  if (!made) {
-    made = true;
+  // Big files at the larger scales: under the temporary folder, never the work tree.
+  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/cn-bench-XXXXXX"));
+  if (!folderMade) {
+    folderMade = true;
     const QDir from(QStringLiteral(CN_DELIVERED_DIR_DEFAULT));
     for (const QFileInfo& fi : from.entryInfoList(QDir::Files)) QFile::copy(fi.filePath(), dir.filePath(fi.fileName()));
     AppFolder::setPath(dir.path());
-    fill(dir.path());
+    benchmark::AddCustomContext("scale", std::to_string(scale()));
+    QElapsedTimer t;
+    t.start();
+    for (Seed* s : seeds()) s->run();
+    std::fprintf(stderr, "bench: registers filled at scale %d in %.1f s\n", scale(), t.nsecsElapsed() / 1e9);
   }
   return dir.path();
 }
@@ -97,9 +145,15 @@ QByteArray customerName(int i) {
       .toUtf8();
 }
 
+QByteArray salesperson(int i) { return QStringLiteral("VENDEDOR %1").arg(i % 20 + 1).toUtf8(); }
+
 sqlite3* raw(const QString& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QDir(folder()).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // The program's own case-blind order and functions, as on every connection
+  // of the layer: rows written here sit where the layer looks for them, and
+  // a raw twin runs the very SQL of the layer.
+  Collation::install(db);
   return db;
 }
 
@@ -146,10 +200,9 @@ void Raw_NewKey(benchmark::State& state) {
   folder();
   sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
   for (auto _ : state) {
+    // What Keys::next runs.
     sqlite3_stmt* st;
-    sqlite3_prepare_v2(db,
-                       "SELECT max(CAST(C3 AS INTEGER)) FROM CONHE WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*'", -1,
-                       &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT max(keynum(\"C3\")) FROM \"CONHE\"", -1, &st, nullptr);
     sqlite3_step(st);
     benchmark::DoNotOptimize(QStringLiteral("%1").arg(sqlite3_column_int64(st, 0) + 1, 6, 10, QLatin1Char('0')));
     sqlite3_finalize(st);
@@ -168,15 +221,14 @@ void Layer_NameList(benchmark::State& state) {
 void Raw_NameList(benchmark::State& state) {
   folder();
   for (auto _ : state) {
-    // The same collation as the layer, so both order names alike.
-    Database keep = Database::OpenDatabase(QStringLiteral("BENCH.Mdb"));
-    sqlite3* db = keep.handle();
+    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
     sqlite3_stmt* st;
     sqlite3_prepare_v2(db, "SELECT NOME FROM CADA ORDER BY NOME", -1, &st, nullptr);
     QStringList names;
     while (sqlite3_step(st) == SQLITE_ROW)
       names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
     sqlite3_finalize(st);
+    sqlite3_close(db);
     benchmark::DoNotOptimize(names);
   }
 }

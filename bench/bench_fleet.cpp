@@ -16,23 +16,14 @@
 
 namespace {
 
-constexpr int kTrips = 20000;
+const int kTrips = Bench::scaled(20000);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-int count(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  sqlite3_step(st);
-  const int n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
-
 QByteArray code(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8(); }
-QByteArray day(int i) { return QDate(2022, 1, 1).addDays(i * 730 / kTrips).toString(Qt::ISODate).toUtf8(); }
+QByteArray day(int i) { return QDate(2022, 1, 1).addDays(Bench::spread(i, kTrips, 730)).toString(Qt::ISODate).toUtf8(); }
 
 void exec(sqlite3* db, sqlite3_stmt* st, std::initializer_list<QByteArray> texts) {
   int n = 1;
@@ -45,7 +36,6 @@ void exec(sqlite3* db, sqlite3_stmt* st, std::initializer_list<QByteArray> texts
 // Two years of trips of forty vehicles, their lines and their postings.
 void fill() {
   sqlite3* trips = Bench::raw(QStringLiteral("FROTA.mdb"));
-  if (count(trips, "SELECT count(*) FROM FROTA") == kTrips) return;
   sqlite3_exec(trips, "BEGIN; DELETE FROM FROTA;", nullptr, nullptr, nullptr);
   sqlite3_stmt* st;
   sqlite3_prepare_v2(trips, "INSERT INTO FROTA (CODIGO, c1, c2, c3, c5, c11, c12, c13, c15, td, tr, sd) "
@@ -84,10 +74,11 @@ void fill() {
     sqlite3_exec(ledger, "COMMIT", nullptr, nullptr, nullptr);
   }
 }
+Bench::Seed seed({QStringLiteral("FROTA.mdb"), QStringLiteral("frota1.Mdb"), QStringLiteral("frota2.Mdb"), QStringLiteral("Contas.Mdb"), QStringLiteral("recebe.Mdb")}, fill);
 
 FROTA* openTrips() {
   Bench::folder();
-  fill();
+  seed.need();
   auto* f = static_cast<FROTA*>(Forms::load(QStringLiteral("FROTA")));
   f->show();
   settle();
@@ -96,7 +87,7 @@ FROTA* openTrips() {
 
 void Form_FleetOpen(benchmark::State& state) {
   Bench::folder();
-  fill();
+  seed.need();
   for (auto _ : state) {
     Forms::load(QStringLiteral("FROTA"))->show();
     settle();

@@ -1,9 +1,11 @@
-// Forms over registers at the scale of ten busy years: the customer form
-// opening and completing a name among 50,000 customers; the freight-bill
-// form opening, loading, saving and paging among 200,000 bills.
+// Forms over registers at the scale of ten busy years (times the scale):
+// the customer form opening, completing a name, stepping and searching among
+// 50,000 customers; the freight-bill form opening, loading, saving and paging
+// among 200,000 bills.
 #include "BenchSupport.h"
 
 #include "customers/Cadastro.h"
+#include "customers/CustomerData.h"
 #include "freight/CONHE.h"
 #include "shell/forms/Form.h"
 
@@ -17,20 +19,26 @@
 
 namespace {
 
+// The customer register: every customer with a city, one of 20
+// salespeople, 8 kinds/regions and 5 classes (the search's filters).
 void fillCustomers() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   sqlite3* db = Bench::raw(QStringLiteral("CADA.Mdb"));
   sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
   sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1, A8) VALUES (?, ?, ?)", -1, &st, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1, A8, A18, A22, A26) VALUES (?, ?, ?, ?, ?, ?)", -1, &st,
+                     nullptr);
   for (int i = 1; i <= Bench::kCustomers; ++i) {
     const QByteArray code = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
     const QByteArray name = Bench::customerName(i);
+    const QByteArray seller = Bench::salesperson(i);
+    const QByteArray region = QStringLiteral("REGIÃO %1").arg(i % 8).toUtf8();
+    const QByteArray grade = QStringLiteral("CLASSE %1").arg(i % 5).toUtf8();
     sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, "SÃO PAULO", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 4, seller.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 5, region.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 6, grade.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_step(st);
     sqlite3_reset(st);
   }
@@ -38,6 +46,38 @@ void fillCustomers() {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
+Bench::Seed customers({QStringLiteral("CADA.Mdb")}, fillCustomers);
+
+// The freight bills, over ten years; every tenth still issued ("EMITIDA",
+// what the road manifest offers), the others closed.
+void fillBills() {
+  sqlite3* db = Bench::raw(QStringLiteral("conhe.mdb"));
+  sqlite3_exec(db, "BEGIN; DELETE FROM conhe;", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO conhe (c1, c2, C3, C6, C19, C21, C35, C33, C37, C43, C44, C54) "
+                     "VALUES (?, ?, ?, ?, 'DESTINATÁRIO', 'CURITIBA', '1500', '12', '4521', '1500', '0,85', 12750000)",
+                     -1, &st, nullptr);
+  const QDate start(2016, 1, 1);
+  for (int i = 1; i <= Bench::kBills; ++i) {
+    const QByteArray n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray d = start.addDays(Bench::spread(i, Bench::kBills, 3650)).toString(Qt::ISODate).toUtf8();
+    const QByteArray who = QStringLiteral("CLIENTE %1").arg(i % 5000).toUtf8();
+    sqlite3_bind_text(st, 1, i % 10 ? "FECHADO" : "EMITIDA", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, n.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 4, who.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  sqlite3* roma = Bench::raw(QStringLiteral("ROMA.MDB"));
+  sqlite3_exec(roma, "DELETE FROM ROMA", nullptr, nullptr, nullptr);
+  sqlite3_close(roma);
+}
+Bench::Seed bills({QStringLiteral("conhe.mdb"), QStringLiteral("ROMA.MDB")}, fillBills);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -57,13 +97,11 @@ void openRepeatedly(benchmark::State& state, const QString& form) {
 
 void Form_CustomerOpen(benchmark::State& state) {
   Bench::folder();
-  fillCustomers();
   openRepeatedly(state, QStringLiteral("Cadastro"));
 }
 
 void Form_CustomerComplete(benchmark::State& state) {
   Bench::folder();
-  fillCustomers();
   auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
   f->show();
   settle();
@@ -84,39 +122,8 @@ void Form_CustomerComplete(benchmark::State& state) {
   Forms::unloadAll();
 }
 
-void fillBills() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  sqlite3* db = Bench::raw(QStringLiteral("conhe.mdb"));
-  sqlite3_exec(db, "BEGIN; DELETE FROM conhe;", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, "INSERT INTO conhe (c1, c2, C3, C6, C19, C43, C44, C54) VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1,
-                     &st, nullptr);
-  const QDate start(2016, 1, 1);
-  for (int i = 1; i <= Bench::kBills; ++i) {
-    const QByteArray n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = start.addDays(i * 3650 / Bench::kBills).toString(Qt::ISODate).toUtf8();
-    const QByteArray who = QStringLiteral("CLIENTE %1").arg(i % 5000).toUtf8();
-    sqlite3_bind_text(st, 1, "EMITIDA", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 3, n.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 4, who.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 5, "DESTINATÁRIO", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 6, "1500", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 7, "0,85", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(st, 8, 12750000);
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-}
-
 CONHE* openBills() {
   Bench::folder();
-  fillBills();
   auto* f = static_cast<CONHE*>(Forms::load(QStringLiteral("CONHE")));
   f->show();
   settle();
@@ -127,7 +134,6 @@ QString billNumber(int64_t i) { return QStringLiteral("%1").arg(1 + (i * 7919) %
 
 void Form_BillOpen(benchmark::State& state) {
   Bench::folder();
-  fillBills();
   openRepeatedly(state, QStringLiteral("CONHE"));
 }
 
@@ -162,11 +168,51 @@ void Form_BillNextPrevious(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+void Form_BillFirstLast(benchmark::State& state) {
+  CONHE* f = openBills();
+  int64_t i = 0;
+  for (auto _ : state) {
+    if (i++ % 2) f->ultimo();
+    else f->primeiro();
+  }
+  Forms::unloadAll();
+}
+
+void Form_CustomerNextPrevious(benchmark::State& state) {
+  auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
+  f->show();
+  settle();
+  f->MostraCliente(*CustomerData::loadByCode(QStringLiteral("%1").arg(Bench::kCustomers / 2, 4, 10, QLatin1Char('0'))));
+  int64_t i = 0;
+  for (auto _ : state) {
+    if (i++ % 2) f->proximo();
+    else f->anterior();
+  }
+  Forms::unloadAll();
+}
+
+// The search window's lists by salesperson, kind/region and class: one
+// value of each, the customers listed in name order.
+void Form_CustomerSearch(benchmark::State& state) {
+  Bench::folder();
+  static const char* const columns[] = {"A18", "A22", "A26"};
+  const QString column = QString::fromLatin1(columns[state.range(0)]);
+  const QString value = state.range(0) == 0   ? QString::fromUtf8(Bench::salesperson(7))
+                        : state.range(0) == 1 ? QStringLiteral("REGIÃO 3")
+                                              : QStringLiteral("CLASSE 2");
+  size_t n = 0;
+  for (auto _ : state) n = CustomerData::search(column, value).size();
+  state.counters["listed"] = static_cast<double>(n);
+}
+
 }  // namespace
 
 BENCHMARK(Form_BillOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillNextPrevious)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_BillFirstLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerNextPrevious)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

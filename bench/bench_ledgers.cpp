@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kPayables = 100000;
-constexpr int kReceivables = 200000;
+const int kPayables = Bench::scaled(100000);
+const int kReceivables = Bench::scaled(200000);
 constexpr int kItems = 40;
 
 void settle() {
@@ -34,7 +34,7 @@ void fillLedger(const QString& file, const char* operation, int count) {
   const QDate start(2016, 1, 1);
   for (int i = 1; i <= count; ++i) {
     const QByteArray key = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = start.addDays(i * 3650 / count).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = start.addDays(Bench::spread(i, count, 3650)).toString(Qt::ISODate).toUtf8();
     const QByteArray item = QStringLiteral(">%1-ITEM %2").arg(i % kItems, 2, 10, QLatin1Char('0')).arg(i % kItems).toUtf8();
     const QByteArray who = QStringLiteral("PARCEIRO %1").arg(i % 3000).toUtf8();
     sqlite3_bind_text(st, 1, key.constData(), -1, SQLITE_TRANSIENT);
@@ -56,9 +56,6 @@ void fillLedger(const QString& file, const char* operation, int count) {
 }
 
 void fill() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   fillLedger(QStringLiteral("Contas.Mdb"), "Pagar", kPayables);
   fillLedger(QStringLiteral("recebe.Mdb"), "Receber", kReceivables);
@@ -75,10 +72,11 @@ void fill() {
   sqlite3_exec(des, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(des);
 }
+Bench::Seed seed({QStringLiteral("Contas.Mdb"), QStringLiteral("recebe.Mdb"), QStringLiteral("DES.Mdb")}, fill);
 
 template <class F>
 F* openForm() {
-  fill();
+  seed.need();
   auto* f = static_cast<F*>(Forms::load(QString::fromLatin1(F::kName)));
   f->show();
   settle();
@@ -87,7 +85,7 @@ F* openForm() {
 
 template <class F>
 void Ledger_Open(benchmark::State& state) {
-  fill();
+  seed.need();
   for (auto _ : state) {
     Forms::load(QString::fromLatin1(F::kName))->show();
     settle();

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "BenchSupport.h"
+
 #include "app/App.h"
 #include "shell/SENHA.h"
 #include "shell/testsupport/ScriptedSeam.h"
@@ -11,17 +13,34 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
+// Milliseconds per run of each benchmark: the median of its repetitions
+// when they were asked for, else its one run.
 class Collect : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> ms;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) ms[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e6 *
-        (r.time_unit == benchmark::kMillisecond ? 1e6 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
+    for (const auto& r : runs) {
+      const double t = r.GetAdjustedRealTime() / 1e6 *
+          (r.time_unit == benchmark::kMillisecond ? 1e6 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name == "median") {
+          ms[name] = t;
+          medians.insert(name);
+        }
+      } else if (!medians.count(name)) {
+        ms[name] = t;
+      }
+    }
   }
+
+ private:
+  std::set<std::string> medians;
 };
 // The start-up as the program runs it, up to the main window shown; says
 // "shown" when it is, and ends (the start-up benchmark runs this).
@@ -57,7 +76,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Collect rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
-  std::printf("\n%-28s %10s %10s %7s\n", "operation", "layer ms", "raw ms", "ratio");
+  std::printf("\nscale %d\n%-28s %10s %10s %7s\n", Bench::scale(), "operation", "layer ms", "raw ms", "ratio");
   for (const auto& [name, t] : rep.ms) {
     if (name.rfind("Layer_", 0) != 0) continue;
     const std::string raw = "Raw_" + name.substr(6);

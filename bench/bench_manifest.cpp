@@ -1,4 +1,4 @@
-// The road manifest over 200,000 stored freight bills, 20,000 of them
+// The road manifest over 200,000 stored freight bills (times the scale), 20,000 of them
 // still "EMITIDA": opening the window with the bills it offers, adding a
 // bill line, saving a manifest of 30 lines.
 #include "BenchSupport.h"
@@ -28,31 +28,10 @@ int count(sqlite3* db, const char* sql) {
   return n;
 }
 
-// The bills (and customers, for the name lists) at full size; every tenth
-// bill issued, the others closed. Checked at every benchmark, since the
-// freight-bill benchmarks refill the same register.
+// Every tenth bill issued, as seeded: a manifest saved by a benchmark
+// closes its bills, and one left by a stopped run would offer fewer.
 void fillRegisters() {
   sqlite3* db = Bench::raw(QStringLiteral("conhe.mdb"));
-  if (count(db, "SELECT count(*) FROM conhe") != Bench::kBills) {
-    sqlite3_exec(db, "BEGIN; DELETE FROM conhe;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st;
-    sqlite3_prepare_v2(db, "INSERT INTO conhe (c2, C3, C6, C19, C21, C35, C33, C37, C44, C54) "
-                           "VALUES (?, ?, ?, 'DESTINATÁRIO', 'CURITIBA', '1500', '12', '4521', 12750000, 12750000)",
-                       -1, &st, nullptr);
-    const QDate start(2016, 1, 1);
-    for (int i = 1; i <= Bench::kBills; ++i) {
-      const QByteArray n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-      const QByteArray d = start.addDays(i * 3650 / Bench::kBills).toString(Qt::ISODate).toUtf8();
-      const QByteArray who = QStringLiteral("CLIENTE %1").arg(i % 5000).toUtf8();
-      sqlite3_bind_text(st, 1, d.constData(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 2, n.constData(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 3, who.constData(), -1, SQLITE_TRANSIENT);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  }
   if (count(db, "SELECT count(*) FROM conhe WHERE c1 = 'EMITIDA'") != Bench::kBills / 10)
     sqlite3_exec(db,
                  "UPDATE conhe SET c1 = CASE WHEN CAST(C3 AS INTEGER) % 10 = 0 THEN 'EMITIDA' ELSE 'FECHADO' END",
@@ -61,28 +40,10 @@ void fillRegisters() {
   sqlite3* roma = Bench::raw(QStringLiteral("ROMA.MDB"));
   sqlite3_exec(roma, "DELETE FROM ROMA", nullptr, nullptr, nullptr);
   sqlite3_close(roma);
-
-  sqlite3* cada = Bench::raw(QStringLiteral("CADA.Mdb"));
-  if (count(cada, "SELECT count(*) FROM CADA") < Bench::kCustomers) {
-    sqlite3_exec(cada, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st;
-    sqlite3_prepare_v2(cada, "INSERT INTO CADA (CODIGO, A1) VALUES (?, ?)", -1, &st, nullptr);
-    for (int i = 1; i <= Bench::kCustomers; ++i) {
-      const QByteArray code = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-      const QByteArray name = Bench::customerName(i);
-      sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(cada, "COMMIT", nullptr, nullptr, nullptr);
-  }
-  sqlite3_close(cada);
 }
 
 // An issued bill: every tenth number.
-QString issued(int64_t i) { return QStringLiteral("%1").arg(10 * (1 + (i * 7919) % 20000), 6, 10, QLatin1Char('0')); }
+QString issued(int64_t i) { return QStringLiteral("%1").arg(10 * (1 + (i * 7919) % (Bench::kBills / 10)), 6, 10, QLatin1Char('0')); }
 
 ROMA* openManifest() {
   Bench::folder();

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kListed = 10000;
+const int kListed = Bench::scaled(10000);
 
 // The cells of the list as the search page shows them.
 std::vector<QStringList> listedBills() {
@@ -28,7 +28,7 @@ std::vector<QStringList> listedBills() {
   for (int i = 1; i <= kListed; ++i) {
     const Money delivery = Money::fromRaw(1275000 + 10000LL * (i % 700));
     const Money invoice = Money::fromRaw(150000000 + 10000LL * i);
-    lines.push_back({start.addDays(i * 365 / kListed).toString(QStringLiteral("dd/MM/yyyy")),
+    lines.push_back({start.addDays(Bench::spread(i, kListed, 365)).toString(QStringLiteral("dd/MM/yyyy")),
                      QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
                      QString::fromUtf8(Bench::customerName(i)) + QStringLiteral(" TRANSPORTES LTDA"),
                      BillLists::amountCell(delivery), i % 4 ? QStringLiteral("EMITIDA") : QStringLiteral("BAIXADA"),

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRows = 300000;
+const int kRows = Bench::scaled(300000);
 constexpr int kGroups = 10;
 constexpr int kItemsPerGroup = 4;
 
@@ -25,9 +25,6 @@ void settle() {
 }
 
 void fill() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   sqlite3* db = Bench::raw(QStringLiteral("Contas.Mdb"));
   sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
@@ -39,7 +36,7 @@ void fill() {
   const QDate start(2016, 1, 1);
   for (int i = 1; i <= kRows; ++i) {
     const QByteArray key = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-    const QDate due = start.addDays(i * 3650 / kRows);
+    const QDate due = start.addDays(Bench::spread(i, kRows, 3650));
     const QByteArray d = due.toString(Qt::ISODate).toUtf8();
     const QByteArray paid = due.addDays(3).toString(Qt::ISODate).toUtf8();
     const int g = i % kGroups, item = (i / kGroups) % kItemsPerGroup;
@@ -81,19 +78,20 @@ void fill() {
   sqlite3_exec(des, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(des);
 }
+Bench::Seed seed({QStringLiteral("Contas.Mdb"), QStringLiteral("DES.Mdb")}, fill);
 
 // The one month of the middle of the ten years.
 const QDate kFrom(2021, 3, 1), kTo(2021, 3, 31);
 
 void Settled_ListingOfAMonth(benchmark::State& state) {
-  fill();
+  seed.need();
   size_t n = 0;
   for (auto _ : state) n = SettledData::settled(SettledData::Ledger::Payables, kFrom, kTo, SettledData::Order::Due).rows.size();
   state.counters["rows"] = double(n);
 }
 
 void Settled_SearchWindowOfAMonth(benchmark::State& state) {
-  fill();
+  seed.need();
   auto* f = static_cast<CONBX*>(Forms::load(QString::fromLatin1(CONBX::kName)));
   f->show();
   settle();
@@ -108,7 +106,7 @@ void Settled_SearchWindowOfAMonth(benchmark::State& state) {
 }
 
 void Settled_TotalsByItem(benchmark::State& state) {
-  fill();
+  seed.need();
   const bool all = state.range(0) != 0;
   for (auto _ : state)
     benchmark::DoNotOptimize(SettledData::planTotals(SettledData::Ledger::Payables, false,
@@ -116,7 +114,7 @@ void Settled_TotalsByItem(benchmark::State& state) {
 }
 
 void Settled_PurgeOfAMonth(benchmark::State& state) {
-  fill();
+  seed.need();
   const auto choice = SettledData::purgeChoices(SettledData::Ledger::Payables)[0];
   int month = 0;
   for (auto _ : state) {

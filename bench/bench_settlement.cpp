@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kPayables = 100000;
-constexpr int kReceivables = 200000;
+const int kPayables = Bench::scaled(100000);
+const int kReceivables = Bench::scaled(200000);
 
 void fillLedger(const QString& file, const char* operation, int count) {
   sqlite3* db = Bench::raw(file);
@@ -32,7 +32,7 @@ void fillLedger(const QString& file, const char* operation, int count) {
   const QDate start(2016, 1, 1);
   for (int i = 1; i <= count; ++i) {
     const QByteArray key = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray d = start.addDays(i * 3650 / count).toString(Qt::ISODate).toUtf8();
+    const QByteArray d = start.addDays(Bench::spread(i, count, 3650)).toString(Qt::ISODate).toUtf8();
     const QByteArray who = QStringLiteral("PARCEIRO %1").arg(i % 3000).toUtf8();
     sqlite3_bind_text(st, 1, key.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, operation, -1, SQLITE_STATIC);
@@ -51,13 +51,11 @@ void fillLedger(const QString& file, const char* operation, int count) {
 }
 
 void fill() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Bench::folder();
   fillLedger(QStringLiteral("Contas.Mdb"), "Pagar", kPayables);
   fillLedger(QStringLiteral("recebe.Mdb"), "Receber", kReceivables);
 }
+Bench::Seed seed({QStringLiteral("Contas.Mdb"), QStringLiteral("recebe.Mdb")}, fill);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -65,7 +63,7 @@ void settle() {
 
 template <class F>
 void Settlement_MonthListing(benchmark::State& state) {
-  fill();
+  seed.need();
   auto* f = static_cast<F*>(Forms::load(QString::fromLatin1(F::kName)));
   f->show();
   settle();
@@ -81,7 +79,7 @@ void Settlement_MonthListing(benchmark::State& state) {
 }
 
 void Settlement_ShortReceipt(benchmark::State& state) {
-  fill();
+  seed.need();
   static int next = 1;  // across the runs the library makes of this function
   for (auto _ : state) {
     state.PauseTiming();

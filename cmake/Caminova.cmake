@@ -27,6 +27,7 @@ function(cn_deliver)
     list(POP_FRONT copies source copy)
     list(APPEND made "${CMAKE_CURRENT_SOURCE_DIR}/schema/${source}.sql|${copy}")
   endwhile()
+  set_property(GLOBAL APPEND PROPERTY CN_SCHEMAS ${made})
   set(outputs)
   foreach(m ${made})
     string(REPLACE "|" ";" m ${m})
@@ -52,6 +53,31 @@ function(cn_deliver)
     add_custom_target(cn_delivered_${folder} DEPENDS ${outputs})
     add_dependencies(cn_delivered cn_delivered_${folder})
   endif()
+endfunction()
+
+# cn_index_list(): after every cn_deliver, the indexes of all the delivered
+# schemas as a source of cn_data, remade when a schema changes: an existing
+# program folder gets the indexes its files lack (shell/data/Indexes.h).
+function(cn_index_list)
+  get_property(pairs GLOBAL PROPERTY CN_SCHEMAS)
+  set(dir ${CMAKE_BINARY_DIR}/generated)
+  set(out ${dir}/DeliveredIndexes.cpp)
+  set(list ${dir}/schemas.txt)
+  string(REPLACE ";" "\n" text "${pairs}")
+  file(CONFIGURE OUTPUT ${list} CONTENT "${text}\n")
+  set(deps)
+  foreach(p ${pairs})
+    string(REGEX REPLACE "\\|.*$" "" s "${p}")
+    list(APPEND deps ${s})
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUT=${out} -P ${CMAKE_SOURCE_DIR}/cmake/IndexList.cmake
+    DEPENDS ${deps} ${list} ${CMAKE_SOURCE_DIR}/cmake/IndexList.cmake
+    COMMENT "Listing the delivered indexes" VERBATIM)
+  add_custom_target(cn_index_list DEPENDS ${out})
+  set_source_files_properties(${out} DIRECTORY ${CMAKE_SOURCE_DIR}/shell/data PROPERTIES GENERATED TRUE)
+  target_sources(cn_data PRIVATE ${out})
+  add_dependencies(cn_data cn_index_list)
 endfunction()
 
 # The layers. Each subsystem has a data library (its records and rules, Qt

@@ -20,11 +20,6 @@ std::optional<Row> one(const QString& sql, const Params& params) {
   return fromRow(rs);
 }
 
-QStringList keysInOrder(const Database& db) {
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO FROM CADA") + kKeyOrder);
-  return rs.column(QStringLiteral("CODIGO"));
-}
-
 }  // namespace
 
 const QStringList& formColumns() {
@@ -86,15 +81,28 @@ std::optional<Row> last() {
 }
 
 namespace {
+// The neighbour in key order, by the index on (length(CODIGO), CODIGO): the
+// next key of the same width, else the first of the next width (and the
+// other way round), each one keyed read.
 std::optional<Row> step(const QString& code, int by) {
   if (code.isEmpty()) return std::nullopt;
   Database db = open();
-  const QStringList keys = keysInOrder(db);
-  const int at = keys.indexOf(code);  // character for character
-  if (at < 0) return std::nullopt;
-  const int to = at + by;
-  if (to < 0 || to >= keys.size()) return std::nullopt;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {keys[to]});
+  // Only a code stored character for character has neighbours.
+  if (db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
+    return std::nullopt;
+  const Params at{static_cast<qint64>(code.size()), code};
+  const bool forward = by > 0;
+  RecordSet rs = db.OpenRecordset(forward ? QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) = ?1 AND CODIGO > ?2 "
+                                                           "ORDER BY CODIGO LIMIT 1")
+                                          : QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) = ?1 AND CODIGO < ?2 "
+                                                           "ORDER BY CODIGO DESC LIMIT 1"),
+                                  at);
+  if (rs.isEOF())
+    rs = db.OpenRecordset(forward ? QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) > ?1 "
+                                                   "ORDER BY length(CODIGO), CODIGO LIMIT 1")
+                                  : QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) < ?1 "
+                                                   "ORDER BY length(CODIGO) DESC, CODIGO DESC LIMIT 1"),
+                          {at[0]});
   if (rs.isEOF()) return std::nullopt;
   return fromRow(rs);
 }
@@ -171,10 +179,12 @@ std::vector<Listed> search(const QString& column, const QString& value) {
   if (!column.isEmpty() && !allowed.contains(column))
     throw DbError(DbError::Other, QStringLiteral("campo sem busca: %1").arg(column));
   Database db = open();
-  // The comparison is made here, not in the query: the engine's equality
-  // would ignore case.
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO%1 FROM CADA ORDER BY A1")
-                                      .arg(column.isEmpty() ? QString() : QStringLiteral(", ") + column));
+  // The engine's equality ignores case: it finds the rows by the index on
+  // the column and the name, and the exact comparison is made here.
+  RecordSet rs = column.isEmpty()
+      ? db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO FROM CADA ORDER BY A1"))
+      : db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO, %1 FROM CADA WHERE %1 = ? ORDER BY A1, A2")
+                             .arg(column), {value});
   std::vector<Listed> out;
   for (; !rs.isEOF(); rs.MoveNext()) {
     if (!column.isEmpty()) {

@@ -39,8 +39,11 @@ QStringList firstColumn(const QString& file, const QString& sql, const QString& 
 // number counts it (the index on the value serves it), so 1000000 comes
 // after 999999; equal values (a number typed without its zeros, a number
 // that is no number) follow their text. The ends and the neighbours are
-// single keyed reads, never a walk.
-const QString kValue = QStringLiteral("CAST(C3 AS INTEGER)");
+// single keyed reads, never a walk. The value is compared in the binary
+// order of the index on it: the cast would otherwise carry C3's case-blind
+// order, which no index on the value has, and the engine would sort every
+// bill.
+const QString kValue = QStringLiteral("CAST(C3 AS INTEGER) COLLATE BINARY");
 
 std::optional<Row> neighbour(const QString& number, bool forward) {
   if (number.isEmpty()) return std::nullopt;
@@ -49,9 +52,10 @@ std::optional<Row> neighbour(const QString& number, bool forward) {
   if (db.scalar(QStringLiteral("SELECT 1 FROM conhe WHERE C3 = ? LIMIT 1"), {number}).isValid()) {
     const QVariant value = db.scalar(QStringLiteral("SELECT CAST(? AS INTEGER)"), {number});
     RecordSet rs = db.OpenRecordset(
-        forward ? QStringLiteral("SELECT * FROM conhe WHERE %1 > ?1 OR (%1 = ?1 AND C3 > ?2) "
+        // "past the value, or at it and past the text", as a range on the value.
+        forward ? QStringLiteral("SELECT * FROM conhe WHERE %1 >= ?1 AND (%1 > ?1 OR C3 > ?2) "
                                  "ORDER BY %1, C3 LIMIT 1").arg(kValue)
-                : QStringLiteral("SELECT * FROM conhe WHERE %1 < ?1 OR (%1 = ?1 AND C3 < ?2) "
+                : QStringLiteral("SELECT * FROM conhe WHERE %1 <= ?1 AND (%1 < ?1 OR C3 < ?2) "
                                  "ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue),
         {value.toLongLong(), number});
     if (!rs.isEOF()) out = Rows::current(rs);

@@ -155,7 +155,7 @@ std::optional<Manifest> load(const QString& number) {
 QStringList billsToOffer() {
   Database db = Database::OpenDatabase(kBills);
   RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT C3 FROM conhe WHERE c1 = ? COLLATE BINARY ORDER BY CAST(C3 AS INTEGER), C3"), {kIssued});
+      QStringLiteral("SELECT C3 FROM conhe WHERE c1 = ? COLLATE BINARY ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY, C3"), {kIssued});
   QStringList out = rs.column(QStringLiteral("C3"));
   rs.Close();
   db.Close();

@@ -52,3 +52,10 @@ CREATE TABLE CADA (
 -- Name look-ups, and the name and nickname lists of the forms read from the
 -- index alone.
 CREATE INDEX CADA_A1 ON CADA (A1, A2);
+-- Stepping in key order (numbers of any width in numeric order).
+CREATE INDEX CADA_key ON CADA (length(CODIGO), CODIGO);
+-- The search lists the customers of one salesperson, kind/region or class
+-- in name order.
+CREATE INDEX CADA_A18 ON CADA (A18, A1, A2);
+CREATE INDEX CADA_A22 ON CADA (A22, A1, A2);
+CREATE INDEX CADA_A26 ON CADA (A26, A1, A2);

@@ -79,6 +79,7 @@ CREATE TABLE conhe (
 -- Paging by number and the next number read the key in order; the period
 -- search reads by date.
 CREATE INDEX conhe_c2 ON conhe (c2);
-CREATE INDEX conhe_number ON conhe (CAST(C3 AS INTEGER));
--- The road manifest offers the bills of one status, compared exactly.
-CREATE INDEX conhe_status ON conhe (c1 COLLATE BINARY, C3);
+CREATE INDEX conhe_value ON conhe (CAST(C3 AS INTEGER), C3);
+-- The road manifest offers the bills of one status, compared exactly, in
+-- the number's order.
+CREATE INDEX conhe_offer ON conhe (c1 COLLATE BINARY, CAST(C3 AS INTEGER), C3);

@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "Collation.h"
 #include "Dates.h"
+#include "Indexes.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -196,6 +197,24 @@ void bindStored(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
   if (rc != SQLITE_OK) fail(db, rc, QStringLiteral("bind"));
 }
 
+Database::Watch& watch() {
+  static Database::Watch w;
+  return w;
+}
+bool watching = false;  // the watcher's own statements are not watched
+
+void tellWatch(const Database& db, const QString& sql, const Params& params) {
+  if (!watch() || watching) return;
+  watching = true;
+  try {
+    watch()(db, sql, params);
+  } catch (...) {
+    watching = false;
+    throw;
+  }
+  watching = false;
+}
+
 QString quoteIdent(const QString& name) {
   QString n = name;
   if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
@@ -227,6 +246,7 @@ Database Database::OpenDatabase(const QString& fileName) {
   const QString p = AppFolder::file(fileName);
   if (!QFileInfo::exists(p))
     throw DbError(DbError::FileMissing, QStringLiteral("arquivo não encontrado: %1").arg(fileName));
+  Indexes::addMissingOnce(p);
   return openPath(p, false);
 }
 
@@ -251,6 +271,8 @@ sqlite3* Database::handle() const { return c_ ? c_->db : nullptr; }
 
 void Database::Close() { c_.reset(); }
 
+void Database::watchStatements(Watch w) { watch() = std::move(w); }
+
 static void requireOpen(const std::shared_ptr<Connection>& c) {
   if (!c) throw DbError(DbError::Other, QStringLiteral("banco de dados não aberto"));
 }
@@ -264,6 +286,7 @@ int Database::Execute(const QString& sql, const Params& params) const {
     if (rc != SQLITE_OK) fail(c_->db, rc, sql);
     return sqlite3_changes(c_->db);
   }
+  tellWatch(*this, sql, params);
   sqlite3_stmt* st = prepare(c_->db, sql);
   try {
     bindParams(c_->db, st, params);
@@ -281,6 +304,7 @@ int Database::Execute(const QString& sql, const Params& params) const {
 
 QVariant Database::scalar(const QString& sql, const Params& params) const {
   requireOpen(c_);
+  tellWatch(*this, sql, params);
   sqlite3_stmt* st = prepare(c_->db, sql);
   QVariant out;
   try {
@@ -657,6 +681,7 @@ RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, cons
   if (!st) st = prepare(c_->db, sql);
   s->st = st;  // State's destructor finalizes the statement
   s->sql = sql;
+  tellWatch(*this, sql, params);
   bindParams(c_->db, st, params);
   const int n = sqlite3_column_count(st);
   for (int i = s->hasRowid ? 1 : 0; i < n; ++i) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -128,6 +129,12 @@ class Database {
   static constexpr const char* kBusyWaitKey = "Dados/EsperaGravacao";
   static constexpr int kBusyWaitDefault = 5000;
   static int busyWait();
+
+  // For tests of how the engine reads: called with each query and statement
+  // run for a caller (record sets, Execute, scalar), with its bound values,
+  // before it runs; never for what the watcher runs itself. Empty: none.
+  using Watch = std::function<void(const Database& db, const QString& sql, const Params& params)>;
+  static void watchStatements(Watch watch);
 
  private:
   // A set of the query `sql`; with a `table`, an editable set of that table

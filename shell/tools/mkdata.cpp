@@ -2,7 +2,9 @@
 // indexes and seed rows. The function pwhash(text) is available to seed
 // password hashes.
 #include "shell/data/Database.h"
+#include "shell/data/Indexes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +25,24 @@ static void pwhash(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, out, -1, SQLITE_TRANSIENT);
 }
 
+// An install over an existing program folder: each data file there gets
+// the delivered indexes it lacks; its tables and rows stay as they are.
+static int addIndexes(const QString& folder) {
+  for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files)) {
+    if (!fi.fileName().endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) continue;
+    try {
+      Database db = Database::openPath(fi.filePath());
+      const int n = Indexes::addMissing(db.handle(), fi.fileName());
+      if (n > 0) std::printf("mkdata: %s: %d índice(s) acrescentado(s)\n", qPrintable(fi.fileName()), n);
+    } catch (const DbError& e) {
+      std::fprintf(stderr, "mkdata: %s: %s\n", qPrintable(fi.fileName()), qPrintable(e.message()));
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--add-indexes") == 0) return addIndexes(QString::fromLocal8Bit(argv[2]));
   if (argc < 3) {
     std::fprintf(stderr, "uso: mkdata ESQUEMA.sql SAIDA\n");
     return 2;

@@ -1,0 +1,55 @@
+#include "Indexes.h"
+
+#include "Collation.h"
+
+#include <QMutex>
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace Indexes {
+
+int addMissing(sqlite3* db, const QString& fileName) {
+  const QString file = QFileInfo(fileName).fileName();
+  std::vector<const Entry*> wanted;
+  for (const Entry& e : delivered())
+    if (file.compare(QLatin1String(e.file), Qt::CaseInsensitive) == 0) wanted.push_back(&e);
+  if (wanted.empty()) return 0;
+  QSet<QString> present;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'index'", -1, &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return 0;
+  }
+  while (sqlite3_step(st) == SQLITE_ROW)
+    present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+  sqlite3_finalize(st);
+  int added = 0;
+  for (const Entry* e : wanted) {
+    if (present.contains(QString::fromLatin1(e->name).toLower())) continue;
+    if (sqlite3_exec(db, e->sql, nullptr, nullptr, nullptr) == SQLITE_OK) ++added;
+  }
+  return added;
+}
+
+void addMissingOnce(const QString& path) {
+  static QMutex lock;
+  static QSet<QString> seen;
+  {
+    QMutexLocker hold(&lock);
+    const QString key = QFileInfo(path).absoluteFilePath().toLower();
+    if (seen.contains(key)) return;
+    seen.insert(key);
+  }
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    // Indexes over case-blind columns are built in the program's order.
+    Collation::install(db);
+    addMissing(db, path);
+  }
+  sqlite3_close_v2(db);
+}
+
+}  // namespace Indexes

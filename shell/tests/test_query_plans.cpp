@@ -1,0 +1,84 @@
+// The reads behind the actions that page, search and list big registers go
+// by an index: a collation or an expression that quietly turns one of them
+// into a walk of the whole register fails here, on the delivered files.
+#include "customers/CustomerData.h"
+#include "freight/FreightData.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/QueryPlans.h"
+#include "transport/ManifestData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CADA.Mdb/CADA")};
+
+struct Action {
+  const char* name;
+  std::function<void()> run;
+};
+
+class QueryPlanTest : public ::testing::TestWithParam<Action> {
+ protected:
+  void SetUp() override {
+    Database bills = folder.open(QStringLiteral("conhe.mdb"));
+    for (const char* n : {"000001", "000002", "000003"})
+      bills.Execute(QStringLiteral("INSERT INTO conhe (c1, C3) VALUES ('EMITIDA', ?)"), {n});
+    Database customers = folder.open(QStringLiteral("CADA.Mdb"));
+    for (const char* c : {"0001", "0002", "0003"})
+      customers.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A18, A22, A26) VALUES (?, 'ANA', 'JOÃO', 'SUL', 'A')"), {c});
+  }
+  ProgramFolder folder;
+};
+
+TEST_P(QueryPlanTest, ReadsByAnIndexNeverWalksABigRegister) {
+  const auto statements = QueryPlans::capture(GetParam().run);
+  ASSERT_FALSE(statements.empty()) << "the action ran no statement";
+  const QStringList walks = QueryPlans::walks(statements, kBig);
+  EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
+}
+
+const Action kActions[] = {
+    {"BillNext", [] { FreightData::nextBill(QStringLiteral("000002")); }},
+    {"BillPrevious", [] { FreightData::previousBill(QStringLiteral("000002")); }},
+    {"BillFirst", [] { FreightData::firstBill(); }},
+    {"BillLast", [] { FreightData::lastBill(); }},
+    {"BillLoad", [] { FreightData::loadBill(QStringLiteral("000002")); }},
+    {"BillNextNumber", [] { FreightData::nextNumber(); }},
+    {"CustomerNext", [] { CustomerData::next(QStringLiteral("0002")); }},
+    {"CustomerPrevious", [] { CustomerData::previous(QStringLiteral("0002")); }},
+    {"CustomerNextPastTheWidth", [] { CustomerData::next(QStringLiteral("0003")); }},
+    {"CustomerFirst", [] { CustomerData::first(); }},
+    {"CustomerLast", [] { CustomerData::last(); }},
+    {"CustomerLoad", [] { CustomerData::loadByCode(QStringLiteral("0002")); }},
+    {"CustomerSearchBySalesperson", [] { CustomerData::search(QStringLiteral("A18"), QStringLiteral("JOÃO")); }},
+    {"CustomerSearchByRegion", [] { CustomerData::search(QStringLiteral("A22"), QStringLiteral("SUL")); }},
+    {"CustomerSearchByClass", [] { CustomerData::search(QStringLiteral("A26"), QStringLiteral("A")); }},
+    {"ManifestOfferList", [] { ManifestData::billsToOffer(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, QueryPlanTest, ::testing::ValuesIn(kActions),
+                         [](const ::testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
+
+// The helper itself: a plain scan of a big table is a walk, a keyed read or
+// an index read up to a LIMIT is not.
+TEST(QueryPlans, TellsAWalkFromAKeyedRead) {
+  ProgramFolder folder;
+  auto walksOf = [](const QString& sql) {
+    return QueryPlans::walks(
+        [&] {
+          Database db = Database::OpenDatabase(QStringLiteral("conhe.mdb"));
+          db.OpenRecordset(sql);
+        },
+        kBig);
+  };
+  EXPECT_EQ(walksOf(QStringLiteral("SELECT * FROM conhe WHERE C6 = 'X'")).size(), 1);
+  EXPECT_EQ(walksOf(QStringLiteral("SELECT * FROM conhe AS b ORDER BY b.C6")).size(), 1);
+  EXPECT_TRUE(walksOf(QStringLiteral("SELECT * FROM conhe WHERE C3 = '1'")).isEmpty());
+  EXPECT_TRUE(walksOf(QStringLiteral("SELECT * FROM conhe ORDER BY c2 LIMIT 1")).isEmpty());
+  EXPECT_EQ(walksOf(QStringLiteral("SELECT * FROM conhe ORDER BY c2")).size(), 1);
+}
+
+}  // namespace
