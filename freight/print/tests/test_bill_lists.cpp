@@ -5,7 +5,7 @@
 namespace {
 
 TEST(BillLists, TheTotalRunsOnTheCentsEachLineShows) {
-  // Two bills of 0,005 each show 0,01 apiece: the total shows 0,02, as the
+  // Two bills of 0,005 show 0,01 each: the total shows 0,02, as the
   // lines add up on screen, where summing first would give 0,01.
   Money total;
   for (int i = 0; i < 2; ++i) total = BillLists::withAmount(total, Money::fromRaw(50));
