@@ -543,7 +543,7 @@ ReportFeed::FormValues Cadastro::reportChoice() const {
 void Cadastro::editaLista(const QString& title) {
   if (!Forms::has(QStringLiteral("c1"))) return;
   SetPointer(Pointer::Hourglass);
-  Forms::get<c1>()->abreLista(title);
+  Forms::get<c1>()->abreLista(title, this);
 }
 
 ComboBox* Cadastro::listField(const QString& column) const {

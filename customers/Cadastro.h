@@ -5,12 +5,13 @@
 // form only through its functions below.
 #include "CustomerData.h"
 #include "ReportFeed.h"
+#include "shell/forms/OptionListEditor.h"
 #include "shell/forms/RegisterForm.h"
 
 class QMenuBar;
 class QAction;
 
-class Cadastro : public RegisterForm {
+class Cadastro : public RegisterForm, public OptionListOpener {
   Q_OBJECT
  public:
   static constexpr const char* kName = "Cadastro";
@@ -28,8 +29,8 @@ class Cadastro : public RegisterForm {
   // The option-list editor changed the list that the field of this column
   // offers (A18, A22, A26): one option added at the end, or the whole list
   // read again. The field keeps its text.
-  void optionAdded(const QString& column, const QString& option);
-  void optionsChanged(const QString& column, const QStringList& options);
+  void optionAdded(const QString& column, const QString& option) override;
+  void optionsChanged(const QString& column, const QStringList& options) override;
 
   // Commands (toolbar and menu).
   void grava();

@@ -1,5 +1,6 @@
 #include "BX.h"
 
+#include "accounts/Interest.h"
 #include "customers/CustomerData.h"
 #include "settlement/BUSCON.h"
 #include "shell/data/Clock.h"
@@ -168,29 +169,25 @@ void BX::load() {
 
 void BX::leavePaid() {
   const auto paid = Money::parse(VP->Text()), value = Money::parse(D5->Text());
-  if (!paid || !value || *paid <= *value) return;
-  if (const auto more = paid->minus(*value)) G3->setValue(more->format());
+  if (!paid || !value) return;
+  if (const auto carried = AccountInterest::carriedBy(*paid, *value)) G3->setValue(carried->format());
 }
 
 void BX::interest() {
   if (G2->Text().trimmed().isEmpty()) G2->setValue(QStringLiteral("0,00"));
   // Interest on the account's value, so leaving the rate again gives the
-  // same figures instead of adding interest on interest.
+  // same figures instead of adding interest on interest; the figure is the
+  // settlement's own.
   bool daysOk = false;
   const qint64 days = G1->text().trimmed().toLongLong(&daysOk);
   const auto rate = Money::parse(G2->Text());
   const auto value = Money::parse(D5->Text());
   if (!daysOk || !rate || !value) return;
-  const auto perDay = value->times(*rate);
-  if (!perDay) return;
-  const auto all = perDay->times(days);
-  if (!all) return;
-  const auto amount = all->dividedBy(100);
+  const auto amount = AccountInterest::interest(*value, days, *rate);
   if (!amount) return;
-  const Money cents = amount->roundedToCents();
-  const auto paid = value->plus(cents);
+  const auto paid = value->plus(*amount);
   if (!paid) return;
-  G3->setValue(cents.format());
+  G3->setValue(amount->format());
   VP->setValue(paid->format());
 }
 

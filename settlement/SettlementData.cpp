@@ -129,17 +129,6 @@ std::optional<Shown> account(Ledger l, const QString& key) {
 
 int daysLate(const QDate& due, const QDate& today) { return static_cast<int>(due.daysTo(today)); }
 
-std::optional<Money> interest(Money value, qint64 days, Money ratePercent) {
-  if (days <= 0 || ratePercent.raw() <= 0 || value.raw() <= 0) return Money();
-  // value x rate fits the wide figure; the days must not take it past it.
-  const Money::Wide perDay = Money::Wide(value.raw()) * ratePercent.raw();
-  const Money::Wide limit = (Money::Wide(1) << 125) / days;
-  if (perDay > limit) return std::nullopt;
-  // In ten-thousandths twice over, and a percentage: cents = v x d x r / 10^8.
-  const Money::Wide cents = Money::roundedQuotient(perDay * days, Money::Wide(100000000));
-  return Money::fromWide(cents * 100);
-}
-
 Settled settle(Ledger l, const Account& a, const Payment& p, const QDate& today) {
   const bool debit = a.kind == QLatin1String("Pagar");
   const bool credit = a.kind == QLatin1String("Receber");

@@ -7,6 +7,7 @@
 // correction and its deletion. Every function opens the files it needs and
 // closes them again; engine failures come out as DbError.
 #include "accounts/EntryData.h"
+#include "accounts/Interest.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -81,10 +82,8 @@ std::optional<Shown> account(Ledger l, const QString& key);
 // Days from the due date to `today` (negative while it lies ahead).
 int daysLate(const QDate& due, const QDate& today);
 
-// The interest of `days` days late at `ratePercent` a day on `value`,
-// rounded to cents, never below zero (an early payment earns no discount).
-// Nothing when the figure is past what an amount holds.
-std::optional<Money> interest(Money value, qint64 days, Money ratePercent);
+// The interest of a late payment, the same figure the settled view shows.
+using AccountInterest::interest;
 
 // A command refused before anything was written.
 struct Refusal : std::runtime_error {

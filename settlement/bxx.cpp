@@ -1,5 +1,6 @@
 #include "bxx.h"
 
+#include "accounts/Interest.h"
 #include "accounts/LedgerData.h"
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
@@ -251,7 +252,7 @@ void SettlementDialog::juros() {
     G3->setValue(QStringLiteral("0,00"));
     return;
   }
-  const std::optional<Money> i = SettlementData::interest(*value, late, *rate);
+  const std::optional<Money> i = AccountInterest::interest(*value, late, *rate);
   if (!i) return;
   const std::optional<Money> paid = value->plus(*i);
   if (!paid) return;
@@ -264,8 +265,8 @@ void SettlementDialog::operacao() {
   paidDone_ = VP->Text();
   const std::optional<Money> paid = Money::parse(VP->Text());
   const std::optional<Money> value = Money::parse(D5->Text());
-  if (!paid || !value || *paid <= *value) return;
-  G3->setValue((*paid - *value).format());
+  if (!paid || !value) return;
+  if (const std::optional<Money> carried = AccountInterest::carriedBy(*paid, *value)) G3->setValue(carried->format());
 }
 
 void SettlementDialog::updateDerived() {

@@ -233,8 +233,7 @@ void MOVI::lookUpProduct() {
 void MOVI::subtotal() {
   if (p4->Text().isEmpty()) p4->setValue(QStringLiteral("0,00"));
   if (p3->text().isEmpty()) return;
-  const auto v = Money::parseOrZero(p3->text()).times(Money::parseOrZero(p4->Text()));
-  p5->setText((v ? *v : Money()).format());
+  p5->setText(StockData::lineValue(p3->text(), p4->Text()).format());
 }
 
 void MOVI::lanca() {

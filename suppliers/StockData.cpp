@@ -160,4 +160,9 @@ std::optional<Money> stockOf(const QString& code) {
   return rs[QStringLiteral("A9")].money();
 }
 
+Money lineValue(const QString& quantity, const QString& cost) {
+  const auto v = Money::parseOrZero(quantity).times(Money::parseOrZero(cost));
+  return v ? *v : Money();
+}
+
 }  // namespace StockData

@@ -28,6 +28,10 @@ bool isOut(const QString& operation);
 // goods in.
 QString operationOf(const QString& typed);
 
+// The value of an item line: the quantity typed times the unit cost, an
+// empty or unreadable text taken as zero; zero past what an amount holds.
+Money lineValue(const QString& quantity, const QString& cost);
+
 // One item line, as the grid shows it.
 struct Line {
   QString description, code, quantity, cost, subtotal, label;

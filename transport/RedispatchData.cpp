@@ -81,4 +81,9 @@ void fillFeed(const FeedHeader& h, const std::vector<QStringList>& lines) {
   db.Close();
 }
 
+std::optional<Money> grandTotal(Money due, Money redelivery, Money pallets) {
+  const auto sum = due.plus(redelivery);
+  return sum ? sum->plus(pallets) : std::nullopt;
+}
+
 }  // namespace Redispatch

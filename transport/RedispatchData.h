@@ -48,6 +48,10 @@ struct Statement {
 // after each bill.
 Statement statement(const std::vector<Bill>& bills, Money rate, Money minimum);
 
+// The statement's grand total: what the company is due, the redelivery and
+// the pallets; nothing past what an amount holds.
+std::optional<Money> grandTotal(Money due, Money redelivery, Money pallets);
+
 // What every row of the feed repeats.
 struct FeedHeader {
   QString company, from, to;              // A1, A2, A3

@@ -165,9 +165,7 @@ void TERCE::checkDate(MaskEdBox* box) {
 }
 
 void TERCE::computeGrandTotal() {
-  const auto sum = amountOf(T1).plus(amountOf(T2));
-  const auto all = sum ? sum->plus(amountOf(T5)) : std::nullopt;
-  if (all) T3->setValue(all->format());
+  if (const auto all = Redispatch::grandTotal(amountOf(T1), amountOf(T2), amountOf(T5))) T3->setValue(all->format());
 }
 
 void TERCE::carrega() {

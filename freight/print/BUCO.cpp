@@ -118,7 +118,7 @@ void BUCO::carrega(bool byStatus) {
     const Money value = b.total.value_or(Money());
     const QString cells[] = {b.date, b.number, b.sender, b.total ? bucoAmount(value) : QString(), b.terms, b.status};
     for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(row, c, cells[c]);
-    sum = (sum + value).roundedToCents();
+    sum = BillLists::withAmount(sum, b.total);
     TL->setText(bucoAmount(sum));
     NR->setText(QString::number(row));
   }

@@ -63,4 +63,8 @@ void fillFeed(const std::vector<QStringList>& lines) {
 
 QString amountCell(const std::optional<Money>& m) { return m ? m->format(2) : QString(); }
 
+Money withAmount(Money total, const std::optional<Money>& amount) {
+  return (total + amount.value_or(Money())).roundedToCents();
+}
+
 }  // namespace BillLists

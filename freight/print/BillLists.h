@@ -31,6 +31,10 @@ std::vector<Bill> ofPeriod(const QDate& from, const QDate& to, Order order);
 // of the line in order; all or nothing.
 void fillFeed(const std::vector<QStringList>& lines);
 
+// A list's total with one more bill's amount (none counts as zero): it runs
+// on the figure shown, rounded to cents at each line.
+Money withAmount(Money total, const std::optional<Money>& amount);
+
 // The text an amount cell shows: "1.020,50", "0,00"; empty when absent.
 QString amountCell(const std::optional<Money>& m);
 

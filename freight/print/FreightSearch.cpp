@@ -151,8 +151,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
     const QString cells[] = {b.date,   b.number,  b.sender, BillLists::amountCell(b.delivery),
                              b.status, b.invoice, BillLists::amountCell(b.invoiceValue), b.recipient};
     for (int c = 0; c < 8; ++c) Grid1->setTextMatrix(row, c, cells[c]);
-    // The total runs on the figure shown, rounded to cents at each line.
-    sum = (sum + b.delivery.value_or(Money())).roundedToCents();
+    sum = BillLists::withAmount(sum, b.delivery);
   }
   Grid1->setRedraw(true);
   t2->setText(QString::number(row));

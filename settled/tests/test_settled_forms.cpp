@@ -183,6 +183,35 @@ TEST_F(SettledFormsTest, AnAccountThatIsNotSettledIsNotReversed) {
   EXPECT_TRUE(bx->isVisible());
 }
 
+// The view's interest strip shows what the settlement charged: the figure
+// rounded once to cents, and none for an account paid on or before its day.
+TEST_F(SettledFormsTest, TheInterestStripShowsTheSettlementsFigure) {
+  add(LedgerData::kReceivables, {"000008", "Receber", "10/01/2024", 1, "1.000,09", "F", "1.000,09", "15/01/2024"});
+  struct Case {
+    const char* days;
+    const char* rate;
+    const char* interest;  // G3
+    const char* paid;      // VP
+  };
+  const Case cases[] = {
+      // 55,00495: the daily figure rounded to four places first gives 55,01.
+      {"11", "0,5", "55,00", "1.055,09"},
+      {"0", "0,5", "0,00", "1.000,09"},
+      {"-5", "1", "0,00", "1.000,09"},
+  };
+  for (const Case& c : cases) {
+    BX* bx = Forms::get<BX>();
+    bx->abre(SettledData::Ledger::Receivables, "000008");
+    ASSERT_TRUE(present(bx));
+    retype(bx->G1, c.days);
+    retype(bx->G2, c.rate);
+    leave();
+    EXPECT_EQ(bx->G3->Text(), c.interest) << c.days;
+    EXPECT_EQ(bx->VP->Text(), c.paid) << c.days;
+    Forms::unloadAll();
+  }
+}
+
 TEST_F(SettledFormsTest, SearchListsTotalsAndRelistsInTheChosenOrder) {
   for (const Account& a : {Account{"000001", "Pagar", "05/03/2024", 9, "1.234,50", "F", "1.300,00", "06/03/2024"},
                            Account{"000002", "Pagar", "01/03/2024", 10, "0,50", "F", "0,50", "02/03/2024"},

@@ -206,6 +206,20 @@ TEST_F(Stock, ListIsLatestFirstByTheCalendar) {
 
 // ------------------------------------------------------------- print feeds
 
+TEST(StockLines, ALineIsWorthItsQuantityTimesItsCost) {
+  struct C { const char* quantity; const char* cost; const char* value; };
+  const C cases[] = {
+      {"3", "2,50", "7,50"},
+      {"1,5", "10,00", "15,00"},
+      {"", "10,00", "0,00"},                          // no quantity typed
+      {"abc", "10,00", "0,00"},                       // not a number
+      {"99999999999999", "99999999999999", "0,00"},   // past what an amount holds
+  };
+  for (const C& c : cases)
+    EXPECT_EQ(StockData::lineValue(QString::fromUtf8(c.quantity), QString::fromUtf8(c.cost)).format(), c.value)
+        << c.quantity;
+}
+
 TEST(PrintFeedsTest, AnOrderNotFoundLeavesTheFeedAsItWas) {
   ProgramFolder folder;
   Database::OpenDatabase("IMPEDI.Mdb").Execute("INSERT INTO PEDIDO (Codigo) VALUES ('OLD')");
