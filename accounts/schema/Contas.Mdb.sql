@@ -36,5 +36,6 @@ CREATE INDEX CADA_D8 ON CADA (D8);
 CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
 -- The open total of an item (the spending limit), read from the index alone.
 CREATE INDEX CADA_D8_BX ON CADA (D8, BX, D5);
--- The totals by item of a period of due dates, read from the index alone.
-CREATE INDEX CADA_D3_D8 ON CADA (D3, D8, D5);
+-- The totals by item of a long period of due dates, read from the index
+-- alone in the order they are grouped.
+CREATE INDEX CADA_D8_D3 ON CADA (D8 COLLATE BINARY, D3, D5);

@@ -92,10 +92,14 @@ TEST(LedgerPlans, LimitAndTotalsByItemReadTheLedgerIndexesAlone) {
        "SELECT count(*) AS n, sum(D5) AS total FROM CADA "
        "WHERE D8 = ? AND D8 = ? COLLATE BINARY AND BX = 'A' COLLATE BINARY",
        "CADA_D8_BX"},
-      {"totals by item of due dates",
+      {"totals by item of a long period of due dates",
+       "SELECT D8, sum(D5) FROM CADA WHERE +D3 IS NOT NULL AND +D3 <> '' AND +D3 >= ? AND +D3 <= ? "
+       "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY",
+       "CADA_D8_D3"},
+      {"totals by item of a month of due dates",
        "SELECT D8, sum(D5) FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
        "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY",
-       "CADA_D3_D8"},
+       "CADA_D3"},
       {"relaunch of a key written without its padding",
        "SELECT * FROM CADA WHERE " + Keys::numberOrder(QStringLiteral("CODIGO")) + " = ? AND keynum(CODIGO) = ? LIMIT 1",
        "CADA_number"},
