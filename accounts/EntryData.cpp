@@ -119,17 +119,20 @@ QString padNumber(const QString& typed) {
 Relaunch relaunch(Ledger l) {
   Database db = Database::OpenDatabase(fileOf(l));
   Relaunch out;
-  // One pass for the highest number; its row then comes through the key.
-  const QVariant top = db.scalar(QStringLiteral("SELECT max(keynum(CODIGO)) FROM CADA"));
-  if (!top.isValid()) {
+  // The highest number through the number's index; its row then comes
+  // through the key.
+  const std::optional<qint64> top = Keys::highest(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"));
+  if (!top) {
     out.next = Keys::format(1, 6);
     return out;
   }
-  const qint64 highest = top.toLongLong();
+  const qint64 highest = *top;
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"),
                                   {Keys::format(highest, 6)});
   if (rs.isEOF())  // a number written without its padding
-    rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE keynum(CODIGO) = ? LIMIT 1"), {highest});
+    rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE %1 = ? AND keynum(CODIGO) = ? LIMIT 1")
+                              .arg(Keys::numberOrder(QStringLiteral("CODIGO"))),
+                          {highest, highest});
   if (!rs.isEOF()) {
     Row r = shown(rs);
     const QDate due = rs[QStringLiteral("D3")].date();

@@ -173,7 +173,11 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
   QHash<QString, Money> byItem, byPrefix;
   {
     Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
-    const QString date = byEmission ? QStringLiteral("D2") : QStringLiteral("D3");
+    // A long period of due dates holds most of the ledger: then the rows are
+    // taken in item order from the index of items and due dates (kept from
+    // the date index by the "+"), so nothing is sorted for the grouping.
+    const bool wholeItems = !byEmission && from.daysTo(to) > 366;
+    const QString date = byEmission ? QStringLiteral("D2") : wholeItems ? QStringLiteral("+D3") : QStringLiteral("D3");
     RecordSet rs = ledger.OpenRecordset(
         QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 IS NOT NULL AND %1 <> '' AND %1 >= ? AND %1 <= ? "
                        "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY")

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <QScrollBar>
 #include <QTimer>
 
 using SettlementData::Ledger;
@@ -23,6 +24,12 @@ bool validDate(const MaskEdBox* box) {
   return digits.size() == 8 && Dates::parse(digits).isValid();
 }
 
+}  // namespace
+
+namespace {
+// More than a screenful: the rows shown first, and those added at a time.
+constexpr int kFirstRows = 200;
+constexpr int kStepRows = 500;
 }  // namespace
 
 OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
@@ -148,6 +155,12 @@ void OpenSearch::wire() {
   Combo1->on.KeyPress = enter;
   Combo1->on.Click = [this] { BUS(); };
   Grid1->on.DblClick = [this] { pickFromGrid(); };
+  const auto shown = [this] {
+    const int bottom = Grid1->rowAt(Grid1->viewport()->height() - 1);
+    fillTo((bottom < 0 ? Grid1->Rows() : bottom) + kStepRows);
+  };
+  connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
+  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
 }
 
 void OpenSearch::Form_Load() {
@@ -189,20 +202,31 @@ void OpenSearch::checkBounds(bool last) {
 }
 
 void OpenSearch::reset() {
+  listed_.clear();
+  filled_ = 0;
   Grid1->setRows(1);
   NN->setText(QStringLiteral("0"));
   D11->setText(QStringLiteral("0,00"));
 }
 
-void OpenSearch::mostra(const SettlementData::Listing& l) {
+void OpenSearch::fillTo(int rows) {
+  const int upTo = std::min(static_cast<int>(listed_.size()), rows);
+  if (upTo <= filled_) return;
   Grid1->setRedraw(false);
-  Grid1->setRows(1 + static_cast<int>(l.rows.size()));
-  for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
-    const SettlementData::Listed& r = l.rows[i];
+  for (int i = filled_; i < upTo; ++i) {
+    const SettlementData::Listed& r = listed_[i];
     const QString cells[] = {r.due, r.document, r.value, r.type, r.name, r.key, r.history};
     for (int c = 0; c < 7; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
   }
+  filled_ = upTo;
   Grid1->setRedraw(true);
+}
+
+void OpenSearch::mostra(const SettlementData::Listing& l) {
+  listed_ = l.rows;
+  filled_ = 0;
+  Grid1->setRows(1 + static_cast<int>(listed_.size()));
+  fillTo(kFirstRows);
   NN->setText(QString::number(l.rows.size()));
   D11->setText(l.total.format());
 }
@@ -259,6 +283,7 @@ void OpenSearch::BUS() {
 
 void OpenSearch::pickFromGrid() {
   const int row = Grid1->Row();
+  fillTo(row);
   // The heading row is no account.
   if (row < 1 || row >= Grid1->Rows()) return;
   Grid1->setCol(5);

@@ -53,11 +53,16 @@ class OpenSearch : public RegisterForm {
   void checkBounds(bool last);
   void reset();
   void mostra(const SettlementData::Listing& l);
+  // Writes the first `rows` listed rows into the grid: it has a row for
+  // every account from the start, but its cells are filled as it scrolls.
+  void fillTo(int rows);
   void pickFromGrid();
   void controle();
   QString dialogName() const;
 
   SettlementData::Ledger ledger_;
+  std::vector<SettlementData::Listed> listed_;
+  int filled_ = 0;  // rows of listed_ written into the grid
 };
 
 class BUSCON : public OpenSearch {

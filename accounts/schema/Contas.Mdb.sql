@@ -32,3 +32,10 @@ CREATE TABLE CADA (
 CREATE INDEX CADA_D3 ON CADA (D3);
 CREATE INDEX CADA_D4 ON CADA (D4);
 CREATE INDEX CADA_D8 ON CADA (D8);
+-- The highest key is read down this index (new keys, relaunch).
+CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
+-- The open total of an item (the spending limit), read from the index alone.
+CREATE INDEX CADA_D8_BX ON CADA (D8, BX, D5);
+-- The totals by item of a long period of due dates, read from the index
+-- alone in the order they are grouped.
+CREATE INDEX CADA_D8_D3 ON CADA (D8 COLLATE BINARY, D3, D5);

@@ -16,3 +16,5 @@ CREATE TABLE CADA (
 CREATE INDEX CADA_A1 ON CADA (A1);
 -- The book's totals by operation, word for word, read from the index alone.
 CREATE INDEX CADA_A2 ON CADA (A2 COLLATE BINARY, A5);
+-- The highest key is read down this index (new keys).
+CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));

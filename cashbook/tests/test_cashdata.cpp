@@ -2,11 +2,14 @@
 #include "cashbook/ChartData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/AppFolder.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using CashData::Entry;
 using ChartData::Side;
@@ -54,6 +57,38 @@ TEST_F(CashBook, DayFiguresCountOnlyTheDayAndTheExactWords) {
   // The search matches the word's beginning in any case.
   const CashData::Totals search = CashData::periodTotals(kToday, kToday);
   EXPECT_EQ(search.debits.format(), "1.333,56");
+}
+
+TEST_F(CashBook, BookBalanceFollowsEveryWriterOfTheFile) {
+  add(kToday, CashData::kCredit, "100,00");
+  add(kToday, CashData::kDebit, "30,00");
+  EXPECT_EQ(CashData::bookTotals().balance().format(), "70,00");
+  EXPECT_EQ(CashData::bookTotals().balance().format(), "70,00");  // read again, nothing changed
+  // Another program's connection, changing an amount in place (the file keeps
+  // its size), then adding and deleting entries.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(AppFolder::file(CashData::kFile).toUtf8().constData(), &other), SQLITE_OK);
+  struct Step {
+    const char* sql;
+    const char* balance;
+  };
+  const Step steps[] = {
+      {"UPDATE CADA SET A5 = 500000 WHERE CODIGO = '0000002'", "50,00"},
+      {"INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000003', '2024-03-15', 'Crédito', 10000)", "51,00"},
+      {"DELETE FROM CADA WHERE CODIGO = '0000001'", "-49,00"},
+      {"UPDATE CADA SET A2 = 'Débito' WHERE CODIGO = '0000003'", "-51,00"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.sql);
+    ASSERT_EQ(sqlite3_exec(other, s.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(CashData::bookTotals().balance().format(), s.balance);
+  }
+  sqlite3_close(other);
+  // And this program's own writes.
+  add(kToday, CashData::kCredit, "1,00");
+  EXPECT_EQ(CashData::bookTotals().balance().format(), "-50,00");
+  EXPECT_TRUE(CashData::remove("0000003"));
+  EXPECT_EQ(CashData::bookTotals().balance().format(), "-49,00");
 }
 
 TEST_F(CashBook, KeysFollowTheHighestAndDeletesFreeOnlyTheTop) {

@@ -157,6 +157,12 @@ TEST_F(SettledDataTest, TotalsByChartItemCountEachCodeAndItemOnce) {
   EXPECT_EQ(lines(emission), QStringList({">>VEÍCULOS=0,00", ">01-COMBUSTÍVEL=0,00", ">01-PNEUS=0,00",
                                           ">>OFICINA=7,00", ">02-MANUTENÇÃO=7,00"}));
   EXPECT_EQ(emission.total.format(), "7,00");
+  // Over years the same accounts count the same way (read in item order);
+  // the account due in May joins its group.
+  const auto years = SettledData::planTotals(Ledger::Payables, false, d(2016, 1, 1), d(2025, 12, 31));
+  EXPECT_EQ(lines(years), QStringList({">>VEÍCULOS=175,00", ">01-COMBUSTÍVEL=100,00", ">01-PNEUS=50,00",
+                                       ">>OFICINA=17,00", ">02-MANUTENÇÃO=17,00"}));
+  EXPECT_EQ(years.total.format(), "192,00");
   // The feed holds the list as shown.
   SettledData::fillPlanFeed(Ledger::Payables, "01/03/2024", "31/03/2024", due);
   Database feed = Database::OpenDatabase(SettledData::kPlanFeed);

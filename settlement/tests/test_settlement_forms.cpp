@@ -3,6 +3,7 @@
 #include "settlement/BUSCON.h"
 #include "settlement/CONCLIE.h"
 #include "settlement/bxx.h"
+#include "shell/data/Keys.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QTimer>
@@ -286,4 +287,35 @@ TEST_F(SettlementFormTest, OneCustomersAccountsWithTheNamePicker) {
   EXPECT_EQ(c->D12->text(), "10,00");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(SettlementFormTest, ALongListingShowsItsFirstRowsAtOnceAndTheRestAsTheGridScrolls) {
+  {
+    Database db = folder.open("recebe.Mdb");
+    Transaction t(db);
+    for (int i = 1; i <= 1200; ++i)
+      db.Execute("INSERT INTO CADA (CODIGO, D1, D3, D4, D5, D9, BX) VALUES (?, 'Receber', '2024-06-05', ?, ?, 'JOSÉ', 'A')",
+                 {Keys::format(i, 6), i, Money::fromUnits(1)});
+    t.commit();
+  }
+  BUSCON1* s = show<BUSCON1>();
+  s->A2->setValue(QStringLiteral("01/06/2024"));
+  s->A3->setValue(QStringLiteral("30/06/2024"));
+  s->lista();
+  settle();
+  // Every account counts and has its row from the start.
+  EXPECT_EQ(s->NN->text(), "1200");
+  EXPECT_EQ(s->D11->text(), "1.200,00");
+  ASSERT_EQ(s->Grid1->Rows(), 1201);
+  EXPECT_EQ(s->Grid1->TextMatrix(1, 5), "000001");
+  EXPECT_EQ(s->Grid1->TextMatrix(200, 5), "000200");
+  // Scrolled to the end, the last rows are there in their order.
+  s->Grid1->scrollToBottom();
+  settle();
+  EXPECT_EQ(s->Grid1->TextMatrix(1200, 5), "001200");
+  EXPECT_EQ(s->Grid1->TextMatrix(1200, 1), "1200");
+  const QStringList keys = column(s->Grid1, 5);
+  for (int i = 0; i < keys.size(); ++i) ASSERT_EQ(keys[i], Keys::format(i + 1, 6)) << i;
+}
 }  // namespace
