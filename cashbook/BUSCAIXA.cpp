@@ -252,7 +252,7 @@ void BUSCAIXA::zera() {
   // The grid lets go of the file first, so the wipe is not kept waiting.
   model_->close();
   if (!Failures::attempt([] { CashData::wipe(); })) return;
-  MsgBox(QStringLiteral("Operação realizada."));
+  MsgBox(QStringLiteral("Operação realizada."), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Zera Caixa"));
   Unload();
   if (CAIXA* c = Forms::find<CAIXA>()) c->carrega();
 }
