@@ -70,6 +70,8 @@ TEST_F(NamePickerTest, ADoubleClickOnANameHandsItOverAndCloses) {
 
 TEST_F(NamePickerTest, ADoubleClickOnAnEmptyListHandsOverAnEmptyName) {
   open(false, true);
+  search("zzz");
+  ASSERT_EQ(p->RESU->count(), 0);
   doubleClick(-1);
   EXPECT_EQ(handed, QStringList({QString()}));
   EXPECT_TRUE(closed());
@@ -77,9 +79,10 @@ TEST_F(NamePickerTest, ADoubleClickOnAnEmptyListHandsOverAnEmptyName) {
 
 TEST_F(NamePickerTest, ANameTheOpenerDoesNotTakeLeavesThePickerOpen) {
   open(true, false);
+  search("zzz");
   doubleClick(-1);
   EXPECT_TRUE(handed.isEmpty());
-  EXPECT_FALSE(closed());
+  ASSERT_FALSE(closed());
   EXPECT_TRUE(p->Text1->hasFocus());
   // A character typed in the list hands the name picked over as well.
   search("ped");

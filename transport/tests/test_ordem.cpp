@@ -433,7 +433,7 @@ TEST_F(OrdemTest, EveryMessageBearsTheWindowsCaptionButACustomersNotes) {
   click(f->SSCommand1);
   locked.Rollback();
   locked.Close();
-  testSeam().answers = {Answer::Yes, Answer::Yes};
+  testSeam().answers = {Answer::Yes, Answer::Ok, Answer::Yes};
   click(f->SSCommand5);
   retype(f->O5, "ANA SOUZA");
   leave();
