@@ -473,8 +473,8 @@ void AGENDA::editaLista(ComboBox* combo, const QString& file, const QString& tit
   bool listed = false;
   if (!Failures::attempt([&] { listed = AgendaData::hasOption(file, x); })) return;
   if (listed) {
-    if (MsgBox(QStringLiteral("Confirma exclusão: ") + x + QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question) !=
-        Answer::Yes)
+    if (MsgBox(QStringLiteral("Confirma exclusão: ") + x + QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question,
+               title) != Answer::Yes)
       return;
     if (!Failures::attempt([&] { AgendaData::removeOption(file, x); })) return;
     MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);

@@ -76,7 +76,8 @@ void AGENDA2::adiciona() {
 void AGENDA2::apaga() {
   const int r = Grid1->Row();
   if (r < 1 || r >= Grid1->Rows() || r > static_cast<int>(shown_.size())) return;
-  if (MsgBox(QStringLiteral("Deseja apagar este lançamento?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes)
+  if (MsgBox(QStringLiteral("Deseja apagar este lançamento?"), MsgButtons::YesNo, MsgIcon::Question,
+             windowTitle()) != Answer::Yes)
     return;
   const auto [ddmm, text] = shown_[r - 1];
   if (!Failures::attempt([&] { Holidays::remove(ddmm, text); })) return;

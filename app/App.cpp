@@ -6,6 +6,7 @@
 #include "shell/forms/Form.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 #include <cstdio>
 
@@ -31,6 +32,30 @@ void registerAllForms() {
   registerExchangeForms();
 }
 
+namespace {
+
+Form* shownForm() {
+  for (const QString& name : Forms::names())
+    if (Form* f = Forms::instance(name); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+}  // namespace
+
+int runForm(const QString& name) {
+  Forms::showModal(name);
+  // A form opened by name may bring up the window it serves beneath it (the
+  // payables window under its customer search): the run goes on while such
+  // a window is open, so what was handed to it is seen and can be used.
+  while (Form* open = shownForm()) {
+    QEventLoop loop;
+    QObject::connect(open, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(open, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return 0;
+}
+
 int run(int argc, char** argv) {
   Application app(argc, argv);
   setUp(app);
@@ -51,8 +76,7 @@ int run(int argc, char** argv) {
       std::fprintf(stderr, "caminova: formulário desconhecido: %s\n", qPrintable(formName));
       return 2;
     }
-    Forms::showModal(formName);
-    return 0;
+    return runForm(formName);
   }
   main.show();
   const int rc = app.exec();

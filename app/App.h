@@ -7,4 +7,7 @@ namespace App {
 // Registers the forms of every subsystem.
 void registerAllForms();
 int run(int argc, char** argv);
+// Opens one form by name (`caminova --form NAME`) and returns when it has
+// closed and no window it brought up beside it is open any more.
+int runForm(const QString& name);
 }  // namespace App

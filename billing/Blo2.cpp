@@ -131,7 +131,8 @@ void Blo2::build() {
   A16->on.LostFocus = [this] { leaveTaxNumber(); };
   A6->on.LostFocus = [this] {
     if (!holdsDate(A6))
-      MsgBox(QStringLiteral("O dia do vencimento não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Information);
+      MsgBox(QStringLiteral("O dia do vencimento não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Information,
+             QStringLiteral("Verifique"));
   };
   A7->on.LostFocus = [this] {
     if (!holdsDate(A7)) A7->setValue(today());

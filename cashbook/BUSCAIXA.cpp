@@ -284,7 +284,7 @@ void BUSCAIXA::zera() {
     Failures::attempt([&] { model_->reset(listed_()); });
     return;
   }
-  MsgBox(copiesKept({copy}));
+  MsgBox(copiesKept({copy}), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Zera Caixa"));
   Unload();
   if (CAIXA* c = Forms::find<CAIXA>()) c->carrega();
 }

@@ -765,7 +765,7 @@ void CONHE::editList(ComboBox* combo, const QString& file, const QString& prompt
       [&] {
         if (FreightData::hasOption(file, *answer)) {
           if (MsgBox(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), MsgButtons::YesNo,
-                     MsgIcon::Question) != Answer::Yes)
+                     MsgIcon::Question, QStringLiteral("Cadastro")) != Answer::Yes)
             return;
           FreightData::removeOption(file, *answer);
           MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);

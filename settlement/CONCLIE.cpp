@@ -145,58 +145,22 @@ void CONCLIE::recebeCliente(const QString& name) {
 
 // ------------------------------------------------------------ PESCLI
 
-PESCLI::PESCLI() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa"), 6255, 4620) {
-  label(QStringLiteral("DIGITE O NOME DESEJADO (O MAIS PRÓXIMO POSSÍVEL) E TECLE [ENTER]:"), 120, 180, 6015, 240);
-  NOME = make<TextBox>(120, 420, 6015, 315);
-  RESU = make<ListBox>(120, 1020, 6015, 2640);
-  label(QStringLiteral("APÓS A PESQUISA, DE UM DUPLO CLIQUE SOBRE O NOME DESEJADO."), 120, 3700, 6015, 240);
-  Command1 = make<CommandButton>(4800, 4020, 1335, 420, QStringLiteral("VOLTA"));
-  Text1 = make<TextBox>(120, 5400, 1200, 315);
-  Text2 = make<TextBox>(1440, 5400, 1200, 315);
-  Command1->setAutoDefault(false);
-  for (TextBox* t : {Text1, Text2}) t->on.colourOnFocus = false;
-  // The colour stays when the box is left.
-  NOME->on.colourOnFocus = false;
-  NOME->on.GotFocus = [this] { setBackColor(NOME, Colors::Entry); };
-  NOME->on.KeyPress = [this](int& k) {
-    if (k != 13) return;
-    k = 0;
-    RESU->setFocus(Qt::TabFocusReason);
+namespace {
+
+NamePicker::Route oneCustomer() {
+  NamePicker::Route r;
+  r.caption = QStringLiteral("Pesquisa");
+  r.backCaption = QStringLiteral("VOLTA");
+  r.names = [](const QString& part) { return EntryData::customersNamed(part); };
+  // Whatever was picked goes back, an empty name too.
+  r.take = [](const QString& name) -> NamePicker::Delivery {
+    return [name] {
+      if (CONCLIE* opener = Forms::find<CONCLIE>()) opener->recebeCliente(name);
+    };
   };
-  NOME->on.LostFocus = [this] { pesquisa(); };
-  RESU->on.DblClick = [this] { escolhe(); };
-  RESU->on.KeyPress = [this](int&) { escolhe(); };
-  Text1->on.GotFocus = [this] { entrega(); };
-  Command1->on.Click = [this] { Unload(); };
+  return r;
 }
 
-void PESCLI::Form_Activate() {
-  SetPointer(Pointer::Normal);
-  NOME->setFocus(Qt::OtherFocusReason);
-}
+}  // namespace
 
-void PESCLI::pesquisa() {
-  SetPointer(Pointer::Hourglass);
-  QStringList found;
-  // A register that cannot be read lists nothing; a lock is said.
-  Failures::attempt([&] { found = EntryData::customersNamed(NOME->text()); }, Failures::lockedOnly());
-  RESU->clear();
-  RESU->addItems(found);
-  SetPointer(Pointer::Normal);
-}
-
-void PESCLI::escolhe() {
-  const QListWidgetItem* item = RESU->currentItem();
-  Text1->setText(item && item->isSelected() ? item->text() : QString());
-  QPointer<PESCLI> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->Text1->setFocus(Qt::OtherFocusReason);
-  });
-}
-
-void PESCLI::entrega() {
-  const QString name = Text1->text();
-  CONCLIE* opener = Forms::find<CONCLIE>();
-  Unload();
-  if (opener) opener->recebeCliente(name);
-}
+PESCLI::PESCLI() : NamePicker(QString::fromLatin1(kName), oneCustomer()) {}

@@ -4,6 +4,7 @@
 // which finds customers by a part of the name and hands the one chosen back.
 #include "SettlementData.h"
 #include "shell/forms/Form.h"
+#include "shell/forms/NamePicker.h"
 
 class CONCLIE : public Form {
   Q_OBJECT
@@ -33,25 +34,11 @@ class CONCLIE : public Form {
   void checkBounds();
 };
 
-class PESCLI : public Form {
+// The name picker over the customer register, handing the name picked to
+// CONCLIE's customer box.
+class PESCLI : public NamePicker {
   Q_OBJECT
  public:
   static constexpr const char* kName = "PESCLI";
   PESCLI();
-
-  void Form_Activate() override;
-
-  // Lists the customers whose name holds the text of NOME.
-  void pesquisa();
-  // Hands the name in Text1 to CONCLIE.
-  void entrega();
-
-  TextBox* NOME;
-  ListBox* RESU;
-  CommandButton* Command1;  // "VOLTA"
-  TextBox* Text1;           // the name picked (out of sight)
-  TextBox* Text2;           // out of sight, no use
-
- private:
-  void escolhe();
 };

@@ -26,9 +26,19 @@ QString today() { return Dates::toText(Clock::today()); }
 
 const QString kDone = QStringLiteral(" Operação realizada com  sucesso.");
 
+// The window's caption, which every one of its message boxes bears but a
+// register's notes (those keep the program's title, as everywhere).
+const QString kCaption = QStringLiteral("Ordem de Carregamento");
+
+Answer say(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) {
+  return MsgBox(text, buttons, icon, kCaption);
+}
+Failures::Policy reported() { return Failures::report().titled(kCaption); }
+Failures::Policy lockedOnly() { return Failures::lockedOnly().titled(kCaption); }
+
 }  // namespace
 
-Ordem::Ordem() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Ordem de Carregamento"), tw(kWidth), tw(kBody)) {
+Ordem::Ordem() : RegisterForm(QString::fromLatin1(kName), kCaption, tw(kWidth), tw(kBody)) {
   build();
   wire();
 }
@@ -245,11 +255,11 @@ void Ordem::Form_Load() {
         header_.set("X3", r["END"] + QStringLiteral("  ") + r["BAIRRO"]);
         header_.set("X4", r["CIDADE"] + QStringLiteral("  ") + r["UF"]);
       },
-      Failures::lockedOnly());
-  Failures::attempt([this] { O18->setList(Drivers::driverNames()); }, Failures::lockedOnly());
+      lockedOnly());
+  Failures::attempt([this] { O18->setList(Drivers::driverNames()); }, lockedOnly());
   O26->setValue(today());
   SetPointer(Pointer::Normal);
-  Failures::attempt([this] { O5->setList(OrderData::clientNames()); }, Failures::lockedOnly());
+  Failures::attempt([this] { O5->setList(OrderData::clientNames()); }, lockedOnly());
   O5->setText(QString());
   O18->setText(QString());
   numberAndCount();
@@ -261,10 +271,12 @@ void Ordem::Form_Load() {
 
 void Ordem::numberAndCount() {
   proposed_.clear();
-  Failures::attempt([this] {
-    proposed_ = OrderData::nextNumber();
-    TL->setText(QString::number(OrderData::count()));
-  });
+  Failures::attempt(
+      [this] {
+        proposed_ = OrderData::nextNumber();
+        TL->setText(QString::number(OrderData::count()));
+      },
+      reported());
   // Past 9999 the number grows a digit, which the box must show whole.
   O1->setMaxLength(std::max(4, int(proposed_.size())));
   O1->setText(proposed_);
@@ -299,7 +311,7 @@ void Ordem::CarregaOrdem(const QString& number) {
     return;
   }
   std::optional<Row> row;
-  if (!Failures::attempt([&] { row = OrderData::load(key); })) return;
+  if (!Failures::attempt([&] { row = OrderData::load(key); }, reported())) return;
   if (row) {
     mostra(*row);
     SetPointer(Pointer::Normal);
@@ -355,7 +367,7 @@ void Ordem::lookupCustomer() {
   if (name.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
   std::optional<Row> r;
-  Failures::attempt([&] { r = FreightData::customerByName(name); }, Failures::lockedOnly());
+  Failures::attempt([&] { r = FreightData::customerByName(name); }, lockedOnly());
   if (r) {
     const std::pair<TextBox*, const char*> map[] = {{O6, "A9"}, {O7, "A11"}, {O4, "A10"}, {O2, "A12"}, {O3, "A13"}};
     for (const auto& [field, column] : map) FieldTable::setTextOf(field, (*r)[QString::fromLatin1(column)]);
@@ -370,15 +382,20 @@ void Ordem::lookupPlate() {
   const QString plate = O10->ClipText();
   if (plate.isEmpty()) return;
   std::optional<Row> d;
-  Failures::attempt([&] { d = Drivers::findDriverByPlate(plate); }, Failures::lockedOnly());
+  Failures::attempt([&] { d = Drivers::findDriverByPlate(plate); }, lockedOnly());
   if (!d) return;
   const Row& r = *d;
   // The owner's city and state come from the register's one "city/state"
-  // text, not from the driver's own address.
+  // text, not from the driver's own address. No register keeps where the
+  // vehicle itself is from (the vehicle register holds plate, model, year,
+  // colour, RENAVAM, chassis and a note): its city and state are emptied
+  // with the rest of the block, for the operator to type, rather than show
+  // the owner's whole "city/state" and the driver's home state as the
+  // vehicle's.
   const auto [city, state] = OrderData::cityAndState(r["A22"]);
-  const std::pair<TextBox*, QString> map[] = {{O17, r["A19"]}, {O11, r["A22"]}, {O12, r["A13"]},
-                                              {K3, r["A25"]},  {TT5, city},     {K4, r["A38"]},
-                                              {K1, r["A23"]},  {K2, r["A15"]},  {TT6, state}};
+  const std::pair<TextBox*, QString> map[] = {{O17, r["A19"]}, {O11, QString()}, {O12, QString()},
+                                              {K3, r["A25"]},  {TT5, city},      {K4, r["A38"]},
+                                              {K1, r["A23"]},  {K2, r["A15"]},   {TT6, state}};
   for (const auto& [field, value] : map) FieldTable::setTextOf(field, value);
 }
 
@@ -386,7 +403,7 @@ void Ordem::lookupDriver() {
   const QString name = O18->Text();
   if (name.isEmpty()) return;
   std::optional<Row> d;
-  Failures::attempt([&] { d = Drivers::findDriverByName(name); }, Failures::lockedOnly());
+  Failures::attempt([&] { d = Drivers::findDriverByName(name); }, lockedOnly());
   if (!d) return;
   FieldTable::setTextOf(TT1, (*d)["A4"]);
   FieldTable::setTextOf(O13, Drivers::normalised((*d)["A24"]));
@@ -399,7 +416,7 @@ void Ordem::grava() {
     focusField(O5);
     return;
   }
-  if (!fields_.validate(this)) return;
+  if (!fields_.validate(this, kCaption)) return;
   const auto mode = (!storedNumber_.isEmpty() && O1->text() == storedNumber_) ? OrderData::SaveMode::Replace
                                                                               : OrderData::SaveMode::AddNew;
   SetPointer(Pointer::Hourglass);
@@ -408,16 +425,18 @@ void Ordem::grava() {
     for (const QString& col : {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"), QStringLiteral("X4")})
       order.set(col, header_[col]);
     bool taken = false;
-    const bool ok = Failures::attempt([&] {
-      try {
-        OrderData::save(order, mode);
-      } catch (const DbError& e) {
-        // A number already stored is answered below; any other refusal
-        // goes on to the failure report.
-        if (e.code() != DbError::Duplicate) throw;
-        taken = true;
-      }
-    });
+    const bool ok = Failures::attempt(
+        [&] {
+          try {
+            OrderData::save(order, mode);
+          } catch (const DbError& e) {
+            // A number already stored is answered below; any other refusal
+            // goes on to the failure report.
+            if (e.code() != DbError::Duplicate) throw;
+            taken = true;
+          }
+        },
+        reported());
     if (!ok) return;
     if (!taken) break;
     SetPointer(Pointer::Normal);
@@ -425,23 +444,22 @@ void Ordem::grava() {
     if (number != proposed_) {
       // A number typed over a stored order that was not loaded: never
       // written over it.
-      MsgBox(QStringLiteral("Já existe uma ordem com o número %1.").arg(number), MsgButtons::Ok,
-             MsgIcon::Exclamation);
+      say(QStringLiteral("Já existe uma ordem com o número %1.").arg(number), MsgButtons::Ok, MsgIcon::Exclamation);
       focusField(O1);
       return;
     }
     // The proposed number was taken meanwhile: the order takes the next one.
-    if (!Failures::attempt([this] { proposed_ = OrderData::nextNumber(); })) return;
+    if (!Failures::attempt([this] { proposed_ = OrderData::nextNumber(); }, reported())) return;
     O1->setMaxLength(std::max(4, int(proposed_.size())));
     FieldTable::setTextOf(O1, proposed_);
-    MsgBox(QStringLiteral("O número %1 já foi usado. A ordem será gravada com o número %2.").arg(number, proposed_),
-           MsgButtons::Ok, MsgIcon::Information);
+    say(QStringLiteral("O número %1 já foi usado. A ordem será gravada com o número %2.").arg(number, proposed_),
+        MsgButtons::Ok, MsgIcon::Information);
     SetPointer(Pointer::Hourglass);
   }
   storedNumber_ = O1->text();
   keyShown(storedNumber_);
   SetPointer(Pointer::Normal);
-  MsgBox(kDone, MsgButtons::Ok, MsgIcon::Information);
+  say(kDone, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Ordem::exclui() {
@@ -449,18 +467,18 @@ void Ordem::exclui() {
     focusField(O5);
     return;
   }
-  if (MsgBox(QStringLiteral("Deseja apagar esta Ordem?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
+  if (say(QStringLiteral("Deseja apagar esta Ordem?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
   const QString number = OrderData::numberOf(O1->text());
   bool removed = false;
   SetPointer(Pointer::Hourglass);
-  if (!Failures::attempt([&] { removed = !number.isEmpty() && OrderData::remove(number); })) return;
+  if (!Failures::attempt([&] { removed = !number.isEmpty() && OrderData::remove(number); }, reported())) return;
   SetPointer(Pointer::Normal);
   if (!removed) {
-    MsgBox(QStringLiteral(" Este registro não foi incluído."), MsgButtons::Ok, MsgIcon::Information);
+    say(QStringLiteral(" Este registro não foi incluído."), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
   NovaOrdem();
-  MsgBox(kDone, MsgButtons::Ok, MsgIcon::Information);
+  say(kDone, MsgButtons::Ok, MsgIcon::Information);
   focusField(O1);
 }
 
@@ -475,7 +493,7 @@ void Ordem::imprime() {
   job.params = {OrderData::numberOf(O1->text())};
   job.destination = Report::Destination::Preview;
   job.title = windowTitle();
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  if (!Report::run(job)) say(QStringLiteral("Operação não realizada. Verifique a impressora."));
 }
 
 void Ordem::pesquisa() {

@@ -396,4 +396,22 @@ TEST_F(LedgerFormTest, TheNameSearchHandsACustomerToThePayables) {
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
+TEST_F(LedgerFormTest, ADoubleClickOnANameHandsTheCustomerToThePayables) {
+  Contas* f = show<Contas>();
+  PSCONTA* s = Forms::get<PSCONTA>();
+  ASSERT_TRUE(present(s));
+  keys(s->NOME, "ana");
+  press(s->NOME);
+  settle();
+  ASSERT_EQ(s->RESU->count(), 1);
+  const QPoint at = s->RESU->visualItemRect(s->RESU->item(0)).center();
+  QTest::mouseClick(s->RESU->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(s->RESU->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+  settle();
+  EXPECT_EQ(f->D9->Text(), "ANA JOANA");
+  EXPECT_EQ(f->D10->text(), "3333-2222");
+  EXPECT_FALSE(Forms::find<PSCONTA>());
+}
+
 }  // namespace

@@ -539,12 +539,12 @@ TEST_F(CadastroTest, ANameNobodyHasTypedOverACustomerMayCorrectIt) {
 // the form moves after it comes while the form is not yet active again.
 class WindowedMessages : public ScriptedSeam {
  public:
-  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override {
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override {
     QWidget box;
     box.show();
     box.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-    return testSeam().message(text, buttons, icon);
+    return testSeam().message(text, buttons, icon, title);
   }
 };
 

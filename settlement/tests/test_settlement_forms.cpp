@@ -287,6 +287,25 @@ TEST_F(SettlementFormTest, OneCustomersAccountsWithTheNamePicker) {
   EXPECT_EQ(c->D12->text(), "10,00");
 }
 
+TEST_F(SettlementFormTest, ADoubleClickInTheNamePickerHandsTheNameBack) {
+  CONCLIE* c = show<CONCLIE>();
+  whenShown<PESCLI>([&](PESCLI* p) {
+    EXPECT_EQ(p->windowTitle(), "Pesquisa");
+    type(p->NOME, "silva");
+    press(p->NOME);
+    settle();
+    ASSERT_EQ(p->RESU->count(), 1);
+    const QPoint at = p->RESU->visualItemRect(p->RESU->item(0)).center();
+    QTest::mouseClick(p->RESU->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(p->RESU->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+  });
+  click(c->SSCommand1);
+  settle();
+  EXPECT_FALSE(Forms::find<PESCLI>());
+  EXPECT_EQ(c->D9->text(), "JOSÉ DA SILVA");
+}
+
 }  // namespace
 
 namespace {

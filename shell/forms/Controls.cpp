@@ -373,6 +373,13 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemClicked, this, [this] { if (on.Click) on.Click(); });
 }
 
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  QListWidget::mouseDoubleClickEvent(e);
+  // Taken here, so it never reaches the list itself a second time.
+  e->accept();
+  if (on.DblClick) on.DblClick();
+}
+
 // ---------------------------------------------------------------- buttons
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

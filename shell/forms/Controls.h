@@ -127,6 +127,11 @@ class ListBox : public QListWidget {
  public:
   explicit ListBox(QWidget* parent = nullptr);
   ControlEvents on;
+
+ protected:
+  // A double click lands on the list's viewport, past the events filter:
+  // anywhere in the list it is the list's DblClick, an empty list's too.
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 class CommandButton : public QPushButton {

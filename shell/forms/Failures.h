@@ -5,6 +5,7 @@
 //
 //   if (!Failures::attempt([&] { CustomerData::save(r); })) return;
 //   Failures::attempt([&] { ... }, Failures::lockedOnly());   // a lookup the operator can do without
+//   Failures::attempt([&] { ... }, Failures::report().titled(windowTitle()));
 #include "shell/data/Database.h"
 #include "shell/seam/Seam.h"
 
@@ -19,18 +20,26 @@ struct Policy {
   MsgIcon icon = MsgIcon::None;
   bool reportLocked = true;  // a file or record another user holds
   bool reportOthers = true;  // any other refusal of the engine
+  QString title;             // the box's title; empty: the program's
+
+  // The same policy, its message under the window's own title.
+  Policy titled(const QString& t) const {
+    Policy p = *this;
+    p.title = t;
+    return p;
+  }
 };
 
 // Every failure reported, with the window's own text or icon.
 inline Policy report(MsgIcon icon = MsgIcon::None, const QString& text = failedText()) {
-  return Policy{text, icon, true, true};
+  return Policy{text, icon, true, true, QString()};
 }
 // Only a lock is reported: a lookup or a list that cannot be read leaves
 // the operator to type the values instead.
-inline Policy lockedOnly() { return Policy{failedText(), MsgIcon::None, true, false}; }
+inline Policy lockedOnly() { return Policy{failedText(), MsgIcon::None, true, false, QString()}; }
 // Nothing reported: navigation and lookups whose windows say nothing when a
 // register cannot be read. A caller says beside the call why silence is right.
-inline Policy silent() { return Policy{failedText(), MsgIcon::None, false, false}; }
+inline Policy silent() { return Policy{failedText(), MsgIcon::None, false, false, QString()}; }
 
 // Runs a read or write; true when it ran to the end. A DbError is reported
 // as the policy says and ends the run; `locked`, when given, tells whether
@@ -43,7 +52,8 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
   } catch (const DbError& e) {
     if (locked) *locked = e.isLocked();
     SetPointer(Pointer::Normal);
-    if (e.isLocked() ? policy.reportLocked : policy.reportOthers) MsgBox(policy.text, MsgButtons::Ok, policy.icon);
+    if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
+      MsgBox(policy.text, MsgButtons::Ok, policy.icon, policy.title);
     return false;
   }
 }

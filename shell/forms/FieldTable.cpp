@@ -141,12 +141,12 @@ Row FieldTable::values() const {
   return r;
 }
 
-bool FieldTable::validate(Form* form) const {
+bool FieldTable::validate(Form* form, const QString& title) const {
   for (const Field& f : fields_) {
     MsgIcon icon = MsgIcon::None;
     const QString m = f.refusal(&icon);
     if (m.isEmpty()) continue;
-    MsgBox(m, MsgButtons::Ok, icon);
+    MsgBox(m, MsgButtons::Ok, icon, title);
     if (form) form->focusField(f.widget());
     return false;
   }

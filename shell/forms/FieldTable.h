@@ -99,8 +99,9 @@ class FieldTable {
   // What a save stores: every stored field's column and text.
   Row values() const;
   // Runs the checks in table order; the first refusal is shown, its field
-  // takes the focus (its page shown) and the answer is false.
-  bool validate(Form* form) const;
+  // takes the focus (its page shown) and the answer is false. The refusal
+  // bears `title` when the window names one for its messages.
+  bool validate(Form* form, const QString& title = QString()) const;
 
   QString text(const QString& column) const;
   void setText(const QString& column, const QString& value) const;

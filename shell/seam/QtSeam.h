@@ -4,7 +4,7 @@
 // The desktop's own dialogs and services.
 class QtSeam : public Seam {
  public:
-  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
   std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
   std::optional<QString> secret(const QString& prompt, const QString& title) override;
   void setPointer(Pointer p) override;

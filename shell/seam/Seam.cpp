@@ -34,8 +34,10 @@ Seam& seam() {
 
 void setSeam(Seam* s) { current = s; }
 
-Answer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon) {
-  return seam().message(text, buttons, icon);
+QString programTitle() { return QStringLiteral("Caminova"); }
+
+Answer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+  return seam().message(text, buttons, icon, title.isEmpty() ? programTitle() : title);
 }
 std::optional<QString> SecretBox(const QString& prompt, const QString& title) {
   return seam().secret(prompt, title);
@@ -48,12 +50,12 @@ void SetPointer(Pointer p) { seam().setPointer(p); }
 
 // ------------------------------------------------------------------ QtSeam
 
-Answer QtSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon) {
+Answer QtSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
   // A message box always shows the normal pointer, as the toolkit did.
   const bool busy = pointer_ == Pointer::Hourglass;
   if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QStringLiteral("Caminova"));
+  box.setWindowTitle(title.isEmpty() ? programTitle() : title);
   box.setText(text);
   switch (icon) {
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -83,7 +85,7 @@ Answer QtSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon) {
 std::optional<QString> QtSeam::input(const QString& prompt, const QString& title, const QString& initial) {
   bool ok = false;
   const QString t = QInputDialog::getText(QApplication::activeWindow(),
-                                          title.isEmpty() ? QStringLiteral("Caminova") : title, prompt,
+                                          title.isEmpty() ? programTitle() : title, prompt,
                                           QLineEdit::Normal, initial, &ok);
   if (!ok) return std::nullopt;
   return t;
@@ -92,7 +94,7 @@ std::optional<QString> QtSeam::input(const QString& prompt, const QString& title
 std::optional<QString> QtSeam::secret(const QString& prompt, const QString& title) {
   bool ok = false;
   const QString t = QInputDialog::getText(QApplication::activeWindow(),
-                                          title.isEmpty() ? QStringLiteral("Caminova") : title, prompt,
+                                          title.isEmpty() ? programTitle() : title, prompt,
                                           QLineEdit::Password, QString(), &ok);
   if (!ok) return std::nullopt;
   return t;

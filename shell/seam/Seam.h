@@ -27,7 +27,9 @@ struct MailMessage {
 class Seam {
  public:
   virtual ~Seam() = default;
-  virtual Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) = 0;
+  // A message box under a title (the program's own, or the one its window
+  // names).
+  virtual Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
   // The typed text, or nothing when the box was cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                        const QString& initial) = 0;
@@ -58,8 +60,13 @@ Seam& seam();
 // Replaces the seam (tests); the seam given stays owned by the caller.
 void setSeam(Seam* s);
 
-// The message box of the forms: the text, the buttons and icon the form names.
-Answer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+// The title every box bears unless its window names one: "Caminova".
+QString programTitle();
+
+// The message box of the forms: the text, the buttons and icon the form
+// names, under the title it names (none: the program's title).
+Answer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+              const QString& title = QString());
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& initial = QString());
 // The input box with the typed characters hidden.

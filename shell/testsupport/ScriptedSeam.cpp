@@ -1,7 +1,7 @@
 #include "ScriptedSeam.h"
 
-Answer ScriptedSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon) {
-  messages.push_back({text, buttons, icon});
+Answer ScriptedSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+  messages.push_back({text, buttons, icon, title});
   if (!answers.empty()) {
     const Answer a = answers.front();
     answers.pop_front();

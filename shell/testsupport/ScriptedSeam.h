@@ -11,6 +11,7 @@ struct ShownMessage {
   QString text;
   MsgButtons buttons;
   MsgIcon icon;
+  QString title;
 };
 
 class ScriptedSeam : public Seam {
@@ -36,7 +37,7 @@ class ScriptedSeam : public Seam {
   // Where previews are written as PDF files (empty: not rendered).
   QString previewPdf;
 
-  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
   std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
   void setPointer(Pointer p) override { pointer_ = p; }
   Pointer pointer() const override { return pointer_; }

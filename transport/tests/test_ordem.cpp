@@ -140,8 +140,8 @@ TEST_F(OrdemTest, LookupsFillTheirFieldsFromTheRegisters) {
       {"O10", "abc1234",
        {{"O10", "ABC1234"},
         {"O17", "SCANIA R440"},
-        {"O11", "CURITIBA/ PR"},
-        {"O12", "SP"},
+        {"O11", ""},
+        {"O12", ""},
         {"K3", "PEDRO DONO"},
         {"Tt5", "CURITIBA"},
         {"Tt6", "PR"},
@@ -388,6 +388,67 @@ TEST_F(OrdemTest, PrintShowsTheStoredOrderOfTheNumber) {
   click(f->Command1);
   EXPECT_FALSE(pdfText(pdf).contains(u("ZÉ D'ÁVILA")));
   testSeam().previewPdf.clear();
+}
+
+TEST_F(OrdemTest, APlateFillsTheOwnersCityAndStateAndLeavesTheVehiclesBlank) {
+  const QString pdf = folder.path() + "/ordem.pdf";
+  testSeam().previewPdf = pdf;
+  Database m = folder.open("moto.mdb");
+  m.Execute("INSERT INTO CADA (CODIGO, A1, A13, A19, A22, A25, A31) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {"0003", "PAULO", "PR", "VOLVO FH", "Lages/SC", "DONO DE LAGES", "LGS-2024"});
+  m.Close();
+  open();
+  retype(f->O5, "ANA SOUZA");
+  leave();
+  // Typed for a vehicle before: the plate found brings another vehicle.
+  retype(f->O11, "JOINVILLE");
+  retype(f->O12, "SC");
+  retype(f->O10, "lgs2024");
+  leave();
+  EXPECT_EQ(text("O17"), "VOLVO FH");
+  EXPECT_EQ(text("O11"), "");
+  EXPECT_EQ(text("O12"), "");
+  EXPECT_EQ(text("Tt5"), "Lages");
+  EXPECT_EQ(text("Tt6"), "SC");
+  click(f->SSCommand1);
+  EXPECT_EQ((*stored("0001"))["O11"], "");
+  EXPECT_EQ((*stored("0001"))["O12"], "");
+  click(f->Command1);
+  const QString t = pdfText(pdf);
+  EXPECT_TRUE(t.contains("Lages - SC")) << t.toStdString();
+  EXPECT_FALSE(t.contains("Lages/SC")) << t.toStdString();
+  EXPECT_FALSE(t.contains("- PR")) << t.toStdString();
+  testSeam().previewPdf.clear();
+}
+
+TEST_F(OrdemTest, EveryMessageBearsTheWindowsCaptionButACustomersNotes) {
+  const QString caption = u("Ordem de Carregamento");
+  open();
+  retype(f->O5, u("ZÉ D'ÁVILA LTDA"));
+  leave();
+  click(f->SSCommand1);
+  // Another user holds the register: the failure is the window's too.
+  Database locked = folder.open("ORDEM.MDB");
+  locked.Execute("BEGIN EXCLUSIVE");
+  click(f->SSCommand1);
+  locked.Rollback();
+  locked.Close();
+  testSeam().answers = {Answer::Yes, Answer::Ok, Answer::Yes};
+  click(f->SSCommand5);
+  retype(f->O5, "ANA SOUZA");
+  leave();
+  click(f->SSCommand5);
+  std::vector<std::pair<QString, QString>> shown;
+  for (const ShownMessage& m : testSeam().messages) shown.emplace_back(m.text, m.title);
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"Paga em dia", "Caminova"},
+      {u(" Operação realizada com  sucesso."), caption},
+      {u("Operação não realizada."), caption},
+      {"Deseja apagar esta Ordem?", caption},
+      {u(" Operação realizada com  sucesso."), caption},
+      {"Deseja apagar esta Ordem?", caption},
+      {u(" Este registro não foi incluído."), caption}};
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(OrdemTest, BackClosesWithoutSaving) {

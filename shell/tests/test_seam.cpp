@@ -1,0 +1,54 @@
+#include "shell/seam/QtSeam.h"
+#include "shell/testsupport/TestSeam.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TitleCase {
+  QString given;
+  QString shown;
+};
+const TitleCase kTitles[] = {{QString(), QStringLiteral("Caminova")},
+                             {QStringLiteral("Ordem de Carregamento"), QStringLiteral("Ordem de Carregamento")}};
+
+TEST(MessageTitle, ABoxBearsTheTitleItsWindowNamesOrTheProgramsOwn) {
+  for (const TitleCase& c : kTitles) {
+    testSeam().clear();
+    MsgBox(QStringLiteral("Texto"), MsgButtons::YesNo, MsgIcon::Question, c.given);
+    ASSERT_EQ(testSeam().messages.size(), 1u);
+    EXPECT_EQ(testSeam().messages[0].title, c.shown);
+    EXPECT_EQ(testSeam().messages[0].buttons, MsgButtons::YesNo);
+  }
+  testSeam().clear();
+  MsgBox(QStringLiteral("Sem título"));
+  EXPECT_EQ(testSeam().messages.at(0).title, "Caminova");
+  testSeam().clear();
+}
+
+TEST(MessageTitle, TheDesktopsBoxShowsTheTitle) {
+  QtSeam desktop;
+  setSeam(&desktop);
+  for (const TitleCase& c : kTitles) {
+    QString seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll.stop();
+      seen = box->windowTitle();
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    EXPECT_EQ(MsgBox(QStringLiteral("Texto"), MsgButtons::Ok, MsgIcon::None, c.given), Answer::Ok);
+    EXPECT_EQ(seen, c.shown);
+  }
+  setSeam(&testSeam());
+}
+
+}  // namespace
