@@ -146,7 +146,7 @@ void CONCLIE::recebeCliente(const QString& name) {
 // ------------------------------------------------------------ PESCLI
 
 PESCLI::PESCLI() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa"), 6255, 4620) {
-  label(QStringLiteral("DIGITE O NOME DESEJADO (O MAIS PRÓXIMO POSSÍVEL) E TECLE [ENTER]:"), 120, 180, 6015, 240);
+  label(QStringLiteral("DIGITE O NOME DESEJADO (O MAIS PRÓXIMO POSSÍVEL) E TECLE [ENTER]:"), 60, 180, 6135, 240);
   NOME = make<TextBox>(120, 420, 6015, 315);
   RESU = make<ListBox>(120, 1020, 6015, 2640);
   label(QStringLiteral("APÓS A PESQUISA, DE UM DUPLO CLIQUE SOBRE O NOME DESEJADO."), 120, 3700, 6015, 240);
