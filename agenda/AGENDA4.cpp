@@ -22,7 +22,7 @@ AGENDA4::AGENDA4() : Form(QString::fromLatin1(kName), QStringLiteral("Agendament
     const int lh = 210, fh = 315, r = 300;
     label(dayCaption, 120, r, 1800, lh, box);
     day = make<ComboBox>(box, 120, r + lh, 1800, fh);
-    label(QStringLiteral("QTDA. DE VEZES P/ AGENDAR:"), 2040, r, 2400, lh, box);
+    label(QStringLiteral("QTDA. DE VEZES P/ AGENDAR:"), 2040, r, 2500, lh, box);
     count = make<TextBox>(box, 2040, r + lh, 1200, fh);
     count->setMaxLength(5);
     label(QStringLiteral("HORA:"), 4560, r, 1000, lh, box);

@@ -157,9 +157,9 @@ void BUSCAIXA::build() {
   for (int i = 0; i < 8; ++i) DBGrid1->setColumnWidth(i, Layout::px(widths[i]));
   model_->corrected = [this] { totals(); };
 
-  Command3 = make<CommandButton>(120, 6120, 2655, 315, QStringLiteral("> EXCLUSÃO DE PEDIDOS/O.S.    "));
-  Command4 = make<CommandButton>(120, 6120, 2655, 315, QStringLiteral("> EXCLUSÃO CONTAS PAG./REC."));
-  Command5 = make<CommandButton>(120, 6120, 2655, 315, QStringLiteral("> EXCLUSÃO CONTAS EM BANCO"));
+  Command3 = make<CommandButton>(120, 6120, 2760, 315, QStringLiteral("> EXCLUSÃO DE PEDIDOS/O.S.    "));
+  Command4 = make<CommandButton>(120, 6120, 2760, 315, QStringLiteral("> EXCLUSÃO CONTAS PAG./REC."));
+  Command5 = make<CommandButton>(120, 6120, 2760, 315, QStringLiteral("> EXCLUSÃO CONTAS EM BANCO"));
   Command6 = make<CommandButton>(120, 6600, 3255, 435, QStringLiteral("ZERA TODOS OS LANÇAMENTOS"));
   // The pedidos button opens a window the system does not have: it does nothing.
   Command4->on.Click = [this] { zeraContas(); };

@@ -99,7 +99,7 @@ void CAIXA::build() {
   };
   A7 = figure(QStringLiteral("DÉBITOS:"), 8040, 7800, 1515);
   A8 = figure(QStringLiteral("CRÉDITOS:"), 9705, 7800, 1410);
-  A9 = figure(QStringLiteral("SALDO DO CAIXA:"), 9705, 8505, 1410);
+  A9 = figure(QStringLiteral("SALDO DO CAIXA:"), 9615, 8505, 1500);
   // The balance of the whole book, kept hidden with its caption.
   AX = label(QStringLiteral("0,00"), 3570, 7785, 1650, 375, c);
   AX->hide();

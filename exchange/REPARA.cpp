@@ -10,7 +10,7 @@ REPARA::REPARA() : Form(QString::fromLatin1(kName), QStringLiteral("Manutenção
   setWindowColor(this, Colors::Panel);
   label(QStringLiteral("BANCOS DE DADOS :"), 120, 120, 2700, 255);
   File1 = make<ListBox>(120, 375, 2700, 2445);
-  label(QStringLiteral("BANCOS DE DADOS REPARADOS:"), 2940, 120, 2700, 255);
+  label(QStringLiteral("BANCOS DE DADOS REPARADOS:"), 2940, 120, 2760, 255);
   List1 = make<ListBox>(2940, 375, 2700, 2445);
   List1->setFocusPolicy(Qt::NoFocus);
   label(QStringLiteral("PRÓXIMA MANUTENÇÃO:"), 5760, 120, 2055, 255);

@@ -90,7 +90,7 @@ void FROTA::buildTrip(QWidget* p) {
     return make<TextBox>(p, left, top + lh, width, fh);
   };
   auto date = [&](const QString& caption, int left, int top) {
-    label(caption, left, top, 1300, lh, p);
+    label(caption, left, top, 1340, lh, p);
     auto* m = make<MaskEdBox>(p, left, top + lh, 1300, fh);
     m->setMask(QStringLiteral("##/##/####"));
     return m;

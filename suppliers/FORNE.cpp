@@ -122,7 +122,7 @@ void FORNE::build() {
   }
   A31 = text(QStringLiteral("CONTATO"), 5520, r, 2295);
   A32 = text(QStringLiteral("EMAIL"), 7920, r, 2055);
-  A33 = masked(QStringLiteral("DT.NASC."), 10080, r, 720);
+  A33 = masked(QStringLiteral("DT.NASC."), 10080, r, 780);
   A33->setMask(QStringLiteral("##/##"));
   Command1 = make<CommandButton>(client_, 10920, r, 420, 315, QStringLiteral("<<"));
   Command1->setToolTip(QStringLiteral("Lançar"));

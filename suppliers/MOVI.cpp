@@ -107,7 +107,7 @@ void MOVI::build() {
     l->setFrameShadow(QFrame::Sunken);
   }
   p5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  p6Caption = caption(QStringLiteral("Imprime Etiqueta:"), 8400, r + 600, 1095);
+  p6Caption = caption(QStringLiteral("Imprime Etiqueta:"), 8400, r + 600, 1320);
   p6 = new ComboBox(c, false);
   Layout::place(p6, 8400, r + 600, 1095, 315);
   p6->setList({QStringLiteral("SIM"), QStringLiteral("NÃO")});

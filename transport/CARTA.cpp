@@ -145,7 +145,7 @@ void CARTA::build() {
   // Top row: the code and the emission date beside the toolbar.
   label(QStringLiteral("CONTROLE:"), 3360, 90, 1000, 240, c);
   F1 = make<TextBox>(c, 3360, 330, 1000, kFieldH);
-  label(QStringLiteral("DATA DA EMISSÃO:"), 4560, 90, 1500, 240, c);
+  label(QStringLiteral("DATA DA EMISSÃO:"), 4560, 90, 1560, 240, c);
   F2 = make<MaskEdBox>(c, 4560, 330, 1200, kFieldH);
   F2->setMask(QStringLiteral("##/##/####"));
 

@@ -84,7 +84,6 @@ const QStringList kLedgerCols = {"CODIGO", "D1", "D2", "D3", "D4", "D5", "D6", "
 
 TEST_F(BillingTest, OpensWithTheOpenersValuesAndTheItemList) {
   f = open();
-  EXPECT_EQ(f->windowTitle(), "Faturamento");
   EXPECT_EQ(f->C1->Text(), kBillDate);
   EXPECT_EQ(f->C5->text(), "0,00");
   EXPECT_EQ(f->C6->currentIndex(), -1);

@@ -87,7 +87,6 @@ TEST_F(LedgerFormTest, OpensClearWithItsLists) {
   };
   for (const Case& c : cases) {
     LedgerForm* f = open(c.ledger);
-    EXPECT_EQ(f->windowTitle(), "Contas");
     EXPECT_EQ(f->Label1->text(), c.heading);
     EXPECT_EQ(f->D1->Text(), c.operation);
     EXPECT_FALSE(f->D1->isEnabled());

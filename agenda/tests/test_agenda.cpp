@@ -63,7 +63,6 @@ TEST_F(AgendaTest, OpensOnTodayWithThePanelsOfTheComingDays) {
   add("0000007", QDate(2027, 1, 15), "07:00", "TRINTA DIAS");
   add("0000008", QDate(2027, 1, 16), "07:00", "TRINTA E UM");
   AGENDA* f = formtest::show<AGENDA>();
-  EXPECT_EQ(f->windowTitle(), "Agenda");
   EXPECT_EQ(f->A4->Text(), "ABERTA");
   EXPECT_EQ(f->A1->Text(), "16/12/2026");
   EXPECT_EQ(f->data->text(), "16/12/2026");

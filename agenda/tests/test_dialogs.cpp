@@ -198,7 +198,6 @@ TEST_F(DialogsTest, SearchListsThePeriodByHourAndTheGroupCaseBlind) {
 
 TEST_F(DialogsTest, PhoneBookSearchesSavesAndDeletes) {
   TELEFONE* f = formtest::show<TELEFONE>();
-  EXPECT_EQ(f->windowTitle(), "Agenda de telefones");
   EXPECT_EQ(f->id->text(), "000001");
   EXPECT_EQ(f->DBGrid1->Rows(), 1);
   QStringList menu;

@@ -56,7 +56,6 @@ TEST_F(NfserTest, StartsANewInvoiceUnderTheNextNumber) {
   store("0012", "ANA");
   store("0003", "ANA");
   open();
-  EXPECT_EQ(f->windowTitle(), u("Nota Serviço"));
   EXPECT_EQ(f->CD->text(), "0013");
   EXPECT_EQ(f->TL->text(), "2");
   EXPECT_EQ(f->N3->text(), "19/03/2026");

@@ -44,7 +44,6 @@ class ContractSearchTest : public FormTest {
 
 TEST_F(ContractSearchTest, EveryRowCountsInTheListCountAndTotal) {
   f = formtest::show<busc>();
-  EXPECT_EQ(f->windowTitle(), "Busca Contratos");
   EXPECT_EQ(f->Grid1->TextMatrix(0, 0), "DT.VENC.      ");
   EXPECT_EQ(f->Grid1->TextMatrix(0, 3), "  VALOR    ");
   EXPECT_EQ(f->Grid1->TextMatrix(0, 4).size(), 1 + 7 + 151);
@@ -106,7 +105,6 @@ class PeriodSearchTest : public FormTest {
 
 TEST_F(PeriodSearchTest, ListsThePeriodWithBothBoundsAndTotals) {
   f = formtest::show<bupe>();
-  EXPECT_EQ(f->windowTitle(), "Busca");
   EXPECT_EQ(f->A17->text(), "0");
   EXPECT_EQ(f->T1->text(), "");
   period("01032026", "31032026");

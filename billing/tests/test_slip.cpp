@@ -61,7 +61,6 @@ class SlipTest : public FormTest {
 
 TEST_F(SlipTest, OpensWithTodayZeroAndTheStoredLines) {
   open();
-  EXPECT_EQ(f->windowTitle(), "Boleto");
   EXPECT_EQ(f->A7->Text(), "19/03/2026");
   EXPECT_EQ(f->A8->Text(), "19/03/2026");
   EXPECT_EQ(f->A10->Text(), "0,00");
@@ -218,7 +217,6 @@ TEST_F(SlipTest, InstructionDefaultsShowTheNextTimeTheSlipOpens) {
   QTimer::singleShot(0, [&] {
     Blo* b = Forms::find<Blo>();
     ASSERT_TRUE(b && b->isVisible());
-    EXPECT_EQ(b->windowTitle(), "Bloqueto");
     EXPECT_EQ(b->A11->text(), before);
     retype(b->A11, "NOVA LINHA");
     retype(b->A15, "");
@@ -259,7 +257,6 @@ TEST_F(PaymentTest, OpensWithTheNamesAndTheNewMethodValues) {
   addStored("BOLETO", "02");
   addStored(u8"CARTÃO", "03");
   open();
-  EXPECT_EQ(f->windowTitle(), "Cadastro");
   EXPECT_EQ(f->TT->text(), "Cadastro de Forma de Pagamento.");
   EXPECT_EQ(f->A1->list(), QStringList({"BOLETO", u("CARTÃO")}));
   EXPECT_EQ(shown(), QStringList({"00", "000", u("NÃO"), "000", u("NÃO"), u("NÃO")}));

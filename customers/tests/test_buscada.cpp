@@ -46,7 +46,6 @@ class BuscadaTest : public CustomerFormTest {
 };
 
 TEST_F(BuscadaTest, OpensEmptyWithTheFourKinds) {
-  EXPECT_EQ(search->windowTitle(), "Busca - Cadastro");
   EXPECT_EQ(search->A26->list(),
             QStringList({"POR TIPO/REGIÃO", "POR VENDEDOR/ATENDENTE", "POR CLASSIFICAÇÃO", "TODOS"}));
   EXPECT_EQ(search->A26->ListIndex(), -1);

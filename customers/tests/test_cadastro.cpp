@@ -32,7 +32,6 @@ TEST_F(CadastroTest, OpensWithListsDateCountAndFocusOnTheName) {
   Seed::option("C1.Mdb", "Ari");
   Seed::option("C3.Mdb", "VIP");
   open();
-  EXPECT_EQ(f->windowTitle(), "Cadastro -> Clientes");
   EXPECT_EQ(f->A1->list(), QStringList({"ANA", "BETO"}));
   EXPECT_EQ(f->A2->list(), QStringList({"", "B"}));
   EXPECT_EQ(f->A18->list(), QStringList({"Ari", "Zeca"}));

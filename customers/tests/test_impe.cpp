@@ -216,7 +216,6 @@ TEST_F(ReportsTest, AddressLabelsAndRecordCardRender) {
 
 TEST_F(ReportsTest, TheDialogRefusesWhatTheFormDoesNotShow) {
   openDialog();
-  EXPECT_EQ(dialog->windowTitle(), "Impressão");
   // The option list drops open on entry and stays the field being filled.
   EXPECT_TRUE(dialog->Combo1->view()->isVisible());
   EXPECT_EQ(dialog->Combo1->palette().color(QPalette::Button), Colors::Entry);

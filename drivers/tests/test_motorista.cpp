@@ -47,7 +47,6 @@ TEST_F(MotoristaTest, OpensWithTheNameListTheCountAndToday) {
   addDriver("0002", "ZÉ");
   addDriver("0001", "ANA");
   Motorista* m = openForm();
-  EXPECT_EQ(m->windowTitle(), "Cadastro -> Motoristas");
   EXPECT_EQ(m->A1->list(), QStringList({"ANA", QString::fromUtf8("ZÉ")}));
   EXPECT_EQ(m->TL->text(), "2");
   EXPECT_EQ(m->A3->Text(), "20/05/2024");

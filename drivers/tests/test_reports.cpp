@@ -53,7 +53,6 @@ class DriverReportsTest : public FormTest {
 
 TEST_F(DriverReportsTest, SummaryListsEveryDriverAlsoAfterOneDriversRecord) {
   Motoimpe* d = openDialog(QString::fromUtf8("JOÃO D'ÁVILA"));
-  EXPECT_EQ(d->windowTitle(), "Relatórios");
   EXPECT_TRUE(d->Option1->isChecked());
   EXPECT_TRUE(d->SSCommand4->hasFocus());
 

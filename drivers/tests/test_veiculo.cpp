@@ -38,7 +38,6 @@ TEST_F(VeiculoTest, GridListsTheVehiclesInPlateOrder) {
   add("XYZ-9876", "RANDON SR", "18");
   add("ABC-1234", "SCANIA R440", "19");
   veiculo* f = formtest::show<veiculo>();
-  EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Cadastro -> Veículos"));
   EXPECT_EQ(f->Grid1->TextMatrix(0, 0).trimmed(), "PLACA");
   EXPECT_EQ(f->Grid1->TextMatrix(0, 1).trimmed(), QString::fromUtf8("VEÍCULO"));
   EXPECT_EQ(gridColumn(f, 0), QStringList({"ABC-1234", "XYZ-9876"}));

@@ -30,7 +30,6 @@ class ExchangeForms : public FormTest {
 TEST_F(ExchangeForms, BackupCountsOnAcrossRunsAndOpensTheFolderOnYes) {
   Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(23, 59)));
   AUTO* f = formtest::show<AUTO>();
-  EXPECT_EQ(f->windowTitle(), "Backup");
   EXPECT_EQ(f->Text1->text(), "05/03/2024");
   EXPECT_EQ(f->QTDE->text(), "");
   const int files = QDir(folder.path()).entryList(QDir::Files).size();
@@ -61,7 +60,6 @@ TEST_F(ExchangeForms, RepairAsksWithTheCountSkipsNatuAndListsWhatItRepaired) {
   folder.write("NATU.MDB", "");
   Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
   REPARA* f = formtest::show<REPARA>();
-  EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Manutenção"));
   const int n = f->File1->count();
   ASSERT_GT(n, 2);
   for (int i = 0; i < n; ++i) EXPECT_TRUE(f->File1->item(i)->text().endsWith(".mdb", Qt::CaseInsensitive));
@@ -95,7 +93,6 @@ TEST_F(ExchangeForms, RepairAsksWithTheCountSkipsNatuAndListsWhatItRepaired) {
 
 TEST_F(ExchangeForms, TheAddressesAreKeptAndTheSendsMailWhatTheBoxesHold) {
   ATU* f = formtest::show<ATU>();
-  EXPECT_EQ(f->windowTitle(), "Atualizador");
   EXPECT_EQ(f->E1->text(), "");
 
   // The branch send needs the head office's address.

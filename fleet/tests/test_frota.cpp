@@ -57,12 +57,15 @@ TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
   FROTA* f = open();
   EXPECT_EQ(f->codigo->text(), "000001");
   EXPECT_EQ(f->TL->text(), "0");
+  // Each row starts from an average already shown, so a row where the
+  // average stays says so on its own.
   struct C { const char* from; const char* to; const char* litres; const char* km; const char* avg; };
   const C cases[] = {{"1000", "1500", "50", "500,000", "10,000"},
                      {"1500", "1000", "50", "-500,000", "-10,000"},
-                     {"0", "100", "0,5", "100,000", "-10,000"}};  // under one litre: the average stays
+                     {"0", "100", "0,5", "100,000", "7,000"}};  // under one litre: the average stays
   for (const C& c : cases) {
     SCOPED_TRACE(c.km);
+    f->C13->setText("7,000");
     retype(f->C9, c.from);
     retype(f->C10, c.to);
     leave();
@@ -82,7 +85,7 @@ TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
   EXPECT_EQ(f->codigo->text(), "000012");
 }
 
-TEST_F(FrotaTest, LinesTotalsCashBookingPostingAndRemoval) {
+TEST_F(FrotaTest, LinesAddToTheTotalsAndABookedLineGoesToTheCashBook) {
   FROTA* f = open();
   line(f, true, "DIESEL", "150", Answer::No);
   EXPECT_EQ(f->Grid1->Rows(), 2);
@@ -91,6 +94,7 @@ TEST_F(FrotaTest, LinesTotalsCashBookingPostingAndRemoval) {
   EXPECT_EQ(f->sd->text(), "-150,00");
   EXPECT_EQ(f->D4->Text(), "0,00");
   EXPECT_TRUE(f->D1->hasFocus());
+  EXPECT_EQ(count("Caixa.Mdb", "SELECT count(*) FROM CADA"), 0);  // not booked: no cash entry
   line(f, false, "FRETE", "1000", Answer::Yes);
   EXPECT_EQ(f->TR->text(), "1.000,00");
   EXPECT_EQ(f->sd->text(), "850,00");
@@ -99,33 +103,69 @@ TEST_F(FrotaTest, LinesTotalsCashBookingPostingAndRemoval) {
                 .scalar("SELECT CODIGO || '|' || A1 || '|' || A2 || '|' || A3 || '|' || A4 || '|' || A6 FROM CADA")
                 .toString(),
             QString::fromUtf8("0000001|2024-03-20|Crédito|000001|FROTA|FRETE"));
-  // A value of zero keeps the focus on the value.
-  line(f, true, "NADA", "0", Answer::No);
-  EXPECT_EQ(f->Grid1->Rows(), 2);
+}
 
-  // Saving without a plate writes nothing.
+TEST_F(FrotaTest, ALineOfValueZeroIsNotAdded) {
+  FROTA* f = open();
+  line(f, true, "NADA", "0", Answer::No);
+  EXPECT_EQ(f->Grid1->Rows(), 1);
+  EXPECT_EQ(f->TD->text(), "0,00");
+}
+
+TEST_F(FrotaTest, SavingWithoutAPlateWritesNothing) {
+  FROTA* f = open();
+  line(f, true, "DIESEL", "150", Answer::No);
   testSeam().clear();
   click(f->SSCommand1);
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString::fromUtf8("A placa do veículo não foi selecionada.")}));
   EXPECT_EQ(count("FROTA.mdb", "SELECT count(*) FROM FROTA"), 0);
+  EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 0);
+}
 
-  header(f);
-  testSeam().clear();
-  f->menu->actions()[0]->trigger();
-  settle();
+// A trip saved with an expense line (not booked) and a revenue line booked
+// in the cash book, then loaded again.
+class SavedTripTest : public FrotaTest {
+ protected:
+  FROTA* saved() {
+    FROTA* f = open();
+    line(f, true, "DIESEL", "150", Answer::No);
+    line(f, false, "FRETE", "1000", Answer::Yes);
+    header(f);
+    testSeam().clear();
+    f->menu->actions()[0]->trigger();
+    settle();
+    return f;
+  }
+  void reload(FROTA* f) {
+    f->SSTab1->setCurrentIndex(0);
+    settle();
+    retype(f->codigo, "1");
+    click(f->Command5);
+  }
+};
+
+TEST_F(SavedTripTest, SavingPostsEachLineAsAPayableOrReceivable) {
+  FROTA* f = saved();
   EXPECT_EQ(testSeam().messageTexts(), QStringList({"Registro efetuado com sucesso."}));
   EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA WHERE D7 = '000001' AND D1 = 'Pagar'"), 1);
   EXPECT_EQ(count("recebe.Mdb", "SELECT count(*) FROM CADA WHERE D7 = '000001' AND D1 = 'Receber'"), 1);
   EXPECT_EQ(f->codigo->text(), "000002");
   EXPECT_EQ(f->TL->text(), "1");
+}
 
-  // Loaded again: the lines and totals come back; the booked revenue line
-  // removed says its cash entry stays; saving withdraws its receivable.
-  retype(f->codigo, "1");
-  click(f->Command5);
+TEST_F(SavedTripTest, ALoadedTripBringsBackItsLinesAndTotals) {
+  FROTA* f = saved();
+  reload(f);
   EXPECT_EQ(f->codigo->text(), "000001");
   EXPECT_EQ(f->c2->Text(), "ABC-1234");
   EXPECT_EQ(f->sd->text(), "850,00");
+  EXPECT_EQ(f->Grid1->Rows(), 2);
+  EXPECT_EQ(f->Grid2->Rows(), 2);
+}
+
+TEST_F(SavedTripTest, ARemovedBookedLineKeepsItsCashEntryAndSavingWithdrawsItsReceivable) {
+  FROTA* f = saved();
+  reload(f);
   f->SSTab1->setCurrentIndex(1);
   settle();
   testSeam().clear();
@@ -139,10 +179,11 @@ TEST_F(FrotaTest, LinesTotalsCashBookingPostingAndRemoval) {
   EXPECT_EQ(count("Contas.Mdb", "SELECT count(*) FROM CADA"), 1);
   EXPECT_EQ(count("Caixa.Mdb", "SELECT count(*) FROM CADA"), 1);
   EXPECT_EQ(Database::OpenDatabase("FROTA.mdb").scalar("SELECT sd FROM FROTA").toLongLong(), -150 * 10000);
+}
 
-  // Deleted: the trip, its lines and its open payable go.
-  retype(f->codigo, "1");
-  click(f->Command5);
+TEST_F(SavedTripTest, DeletingATripTakesItsLinesAndOpenPostings) {
+  FROTA* f = saved();
+  reload(f);
   testSeam().answers = {Answer::Yes};
   click(f->SSCommand5);
   EXPECT_EQ(count("FROTA.mdb", "SELECT count(*) FROM FROTA"), 0);
@@ -167,14 +208,37 @@ TEST_F(FrotaTest, ATypedCodeOfAStoredTripIsRefused) {
   EXPECT_EQ(f->c5->text(), "SEGUNDA");  // the input is kept
 }
 
-TEST_F(FrotaTest, SearchesAndReportsToPdf) {
-  FROTA* f = open();
-  for (const char* dest : {"SAO PAULO", "SANTOS", "CURITIBA"}) {
-    header(f);
-    f->c5->setText(dest);
-    line(f, false, "FRETE", "100", Answer::No);
-    click(f->SSCommand1);
+// Three trips of one plate in March, to SAO PAULO, SANTOS and CURITIBA,
+// each with a revenue line of 100; reports go to a PDF file.
+class ThreeTripsTest : public FrotaTest {
+ protected:
+  void SetUp() override {
+    FrotaTest::SetUp();
+    f = open();
+    for (const char* dest : {"SAO PAULO", "SANTOS", "CURITIBA"}) {
+      header(f);
+      f->c5->setText(dest);
+      line(f, false, "FRETE", "100", Answer::No);
+      click(f->SSCommand1);
+    }
+    testSeam().previewPdf = pdf = folder.path() + "/out.pdf";
   }
+  void TearDown() override {
+    testSeam().previewPdf.clear();
+    FrotaTest::TearDown();
+  }
+  void period() {
+    f->SSTab1->setCurrentIndex(3);
+    settle();
+    retype(f->DI, "01032024");
+    retype(f->df, "31032024");
+    leave();
+  }
+  FROTA* f = nullptr;
+  QString pdf;
+};
+
+TEST_F(ThreeTripsTest, SearchByDestinationListsMatchesAndADoubleClickLoadsTheTrip) {
   f->SSTab1->setCurrentIndex(2);
   settle();
   formtest::type(f->Text1, "sa");
@@ -184,53 +248,57 @@ TEST_F(FrotaTest, SearchesAndReportsToPdf) {
   dblClick(f->DBGrid1, 1);
   EXPECT_EQ(f->SSTab1->currentIndex(), 0);
   EXPECT_EQ(f->codigo->text(), "000002");
+}
 
-  f->SSTab1->setCurrentIndex(3);
-  settle();
-  retype(f->DI, "01032024");
-  retype(f->df, "31032024");
-  leave();
+TEST_F(ThreeTripsTest, PeriodSummaryCountsEachPlateOnceAndPrintsIt) {
+  period();
   click(f->Command8);
   EXPECT_EQ(f->Grid3->Rows(), 4);
   EXPECT_EQ(f->Grid3->TextMatrix(1, 0), "ABC-1234");
   EXPECT_EQ(f->Grid3->TextMatrix(3, 8), "000003");
   EXPECT_EQ(f->Grid3->TextMatrix(1, 6), "300,00");
   EXPECT_EQ(f->tt1->text(), "300,00");  // the plate's result once, not three times
+  click(f->Command7);
+  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 1);
+  const QString text = pdfText(pdf);
+  EXPECT_TRUE(text.contains("ABC-1234")) << text.toStdString();
+  EXPECT_TRUE(text.contains("01/03/2024")) << text.toStdString();
+  EXPECT_TRUE(text.contains("300,00")) << text.toStdString();
+}
+
+TEST_F(ThreeTripsTest, PlateDetailOfThePeriodListsItsLinesAndPrintsThem) {
+  period();
   f->Combo1->setText("abc1234");
   click(f->Command14);
   EXPECT_EQ(f->Grid4->Rows(), 4);
   EXPECT_EQ(f->p2->text(), "300,00");
   EXPECT_EQ(f->p3->text(), "300,00");
-
-  const QString pdf = folder.path() + "/out.pdf";
-  testSeam().previewPdf = pdf;
-  click(f->Command7);
-  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 1);
-  QString text = pdfText(pdf);
-  EXPECT_TRUE(text.contains("ABC-1234")) << text.toStdString();
-  EXPECT_TRUE(text.contains("01/03/2024")) << text.toStdString();
-  EXPECT_TRUE(text.contains("300,00")) << text.toStdString();
   click(f->Command15);
   EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 3);
-  text = pdfText(pdf);
+  const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("FRETE")) << text.toStdString();
+}
+
+TEST_F(ThreeTripsTest, PeriodReportListsTheTrips) {
+  period();
   click(f->Command10);
-  text = pdfText(pdf);
+  const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("CURITIBA")) << text.toStdString();
   EXPECT_TRUE(text.contains("SANTOS")) << text.toStdString();
+}
 
-  // A report by customer needs the customer; with it, only that customer's trips.
+TEST_F(ThreeTripsTest, AReportByCustomerNeedsTheCustomerAndListsOnlyTheirTrips) {
   f->SSTab1->setCurrentIndex(0);
   settle();
+  f->C15->setText(QString());
   testSeam().clear();
   click(f->Command11);
   EXPECT_EQ(testSeam().messageTexts(), QStringList({"Selecione a cliente antes"}));
   f->C15->setText("OUTRO D'ALVA");
   QFile::remove(pdf);
   click(f->Command11);
-  text = pdfText(pdf);
+  const QString text = pdfText(pdf);
   EXPECT_FALSE(text.contains("SANTOS")) << text.toStdString();
-  testSeam().previewPdf.clear();
 }
 
 }  // namespace

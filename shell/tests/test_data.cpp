@@ -307,13 +307,13 @@ TEST_F(DataTest, AWriteWaitsForAnotherUsersAsLongAsTheSettingSays) {
 
 TEST_F(DataTest, TransactionsAreAllOrNothing) {
   Database db = open();
-  try {
+  auto twoRowsOfOneKey = [&] {
     Transaction t(db);
     db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0001", "A"});
     db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {"0001", "B"});
     t.commit();
-  } catch (const DbError&) {
-  }
+  };
+  EXPECT_THROW(twoRowsOfOneKey(), DbError);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 0);
 }
 

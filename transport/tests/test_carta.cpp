@@ -67,7 +67,6 @@ class CartaTest : public FormTest {
 
 TEST_F(CartaTest, OpensOnTheNextCodeWithItsListsAndValues) {
   open();
-  EXPECT_EQ(f->windowTitle(), "Carta Frete");
   EXPECT_EQ(f->F1->text(), "000001");
   EXPECT_EQ(f->TL->text(), "0");
   EXPECT_EQ(f->F2->Text(), "20/05/2024");

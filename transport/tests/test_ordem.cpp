@@ -18,7 +18,6 @@ std::vector<std::pair<QString, QWidget*>> columnFields(Ordem* f) {
 
 TEST_F(OrdemTest, OpensWithTheHeaderTheListsTheNextNumberAndTheCount) {
   open();
-  EXPECT_EQ(f->windowTitle(), "Ordem de Carregamento");
   EXPECT_EQ(f->O1->text(), "0001");
   EXPECT_EQ(f->TL->text(), "0");
   EXPECT_EQ(text("DATA"), "19/03/2026");

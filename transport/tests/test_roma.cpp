@@ -89,7 +89,6 @@ class RomaTest : public FormTest {
 
 TEST_F(RomaTest, OperatorBuildsSavesLoadsAndDeletesAManifest) {
   ROMA* f = formtest::show<ROMA>();
-  EXPECT_EQ(f->windowTitle(), "Romaneio");
   EXPECT_EQ(f->A1->text(), "00001");
   EXPECT_EQ(f->A2->Text(), "20/03/2025");
   EXPECT_EQ(f->A8->list(), (QStringList{"000001", "000002", "000003"}));

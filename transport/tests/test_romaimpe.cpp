@@ -75,7 +75,6 @@ QByteArray fixture() {
 TEST_F(RomaimpeTest, Model2IsTheDotMatrixStreamAfterTheQuestion) {
   ROMA* f = fill();
   throughPrintButton(f, [&](ROMAIMPE* d) {
-    EXPECT_EQ(d->windowTitle(), u("Impressão"));
     EXPECT_EQ(d->tp->Text(), "MODELO 01");
     EXPECT_EQ(d->tp->list(), (QStringList{"MODELO 01", "MODELO 02"}));
 

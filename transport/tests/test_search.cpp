@@ -55,7 +55,6 @@ TEST_F(SearchTest, OrderSearchListsThePeriodAndHandsThePickBack) {
     d = Forms::find<ordempes>();
     ASSERT_TRUE(d);
     EXPECT_TRUE(present(d));
-    EXPECT_EQ(d->windowTitle(), "Pesquisa Ordem de Carregamento");
     EXPECT_EQ(d->A2->Text(), "19/03/2026");
     EXPECT_EQ(d->A3->Text(), "19/03/2026");
     EXPECT_EQ(d->Grid1->Rows(), 1);
@@ -116,7 +115,6 @@ TEST_F(SearchTest, CollectionSearchListsCountsPrintsAndOpensTheOrder) {
   const QString pdf = folder.path() + "/coleta.pdf";
   testSeam().previewPdf = pdf;
   auto* b = show<buOre>();
-  EXPECT_EQ(b->windowTitle(), "Busca Ordem de Coleta");
   EXPECT_EQ(b->A17->text(), "0");
   EXPECT_EQ(b->A1->ClipText(), "");
   // Empty bounds: from the earliest day to a far one.

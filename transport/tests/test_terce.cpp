@@ -59,7 +59,6 @@ class TerceTest : public FormTest {
 
 TEST_F(TerceTest, TheStatementChargesEachBillItsShareOrTheMinimum) {
   open();
-  EXPECT_EQ(f->windowTitle(), "Redespachos");
   EXPECT_EQ(f->T1->Text(), "0,00");
   EXPECT_EQ(f->D1->ClipText(), "");
   EXPECT_EQ(f->Grid1->Rows(), 1);

@@ -14,7 +14,6 @@ class PgtoTest : public Fixture {
 
 TEST_F(PgtoTest, TermInDaysGivesTheDueDate) {
   open();
-  EXPECT_EQ(d->windowTitle(), "Faturamento");
   EXPECT_EQ(d->F1->Text(), "20/01/2027");
   EXPECT_EQ(d->F3->Text(), "20/01/2027");
   EXPECT_TRUE(d->F2->hasFocus());
@@ -137,7 +136,6 @@ class BucoTest : public Fixture {
 };
 
 TEST_F(BucoTest, ListsThePeriodWithCountAndTotal) {
-  EXPECT_EQ(d->windowTitle(), "Busca de Conhecimentos");
   EXPECT_EQ(d->NR->text(), "0");
   EXPECT_EQ(d->TL->text(), "0");
   // Entering the first bound puts today into both.

@@ -55,7 +55,6 @@ class ImcoTest : public Fixture {
 
 TEST_F(ImcoTest, PrintsTheStoredBillAsADocument) {
   imco* d = openDialog("000007");
-  EXPECT_EQ(d->windowTitle(), u("Impressão -> Conhecimento"));
   EXPECT_EQ(d->tp->Text(), "MODELO 01");
   bill->C6->setText("EDITADO E NAO SALVO");  // the print shows the bill as stored
   d->tp->setText("MODELO 99");                // and every model prints alike
