@@ -47,6 +47,7 @@ class EventsFilter : public QObject {
         if (ev_->selectOnEntry) selectAllLater();
         else keepUnselectedLater();
         if (ev_->GotFocus) ev_->GotFocus();
+        if (auto* cb = qobject_cast<ComboBox*>(w_); cb && cb->dropsOnEntry()) dropLater(cb);
         return false;
       }
       case QEvent::FocusOut: {
@@ -190,6 +191,13 @@ class EventsFilter : public QObject {
     if (!le) return;
     QTimer::singleShot(0, le, [le] {
       if (le && le->hasFocus() && le->hasSelectedText() && le->selectedText() == le->text()) le->deselect();
+    });
+  }
+
+  static void dropLater(ComboBox* cb) {
+    QPointer<ComboBox> c(cb);
+    QTimer::singleShot(0, cb, [c] {
+      if (c && c->hasFocus() && !c->view()->isVisible()) c->showPopup();
     });
   }
 
@@ -356,6 +364,35 @@ class PopupEnter : public QObject {
  private:
   QPointer<ComboBox> combo_;
 };
+
+// Keys on the list of a combo that drops open on entry.
+class DropKeys : public QObject {
+ public:
+  explicit DropKeys(ComboBox* combo) : QObject(combo), combo_(combo) { combo->view()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const int k = ke->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool typed = k == Qt::Key_Backspace ||
+                       (!ke->text().isEmpty() && ke->text().at(0).isPrint() &&
+                        !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!enter && !typed && k != Qt::Key_Tab && k != Qt::Key_Backtab) return false;
+    const QModelIndex highlighted = combo_->view()->currentIndex();
+    // Closed at once, so a highlighted entry is not first flashed as chosen.
+    if (auto* sel = combo_->view()->selectionModel()) sel->clearSelection();
+    combo_->hidePopup();
+    combo_->setFocus(Qt::PopupFocusReason);
+    if (enter && highlighted.isValid()) combo_->setCurrentIndex(highlighted.row());
+    QKeyEvent copy(QEvent::KeyPress, k, ke->modifiers(), ke->text());
+    QApplication::sendEvent(combo_, &copy);
+    return true;
+  }
+
+ private:
+  ComboBox* combo_;
+};
+
 }  // namespace
 
 // --------------------------------------------------------------- ComboBox
@@ -431,6 +468,11 @@ void ComboBox::showPopup() {
     v->selectionModel()->clear();
     v->setCurrentIndex(QModelIndex());
   }
+}
+
+void ComboBox::dropOnEntry() {
+  if (!dropKeys_) dropKeys_ = new DropKeys(this);
+  on.selectOnEntry = false;
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
