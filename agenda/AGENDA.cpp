@@ -159,7 +159,7 @@ void AGENDA::build() {
     };
   A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   A4->on.selectOnEntry = false;
-  A3->on.selectOnEntry = false;
+  A3->dropOnEntry();  // the groups drop open on entry
   A1->on.LostFocus = [this] { leaveDate(); };
   Grid1->on.DblClick = [this] { fromGrid(); };
 

@@ -284,6 +284,46 @@ TEST_F(AgendaTest, TheCalendarOpensUnderTheDateFieldAndFillsIt) {
   EXPECT_EQ(f->A1->Text(), "17/01/2027");
 }
 
+// The group list drops open when its field is entered; Enter on the open
+// list keeps the field's value (never the first entry) and moves on, and
+// typing on it completes the field as with the list closed.
+TEST_F(AgendaTest, TheGroupListDropsOpenOnEntryAndEnterKeepsItsValue) {
+  Database groups = folder.open("AGE2.mdb");
+  for (const char* g : {"DIRETORIA", "OFICINA", "VENDAS"}) groups.Execute("INSERT INTO AGE (AGE) VALUES (?)", {g});
+  groups.Close();
+  add("0000001", dec(16), "09:00", "VISITA", "VENDAS");
+  AGENDA* f = formtest::show<AGENDA>();
+  struct Case {
+    bool stored;        // an appointment loaded from the day list
+    const char* typed;  // typed on the open list, or nothing
+    const char* kept;
+  } cases[] = {{false, nullptr, ""}, {true, nullptr, "VENDAS"}, {false, "o", "OFICINA"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    click(f->SSCommand2);  // Limpa
+    if (c.stored) {
+      f->Grid1->setRow(1);
+      f->Grid1->on.DblClick();
+      settle();
+    }
+    formtest::tabInto(f->A2);
+    press(f->A2);  // Enter from the hour enters the group
+    ASSERT_TRUE(f->A3->view()->isVisible()) << "the list drops open on entry";
+    EXPECT_FALSE(f->A3->lineEdit()->hasSelectedText());
+    if (c.typed) {
+      formtest::keys(f->A3->view(), c.typed);
+      settle();
+      EXPECT_FALSE(f->A3->view()->isVisible());
+      press(f->A3);
+    } else {
+      press(f->A3->view());
+    }
+    EXPECT_FALSE(f->A3->view()->isVisible());
+    EXPECT_EQ(f->A3->Text(), c.kept);
+    EXPECT_TRUE(f->A5->hasFocus()) << "Enter moves on to the event";
+  }
+}
+
 TEST_F(AgendaTest, OptionListsAddAndDeleteThroughTheirButtons) {
   AGENDA* f = formtest::show<AGENDA>();
   EXPECT_EQ(f->A4->list(), QStringList({"ABERTA"}));

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTimer>
 
 using formtest::click;
@@ -249,6 +250,56 @@ TEST_F(DialogsTest, PhoneBookSearchesSavesAndDeletes) {
   EXPECT_EQ(folder.open("TELEFONE.mdb").scalar("SELECT group_concat(A1) FROM telefone").toString(), "JOSEFA");
   EXPECT_EQ(f->id->text(), "000003");
   EXPECT_EQ(f->A1->text(), "");
+}
+
+// A click on a page's tab shows that page, whatever the operator did
+// before: the search stays reachable after entries were saved and deleted.
+TEST_F(DialogsTest, PhoneBookTabClickAlwaysShowsItsPage) {
+  TELEFONE* f = formtest::show<TELEFONE>();
+  QTabBar* bar = f->SSTab1->tabBar();
+  auto clickTab = [&](int i) {
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+    settle();
+  };
+  auto shows = [&](int i, int line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(f->SSTab1->currentIndex(), i);
+    EXPECT_EQ(bar->currentIndex(), i);
+    for (int p = 0; p < f->SSTab1->count(); ++p) EXPECT_EQ(f->SSTab1->widget(p)->isVisible(), p == i) << "page " << p;
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == bar || f->SSTab1->widget(i)->isAncestorOf(focus)))
+        << (focus ? focus->metaObject()->className() : "no focus");
+  };
+
+  click(f->Command3);  // AVANÇA >> to Cadastra
+  shows(1, __LINE__);
+  EXPECT_TRUE(f->A1->hasFocus());
+  click(f->Command2);  // AVANÇA >> to Observações
+  shows(2, __LINE__);
+  clickTab(1);
+  shows(1, __LINE__);
+  click(f->A1);
+  formtest::keys(f->A1, "ANA");
+  formtest::menu(f->menu, "Grava");
+  formtest::menu(f->menu, "Novo");
+  click(f->A1);
+  formtest::keys(f->A1, "BETO");
+  formtest::menu(f->menu, "Grava");
+  testSeam().answers = {Answer::Yes};
+  formtest::menu(f->menu, "Exclui");
+  settle();
+
+  clickTab(0);
+  shows(0, __LINE__);
+  click(f->Text1);
+  formtest::keys(f->Text1, "an");
+  EXPECT_EQ(column(f->DBGrid1, 1), QStringList({"ANA"}));
+  clickTab(2);
+  shows(2, __LINE__);
+  clickTab(1);
+  shows(1, __LINE__);
+  clickTab(0);
+  shows(0, __LINE__);
 }
 
 TEST_F(DialogsTest, PhoneBookReportPrintsEveryContact) {

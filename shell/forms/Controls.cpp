@@ -2,7 +2,10 @@
 #include "Layout.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QHeaderView>
@@ -10,6 +13,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -20,7 +24,12 @@ class EventsFilter : public QObject {
   EventsFilter(QWidget* w, ControlEvents* ev) : QObject(w), w_(w), ev_(ev) {}
 
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (obj != w_) return false;
+    if (obj != w_) {
+      // An editable combo's context menu belongs to its line.
+      if (e->type() == QEvent::ContextMenu && obj == lineEdit())
+        return contextMenu(static_cast<QContextMenuEvent*>(e));
+      return false;
+    }
     switch (e->type()) {
       case QEvent::FocusIn: {
         // The field keeps its logical focus while a popup, menu or message
@@ -38,6 +47,7 @@ class EventsFilter : public QObject {
         if (ev_->selectOnEntry) selectAllLater();
         else keepUnselectedLater();
         if (ev_->GotFocus) ev_->GotFocus();
+        if (auto* cb = qobject_cast<ComboBox*>(w_); cb && cb->dropsOnEntry()) dropLater(cb);
         return false;
       }
       case QEvent::FocusOut: {
@@ -59,12 +69,18 @@ class EventsFilter : public QObject {
         }
         if (!ev_->KeyPress || replaying_) return false;
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        // A paste is typing too: what the box's handler would refuse of it
+        // is left out.
+        if (ke->matches(QKeySequence::Paste) && lineEdit()) {
+          pasteTyped(QGuiApplication::clipboard()->text());
+          return true;
+        }
         const QString t = ke->text();
         int key = 0;
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
         else if (ke->key() == Qt::Key_Backspace) key = 8;
         else if (ke->key() == Qt::Key_Escape) key = 27;
-        else if (!t.isEmpty()) key = t.at(0).unicode();
+        else if (!isShortcut(ke)) key = t.at(0).unicode();
         if (key == 0) return false;  // arrows, Delete, function keys: no KeyPress
         const int before = key;
         ev_->KeyPress(key);
@@ -79,12 +95,69 @@ class EventsFilter : public QObject {
         replaying_ = false;
         return true;
       }
+      case QEvent::ContextMenu:
+        return contextMenu(static_cast<QContextMenuEvent*>(e));
       case QEvent::MouseButtonDblClick:
         if (ev_->DblClick && !qobject_cast<QTableWidget*>(w_)) ev_->DblClick();
         return false;
       default:
         return false;
     }
+  }
+
+  // The line a box types into: its own, or an editable combo's.
+  QLineEdit* lineEdit() const {
+    if (auto* cb = qobject_cast<QComboBox*>(w_)) return cb->lineEdit();
+    return qobject_cast<QLineEdit*>(w_);
+  }
+
+  // The context menu's "Colar" pastes through the handler as the keys do.
+  bool contextMenu(QContextMenuEvent* e) {
+    QLineEdit* le = lineEdit();
+    if (!le || !ev_->KeyPress) return false;
+    QMenu* menu = le->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard menu names its paste entry by the paste shortcut.
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* paste : menu->actions()) {
+      if (paste->objectName() != QLatin1String("edit-paste") && !paste->text().endsWith(QLatin1Char('\t') + pasteKey))
+        continue;
+      paste->disconnect();
+      QPointer<EventsFilter> self(this);
+      connect(paste, &QAction::triggered, this, [self] {
+        if (self) self->pasteTyped(QGuiApplication::clipboard()->text());
+      });
+    }
+    menu->popup(e->globalPos());
+    return true;
+  }
+
+  // Types a pasted text over the selection, character by character through
+  // the box's KeyPress handler; line breaks and other control characters
+  // are no typing and are left out.
+  void pasteTyped(const QString& text) {
+    QLineEdit* le = lineEdit();
+    if (!le || le->isReadOnly()) return;
+    if (le->hasSelectedText()) le->del();
+    for (QChar c : text) {
+      if (c.unicode() < 32 || c.unicode() == 127) continue;
+      int key = c.unicode();
+      ev_->KeyPress(key);
+      if (key == 0 || key == 13 || key == 8) continue;
+      QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+      replaying_ = true;
+      QApplication::sendEvent(w_, &typed);
+      replaying_ = false;
+    }
+  }
+
+  // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z and the like edit the box as in any text
+  // box: they are no typed character, so the handler does not see them.
+  static bool isShortcut(const QKeyEvent* ke) {
+    const QString t = ke->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return true;
+    const Qt::KeyboardModifiers m = ke->modifiers();
+    return (m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier);  // Ctrl+Alt is AltGr
   }
 
  private:
@@ -121,6 +194,13 @@ class EventsFilter : public QObject {
     });
   }
 
+  static void dropLater(ComboBox* cb) {
+    QPointer<ComboBox> c(cb);
+    QTimer::singleShot(0, cb, [c] {
+      if (c && c->hasFocus() && !c->view()->isVisible()) c->showPopup();
+    });
+  }
+
   void selectAllLater() {
     QPointer<QWidget> w(w_);
     auto select = [w] {
@@ -145,6 +225,7 @@ class EventsFilter : public QObject {
 void attachEvents(QWidget* w, ControlEvents* ev) {
   auto* f = new EventsFilter(w, ev);
   w->installEventFilter(f);
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(f);
 }
 
 void setWindowColor(QWidget* w, const QColor& c) {
@@ -283,6 +364,35 @@ class PopupEnter : public QObject {
  private:
   QPointer<ComboBox> combo_;
 };
+
+// Keys on the list of a combo that drops open on entry.
+class DropKeys : public QObject {
+ public:
+  explicit DropKeys(ComboBox* combo) : QObject(combo), combo_(combo) { combo->view()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const int k = ke->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool typed = k == Qt::Key_Backspace ||
+                       (!ke->text().isEmpty() && ke->text().at(0).isPrint() &&
+                        !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!enter && !typed && k != Qt::Key_Tab && k != Qt::Key_Backtab) return false;
+    const QModelIndex highlighted = combo_->view()->currentIndex();
+    // Closed at once, so a highlighted entry is not first flashed as chosen.
+    if (auto* sel = combo_->view()->selectionModel()) sel->clearSelection();
+    combo_->hidePopup();
+    combo_->setFocus(Qt::PopupFocusReason);
+    if (enter && highlighted.isValid()) combo_->setCurrentIndex(highlighted.row());
+    QKeyEvent copy(QEvent::KeyPress, k, ke->modifiers(), ke->text());
+    QApplication::sendEvent(combo_, &copy);
+    return true;
+  }
+
+ private:
+  ComboBox* combo_;
+};
+
 }  // namespace
 
 // --------------------------------------------------------------- ComboBox
@@ -358,6 +468,11 @@ void ComboBox::showPopup() {
     v->selectionModel()->clear();
     v->setCurrentIndex(QModelIndex());
   }
+}
+
+void ComboBox::dropOnEntry() {
+  if (!dropKeys_) dropKeys_ = new DropKeys(this);
+  on.selectOnEntry = false;
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {

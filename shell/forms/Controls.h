@@ -2,8 +2,10 @@
 // The controls the forms are built of, with the toolkit behaviour the forms
 // rely on: entry/rest colours, select-on-entry, a KeyPress hook that may
 // change or cancel the typed character (key codes as characters: Enter 13,
-// Backspace 8), and a LostFocus that fires only on real moves (Tab, click,
-// a move by code), never when a popup, menu or other window takes the focus.
+// Backspace 8; editing shortcuts such as Ctrl+A or Ctrl+Z never reach it, and
+// a pasted text is typed through it), and a LostFocus that fires only on
+// real moves (Tab, click, a move by code), never when a popup, menu or other
+// window takes the focus.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -113,6 +115,12 @@ class ComboBox : public QComboBox {
   int ListIndex() const { return currentIndex(); }
   void setListIndex(int i) { setCurrentIndex(i); }
   void showPopup() override;
+  // Opens the list on entry, as Alt+Down would, without selecting the text.
+  // On the open list typing and Tab go to the field as with the list
+  // closed, and Enter takes the highlighted entry (the field's own value
+  // unless the operator moved) and moves on.
+  void dropOnEntry();
+  bool dropsOnEntry() const { return dropKeys_ != nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -120,6 +128,7 @@ class ComboBox : public QComboBox {
  private:
   QStringListModel* model_;
   QObject* popupEnter_ = nullptr;
+  QObject* dropKeys_ = nullptr;
 };
 
 class ListBox : public QListWidget {

@@ -71,27 +71,56 @@ void Form::moveFocus(bool next) { focusNextPrevChild(next); }
 
 void Form::focusField(QWidget* w) {
   if (!w) return;
-  // Hiding the page that holds the focus makes Qt move the focus on by
-  // itself, which would switch to the page of some other field: the move
-  // to `w` is the only one.
-  switchingPage_ = true;
-  showPageOf(w, this);
-  switchingPage_ = false;
+  showPageFor(w, Qt::OtherFocusReason);
   w->setFocus(Qt::OtherFocusReason);
 }
 
+void Form::showPageFor(QWidget* w, Qt::FocusReason reason) {
+  // Hiding the page that holds the focus makes Qt move the focus on by
+  // itself; that move goes straight to `w`, so no field in between is
+  // entered and left.
+  const QPointer<QWidget> outer = pageTarget_;
+  const Qt::FocusReason outerReason = pageReason_;
+  pageTarget_ = w;
+  pageReason_ = reason;
+  showPageOf(w, this);
+  pageTarget_ = outer;
+  pageReason_ = outerReason;
+}
+
+namespace {
+// The field lies on a tab page that is being hidden: the operator chose
+// another page (a click on its tab), and the tab control hands the focus to
+// the page it now shows.
+bool onPageBeingLeft(QWidget* w, QWidget* form) {
+  for (QWidget* p = w; p && p != form; p = p->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget());
+    if (p->isHidden() && stack && qobject_cast<QTabWidget*>(stack->parentWidget())) return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool Form::focusNextPrevChild(bool next) {
-  if (switchingPage_) return true;
+  if (pageTarget_) {
+    pageTarget_->setFocus(pageReason_);
+    return true;
+  }
   QWidget* current = QApplication::focusWidget();
   if (!current || !isAncestorOf(current)) current = this;
   while (current->focusProxy()) current = current->focusProxy();
+  // Qt's own move off a field that was just hidden never switches the page
+  // back: a click on a tab always shows that tab's page.
+  const bool hidden = current != this && !current->isVisible();
+  if (hidden && onPageBeingLeft(current, this)) return true;
   QWidget* w = current;
   for (int guard = 0; guard < 2000; ++guard) {
     w = next ? w->nextInFocusChain() : w->previousInFocusChain();
     if (!w || w == current) return false;
-    if (w != this && isAncestorOf(w) && tabbable(w, this)) {
-      showPageOf(w, this);
-      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (w != this && isAncestorOf(w) && tabbable(w, this) && (!hidden || w->isVisible())) {
+      const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+      showPageFor(w, reason);
+      w->setFocus(reason);
       return true;
     }
   }

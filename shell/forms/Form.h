@@ -61,7 +61,10 @@ class Form : public QDialog {
   QString name_;
   bool shownOnce_ = false;
   bool unloading_ = false;
-  bool switchingPage_ = false;
+  // Shows the page of `w` on the way to giving it the focus.
+  void showPageFor(QWidget* w, Qt::FocusReason reason);
+  QPointer<QWidget> pageTarget_;  // the field a page switch under way is for
+  Qt::FocusReason pageReason_ = Qt::OtherFocusReason;
 };
 
 // The registry of forms by name, and their default instances.

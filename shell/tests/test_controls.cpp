@@ -1,12 +1,19 @@
 #include "shell/data/Database.h"
+#include "shell/forms/AmountBox.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Procedures.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +117,122 @@ TEST_F(FormsTest, ComboCompletesCaseBlindFromTheFirstMatch) {
   f->A2->setText(QString());
   QTest::keyClicks(f->A2, "xy");
   EXPECT_EQ(f->A2->currentText(), "xy");
+}
+
+// The filtered box kinds: the value filter of amount boxes, a date box and
+// a box that takes digits only, wired as the forms wire theirs.
+class FilteredBoxes : public Form {
+ public:
+  FilteredBoxes() : Form("FilteredBoxes", "FilteredBoxes", 6000, 2000) {
+    amount = make<AmountBox>(120, 120, 1500, 315, 2);
+    date = make<MaskEdBox>(120, 600, 1500, 315);
+    date->setMask("##/##/####");
+    digits = make<TextBox>(120, 1080, 1500, 315);
+    amount->on.KeyPress = [this](int& k) {
+      if (k == 13) return TeclaEnter(this, k);
+      MascaraValor(amount->Text(), k);
+    };
+    auto digitsOnly = [this](int& k) {
+      TeclaEnter(this, k);
+      if (k != 0 && k != 8 && (k < '0' || k > '9')) k = 0;
+    };
+    date->on.KeyPress = digitsOnly;
+    digits->on.KeyPress = digitsOnly;
+  }
+  AmountBox* amount;
+  MaskEdBox* date;
+  TextBox* digits;
+};
+
+// Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z edit a filtered box as any text
+// box; a pasted text passes the box's filter as typing does.
+TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteIsFiltered) {
+  FilteredBoxes f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  auto settle = [] { for (int i = 0; i < 3; ++i) QApplication::processEvents(); };
+  struct Box {
+    const char* name;
+    QLineEdit* box;
+    std::function<void(const QString&)> set;
+    std::function<QString()> read;
+    const char* start;     // shown before the operator comes in
+    const char* typed;     // typed over Ctrl+A
+    const char* retyped;   // what the box then holds
+    const char* emptied;   // after a cut of the whole text
+    const char* pasted;    // the clipboard
+    const char* afterPaste;
+  };
+  const Box boxes[] = {
+      {"amount", f.amount, [&](const QString& t) { f.amount->setValue(t); }, [&] { return f.amount->Text(); },
+       "0,00", "2000", "2000", "", "1a.5,0 x", "1,50"},
+      {"date", f.date, [&](const QString& t) { f.date->setValue(t); }, [&] { return f.date->Text(); },
+       "01/02/2026", "15032027", "15/03/2027", "  /  /    ", "31/12/2026", "31/12/2026"},
+      {"digits", f.digits, [&](const QString& t) { f.digits->setText(t); }, [&] { return f.digits->text(); },
+       "123", "4567", "4567", "", "(47) 3333\n-1111", "4733331111"},
+  };
+  QClipboard* clip = QGuiApplication::clipboard();
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    b.set(QString::fromUtf8(b.start));
+    f.focusField(b.box);
+    settle();
+    // The caret where a click would put it, nothing selected.
+    QTest::keyClick(b.box, Qt::Key_Home);
+    ASSERT_FALSE(b.box->hasSelectedText());
+
+    QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(b.box->selectedText(), b.box->text());
+    QTest::keyClick(b.box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), b.box->text());
+    QTest::keyClicks(b.box, b.typed);
+    EXPECT_EQ(b.read(), b.retyped);
+
+    // Undo takes the typing back, a masked box a few places at a time.
+    QTest::keyClick(b.box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(b.read(), b.retyped) << "undo";
+    for (int i = 0; i < 8 && b.read() != b.start; ++i) QTest::keyClick(b.box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(b.read(), b.start) << "undo";
+
+    QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(b.box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), b.start);
+    EXPECT_EQ(b.read(), b.emptied) << "cut";
+
+    clip->setText(QString::fromUtf8(b.pasted));
+    QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(b.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b.read(), b.afterPaste) << "paste";
+    QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(b.box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(b.read(), b.afterPaste) << "Shift+Insert";
+  }
+  // A second comma is refused in a paste as in typing, the first one
+  // staying where it was.
+  f.amount->setValue("1,5");
+  f.focusField(f.amount);
+  settle();
+  QTest::keyClick(f.amount, Qt::Key_End);
+  clip->setText("0,25");
+  QTest::keyClick(f.amount, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.amount->Text(), "1,5025");
+
+  // "Colar" of the context menu passes the same filter.
+  clip->setText("7x,7");
+  f.amount->selectAll();
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions())
+      if (a->text().endsWith("\t" + pasteKey)) a->trigger();
+    menu->close();
+  });
+  QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(5, 5), f.amount->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(f.amount, &context);
+  settle();
+  EXPECT_EQ(f.amount->Text(), "7,7");
 }
 
 TEST(Procedures, MascaraValorKeys) {

@@ -167,6 +167,31 @@ TEST_F(CartaTest, TheBalanceFollowsFreightAndAdvanceAndIsStoredAsShown) {
   EXPECT_EQ(f->A24->Text(), "12,34");
 }
 
+// Select all and type over: the freight and advance hold what was typed
+// and the stored balance follows them.
+TEST_F(CartaTest, SelectAllAndTypeOverAnAmountStoresWhatWasTyped) {
+  open();
+  retype(f->A1, "TRANSPORTES ALFA");
+  leave();
+  for (const auto& [box, typed] : {std::pair{f->A24, "2000"}, std::pair{f->A25, "500"}}) {
+    tabInto(box);
+    ASSERT_EQ(box->Text(), "0,00");
+    press(box, Qt::Key_Home);  // the caret where a click put it
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    keys(box, typed);
+    focus(f->A23);
+  }
+  EXPECT_EQ(f->A24->Text(), "2000");
+  EXPECT_EQ(f->A26->Text(), "1500");
+  click(f->SSCommand1);
+  EXPECT_EQ(messages(), QStringList{u("Operação realizada com sucesso.")});
+  const auto r = stored("000001");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->text("A24"), "2000");
+  EXPECT_EQ(r->text("A25"), "500");
+  EXPECT_EQ(r->text("A26"), "1500");
+}
+
 TEST_F(CartaTest, DatesOnLeavingTheirFields) {
   open();
   struct Step {
