@@ -11,7 +11,6 @@
 
 namespace BillingForms {
 
-QString today();
 // The day the digits of a "##/##/####" box name; invalid when they name none.
 QDate dayOf(const MaskEdBox* box);
 // A box that names no day takes today's date.

@@ -3,7 +3,6 @@
 #include "InvoiceData.h"
 #include "NFSERPrint.h"
 #include "SlipData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
@@ -15,7 +14,6 @@
 using Toolbar::Picture;
 
 namespace {
-QString today() { return Dates::toText(Clock::today()); }
 const QString kModel1 = QStringLiteral("MODELO 01");
 
 // An amount field's check at save: empty, or an amount.

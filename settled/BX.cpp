@@ -2,7 +2,6 @@
 
 #include "customers/CustomerData.h"
 #include "settlement/BUSCON.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -12,7 +11,6 @@
 using Toolbar::Picture;
 
 namespace {
-QString today() { return Dates::toText(Clock::today()); }
 }  // namespace
 
 BX::BX() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Contas"), 6510, 5535) { build(); }
@@ -116,7 +114,7 @@ void BX::build() {
   // A date box left without a date shows today's.
   for (MaskEdBox* d : {D2, D3, PG})
     d->on.LostFocus = [d] {
-      if (!Dates::parse(d->ClipText()).isValid() || d->ClipText().size() != 8) d->setValue(today());
+      if (!Dates::typed(d->ClipText()).isValid()) d->setValue(Dates::todayText());
     };
   for (AmountBox* a : {D5, VP, G3})
     a->on.LostFocus = [this, a] {
@@ -129,7 +127,7 @@ void BX::build() {
 
 void BX::Form_Load() {
   Centraliza(this);
-  PG->setValue(today());
+  PG->setValue(Dates::todayText());
   // Lists the operator may pick from; a list that cannot be read stays empty.
   Failures::attempt([&] { D9->setList(EntryData::customers()); }, Failures::silent());
   Failures::attempt([&] { D8->setList(OptionLists::options(EntryData::kPlanOptions)); }, Failures::silent());

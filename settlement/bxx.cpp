@@ -15,13 +15,6 @@ using Toolbar::Picture;
 
 namespace {
 
-QString today() { return Dates::toText(Clock::today()); }
-
-bool validDate(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
-
 const QString kSettled = QStringLiteral(
     "Esta conta já está baixada: para alterá-la, apagá-la ou baixá-la de novo, estorne antes a baixa em "
     "[Busca Baixas].");
@@ -191,7 +184,7 @@ void SettlementDialog::wire() {
 
 void SettlementDialog::Form_Load() {
   Centraliza(this);
-  PG->setValue(today());
+  PG->setValue(Dates::todayText());
   std::vector<std::function<void()>> steps;
   steps.push_back([this] { D8->setList(EntryData::planItems(ledger_)); });
   steps.push_back([this] { D6->setList(OptionLists::options(EntryData::kHistories)); });
@@ -233,7 +226,7 @@ void SettlementDialog::carrega() {
 }
 
 void SettlementDialog::checaData(MaskEdBox* box) {
-  if (!validDate(box)) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 // ------------------------------------------------------------ interest

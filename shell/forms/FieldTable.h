@@ -6,7 +6,7 @@
 // table, so no field is forgotten in one of them.
 //
 //   fields_.add("A1", A1).required("Nome/Razão Social");
-//   fields_.add("A3", A3).date().emptyIs([] { return Dates::toText(Clock::today()); });
+//   fields_.add("A3", A3).date().emptyIs([] { return Dates::todayText(); });
 //   fields_.add("A24", A24).typedOnly().check(cpfMessage);
 //   fields_.add("C43", C43).amount("FRETE PESO").emptyIs("0,00");
 //
