@@ -148,11 +148,11 @@ void EXTRATO::build() {
 
   // The entry being typed: what a recording or a change stores, and what
   // the next entry starts from (the operation date and kind stay).
-  fields_.add("D1", D1).date().keptOnClear();
+  fields_.add("D1", D1).date().todayWhenLeftEmpty().keptOnClear();
   fields_.add("D2", D2).keptOnClear();
   fields_.add("D3", D3);
   fields_.add("D20", D20);
-  fields_.add("D4", D4).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("D4", D4).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("D5", D5);
 
   auto enter = [this](int& k) { TeclaEnter(this, k); };
@@ -169,12 +169,10 @@ void EXTRATO::build() {
 
   D1->on.colourOnFocus = false;
   D1->on.KeyPress = enter;
-  D1->on.LostFocus = [this] { dateRule(D1); };
   D2->on.KeyPress = enter;
   D3->on.KeyPress = enter;
   D20->on.KeyPress = enter;
   D4->on.KeyPress = enter;
-  D4->on.LostFocus = [this] { dateRule(D4); };
   D5->on.KeyPress = enterTo(D2);
   D5->on.LostFocus = [this] { recordEntry(); };
 

@@ -80,10 +80,10 @@ void BX::build() {
   G1->on.colourOnFocus = false;
 
   fields_.add("D1", D1);
-  fields_.add("D2", D2).date();
+  fields_.add("D2", D2).date().todayWhenLeftEmpty();
   fields_.add("D4", D4);
-  fields_.add("D3", D3).date();
-  fields_.add("PG", PG).date();
+  fields_.add("D3", D3).date().todayWhenLeftEmpty();
+  fields_.add("PG", PG).date().todayWhenLeftEmpty();
   fields_.add("D7", D7);
   fields_.add("D5", D5).amount(QStringLiteral("VALOR"));
   fields_.add("D6", D6);
@@ -110,11 +110,6 @@ void BX::build() {
         return;
       }
       MascaraValor(a->Text(), k);
-    };
-  // A date box left without a date shows today's.
-  for (MaskEdBox* d : {D2, D3, PG})
-    d->on.LostFocus = [d] {
-      if (!Dates::typed(d->ClipText()).isValid()) d->setValue(Dates::todayText());
     };
   for (AmountBox* a : {D5, VP, G3})
     a->on.LostFocus = [this, a] {

@@ -105,6 +105,7 @@ class EventsFilter : public QObject {
     // half gone).
     if (!w_->window()->isVisible()) return;
     if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
+    if (ev_->Leaving) ev_->Leaving();
     if (ev_->LostFocus) {
       auto handler = ev_->LostFocus;  // the handler may replace itself
       handler();

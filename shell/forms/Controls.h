@@ -33,6 +33,10 @@ inline const QColor Panel(224, 224, 224);       // the main window's own dialogs
 struct ControlEvents {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
+  // Runs on leaving before LostFocus: a rule the field table gives the field
+  // (a date box left without a date shows today), so the form's own leave
+  // logic already sees its outcome.
+  std::function<void()> Leaving;
   std::function<void(int& key)> KeyPress;
   std::function<void(int& key, Qt::KeyboardModifiers mods)> KeyDown;
   std::function<void()> Change;

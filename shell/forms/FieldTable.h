@@ -55,6 +55,9 @@ class FieldTable {
     // What clear() puts in (empty text unless said otherwise).
     Field& emptyIs(const QString& value);
     Field& emptyIs(std::function<QString()> value);
+    // A date box left empty, half typed or holding no date shows today on
+    // leaving, before the form's own leave logic runs.
+    Field& todayWhenLeftEmpty();
     // clear() leaves the field as it is (a key the window forms itself).
     Field& keptOnClear();
     // Stored as Null when the field reads empty (a blank masked box whose
