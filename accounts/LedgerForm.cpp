@@ -155,8 +155,8 @@ void LedgerForm::declareFields() {
     return ok ? QString() : QStringLiteral("O campo [Nº DOC.], deve ser um número.");
   });
   fields_.add(QStringLiteral("D5"), D5).amount(QStringLiteral("VALOR")).emptyIs(QStringLiteral("0,00"));
-  fields_.add(QStringLiteral("D2"), D2).date().emptyIs(today);
-  fields_.add(QStringLiteral("D3"), D3).date().emptyIs(today);
+  fields_.add(QStringLiteral("D2"), D2).date().emptyIs(Dates::todayText);
+  fields_.add(QStringLiteral("D3"), D3).date().emptyIs(Dates::todayText);
   for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
            {"D7", D7}, {"D8", D8}, {"D9", D9}, {"D10", D10}})
     fields_.add(QString::fromLatin1(column), w);

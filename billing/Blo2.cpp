@@ -93,11 +93,11 @@ void Blo2::build() {
   fields_.add("A4", A4);
   fields_.add("A5", A5);
   fields_.add("A6", A6).typedOnly();
-  fields_.add("A7", A7).typedOnly().emptyIs(today);
+  fields_.add("A7", A7).typedOnly().emptyIs(Dates::todayText);
   fields_.add("A9", A9);
   fields_.add("D1", D1);
   fields_.add("D2", D2);
-  fields_.add("A8", A8).typedOnly().emptyIs(today);
+  fields_.add("A8", A8).typedOnly().emptyIs(Dates::todayText);
   fields_.add("A10", A10).amount(QStringLiteral("VALOR")).emptyIs(QStringLiteral("0,00"));
   fields_.add("LOCAL1", LOCAL1).emptyIs(QStringLiteral("QUALQUER BANCO ATÉ O VENCIMENTO"));
   fields_.add("A11", A11);

@@ -122,7 +122,7 @@ void NFSER::build() {
   fields_.add("CD", CD).keptOnClear();
   fields_.add("n1", N1);
   fields_.add("n2", N2);
-  fields_.add("n3", N3).emptyIs(today);
+  fields_.add("n3", N3).emptyIs(Dates::todayText);
   fields_.add("n4", N4);
   TextBox* plainBoxes[] = {N5, N6};
   for (int i = 0; i < 2; ++i) fields_.add(QStringLiteral("n%1").arg(5 + i), plainBoxes[i]);

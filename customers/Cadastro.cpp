@@ -200,7 +200,7 @@ void Cadastro::build() {
 void Cadastro::declareFields() {
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("Nome/Razão Social"));
   fields_.add(QStringLiteral("A26"), A26).required(QStringLiteral("Classificação"));
-  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(today).check([this](const QString&) {
+  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(Dates::todayText).check([this](const QString&) {
     return Dates::typed(A3->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("A24"), A24).typedOnly().check([](const QString& cpf) {

@@ -150,12 +150,12 @@ void FROTA::buildTrip(QWidget* p) {
   Command6 = button(QStringLiteral("AVANÇA >"), 10000, r, 1300);
 
   fields_.add("CODIGO", codigo).keptOnClear();
-  fields_.add("c1", c1).date().emptyIs(today);
+  fields_.add("c1", c1).date().emptyIs(Dates::todayText);
   fields_.add("c2", c2);
   fields_.add("c3", c3);
-  fields_.add("c4", c4).date().emptyIs(today);
+  fields_.add("c4", c4).date().emptyIs(Dates::todayText);
   fields_.add("c5", c5);
-  fields_.add("c6", C6).date().emptyIs(today);
+  fields_.add("c6", C6).date().emptyIs(Dates::todayText);
   fields_.add("c7", C7);
   fields_.add("c8", C8);
   fields_.add("c9", C9).emptyIs(QStringLiteral("0"));

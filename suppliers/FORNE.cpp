@@ -178,7 +178,7 @@ void FORNE::declareFields() {
     return v.isEmpty() ? QStringLiteral("O campo Razão Social, não pode ficar em branco.") : QString();
   });
   fields_.add(QStringLiteral("a3"), A3);
-  fields_.add(QStringLiteral("a4"), A4).date().emptyIs(today).check([this](const QString&) {
+  fields_.add(QStringLiteral("a4"), A4).date().emptyIs(Dates::todayText).check([this](const QString&) {
     return Dates::parse(A4->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("a5"), A5);

@@ -190,7 +190,7 @@ void CARTA::declareFields() {
   fields_.add(QStringLiteral("A8"), A8).typedOnly();
   // An arrival date left empty stays empty; the emission date is today's.
   fields_.add(QStringLiteral("A22"), A22).date();
-  fields_.add(QStringLiteral("F2"), F2).date().emptyIs(today);
+  fields_.add(QStringLiteral("F2"), F2).date().emptyIs(Dates::todayText);
   fields_.add(QStringLiteral("A24"), A24).amount(QStringLiteral("FRETE")).emptyIs(kZero);
   fields_.add(QStringLiteral("A25"), A25).amount(QStringLiteral("ADIANTAMENTO")).emptyIs(kZero);
   fields_.add(QStringLiteral("A26"), A26).amount(QStringLiteral("SALDO A RECEBER")).emptyIs(kZero);

@@ -200,7 +200,7 @@ void ROMA::build() {
            {"A30", A30}, {"A31", A31}, {"A32", A32}, {"A33", A33}, {"A34", A34}, {"A35", A35}, {"A5", A5},
            {"A36", A36}})
     fields_.add(QString::fromLatin1(col), w);
-  fields_.add(QStringLiteral("A2"), A2).date().emptyIs(today);
+  fields_.add(QStringLiteral("A2"), A2).date().emptyIs(Dates::todayText);
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("NÚMERO")).keptOnClear();
 
   // Tab order: the header, the toolbar from right to left, the item entry,
