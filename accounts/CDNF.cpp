@@ -162,7 +162,7 @@ CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), k
 
 void CDNF::Form_Load() {
   Centraliza(this);
-  C1->setValue(Dates::toText(Clock::today()));
+  C1->setValue(Dates::todayText());
   QStringList items;
   // Without the item list the item is typed; billing still works.
   Failures::attempt([&] { items = ChartData::items(ChartData::Side::Revenue); }, Failures::silent());

@@ -1,6 +1,5 @@
 #include "IMPECON2.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 
@@ -21,7 +20,7 @@ IMPECON2::IMPECON2()
   for (MaskEdBox* b : {A2, A3}) b->on.colourOnFocus = false;
   enterMovesTo(A2, A3);
   A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { bound(A2, Dates::toText(Clock::today())); };
+  A2->on.LostFocus = [this] { bound(A2, Dates::todayText()); };
   A3->on.LostFocus = [this] { bound(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand3->on.Click = [] { Report::selectPrinter(); };

@@ -1,6 +1,5 @@
 #include "IMPECON3.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
@@ -23,7 +22,7 @@ IMPECON3::IMPECON3()
   enterMovesTo(A2, A3);
   enterMovesTo(A3, A1);
   A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { bound(A2, Dates::toText(Clock::today())); };
+  A2->on.LostFocus = [this] { bound(A2, Dates::todayText()); };
   A3->on.LostFocus = [this] { bound(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [] { Report::selectPrinter(); };

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kWidth = 9495;
 
-QString today() { return Dates::toText(Clock::today()); }
-
-// A complete calendar date in a date box.
-bool validDate(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
-
 // Writes a fixed hint into the hint box while the pointer is over a button.
 class HintOnHover : public QObject {
  public:
@@ -163,8 +155,8 @@ void LedgerForm::declareFields() {
     return ok ? QString() : QStringLiteral("O campo [Nº DOC.], deve ser um número.");
   });
   fields_.add(QStringLiteral("D5"), D5).amount(QStringLiteral("VALOR")).emptyIs(QStringLiteral("0,00"));
-  fields_.add(QStringLiteral("D2"), D2).date().emptyIs(today);
-  fields_.add(QStringLiteral("D3"), D3).date().emptyIs(today);
+  fields_.add(QStringLiteral("D2"), D2).date().emptyIs(Dates::todayText);
+  fields_.add(QStringLiteral("D3"), D3).date().emptyIs(Dates::todayText);
   for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
            {"D7", D7}, {"D8", D8}, {"D9", D9}, {"D10", D10}})
     fields_.add(QString::fromLatin1(column), w);
@@ -283,7 +275,7 @@ void LedgerForm::limpa() {
 }
 
 void LedgerForm::checaData(MaskEdBox* box) {
-  if (!validDate(box)) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 // ------------------------------------------------------------ the limit
@@ -392,7 +384,7 @@ void LedgerForm::relanca() {
     copy.set(QStringLiteral("CODIGO"), r.next);
     // The window enters accounts of its own side only.
     copy.set(QStringLiteral("D1"), EntryData::operationOf(ledger_));
-    if (copy[QStringLiteral("D3")].isEmpty()) copy.set(QStringLiteral("D3"), today());
+    if (copy[QStringLiteral("D3")].isEmpty()) copy.set(QStringLiteral("D3"), Dates::todayText());
     fields_.load(copy);
     Text1->setText(copy[QStringLiteral("GRUPO")]);
   }

@@ -146,7 +146,7 @@ void AGENDA::build() {
   fields_.add("A4", A4).emptyIs(AgendaData::kOpen).check([](const QString& v) {
     return v.isEmpty() ? QStringLiteral("Posição não localizada.") : QString();
   });
-  fields_.add("A1", A1).date().emptyIs([] { return Dates::toText(Clock::today()); });
+  fields_.add("A1", A1).date().emptyIs([] { return Dates::todayText(); });
   fields_.add("A2", A2);
   fields_.add("A3", A3);
 

@@ -44,8 +44,8 @@ AGENDA3::AGENDA3() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa")
   Grid1->horizontalHeader()->setStretchLastSection(true);
   Grid1->setTextElideMode(Qt::ElideNone);  // the heading is padded with blanks
 
-  fields_.add("A1", A1).date().emptyIs([] { return Dates::toText(Clock::today()); });
-  fields_.add("A2", A2).date().emptyIs([] { return Dates::toText(Clock::today()); });
+  fields_.add("A1", A1).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("A2", A2).date().emptyIs([] { return Dates::todayText(); });
   fields_.add("A3", A3);
 
   for (MaskEdBox* b : {A1, A2}) b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
@@ -84,7 +84,7 @@ void AGENDA3::Form_Load() {
 }
 
 void AGENDA3::leaveDate(MaskEdBox* box) {
-  if (box->ClipText().size() != 8 || !Dates::isValid(box->ClipText())) box->setValue(Dates::toText(Clock::today()));
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 void AGENDA3::pesquisa(bool byGroup) {

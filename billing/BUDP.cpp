@@ -1,4 +1,5 @@
 #include "BUDP.h"
+#include "shell/data/Dates.h"
 
 #include "BillingForms.h"
 #include "DUPLI.h"
@@ -68,8 +69,8 @@ BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas
 void BUDP::Form_Load() {
   Centraliza(this);
   Grid1->setRows(1);
-  A2->setValue(BillingForms::today());
-  A3->setValue(BillingForms::today());
+  A2->setValue(Dates::todayText());
+  A3->setValue(Dates::todayText());
   // Without the register the drawee is typed in full: only a lock is said.
   Failures::attempt([this] { A9->setList(FreightData::customerNames()); }, Failures::lockedOnly());
   A9->setText(QString());

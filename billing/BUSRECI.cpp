@@ -1,4 +1,5 @@
 #include "BUSRECI.h"
+#include "shell/data/Dates.h"
 
 #include "BillingForms.h"
 #include "RECIBO.h"
@@ -57,8 +58,8 @@ BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Reci
 
 void BUSRECI::Form_Load() {
   Centraliza(this);
-  A2->setValue(BillingForms::today());
-  A3->setValue(BillingForms::today());
+  A2->setValue(Dates::todayText());
+  A3->setValue(Dates::todayText());
   Grid1->setRows(1);
 }
 

@@ -1,6 +1,5 @@
 #include "BillingForms.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 
 #include <QHeaderView>
@@ -9,29 +8,21 @@ using Layout::tw;
 
 namespace BillingForms {
 
-QString today() { return Dates::toText(Clock::today()); }
-
-QDate dayOf(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8) return QDate();
-  return Dates::parse(Dates::formatDigits(digits, QStringLiteral("00/00/0000")));
-}
+QDate dayOf(const MaskEdBox* box) { return Dates::typed(box->ClipText()); }
 
 void checkDay(MaskEdBox* box) {
-  if (!dayOf(box).isValid()) box->setValue(today());
+  if (!dayOf(box).isValid()) box->setValue(Dates::todayText());
 }
 
 void headings(FlexGrid* grid, const std::vector<std::pair<QString, int>>& cols, const std::vector<int>& px) {
-  grid->setCols(int(cols.size()));
-  grid->setRows(1);
-  grid->setFixedCols(0);
+  QList<FlexGrid::Heading> headings;
+  QList<int> widths;
+  for (const auto& c : cols) headings.append({c.first, c.second});
+  for (int w : px) widths << tw(w);
+  grid->setHeadings(headings, widths);
   grid->setFixedRows(1);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int c = 0; c < int(cols.size()); ++c) {
-    grid->setTextMatrix(0, c, cols[c].first.leftJustified(cols[c].second, QLatin1Char(' ')));
-    if (c < int(px.size())) grid->setColumnWidth(c, px[c]);
-  }
   grid->horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the billing windows share: today's date as the date boxes show it,
-// the day a date box names, the read-only lists of the two searches and
-// their captioned picture buttons.
+// What the billing windows share: the day a date box names, the read-only
+// lists of the two searches and their captioned picture buttons.
 #include "shell/forms/Form.h"
 #include "shell/forms/Toolbar.h"
 
@@ -11,7 +10,6 @@
 
 namespace BillingForms {
 
-QString today();
 // The day the digits of a "##/##/####" box name; invalid when they name none.
 QDate dayOf(const MaskEdBox* box);
 // A box that names no day takes today's date.

@@ -2,7 +2,6 @@
 
 #include "Blo.h"
 #include "SlipData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
@@ -18,11 +17,9 @@ const QString kCompany = QStringLiteral("########/####-##");
 const QString kPerson = QStringLiteral("#########-##");
 const QString kDateMask = QStringLiteral("##/##/####");
 
-QString today() { return Dates::toText(Clock::today()); }
 QString digits(const MaskEdBox* box) { return SlipData::digitsOf(box->ClipText()); }
 // The date the digits of a date box name, laid out as the slip prints it.
 QString dateText(const MaskEdBox* box) { return Dates::formatDigits(digits(box), kDateMask); }
-bool holdsDate(const MaskEdBox* box) { return Dates::parse(dateText(box)).isValid(); }
 }  // namespace
 
 Blo2::Blo2() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Boleto"), 10200, 6300) { build(); }
@@ -96,11 +93,11 @@ void Blo2::build() {
   fields_.add("A4", A4);
   fields_.add("A5", A5);
   fields_.add("A6", A6).typedOnly();
-  fields_.add("A7", A7).typedOnly().emptyIs(today);
+  fields_.add("A7", A7).typedOnly().emptyIs(Dates::todayText);
   fields_.add("A9", A9);
   fields_.add("D1", D1);
   fields_.add("D2", D2);
-  fields_.add("A8", A8).typedOnly().emptyIs(today);
+  fields_.add("A8", A8).typedOnly().emptyIs(Dates::todayText);
   fields_.add("A10", A10).amount(QStringLiteral("VALOR")).emptyIs(QStringLiteral("0,00"));
   fields_.add("LOCAL1", LOCAL1).emptyIs(QStringLiteral("QUALQUER BANCO ATÉ O VENCIMENTO"));
   fields_.add("A11", A11);
@@ -130,12 +127,12 @@ void Blo2::build() {
   };
   A16->on.LostFocus = [this] { leaveTaxNumber(); };
   A6->on.LostFocus = [this] {
-    if (!holdsDate(A6))
+    if (!Dates::typed(A6->ClipText()).isValid())
       MsgBox(QStringLiteral("O dia do vencimento não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Information,
              QStringLiteral("Verifique"));
   };
   A7->on.LostFocus = [this] {
-    if (!holdsDate(A7)) A7->setValue(today());
+    if (!Dates::typed(A7->ClipText()).isValid()) A7->setValue(Dates::todayText());
   };
   A10->on.LostFocus = [this] {
     if (A10->Text().trimmed().isEmpty()) A10->setValue(QStringLiteral("0,00"));
@@ -214,11 +211,11 @@ bool Blo2::refuse(QWidget* field, const QString& message) {
 
 void Blo2::imprime() {
   // The checks the fields run on leaving, again before anything prints.
-  if (!holdsDate(A6)) {
+  if (!Dates::typed(A6->ClipText()).isValid()) {
     refuse(A6, QStringLiteral("O dia do vencimento não pode ficar em branco."));
     return;
   }
-  if (!holdsDate(A7)) A7->setValue(today());
+  if (!Dates::typed(A7->ClipText()).isValid()) A7->setValue(Dates::todayText());
   if (A10->Text().trimmed().isEmpty()) A10->setValue(QStringLiteral("0,00"));
   if (!fields_.validate(this)) return;
 

@@ -242,7 +242,7 @@ void DUPLI::writeWords() {
 }
 
 void DUPLI::checkDue() {
-  if (!BillingForms::dayOf(A5).isValid()) A5->setValue(BillingForms::today());
+  if (!BillingForms::dayOf(A5).isValid()) A5->setValue(Dates::todayText());
 }
 
 void DUPLI::updateDerived() {

@@ -3,7 +3,6 @@
 #include "InvoiceData.h"
 #include "NFSERPrint.h"
 #include "SlipData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
@@ -15,7 +14,6 @@
 using Toolbar::Picture;
 
 namespace {
-QString today() { return Dates::toText(Clock::today()); }
 const QString kModel1 = QStringLiteral("MODELO 01");
 
 // An amount field's check at save: empty, or an amount.
@@ -124,7 +122,7 @@ void NFSER::build() {
   fields_.add("CD", CD).keptOnClear();
   fields_.add("n1", N1);
   fields_.add("n2", N2);
-  fields_.add("n3", N3).emptyIs(today);
+  fields_.add("n3", N3).emptyIs(Dates::todayText);
   fields_.add("n4", N4);
   TextBox* plainBoxes[] = {N5, N6};
   for (int i = 0; i < 2; ++i) fields_.add(QStringLiteral("n%1").arg(5 + i), plainBoxes[i]);

@@ -1,4 +1,5 @@
 #include "RECIBO.h"
+#include "shell/data/Dates.h"
 
 #include "BUSRECI.h"
 #include "BillingForms.h"
@@ -98,7 +99,7 @@ void RECIBO::declareFields() {
   fields_.add(QStringLiteral("CODIGO"), R1);
   fields_.add(QStringLiteral("R2"), R2);
   fields_.add(QStringLiteral("R3"), R3);
-  fields_.add(QStringLiteral("R4"), R4).date().emptyIs([] { return BillingForms::today(); }).check([this](const QString&) {
+  fields_.add(QStringLiteral("R4"), R4).date().emptyIs([] { return Dates::todayText(); }).check([this](const QString&) {
     return BillingForms::dayOf(R4).isValid() ? QString() : QStringLiteral("O campo [DATA], não contém uma data válida.");
   });
   const std::vector<std::pair<const char*, QWidget*>> plain = {{"R5", R5},   {"R6", R6},   {"R7", R7},
@@ -139,7 +140,7 @@ void RECIBO::wire() {
 
 void RECIBO::Form_Load() {
   Centraliza(this);
-  R4->setValue(BillingForms::today());
+  R4->setValue(Dates::todayText());
   R8->setList(Receipts::states());
   // A file that cannot be read leaves its list or field empty for the
   // operator to type: only a lock is said.

@@ -20,10 +20,9 @@ struct Heading {
 const Heading kHeadings[] = {
     {0, "Data", 14}, {0, "Cliente", 150}, {1, "Número", 1}, {1, "Vlr. Prestado", 1}, {1, "ICMS", 10}};
 
-QDate dayOf(const MaskEdBox* box) { return Dates::parse(Dates::formatDigits(box->ClipText(), kDateMask)); }
 // A box that does not hold a whole, valid date takes its default.
 void checkDate(MaskEdBox* box, const QString& fallback) {
-  if (!dayOf(box).isValid()) box->setValue(fallback);
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(fallback);
 }
 }  // namespace
 
@@ -98,7 +97,7 @@ void bupe::busca() {
   checkDate(A1, QStringLiteral("01/01/1999"));
   Grid1->setRows(1);
   PeriodData::Listing l;
-  if (!Failures::attempt([&] { l = PeriodData::list(dayOf(A1), dayOf(A2)); })) return;
+  if (!Failures::attempt([&] { l = PeriodData::list(Dates::typed(A1->ClipText()), Dates::typed(A2->ClipText())); })) return;
   Grid1->setRows(1 + int(l.lines.size()));
   for (int i = 0; i < int(l.lines.size()); ++i) {
     const PeriodData::Line& line = l.lines[i];

@@ -2,7 +2,6 @@
 
 #include "CAIXA.h"
 #include "shell/data/AppFolder.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -113,7 +112,6 @@ class CashEntriesModel : public QAbstractTableModel {
 
 namespace {
 const QString kFirstDay = QStringLiteral("01/01/2000");
-QString today() { return Dates::toText(Clock::today()); }
 }  // namespace
 
 BUSCAIXA::BUSCAIXA() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Busca - Caixa"), 11160, 7440) {
@@ -191,7 +189,7 @@ void BUSCAIXA::build() {
   A2->on.GotFocus = [this] {
     A2->setValue(kFirstDay);
     A2->selectAll();
-    A3->setValue(today());
+    A3->setValue(Dates::todayText());
   };
   A2->on.LostFocus = [this] { dateCheck(A2); };
   A3->on.LostFocus = [this] { consulta(); };
@@ -200,7 +198,7 @@ void BUSCAIXA::build() {
 }
 
 void BUSCAIXA::dateCheck(MaskEdBox* box) {
-  if (!Dates::parse(box->Text()).isValid()) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 QDate BUSCAIXA::from() const { return Dates::parse(A2->Text()); }
@@ -209,7 +207,7 @@ QDate BUSCAIXA::to() const { return Dates::parse(A3->Text()); }
 void BUSCAIXA::Form_Load() {
   Centraliza(this);
   A2->setValue(kFirstDay);
-  A3->setValue(today());
+  A3->setValue(Dates::todayText());
   for (AmountBox* a : {A7, A8, A9}) a->setValue(QStringLiteral("0,00"));
   listed_ = [] { return CashData::Listing::everything(); };
   Failures::attempt([&] { model_->reset(listed_()); });

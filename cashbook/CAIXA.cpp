@@ -19,8 +19,6 @@ const char* const kHeadings[] = {"Data", "Operação", "Nº Doc.", "Tipo", "Valo
                                  "Plano de Contas"};
 const int kWidths[] = {1000, 1000, 1000, 1100, 1000, 3800, 1100, 4100};
 
-QString today() { return Dates::toText(Clock::today()); }
-
 }  // namespace
 
 CAIXA::CAIXA() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Caixa"), 11490, 9885) { build(); }
@@ -171,7 +169,7 @@ void CAIXA::build() {
   fields_.add("A5", A5)
       .check([](const QString& v) { return CashData::amountRefusal(QStringLiteral("VALOR"), v); })
       .emptyIs(QStringLiteral("0,00"));
-  fields_.add("A1", A1).date().emptyIs([] { return today(); });
+  fields_.add("A1", A1).date().emptyIs([] { return Dates::todayText(); });
   fields_.add("A3", A3);
   fields_.add("A4", A4);
   fields_.add("PLANO", Combo1);
@@ -202,7 +200,7 @@ void CAIXA::Form_Load() {
   Centraliza(this);
   fillLists();
   A5->setValue(QStringLiteral("0,00"));
-  A1->setValue(today());
+  A1->setValue(Dates::todayText());
   readCompany();
   header();
   carrega();
@@ -253,7 +251,7 @@ QDate CAIXA::dateField() const {
 }
 
 void CAIXA::leaveDate() {
-  if (!Dates::parse(A1->Text()).isValid()) A1->setValue(today());
+  if (!Dates::typed(A1->ClipText()).isValid()) A1->setValue(Dates::todayText());
 }
 
 void CAIXA::porData() {
@@ -335,7 +333,7 @@ void CAIXA::exclui() {
     MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
   SetPointer(Pointer::Normal);
   A5->setValue(QStringLiteral("0,00"));
-  A1->setValue(today());
+  A1->setValue(Dates::todayText());
   A2->setListIndex(0);
   readCompany();
   carrega();

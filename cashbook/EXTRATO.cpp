@@ -26,12 +26,10 @@ enum Col { Due, Operation, Kind, History, Document, Debit, Credit, Tax, Mark, Co
 const QString kZero = QStringLiteral("0,00");
 const char* const kPrintFailed = "Operação não realizada. Verifique a impressora.";
 
-QString today() { return Dates::toText(Clock::today()); }
-
 // The dates' rule on leaving: a text that is no valid date, an empty or
 // incomplete one too, becomes today's date.
 void dateRule(MaskEdBox* box) {
-  if (!Dates::parse(box->Text()).isValid()) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 QDate dateOf(const MaskEdBox* box) { return Dates::parse(box->Text()); }
@@ -150,11 +148,11 @@ void EXTRATO::build() {
 
   // The entry being typed: what a recording or a change stores, and what
   // the next entry starts from (the operation date and kind stay).
-  fields_.add("D1", D1).date().keptOnClear();
+  fields_.add("D1", D1).date().todayWhenLeftEmpty().keptOnClear();
   fields_.add("D2", D2).keptOnClear();
   fields_.add("D3", D3);
   fields_.add("D20", D20);
-  fields_.add("D4", D4).date().emptyIs([] { return today(); });
+  fields_.add("D4", D4).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("D5", D5);
 
   auto enter = [this](int& k) { TeclaEnter(this, k); };
@@ -171,12 +169,10 @@ void EXTRATO::build() {
 
   D1->on.colourOnFocus = false;
   D1->on.KeyPress = enter;
-  D1->on.LostFocus = [this] { dateRule(D1); };
   D2->on.KeyPress = enter;
   D3->on.KeyPress = enter;
   D20->on.KeyPress = enter;
   D4->on.KeyPress = enter;
-  D4->on.LostFocus = [this] { dateRule(D4); };
   D5->on.KeyPress = enterTo(D2);
   D5->on.LostFocus = [this] { recordEntry(); };
 
@@ -221,7 +217,7 @@ void EXTRATO::Form_Load() {
   D2->setList({BankData::kDebit, BankData::kCredit});
   D2->setListIndex(0);
   D6->setValue(Dates::toText(Clock::today().addDays(-15)));
-  for (MaskEdBox* d : {D7, D1, D4}) d->setValue(today());
+  for (MaskEdBox* d : {D7, D1, D4}) d->setValue(Dates::todayText());
   header();
 }
 

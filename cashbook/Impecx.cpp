@@ -2,7 +2,6 @@
 
 #include "CAIXA.h"
 #include "CashData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
@@ -73,7 +72,7 @@ void Impecx::Form_Load() {
 void Impecx::Form_Activate() { A2->setFocus(Qt::OtherFocusReason); }
 
 void Impecx::dateCheck(MaskEdBox* box) {
-  if (!Dates::parse(box->Text()).isValid()) box->setValue(Dates::toText(Clock::today()));
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 void Impecx::saldo() {

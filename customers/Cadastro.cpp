@@ -1,7 +1,6 @@
 #include "Cadastro.h"
 
 #include "c1.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -23,14 +22,6 @@ namespace {
 const QStringList kStates = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "EX", "GO",
                              "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ",
                              "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-
-QString today() { return Dates::toText(Clock::today()); }
-
-// A complete, valid "dd/mm/yyyy" in a date box.
-bool completeDate(MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
 
 int digitCount(const QString& s) {
   int n = 0;
@@ -209,8 +200,8 @@ void Cadastro::build() {
 void Cadastro::declareFields() {
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("Nome/Razão Social"));
   fields_.add(QStringLiteral("A26"), A26).required(QStringLiteral("Classificação"));
-  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(today).check([this](const QString&) {
-    return completeDate(A3) ? QString() : QStringLiteral("A data informada não é válida.");
+  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(Dates::todayText).check([this](const QString&) {
+    return Dates::typed(A3->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("A24"), A24).typedOnly().check([](const QString& cpf) {
     return cpf.isEmpty() || (cpf.size() == 11 && ValidaCPF(cpf) == QLatin1String("True"))
@@ -352,7 +343,7 @@ void Cadastro::wire() {
 
 void Cadastro::Form_Load() {
   Centraliza(this);
-  A3->setValue(today());
+  A3->setValue(Dates::todayText());
   fillLists();
   A13->setList(kStates);
   A1->setFocus(Qt::OtherFocusReason);
@@ -433,7 +424,7 @@ void Cadastro::carregaCodigo(QString code) {
 }
 
 void Cadastro::checaData() {
-  if (!completeDate(A3)) A3->setValue(today());
+  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(Dates::todayText());
 }
 
 // ------------------------------------------------------ identity checks
@@ -482,7 +473,7 @@ void Cadastro::checaCNPJ() {
 
 void Cadastro::updateDerived() {
   // An emptied date takes today's, as leaving the box does.
-  if (A3->ClipText().isEmpty()) A3->setValue(today());
+  if (A3->ClipText().isEmpty()) A3->setValue(Dates::todayText());
   // A value field still holding the focus (a save from the menu leaves no
   // field) becomes "0" when empty, as leaving it does.
   for (TextBox* v : {A16, A17})
@@ -602,6 +593,6 @@ void Cadastro::buscaNome() {
   if (!ran || NN->text().isEmpty() || correctsStored()) return;
   Row typed;
   typed.set(QStringLiteral("A1"), name);
-  typed.set(QStringLiteral("A3"), today());
+  typed.set(QStringLiteral("A3"), Dates::todayText());
   MostraCliente(typed);
 }

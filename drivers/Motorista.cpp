@@ -1,9 +1,8 @@
 #include "Motorista.h"
 
-#include "FormSupport.h"
+#include "shell/forms/FocusMoves.h"
 #include "Motoimpe.h"
 #include "shell/data/AppFolder.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
@@ -12,7 +11,7 @@
 #include <QFrame>
 #include <QTimer>
 
-using DriverForms::moveFocusLater;
+using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
 
 namespace {
@@ -24,7 +23,6 @@ const char* const kCpfSiteKey = "Motoristas/SiteConsultaCPF";
 const char* const kCpfSiteDefault =
     "https://servicos.receita.fazenda.gov.br/servicos/cpf/consultasituacao/consultapublica.asp";
 
-QString todayText() { return Dates::toText(Clock::today()); }
 
 // A complete and real day/month/year in a "##/##/####" field.
 bool isDate(const MaskEdBox* f) {
@@ -187,7 +185,7 @@ void Motorista::declareFields() {
   fields_.add("A1", A1).required(QStringLiteral("Nome"));
   fields_.add("A24", A24).check([this](const QString&) { return cpfRefusal(); });
   fields_.add("A16", A16);
-  fields_.add("A3", A3).emptyIs(todayText);
+  fields_.add("A3", A3).emptyIs(Dates::todayText);
   fields_.add("A9", A9);
   fields_.add("A11", A11);
   fields_.add("A12", A12);
@@ -252,7 +250,7 @@ void Motorista::wire() {
   keyField(NN, [this](const QString& code) { loadCode(code); });
 
   A24->on.GotFocus = [] { SetPointer(Pointer::Normal); };
-  using DriverForms::onLeave;
+  using FocusMoves::onLeave;
   A24->on.LostFocus = onLeave([this] { leaveCpf(); });
   A1->on.LostFocus = onLeave([this] { leaveName(); });
   A31->on.LostFocus = onLeave([this] { leavePlate(A31); });
@@ -264,7 +262,7 @@ void Motorista::wire() {
 
 void Motorista::Form_Load() {
   Centraliza(this);
-  A3->setValue(todayText());
+  A3->setValue(Dates::todayText());
   refreshList();
   // The window opens on the first field of the tab order, not on the tabs.
   QTimer::singleShot(0, this, [this] { A24->setFocus(Qt::OtherFocusReason); });
@@ -392,7 +390,7 @@ void Motorista::leavePlate(MaskEdBox* plate) {
 
 void Motorista::leaveDate(MaskEdBox* date) {
   if (isDate(date)) return;
-  date->setValue(date == A3 ? todayText() : QString());
+  date->setValue(date == A3 ? Dates::todayText() : QString());
 }
 
 void Motorista::openCpfSite() {

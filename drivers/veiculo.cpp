@@ -1,6 +1,6 @@
 #include "veiculo.h"
 
-#include "FormSupport.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QTimer>
 
-using DriverForms::moveFocusLater;
+using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
 
 namespace {
@@ -60,17 +60,15 @@ void veiculo::build() {
   X7->setTabChangesFocus(true);
 
   Grid1 = make<FlexGrid>(c, 120, 3240, 8760, 3540);
-  Grid1->setCols(3);
-  Grid1->setFixedCols(0);
-  Grid1->setRows(1);
+  QList<FlexGrid::Heading> headings;
+  QList<int> pads;
+  for (int i = 0; i < 3; ++i) {
+    headings.append({QString::fromUtf8(kHeadings[i]), kPads[i]});
+    pads << kPads[i];
+  }
+  Grid1->setHeadings(headings, FlexGrid::shareOut(8760, pads));
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->horizontalHeader()->setStretchLastSection(true);
-  const int total = kPads[0] + kPads[1] + kPads[2];
-  const int usable = 8760 - 360;  // room for the scroll bar
-  for (int i = 0; i < 3; ++i) {
-    Grid1->setTextMatrix(0, i, QString::fromUtf8(kHeadings[i]).leftJustified(kPads[i]));
-    Grid1->setColWidthTw(i, usable * kPads[i] / total);
-  }
 
   fields_.add("x1", X1).check([this](const QString&) {
     return X1->ClipText().isEmpty() ? QStringLiteral("A placa do veículo não foi digitada.") : QString();
@@ -85,7 +83,7 @@ void veiculo::build() {
   // Enter moves on in the plate to the chassis; the note takes it as a new line.
   X1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   for (TextBox* t : {X2, X3, X4, X5, X6}) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  using DriverForms::onLeave;
+  using FocusMoves::onLeave;
   // Leaving the plate shows the vehicle of a plate typed into it; passing
   // through it keeps the vehicle on screen with its edits.
   keyField(X1, [this](const QString&) { loadPlate(); });

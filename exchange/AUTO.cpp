@@ -36,7 +36,7 @@ AUTO::AUTO() : Form(QString::fromLatin1(kName), QStringLiteral("Backup"), 6060, 
 
 void AUTO::Form_Load() {
   Centraliza(this);
-  Text1->setText(Dates::toText(Clock::today()));
+  Text1->setText(Dates::todayText());
   Text2->setText(Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
 }
 

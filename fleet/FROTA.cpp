@@ -21,31 +21,20 @@ const int kWidth = 12585;
 const int kHeight = 8640;
 const int lh = 210, fh = 315;
 
-QString today() { return Dates::toText(Clock::today()); }
-
-bool validDate(const MaskEdBox* box) { return Dates::parse(box->Text()).isValid(); }
-
 // A date box left empty or holding no date shows today.
 void checkDate(MaskEdBox* box) {
-  if (!validDate(box)) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 // Headings padded to `pads` characters; the columns share the grid's width
 // as `shares` says (as the pads, where none is given).
 void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw,
               const QList<int>& shares = {}) {
-  g->setCols(heads.size());
-  g->setFixedCols(0);
-  g->setRows(1);
+  QList<FlexGrid::Heading> columns;
+  for (int i = 0; i < heads.size(); ++i) columns.append({heads[i], pads[i]});
+  g->setHeadings(columns, FlexGrid::shareOut(widthTw, shares.isEmpty() ? pads : shares));
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const QList<int>& share = shares.isEmpty() ? pads : shares;
-  int total = 0;
-  for (int s : share) total += s;
-  for (int i = 0; i < heads.size(); ++i) {
-    g->setTextMatrix(0, i, heads[i].leftJustified(pads[i]));
-    g->setColWidthTw(i, (widthTw - 360) * share[i] / total);
-  }
 }
 
 void addRow(FlexGrid* g, const QStringList& cells) {
@@ -161,12 +150,12 @@ void FROTA::buildTrip(QWidget* p) {
   Command6 = button(QStringLiteral("AVANÇA >"), 10000, r, 1300);
 
   fields_.add("CODIGO", codigo).keptOnClear();
-  fields_.add("c1", c1).date().emptyIs(today);
+  fields_.add("c1", c1).date().emptyIs(Dates::todayText);
   fields_.add("c2", c2);
   fields_.add("c3", c3);
-  fields_.add("c4", c4).date().emptyIs(today);
+  fields_.add("c4", c4).date().emptyIs(Dates::todayText);
   fields_.add("c5", c5);
-  fields_.add("c6", C6).date().emptyIs(today);
+  fields_.add("c6", C6).date().emptyIs(Dates::todayText);
   fields_.add("c7", C7);
   fields_.add("c8", C8);
   fields_.add("c9", C9).emptyIs(QStringLiteral("0"));
@@ -392,13 +381,13 @@ void FROTA::wire() {
 
 void FROTA::Form_Load() {
   Centraliza(this);
-  DI->setValue(today());
-  df->setValue(today());
+  DI->setValue(Dates::todayText());
+  df->setValue(Dates::todayText());
   for (Label* l : {tt1, p1, p2, p3}) l->setText(QStringLiteral("0"));
   fillLists();
   fields_.clear();
-  D1->setValue(today());
-  R1->setValue(today());
+  D1->setValue(Dates::todayText());
+  R1->setValue(Dates::todayText());
   D4->setValue(QStringLiteral("0,00"));
   R4->setValue(QStringLiteral("0,00"));
   expenses_.clear();
@@ -459,8 +448,8 @@ void FROTA::limpa() {
   fields_.clear();
   C11->setText(QStringLiteral("0"));
   C13->setText(QStringLiteral("0"));
-  D1->setValue(today());
-  R1->setValue(today());
+  D1->setValue(Dates::todayText());
+  R1->setValue(Dates::todayText());
   D4->setValue(QStringLiteral("0,00"));
   R4->setValue(QStringLiteral("0,00"));
   expenses_.clear();
@@ -579,7 +568,7 @@ void FROTA::addLine(Side s) {
                                                           "não foi lançada no caixa."))))
       booked.back() = true;
   }
-  date->setValue(today());
+  date->setValue(Dates::todayText());
   text->setText(QString());
   item->setText(QString());
   value->setValue(QStringLiteral("0,00"));

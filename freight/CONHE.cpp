@@ -6,7 +6,6 @@
 #include "freight/print/imco.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -27,17 +26,6 @@ constexpr int kRow = 22;
 const QString kNatures = QStringLiteral("cc1.mdb");
 const QString kPackings = QStringLiteral("cc2.mdb");
 const QString kZero = QStringLiteral("0,00");
-
-QString today() { return Dates::toText(Clock::today()); }
-
-// A date box's typed digits laid out as dd/mm/yyyy.
-QString dateOf(const MaskEdBox* box) {
-  return Dates::formatDigits(box->ClipText(), QStringLiteral("00/00/0000"));
-}
-
-bool validDate(const MaskEdBox* box) {
-  return Dates::isValid(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
-}
 
 // A read or write the engine refused: "Operação não realizada." with the
 // exclamation mark; the form keeps what was typed.
@@ -142,7 +130,7 @@ void CONHE::build() {
 // what a save stores and its checks all follow this one table.
 void CONHE::declareFields() {
   fields_.add("c1", C1).emptyIs(QStringLiteral("EMITIDA"));
-  fields_.add("c2", C2).date().emptyIs([] { return today(); });
+  fields_.add("c2", C2).date().emptyIs([] { return Dates::todayText(); });
   // Clearing proposes the next number itself (numberAndCount).
   fields_.add("C3", C3).keptOnClear().check(notEmpty(QStringLiteral("Número do conhecimento não digitado.")));
   fields_.add("C4", C4).keptOnClear();  // the nature of the operation stays for the next bill
@@ -610,7 +598,7 @@ void CONHE::CarregaConhecimento(const QString& number) {
 // ------------------------------------------------------------ entry rules
 
 void CONHE::checkDate() {
-  if (!validDate(C2)) C2->setValue(today());
+  if (!Dates::typed(C2->ClipText()).isValid()) C2->setValue(Dates::todayText());
 }
 
 void CONHE::computeTotal(bool report) {
@@ -836,7 +824,7 @@ void CONHE::grava() {
   if (!Forms::has(QString::fromLatin1(CDNF::kName))) return;
   CDNF* f = Forms::get<CDNF>();
   if (!f) return;
-  f->lancaConhecimento(C3->text(), Dates::parse(dateOf(C2)), FreightMath::amount(total->Text()), C6->Text());
+  f->lancaConhecimento(C3->text(), Dates::typed(C2->ClipText()), FreightMath::amount(total->Text()), C6->Text());
   Forms::showModal(QString::fromLatin1(CDNF::kName));
 }
 

@@ -3,7 +3,6 @@
 #include "accounts/Interest.h"
 #include "customers/CustomerData.h"
 #include "settlement/BUSCON.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -13,7 +12,6 @@
 using Toolbar::Picture;
 
 namespace {
-QString today() { return Dates::toText(Clock::today()); }
 }  // namespace
 
 BX::BX() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Contas"), 6510, 5535) { build(); }
@@ -83,10 +81,10 @@ void BX::build() {
   G1->on.colourOnFocus = false;
 
   fields_.add("D1", D1);
-  fields_.add("D2", D2).date();
+  fields_.add("D2", D2).date().todayWhenLeftEmpty();
   fields_.add("D4", D4);
-  fields_.add("D3", D3).date();
-  fields_.add("PG", PG).date();
+  fields_.add("D3", D3).date().todayWhenLeftEmpty();
+  fields_.add("PG", PG).date().todayWhenLeftEmpty();
   fields_.add("D7", D7);
   fields_.add("D5", D5).amount(QStringLiteral("VALOR"));
   fields_.add("D6", D6);
@@ -114,11 +112,6 @@ void BX::build() {
       }
       MascaraValor(a->Text(), k);
     };
-  // A date box left without a date shows today's.
-  for (MaskEdBox* d : {D2, D3, PG})
-    d->on.LostFocus = [d] {
-      if (!Dates::parse(d->ClipText()).isValid() || d->ClipText().size() != 8) d->setValue(today());
-    };
   for (AmountBox* a : {D5, VP, G3})
     a->on.LostFocus = [this, a] {
       if (a->Text().trimmed().isEmpty()) a->setValue(QStringLiteral("0,00"));
@@ -130,7 +123,7 @@ void BX::build() {
 
 void BX::Form_Load() {
   Centraliza(this);
-  PG->setValue(today());
+  PG->setValue(Dates::todayText());
   // Lists the operator may pick from; a list that cannot be read stays empty.
   Failures::attempt([&] { D9->setList(EntryData::customers()); }, Failures::silent());
   Failures::attempt([&] { D8->setList(OptionLists::options(EntryData::kPlanOptions)); }, Failures::silent());

@@ -1,7 +1,6 @@
 #include "CONBX.h"
 
 #include "BX.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -31,7 +30,6 @@ QDate dateIn(const MaskEdBox* b) {
 void orDefault(MaskEdBox* b, const QString& text) {
   if (!dateIn(b).isValid()) b->setValue(text);
 }
-QString today() { return Dates::toText(Clock::today()); }
 
 const char* const kHeadings[] = {"Venc.", "NºDoc.", "Valor", "Vlr.Operação", "DT.Oper.",
                                  "Tipo",  "Cliente", "Controle", "Histórico"};
@@ -112,7 +110,7 @@ void CONBX::build() {
   for (ComboBox* c : {Combo2, Combo1}) c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   A2->on.LostFocus = [this] { orDefault(A2, QStringLiteral("01/01/1900")); };
   A3->on.LostFocus = [this] { buscaPorVencimento(); };
-  for (MaskEdBox* b : {D1, D2}) b->on.LostFocus = [b] { orDefault(b, today()); };
+  for (MaskEdBox* b : {D1, D2}) b->on.LostFocus = [b] { orDefault(b, Dates::todayText()); };
   connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this](int) { BUS(); });
   Grid1->on.DblClick = [this] { open(); };
 
@@ -124,8 +122,8 @@ void CONBX::build() {
 
 void CONBX::Form_Load() {
   Centraliza(this);
-  D1->setValue(today());
-  D2->setValue(today());
+  D1->setValue(Dates::todayText());
+  D2->setValue(Dates::todayText());
   QStringList choices;
   for (const auto& c : SettledData::purgeChoices(ledger_)) choices << c.text;
   Combo1->setList(choices);
@@ -139,7 +137,7 @@ void CONBX::Form_Load() {
 }
 
 void CONBX::buscaPorVencimento() {
-  orDefault(A3, today());
+  orDefault(A3, Dates::todayText());
   SetPointer(Pointer::Hourglass);
   list(SettledData::Order::Due);
   SetPointer(Pointer::Normal);

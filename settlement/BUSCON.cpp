@@ -1,7 +1,6 @@
 #include "BUSCON.h"
 
 #include "bxx.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -18,11 +17,6 @@ namespace {
 
 const char* const kHeadings[] = {"Venc.", "NºDoc.", "Valor", "Tipo", "Cliente", "Controle", "Histórico"};
 const int kWidths[] = {1050, 1000, 1000, 1800, 2800, 900, 4300};
-
-bool validDate(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
 
 }  // namespace
 
@@ -173,7 +167,7 @@ void OpenSearch::Form_Load() {
       Failures::lockedOnly());
   D9->setList(names);
   D9->setEditText(QString());
-  const QString today = Dates::toText(Clock::today());
+  const QString today = Dates::todayText();
   A2->setValue(today);
   A3->setValue(today);
   A26->setList({ledger_ == Ledger::Payables ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER")});
@@ -197,8 +191,8 @@ QString OpenSearch::dialogName() const {
 // ------------------------------------------------------------ listings
 
 void OpenSearch::checkBounds(bool last) {
-  if (!validDate(A2)) A2->setValue(QStringLiteral("01/01/1900"));
-  if (last && !validDate(A3)) A3->setValue(QStringLiteral("30/12/2999"));
+  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
+  if (last && !Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2999"));
 }
 
 void OpenSearch::reset() {

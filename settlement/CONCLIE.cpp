@@ -1,6 +1,5 @@
 #include "CONCLIE.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
@@ -13,11 +12,6 @@ namespace {
 
 const char* const kHeadings[] = {"Venc.", "NºDoc.", "Pagar", "Receber", "Controle", "Histórico"};
 const int kWidths[] = {1050, 1000, 1000, 1000, 900, 4300};
-
-bool validDate(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
 
 }  // namespace
 
@@ -73,10 +67,10 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
   setTabOrder(SSCommand1, Grid1);
 
   A2->on.LostFocus = [this] {
-    if (!validDate(A2)) A2->setValue(QStringLiteral("01/01/1900"));
+    if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
   };
   A3->on.LostFocus = [this] {
-    if (!validDate(A3)) A3->setValue(QStringLiteral("30/12/2099"));
+    if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
   };
   D9->on.LostFocus = [this] { lista(); };
   SSCommand1->on.Click = [this] { busca(); };
@@ -92,8 +86,8 @@ void CONCLIE::Form_Load() {
 }
 
 void CONCLIE::checkBounds() {
-  if (!validDate(A3)) A3->setValue(QStringLiteral("30/12/2099"));
-  if (!validDate(A2)) A2->setValue(QStringLiteral("01/01/1900"));
+  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
+  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
 }
 
 void CONCLIE::lista() {
@@ -127,9 +121,9 @@ void CONCLIE::lista() {
 }
 
 void CONCLIE::busca() {
-  const QString today = Dates::toText(Clock::today());
-  if (!validDate(A3)) A3->setValue(today);
-  if (!validDate(A2)) A2->setValue(QStringLiteral("01/01/1900"));
+  const QString today = Dates::todayText();
+  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(today);
+  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
   SetPointer(Pointer::Hourglass);
   Forms::showModal(QString::fromLatin1(PESCLI::kName));
 }

@@ -16,13 +16,6 @@ using Toolbar::Picture;
 
 namespace {
 
-QString today() { return Dates::toText(Clock::today()); }
-
-bool validDate(const MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  return digits.size() == 8 && Dates::parse(digits).isValid();
-}
-
 const QString kSettled = QStringLiteral(
     "Esta conta já está baixada: para alterá-la, apagá-la ou baixá-la de novo, estorne antes a baixa em "
     "[Busca Baixas].");
@@ -192,7 +185,7 @@ void SettlementDialog::wire() {
 
 void SettlementDialog::Form_Load() {
   Centraliza(this);
-  PG->setValue(today());
+  PG->setValue(Dates::todayText());
   std::vector<std::function<void()>> steps;
   steps.push_back([this] { D8->setList(EntryData::planItems(ledger_)); });
   steps.push_back([this] { D6->setList(OptionLists::options(EntryData::kHistories)); });
@@ -234,7 +227,7 @@ void SettlementDialog::carrega() {
 }
 
 void SettlementDialog::checaData(MaskEdBox* box) {
-  if (!validDate(box)) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 // ------------------------------------------------------------ interest

@@ -1,6 +1,5 @@
 #include "FORNE.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -16,8 +15,6 @@
 using Toolbar::Picture;
 
 namespace {
-
-QString today() { return Dates::toText(Clock::today()); }
 
 QString digitsOf(const QString& s) {
   QString out;
@@ -181,7 +178,7 @@ void FORNE::declareFields() {
     return v.isEmpty() ? QStringLiteral("O campo Razão Social, não pode ficar em branco.") : QString();
   });
   fields_.add(QStringLiteral("a3"), A3);
-  fields_.add(QStringLiteral("a4"), A4).date().emptyIs(today).check([this](const QString&) {
+  fields_.add(QStringLiteral("a4"), A4).date().emptyIs(Dates::todayText).check([this](const QString&) {
     return Dates::parse(A4->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("a5"), A5);
@@ -267,7 +264,7 @@ void FORNE::wire() {
 void FORNE::Form_Load() {
   Centraliza(this);
   clearGrid();
-  A4->setValue(today());
+  A4->setValue(Dates::todayText());
   fillNames();
   Failures::attempt([this] { showCount(); }, Failures::lockedOnly());  // as the name list
   keyShown(QString());
@@ -418,7 +415,7 @@ SupplierData::Contacts FORNE::gridContacts() const {
 // ------------------------------------------------------------ field rules
 
 void FORNE::leaveDate() {
-  if (!Dates::parse(A4->ClipText()).isValid()) A4->setValue(today());
+  if (!Dates::typed(A4->ClipText()).isValid()) A4->setValue(Dates::todayText());
 }
 
 void FORNE::enterTaxNumber() {
@@ -461,7 +458,7 @@ QString FORNE::taxRefusal() const {
 // -------------------------------------------------------- save, delete
 
 void FORNE::updateDerived() {
-  if (!Dates::parse(A4->ClipText()).isValid()) A4->setValue(today());
+  if (!Dates::typed(A4->ClipText()).isValid()) A4->setValue(Dates::todayText());
   for (TextBox* phone : {A5, A6, A7}) phone->setText(formatPhone(phone->text()));
 }
 

@@ -1,7 +1,6 @@
 #include "MOVI.h"
 
 #include "customers/CustomerData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-QString today() { return Dates::toText(Clock::today()); }
 QString amount(const QString& text) { return Money::parseOrZero(text).format(); }
 
 struct Column {
@@ -23,17 +21,15 @@ struct Column {
 };
 
 void heading(FlexGrid* g, const std::vector<Column>& cols, int widthTw) {
-  g->setCols(int(cols.size()));
-  g->setFixedCols(0);
-  g->setRows(1);
+  QList<FlexGrid::Heading> headings;
+  QList<int> shares;
+  for (const auto& c : cols) {
+    headings.append({QString::fromUtf8(c.text), c.pad});
+    shares << c.share;
+  }
+  g->setHeadings(headings, FlexGrid::shareOut(widthTw, shares));
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->horizontalHeader()->setStretchLastSection(true);
-  int total = 0;
-  for (const auto& c : cols) total += c.share;
-  for (int i = 0; i < int(cols.size()); ++i) {
-    g->setTextMatrix(0, i, QString::fromUtf8(cols[i].text).leftJustified(cols[i].pad));
-    g->setColWidthTw(i, (widthTw - 360) * cols[i].share / total);
-  }
 }
 
 }  // namespace
@@ -154,7 +150,7 @@ void MOVI::wire() {
   };
   A1->on.LostFocus = [this] { A1->setText(StockData::operationOf(A1->Text())); };
   a2->on.LostFocus = [this] {
-    if (!Dates::parse(a2->ClipText()).isValid()) a2->setValue(today());
+    if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(Dates::todayText());
   };
   a6->on.LostFocus = [this] {
     if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
@@ -200,7 +196,7 @@ void MOVI::setNumber() {
 void MOVI::resetHeader() {
   A1->setText(StockData::kIn);
   Grid1->setRows(1);
-  a2->setValue(today());
+  a2->setValue(Dates::todayText());
   a6->setValue(QStringLiteral("0,00"));
   p4->setValue(QStringLiteral("0,00"));
   p5->setText(QStringLiteral("0,00"));
@@ -284,7 +280,7 @@ StockData::Movement MOVI::shown() const {
 
 void MOVI::updateDerived() {
   A1->setText(StockData::operationOf(A1->Text()));
-  if (!Dates::parse(a2->ClipText()).isValid()) a2->setValue(today());
+  if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(Dates::todayText());
   if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
 }
 

@@ -1,9 +1,8 @@
 #include "CARTA.h"
 
-#include "drivers/FormSupport.h"
+#include "shell/forms/FocusMoves.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -23,8 +22,6 @@ const int kFieldH = 315;
 const int kStep = 375;
 
 const QString kZero = QStringLiteral("0,00");
-
-QString today() { return Dates::toText(Clock::today()); }
 
 QString missingCode() { return QStringLiteral("Digite o código para continuar."); }
 
@@ -193,7 +190,7 @@ void CARTA::declareFields() {
   fields_.add(QStringLiteral("A8"), A8).typedOnly();
   // An arrival date left empty stays empty; the emission date is today's.
   fields_.add(QStringLiteral("A22"), A22).date();
-  fields_.add(QStringLiteral("F2"), F2).date().emptyIs(today);
+  fields_.add(QStringLiteral("F2"), F2).date().emptyIs(Dates::todayText);
   fields_.add(QStringLiteral("A24"), A24).amount(QStringLiteral("FRETE")).emptyIs(kZero);
   fields_.add(QStringLiteral("A25"), A25).amount(QStringLiteral("ADIANTAMENTO")).emptyIs(kZero);
   fields_.add(QStringLiteral("A26"), A26).amount(QStringLiteral("SALDO A RECEBER")).emptyIs(kZero);
@@ -266,8 +263,8 @@ void CARTA::wire() {
 
   // Through the vehicle's particulars the focus goes on field by field,
   // wherever the operator was going.
-  using DriverForms::moveFocusLater;
-  using DriverForms::onLeave;
+  using FocusMoves::moveFocusLater;
+  using FocusMoves::onLeave;
   const std::vector<std::pair<TextBox*, TextBox*>> chain = {
       {A14, A15}, {A15, A16}, {A16, A17}, {A17, A18}, {A19, A20}};
   for (const auto& [from, to] : chain) {
@@ -398,7 +395,7 @@ void CARTA::checkDate(MaskEdBox* box, bool emptyStays) {
     box->setValue(QString());
     return;
   }
-  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(today());
+  if (!Dates::typed(digits).isValid()) box->setValue(Dates::todayText());
 }
 
 void CARTA::updateDerived() {

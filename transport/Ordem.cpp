@@ -3,7 +3,6 @@
 #include "OrderData.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -21,8 +20,6 @@ namespace {
 
 constexpr int kWidth = 800;  // client area, pixels
 constexpr int kBody = 486;
-
-QString today() { return Dates::toText(Clock::today()); }
 
 const QString kDone = QStringLiteral(" Operação realizada com  sucesso.");
 
@@ -185,7 +182,7 @@ void Ordem::build() {
 
   // One line per column: the field it is shown in and stored from.
   fields_.add("O1", O1).keptOnClear().required(QStringLiteral("NÚMERO"));
-  fields_.add("DATA", O26).date().emptyIs([] { return today(); });
+  fields_.add("DATA", O26).date().emptyIs([] { return Dates::todayText(); });
   fields_.add("O5", O5);
   fields_.add("O6", O6);
   fields_.add("O4", O4);
@@ -257,7 +254,7 @@ void Ordem::Form_Load() {
       },
       lockedOnly());
   Failures::attempt([this] { O18->setList(Drivers::driverNames()); }, lockedOnly());
-  O26->setValue(today());
+  O26->setValue(Dates::todayText());
   SetPointer(Pointer::Normal);
   Failures::attempt([this] { O5->setList(OrderData::clientNames()); }, lockedOnly());
   O5->setText(QString());
@@ -287,7 +284,7 @@ void Ordem::numberAndCount() {
 void Ordem::NovaOrdem() {
   fields_.clear();
   numberAndCount();
-  O26->setValue(today());
+  O26->setValue(Dates::todayText());
 }
 
 void Ordem::novo() {
@@ -351,7 +348,7 @@ void Ordem::entrega(const QString& number, bool loadAtOnce) {
 // ------------------------------------------------------------ leaving fields
 
 void Ordem::checkDate() {
-  if (!Dates::isValid(Dates::formatDigits(O26->ClipText(), QStringLiteral("##/##/####")))) O26->setValue(today());
+  if (!Dates::typed(O26->ClipText()).isValid()) O26->setValue(Dates::todayText());
 }
 
 void Ordem::updateDerived() {

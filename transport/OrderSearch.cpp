@@ -2,7 +2,6 @@
 
 #include "Ordem.h"
 #include "OrderData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
@@ -17,14 +16,6 @@
 using Layout::tw;
 
 namespace {
-
-QString today() { return Dates::toText(Clock::today()); }
-
-// The day the typed digits of a "##/##/####" box name; invalid when they
-// name none.
-QDate dayOf(const MaskEdBox* box) {
-  return Dates::parse(Dates::formatDigits(box->ClipText(), QStringLiteral("##/##/####")));
-}
 
 // A read-only list with one heading row; each column as wide as its heading
 // padded with blanks.
@@ -100,7 +91,7 @@ ordempes::ordempes()
     box->on.colourOnFocus = false;
     box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
     box->on.LostFocus = [box] {
-      if (!dayOf(box).isValid()) box->setValue(today());
+      if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
     };
   }
   QWidget* const order[] = {A2, A3, Command1, Grid1, SSCommand5};
@@ -113,17 +104,17 @@ ordempes::ordempes()
 
 void ordempes::Form_Load() {
   Grid1->setRows(1);
-  A2->setValue(today());
-  A3->setValue(today());
+  A2->setValue(Dates::todayText());
+  A3->setValue(Dates::todayText());
   Centraliza(this);
 }
 
 void ordempes::busca() {
   // A bound typed and not left yet is put right as leaving it would.
   for (MaskEdBox* box : {A2, A3})
-    if (!dayOf(box).isValid()) box->setValue(today());
+    if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
   std::vector<OrderData::Listed> found;
-  if (!Failures::attempt([&] { found = OrderData::ofPeriod(dayOf(A2), dayOf(A3)); })) return;
+  if (!Failures::attempt([&] { found = OrderData::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText())); })) return;
   Grid1->setRows(1 + int(found.size()));
   for (int i = 0; i < int(found.size()); ++i) {
     Grid1->setTextMatrix(i + 1, 0, found[i].number);
@@ -183,11 +174,11 @@ void buOre::Form_Load() {
 // An empty or impossible first day searches from the earliest day, an
 // empty or impossible last day up to a far one.
 void buOre::checkFirst() {
-  if (!dayOf(A1).isValid()) A1->setValue(QStringLiteral("01/01/0001"));
+  if (!Dates::typed(A1->ClipText()).isValid()) A1->setValue(QStringLiteral("01/01/0001"));
 }
 
 void buOre::checkLast() {
-  if (!dayOf(a2).isValid()) a2->setValue(QStringLiteral("01/01/2999"));
+  if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(QStringLiteral("01/01/2999"));
 }
 
 void buOre::busca() {
@@ -196,7 +187,7 @@ void buOre::busca() {
   checkLast();
   Grid1->setRows(1);
   std::vector<OrderData::Listed> found;
-  if (!Failures::attempt([&] { found = OrderData::collectionsOfPeriod(dayOf(A1), dayOf(a2)); })) return;
+  if (!Failures::attempt([&] { found = OrderData::collectionsOfPeriod(Dates::typed(A1->ClipText()), Dates::typed(a2->ClipText())); })) return;
   Grid1->setRows(1 + int(found.size()));
   for (int i = 0; i < int(found.size()); ++i) {
     const OrderData::Listed& o = found[i];

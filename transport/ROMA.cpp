@@ -3,7 +3,6 @@
 #include "ROMAIMPE.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -21,8 +20,6 @@ namespace {
 const int kWidth = 1010;  // pixels
 const int kHeight = 600;
 const int kLabel = 15, kField = 21;
-
-QString today() { return Dates::toText(Clock::today()); }
 
 // Lays out a grid's heading row: the texts padded with blanks set the
 // widths of the columns.
@@ -203,7 +200,7 @@ void ROMA::build() {
            {"A30", A30}, {"A31", A31}, {"A32", A32}, {"A33", A33}, {"A34", A34}, {"A35", A35}, {"A5", A5},
            {"A36", A36}})
     fields_.add(QString::fromLatin1(col), w);
-  fields_.add(QStringLiteral("A2"), A2).date().emptyIs(today);
+  fields_.add(QStringLiteral("A2"), A2).date().emptyIs(Dates::todayText);
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("NÚMERO")).keptOnClear();
 
   // Tab order: the header, the toolbar from right to left, the item entry,
@@ -257,8 +254,8 @@ void ROMA::wire() {
 
 void ROMA::Form_Load() {
   Centraliza(this);
-  KK1->setValue(today());
-  KK2->setValue(today());
+  KK1->setValue(Dates::todayText());
+  KK2->setValue(Dates::todayText());
   std::optional<Row> company;
   QStringList drivers, customers;
   Failures::attempt([&] {
@@ -280,7 +277,7 @@ void ROMA::Form_Load() {
   A4->setList(customers);
   for (ComboBox* cb : {A3, A4, A6, A25}) cb->setText(QString());
   Grid1->setRows(1);
-  A2->setValue(today());
+  A2->setValue(Dates::todayText());
   proposeNumber();
   fillOffered();
   A8->setText(QString());
@@ -308,7 +305,7 @@ void ROMA::limpa() {
   A14->setValue(QString());
   A16->setValue(QString());
   Grid1->setRows(1);
-  A2->setValue(today());
+  A2->setValue(Dates::todayText());
   proposeNumber();
   keyShown(QString());
   focusField(A3);
@@ -539,9 +536,8 @@ void ROMA::pickBill() {
 // ---- Searches and the period list.
 
 void ROMA::checkDate(MaskEdBox* box) {
-  if (!Dates::parse(Dates::formatDigits(box->ClipText(), QStringLiteral("00/00/0000"))).isValid() ||
-      box->ClipText().size() != 8)
-    box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid())
+    box->setValue(Dates::todayText());
 }
 
 void ROMA::showListed(const std::vector<ManifestData::Listed>& lines) {

@@ -1,7 +1,6 @@
 #include "TERCE.h"
 
 #include "freight/FreightData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
@@ -65,20 +64,17 @@ void TERCE::build() {
   }
 
   Grid1 = make<FlexGrid>(120, 840, 13380, 4200);
-  Grid1->setCols(kCols);
-  Grid1->setFixedCols(0);
-  Grid1->setRows(1);
+  QList<FlexGrid::Heading> headings;
+  QList<int> shares;
+  for (const Column& c : kColumns) {
+    headings.append({QString::fromUtf8(c.heading), c.width});
+    shares << c.share;
+  }
+  Grid1->setHeadings(headings, FlexGrid::shareOut(13380, shares));
+  for (int i = 0; i < kCols; ++i) Grid1->setColAlignmentRight(i, kColumns[i].right);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->horizontalHeader()->setStretchLastSection(true);
   Grid1->setTextElideMode(Qt::ElideNone);  // the headings are padded with blanks
-  int total = 0;
-  for (const Column& c : kColumns) total += c.share;
-  const int usable = 13380 - 360;  // room for the scroll bar
-  for (int i = 0; i < kCols; ++i) {
-    Grid1->setTextMatrix(0, i, QString::fromUtf8(kColumns[i].heading).leftJustified(kColumns[i].width));
-    Grid1->setColWidthTw(i, usable * kColumns[i].share / total);
-    Grid1->setColAlignmentRight(i, kColumns[i].right);
-  }
 
   label(QStringLiteral("OBSERVAÇÕES"), 120, 5160, 6000, lh);
   Text1 = make<MemoBox>(120, 5400, 7200, 1800);
@@ -161,7 +157,7 @@ void TERCE::clearGrid() { Grid1->setRows(1); }
 
 void TERCE::checkDate(MaskEdBox* box) {
   const QString digits = box->ClipText();
-  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(Dates::toText(Clock::today()));
+  if (!Dates::typed(digits).isValid()) box->setValue(Dates::todayText());
 }
 
 void TERCE::computeGrandTotal() {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 using formtest::click;
+using formtest::column;
 using formtest::leave;
 using formtest::messages;
 using formtest::press;
@@ -28,11 +29,6 @@ class AgendaTest : public FormTest {
            const QString& group = "G") {
     db().Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, ?, 'ABERTA', ?)",
                  {key, Param(d), hour, group, event});
-  }
-  static QStringList column(FlexGrid* g, int col = 0) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
-    return out;
   }
   static QString header(FlexGrid* g) { return g->TextMatrix(0, 0); }
   QStringList stored() const {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 using formtest::click;
+using formtest::column;
 using formtest::leave;
 using formtest::messages;
 using formtest::retype;
@@ -33,11 +34,6 @@ class DialogsTest : public FormTest {
   void add(const QString& key, const QDate& d, const QString& hour, const QString& group, const QString& event) {
     agenda().Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, ?, 'ABERTA', ?)",
                      {key, Param(d), hour, group, event});
-  }
-  static QStringList column(FlexGrid* g, int col = 0) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
-    return out;
   }
   QStringList agendaRows() const {
     QStringList out;

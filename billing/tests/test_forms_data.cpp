@@ -13,8 +13,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 Row invoice(const QString& cd, const QString& customer) {
   Row r;
   for (const QString& c : InvoiceData::columns()) r.set(c, QString());
@@ -89,7 +87,7 @@ class ContractsTest : public ::testing::Test {
            std::optional<Money> value, const char* serial) {
     folder.open("CONTRA.Mdb")
         .Execute("INSERT INTO CONTRA (C1, C2, C4, C5, C6, C9) VALUES (?, ?, ?, ?, ?, ?)",
-                 {u(customer), contract, due, day, value, serial});
+                 {QString(customer), contract, due, day, value, serial});
   }
   static QStringList contracts(const ContractData::Listing& l) {
     QStringList out;

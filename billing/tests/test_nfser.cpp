@@ -19,8 +19,6 @@ using formtest::settle;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 using formtest::menu;
 
 class NfserTest : public FormTest {
@@ -30,7 +28,7 @@ class NfserTest : public FormTest {
     Clock::setFixed(QDateTime(QDate(2026, 3, 19), QTime(10, 0)));
     Database c = folder.open("CADA.Mdb");
     c.Execute("INSERT INTO CADA (CODIGO, A1, A4, A9, A10, A12, A13, A14, A23, A25) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {"0001", u("ZÉ D'ÁVILA TRANSPORTES LTDA"), "48 3333-0000", u("RUA DAS ACÁCIAS"), "1500", u("SÃO JOSÉ"),
+              {"0001", QString("ZÉ D'ÁVILA TRANSPORTES LTDA"), "48 3333-0000", QString("RUA DAS ACÁCIAS"), "1500", QString("SÃO JOSÉ"),
                "SC", "88100-000", "12.345.678/0001-95", "254.123.456"});
     c.Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0002', 'ANA')");
   }
@@ -63,7 +61,7 @@ TEST_F(NfserTest, StartsANewInvoiceUnderTheNextNumber) {
   EXPECT_EQ(f->N30->Text(), "0,00");
   EXPECT_EQ(f->c31->Text(), "EMITIDA");
   EXPECT_EQ(f->Combo1->Text(), "MODELO 01");
-  EXPECT_EQ(f->N4->list(), QStringList({"ANA", u("ZÉ D'ÁVILA TRANSPORTES LTDA")}));
+  EXPECT_EQ(f->N4->list(), QStringList({"ANA", QString("ZÉ D'ÁVILA TRANSPORTES LTDA")}));
   QStringList entries;
   for (QAction* a : f->menu->actions()) entries << a->text();
   EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Imprime", "Exclui", "Volta"}));
@@ -101,7 +99,7 @@ TEST_F(NfserTest, TheSumAddsTheLineTotals) {
   // A lone comma (the key filter lets it through) is no amount: said, no sum.
   f->N21->setText(",");
   click(f->Command4);
-  EXPECT_EQ(messages(), QStringList{u("O campo [VL. TOTAL], não contém um valor válido.")});
+  EXPECT_EQ(messages(), QStringList{QString("O campo [VL. TOTAL], não contém um valor válido.")});
   EXPECT_EQ(f->N25->Text(), "1.000.002,00");
   EXPECT_TRUE(f->N21->hasFocus());
 }
@@ -129,10 +127,10 @@ TEST_F(NfserTest, FieldsPrefillLookUpAndFilterKeys) {
   EXPECT_TRUE(f->Command4->hasFocus());
 
   retype(f->N12, "DEPÓSITO 2");
-  retype(f->N4, u("ZÉ D'ÁVILA TRANSPORTES LTDA"));
+  retype(f->N4, QString("ZÉ D'ÁVILA TRANSPORTES LTDA"));
   leave();
-  EXPECT_EQ(f->N5->text(), u("RUA DAS ACÁCIAS 1500"));
-  EXPECT_EQ(f->N6->text(), u("SÃO JOSÉ"));
+  EXPECT_EQ(f->N5->text(), QString("RUA DAS ACÁCIAS 1500"));
+  EXPECT_EQ(f->N6->text(), QString("SÃO JOSÉ"));
   EXPECT_EQ(f->N7->Text(), "SC");
   EXPECT_EQ(f->N8->text(), "88100-000");
   EXPECT_EQ(f->N9->text(), "48 3333-0000");
@@ -142,7 +140,7 @@ TEST_F(NfserTest, FieldsPrefillLookUpAndFilterKeys) {
   // A name the register lacks keeps the block; one without address gives a blank.
   retype(f->N4, "NINGUEM");
   leave();
-  EXPECT_EQ(f->N6->text(), u("SÃO JOSÉ"));
+  EXPECT_EQ(f->N6->text(), QString("SÃO JOSÉ"));
   retype(f->N4, "ANA");
   leave();
   EXPECT_EQ(f->N5->text(), " ");
@@ -155,7 +153,7 @@ TEST_F(NfserTest, SaveStoresUnderAPaddedNumberNeverOverAnother) {
   open();
   retype(f->N1, "SERVICO");
   menu(f->menu, "Grava");
-  EXPECT_EQ(messages(), QStringList{u("Nome não digitado.")});
+  EXPECT_EQ(messages(), QStringList{QString("Nome não digitado.")});
   EXPECT_EQ(rows(), 0);
   EXPECT_TRUE(f->N4->hasFocus());
 
@@ -163,7 +161,7 @@ TEST_F(NfserTest, SaveStoresUnderAPaddedNumberNeverOverAnother) {
   retype(f->N4, "ANA");
   retype(f->N21, "10");
   click(f->SSCommand1);  // the save sums the lines first
-  EXPECT_EQ(messages(), QStringList{u("Nota gravada com sucesso.")});
+  EXPECT_EQ(messages(), QStringList{QString("Nota gravada com sucesso.")});
   EXPECT_EQ(stored("0001", "n1"), "SERVICO");
   EXPECT_EQ(stored("0001", "n25"), "10,00");
   EXPECT_EQ(stored("0001", "data"), "2026-03-19");
@@ -184,8 +182,8 @@ TEST_F(NfserTest, SaveStoresUnderAPaddedNumberNeverOverAnother) {
   testSeam().clear();
   retype(f->N4, "CARLA");
   click(f->SSCommand1);
-  EXPECT_EQ(messages(), QStringList({u("O número 0002 já pertence a outra nota: esta nota foi gravada com o número 0003."),
-                                     u("Nota gravada com sucesso.")}));
+  EXPECT_EQ(messages(), QStringList({QString("O número 0002 já pertence a outra nota: esta nota foi gravada com o número 0003."),
+                                     QString("Nota gravada com sucesso.")}));
   EXPECT_EQ(stored("0002", "n4"), "BETO");
   EXPECT_EQ(stored("0003", "n4"), "CARLA");
   EXPECT_EQ(f->CD->text(), "0003");
@@ -252,7 +250,7 @@ TEST_F(NfserTest, DeleteAsksThenClears) {
   click(f->Command12);
   testSeam().answers = {Answer::No};
   click(f->Command1);
-  EXPECT_EQ(messages(), QStringList{u("Confirma exclusão?")});
+  EXPECT_EQ(messages(), QStringList{QString("Confirma exclusão?")});
   EXPECT_EQ(rows(), 2);
   EXPECT_EQ(f->N4->Text(), "BETO");
   testSeam().answers = {Answer::Yes};
@@ -282,7 +280,7 @@ TEST_F(NfserTest, DotMatrixPrintIsTheExactStream) {
       {f->N12, "O mesmo."}, {f->N14, "CARGA E DESCARGA NO ARMAZÉM — PREÇO FIXO"}, {f->N15, "ESTADIA"},
       {f->N17, "1000,5"}, {f->N18, "2,25"}, {f->N21, "1000,5"}, {f->N22, "2,25"}, {f->N25, "1234,5"},
       {f->N26, "20/04/2026"}, {f->N27, "1,5"}, {f->N28, "R$ 15,00"}, {f->N29, "BASE ÚNICA"}, {f->N30, "1234,5"}};
-  for (const auto& [w, t] : texts) FieldTable::setTextOf(w, u(t));
+  for (const auto& [w, t] : texts) FieldTable::setTextOf(w, QString(t));
   f->N13->setText(QString(89, 'D'));
   click(f->Command2);
   EXPECT_EQ(messages(), QStringList{"Somente para impressora matricial."});
@@ -315,7 +313,7 @@ TEST_F(NfserTest, PrintGoesToTheSetPrinterAndAFailingOneIsReported) {
   testSeam().rawPrintSucceeds = false;
   menu(f->menu, "Imprime");
   EXPECT_EQ(messages(), QStringList({"Somente para impressora matricial.",
-                                     u("Operação não realizada. Verifique a impressora.")}));
+                                     QString("Operação não realizada. Verifique a impressora.")}));
   EXPECT_TRUE(f->isVisible());
 }
 

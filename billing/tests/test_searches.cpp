@@ -13,13 +13,7 @@ using formtest::settle;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QStringList column(FlexGrid* g, int col) {
-  QStringList out;
-  for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
-  return out;
-}
+using formtest::column;
 
 class ContractSearchTest : public FormTest {
  protected:
@@ -87,7 +81,7 @@ class PeriodSearchTest : public FormTest {
     Database db = folder.open("LACADOR.Mdb");
     const auto add = [&](const char* code, const QDate& d, std::optional<Money> v, std::optional<Money> icms) {
       db.Execute("INSERT INTO LACADOR (codigo, A1, a6, A55, A58) VALUES (?, ?, ?, ?, ?)",
-                 {code, d, u("CLIENTE Ç ") + code, v, icms});
+                 {code, d, QString("CLIENTE Ç ") + code, v, icms});
     };
     add("10", QDate(2026, 3, 1), Money::fromCents(123450), Money::fromCents(14814));
     add("11", QDate(2026, 3, 20), std::nullopt, Money::fromCents(500));
@@ -148,11 +142,11 @@ TEST_F(PeriodSearchTest, PrintCopiesTheListWithZerosForMissingAmounts) {
     rows << QStringList{rs["b1"].text(), rs["b2"].text(), rs["b3"].text(), rs["b4"].text(), rs["b5"].text(),
                         rs["b6"].text()}
                 .join('|');
-  EXPECT_EQ(rows, QStringList({u("01/03/2026|CLIENTE Ç 10||10|1.234,50|148,14"),
-                               u("20/03/2026|CLIENTE Ç 11||11|0|5,00"), u("31/03/2026|CLIENTE Ç 12||12|100,00|12,00")}));
+  EXPECT_EQ(rows, QStringList({QString("01/03/2026|CLIENTE Ç 10||10|1.234,50|148,14"),
+                               QString("20/03/2026|CLIENTE Ç 11||11|0|5,00"), QString("31/03/2026|CLIENTE Ç 12||12|100,00|12,00")}));
   const QString text = pdfText(pdf).simplified();
-  EXPECT_TRUE(text.contains(u("01/03/2026 a 31/03/2026"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(u("CLIENTE Ç 12")));
+  EXPECT_TRUE(text.contains(QString("01/03/2026 a 31/03/2026"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("CLIENTE Ç 12")));
   EXPECT_TRUE(text.contains("1.334,50")) << text.toStdString();
   EXPECT_TRUE(messages().isEmpty());
 }

@@ -25,8 +25,6 @@ using formtest::settle;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 using formtest::menu;
 
 class SlipTest : public FormTest {
@@ -36,7 +34,7 @@ class SlipTest : public FormTest {
     Clock::setFixed(QDateTime(QDate(2026, 3, 19), QTime(10, 0)));
     Database c = folder.open("CADA.Mdb");
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A12, A13, A14, A23) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-              {"0001", u("ZÉ D'ÁVILA LTDA"), "RUA DAS FLORES", "100", "JOINVILLE", "SC", "89200-000",
+              {"0001", QString("ZÉ D'ÁVILA LTDA"), "RUA DAS FLORES", "100", "JOINVILLE", "SC", "89200-000",
                "11222333/0001-81"});
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A12, A13, A14, A23) VALUES (?, ?, ?, ?, ?, ?, ?)",
               {"0002", "ANA SOUZA", "AV. BRASIL", "SANTOS", "SP", "1100", "11222333/0001-00"});
@@ -64,17 +62,17 @@ TEST_F(SlipTest, OpensWithTodayZeroAndTheStoredLines) {
   EXPECT_EQ(f->A7->Text(), "19/03/2026");
   EXPECT_EQ(f->A8->Text(), "19/03/2026");
   EXPECT_EQ(f->A10->Text(), "0,00");
-  EXPECT_EQ(f->LOCAL1->text(), u("QUALQUER BANCO ATÉ O VENCIMENTO"));
+  EXPECT_EQ(f->LOCAL1->text(), QString("QUALQUER BANCO ATÉ O VENCIMENTO"));
   EXPECT_EQ(f->A11->text(), SlipData::defaults()->value(0));
   EXPECT_EQ(f->A15->text(), SlipData::defaults()->value(4));
-  EXPECT_EQ(f->A1->list(), QStringList({"ANA SOUZA", u("ZÉ D'ÁVILA LTDA")}));
+  EXPECT_EQ(f->A1->list(), QStringList({"ANA SOUZA", QString("ZÉ D'ÁVILA LTDA")}));
   EXPECT_FALSE(f->NP->isVisible());
   EXPECT_FALSE(f->GRID->isVisible());
 }
 
 TEST_F(SlipTest, ValueAndDocumentTakeTypingAndThePayerFillsFromTheRegister) {
   open();
-  retype(f->A1, u("ZÉ D'ÁVILA LTDA"));
+  retype(f->A1, QString("ZÉ D'ÁVILA LTDA"));
   leave();
   EXPECT_EQ(f->A2->text(), "RUA DAS FLORES - 100");
   EXPECT_EQ(f->A4->text(), "JOINVILLE");
@@ -98,7 +96,7 @@ TEST_F(SlipTest, ValueAndDocumentTakeTypingAndThePayerFillsFromTheRegister) {
 
 TEST_F(SlipTest, PrintWritesTheOneSlipOfTheFeed) {
   open();
-  retype(f->A1, u("ZÉ D'ÁVILA LTDA"));
+  retype(f->A1, QString("ZÉ D'ÁVILA LTDA"));
   leave();
   retype(f->A6, "10042026");
   retype(f->A9, "778");
@@ -112,7 +110,7 @@ TEST_F(SlipTest, PrintWritesTheOneSlipOfTheFeed) {
   std::vector<Row> rows = feed();
   ASSERT_EQ(rows.size(), 1u);
   const Row& r = rows[0];
-  EXPECT_EQ(r["b1"], u("QUALQUER BANCO ATÉ O VENCIMENTO"));
+  EXPECT_EQ(r["b1"], QString("QUALQUER BANCO ATÉ O VENCIMENTO"));
   EXPECT_EQ(r["B2"], "10/04/2026");
   EXPECT_EQ(r["B3"], "19/03/2026");
   EXPECT_EQ(r["b4"], "778");
@@ -120,13 +118,13 @@ TEST_F(SlipTest, PrintWritesTheOneSlipOfTheFeed) {
   EXPECT_EQ(r["B7"], "19/03/2026");
   EXPECT_EQ(r["B8"], "1.234,50");
   EXPECT_EQ(r["B9"], f->A11->text());
-  EXPECT_EQ(r["B14"], u("ZÉ D'ÁVILA LTDA"));
+  EXPECT_EQ(r["B14"], QString("ZÉ D'ÁVILA LTDA"));
   EXPECT_EQ(r["B15"], "11.222.333/0001-81");
   EXPECT_EQ(r["B16"], "RUA DAS FLORES - 100");
   EXPECT_EQ(r["B17"], "89.200-000");
   EXPECT_EQ(r["B18"], "JOINVILLE     SC");
   const QString text = pdfText(pdf);
-  EXPECT_TRUE(text.contains(u("ZÉ D'ÁVILA LTDA"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("ZÉ D'ÁVILA LTDA"))) << text.toStdString();
   EXPECT_TRUE(text.contains("1.234,50"));
 
   // Printed again with a short postal code: still one row, no B17.
@@ -169,7 +167,7 @@ TEST_F(SlipTest, TaxNumberIsCheckedOnLeavingAndStopsABadSlip) {
       EXPECT_EQ(rows[0].isNull("B15"), QString(c.b15).isEmpty()) << c.digits;
       EXPECT_FALSE(rows[0]["B14"].isNull());
     } else {
-      EXPECT_EQ(messages(), QStringList{u(c.message)}) << c.digits;
+      EXPECT_EQ(messages(), QStringList{QString(c.message)}) << c.digits;
       EXPECT_TRUE(rows[0]["B14"].isEmpty()) << c.digits;  // the feed still holds the blank row
       EXPECT_EQ(testSeam().printerDialogs, 0);
       EXPECT_TRUE(f->A16->hasFocus());
@@ -190,7 +188,7 @@ TEST_F(SlipTest, TaxNumberIsCheckedOnLeavingAndStopsABadSlip) {
   retype(f->A1, "ANA SOUZA");
   leave();
   print();
-  EXPECT_EQ(messages(), QStringList{u("O CNPJ digitado não é válido. Verifique o número.")});
+  EXPECT_EQ(messages(), QStringList{QString("O CNPJ digitado não é válido. Verifique o número.")});
   EXPECT_EQ(f->A16->ClipText(), "11222333000100");
   EXPECT_EQ(testSeam().printerDialogs, 0);
 }
@@ -199,14 +197,14 @@ TEST_F(SlipTest, ADueDateIsAskedForOnLeavingAndAtPrint) {
   open();
   focus(f->A6);
   leave();
-  EXPECT_EQ(messages(), QStringList{u("O dia do vencimento não pode ficar em branco.")});
+  EXPECT_EQ(messages(), QStringList{QString("O dia do vencimento não pode ficar em branco.")});
   // An invalid document date becomes today.
   retype(f->A7, "31022026");
   leave();
   EXPECT_EQ(f->A7->Text(), "19/03/2026");
   testSeam().clear();
   print();
-  EXPECT_EQ(messages(), QStringList{u("O dia do vencimento não pode ficar em branco.")});
+  EXPECT_EQ(messages(), QStringList{QString("O dia do vencimento não pode ficar em branco.")});
   EXPECT_TRUE(feed().empty());
 }
 
@@ -221,7 +219,7 @@ TEST_F(SlipTest, InstructionDefaultsShowTheNextTimeTheSlipOpens) {
     retype(b->A11, "NOVA LINHA");
     retype(b->A15, "");
     menu(b->menu, "&Confirma");
-    EXPECT_EQ(messages(), QStringList{u("Operação Realizada com sucesso")});
+    EXPECT_EQ(messages(), QStringList{QString("Operação Realizada com sucesso")});
     EXPECT_EQ(b->A11->text(), "NOVA LINHA");  // the form stays, as typed
     ran = true;
     b->Unload();
@@ -245,7 +243,7 @@ class PaymentTest : public FormTest {
   void addStored(const char* name, const char* parcels) {
     folder.open("C11.Mdb").Execute("INSERT INTO A1 (A1, a2, a3, a4, a5, a6, a7) VALUES (?, ?, '030', 'CAIXA', "
                                    "'030', 'CONTAS', 'SIM')",
-                                   {u(name), parcels});
+                                   {QString(name), parcels});
   }
   QStringList shown() const {
     return {f->A2->Text(), f->A3->Text(), f->A4->Text(), f->A5->Text(), f->A6->Text(), f->A7->Text()};
@@ -258,10 +256,10 @@ TEST_F(PaymentTest, OpensWithTheNamesAndTheNewMethodValues) {
   addStored(u8"CARTÃO", "03");
   open();
   EXPECT_EQ(f->TT->text(), "Cadastro de Forma de Pagamento.");
-  EXPECT_EQ(f->A1->list(), QStringList({"BOLETO", u("CARTÃO")}));
-  EXPECT_EQ(shown(), QStringList({"00", "000", u("NÃO"), "000", u("NÃO"), u("NÃO")}));
+  EXPECT_EQ(f->A1->list(), QStringList({"BOLETO", QString("CARTÃO")}));
+  EXPECT_EQ(shown(), QStringList({"00", "000", QString("NÃO"), "000", QString("NÃO"), QString("NÃO")}));
   // Looked up case-blind; a name not stored keeps the fields.
-  retype(f->A1, u("cartão"));
+  retype(f->A1, QString("cartão"));
   leave();
   EXPECT_EQ(shown(), QStringList({"03", "030", "CAIXA", "030", "CONTAS", "SIM"}));
   retype(f->A1, "PIX");
@@ -272,37 +270,37 @@ TEST_F(PaymentTest, OpensWithTheNamesAndTheNewMethodValues) {
 TEST_F(PaymentTest, AddsOnceAndDeletesWithoutAsking) {
   addStored(u8"CARTÃO", "03");
   open();
-  retype(f->A1, u("D'OURO"));
+  retype(f->A1, QString("D'OURO"));
   retype(f->A2, "3");
   leave();
   EXPECT_EQ(f->A2->Text(), "03");
   EXPECT_EQ(f->A7->Text(), "SIM");
   retype(f->A4, "");
   leave();
-  EXPECT_EQ(f->A4->Text(), u("NÃO"));
+  EXPECT_EQ(f->A4->Text(), QString("NÃO"));
   click(f->Command1);
-  EXPECT_EQ(messages(), QStringList{u("Inclusão realizada com sucesso.")});
+  EXPECT_EQ(messages(), QStringList{QString("Inclusão realizada com sucesso.")});
   EXPECT_EQ(rows(), 2);
-  EXPECT_EQ(folder.open("C11.Mdb").scalar("SELECT a2 || a7 FROM A1 WHERE A1 = ?", {u("D'OURO")}).toString(), "03SIM");
-  EXPECT_TRUE(f->A1->list().contains(u("D'OURO")));
+  EXPECT_EQ(folder.open("C11.Mdb").scalar("SELECT a2 || a7 FROM A1 WHERE A1 = ?", {QString("D'OURO")}).toString(), "03SIM");
+  EXPECT_TRUE(f->A1->list().contains(QString("D'OURO")));
   EXPECT_EQ(f->A1->Text(), "");
   EXPECT_TRUE(f->A1->hasFocus());
 
   // The same name in another case writes nothing and says nothing.
   testSeam().clear();
-  retype(f->A1, u("cartÃo"));
+  retype(f->A1, QString("cartÃo"));
   retype(f->A2, "00");
   leave();
   click(f->Command1);
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(rows(), 2);
-  EXPECT_EQ(folder.open("C11.Mdb").scalar("SELECT a2 FROM A1 WHERE A1 = ?", {u("CARTÃO")}).toString(), "03");
+  EXPECT_EQ(folder.open("C11.Mdb").scalar("SELECT a2 FROM A1 WHERE A1 = ?", {QString("CARTÃO")}).toString(), "03");
 
   // Deleted at once; a name not stored does nothing.
   click(f->Command2);
-  EXPECT_EQ(messages(), QStringList{u("Exclusão realizada com sucesso.")});
+  EXPECT_EQ(messages(), QStringList{QString("Exclusão realizada com sucesso.")});
   EXPECT_EQ(rows(), 1);
-  EXPECT_FALSE(f->A1->list().contains(u("CARTÃO")));
+  EXPECT_FALSE(f->A1->list().contains(QString("CARTÃO")));
   testSeam().clear();
   retype(f->A1, "PIX");
   click(f->Command2);
@@ -316,7 +314,7 @@ TEST_F(PaymentTest, AFailedAddIsReported) {
   leave();
   folder.remove("C11.Mdb");
   click(f->Command1);
-  EXPECT_EQ(messages(), QStringList{u("Operação não realizada.")});
+  EXPECT_EQ(messages(), QStringList{QString("Operação não realizada.")});
   EXPECT_EQ(f->A1->Text(), "PIX");
 }
 

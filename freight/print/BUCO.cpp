@@ -2,7 +2,6 @@
 
 #include "Fields.h"
 
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -12,9 +11,6 @@ namespace {
 using Layout::tw;
 constexpr int kWidth = 900;
 
-QString today() { return Dates::toText(Clock::today()); }
-
-QDate dateOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
@@ -65,8 +61,8 @@ BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conheci
   // today, so a period is typed start first.
   for (MaskEdBox* box : {A2, A3}) box->on.colourOnFocus = false;
   A2->on.GotFocus = [this] {
-    A2->setValue(today());
-    A3->setValue(today());
+    A2->setValue(Dates::todayText());
+    A3->setValue(Dates::todayText());
     A2->selectAll();
   };
   auto enter = [this](int& k) { TeclaEnter(this, k); };
@@ -91,7 +87,7 @@ void BUCO::Form_Load() {
 }
 
 void BUCO::checkBound(MaskEdBox* box) {
-  if (!dateOf(box).isValid()) box->setValue(today());
+  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 void BUCO::carrega(bool byStatus) {
@@ -102,7 +98,7 @@ void BUCO::carrega(bool byStatus) {
   checkBound(A3);
   std::vector<BillLists::Bill> bills;
   try {
-    bills = BillLists::ofPeriod(dateOf(A2), dateOf(A3), BillLists::Order::Date);
+    bills = BillLists::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText()), BillLists::Order::Date);
   } catch (const DbError&) {
     MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
     return;

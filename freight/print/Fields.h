@@ -1,7 +1,6 @@
 #pragma once
-// What the freight-bill lists and dialogs share of their fields: a date box
-// read as the day its typed digits name, and a list grid with a heading row
-// of padded texts.
+// What the freight-bill lists and dialogs share of their fields: a list grid
+// with a heading row of padded texts.
 #include "shell/forms/Controls.h"
 
 #include <QDate>
@@ -10,10 +9,6 @@
 #include <initializer_list>
 
 namespace PrintFields {
-
-// The day the eight typed digits of a "##/##/####" box name; invalid when
-// fewer are typed or they name no day.
-QDate typedDate(const MaskEdBox* box);
 
 struct Heading {
   const char* text;  // with its leading blank

@@ -3,7 +3,6 @@
 #include "Fields.h"
 
 #include "shell/forms/Toolbar.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
@@ -33,7 +32,6 @@ void caption(QWidget* page, const QString& text, int x, int y, int w) {
   place<Label>(page, x, y - 17, w, 16, text);
 }
 
-QDate boundOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
@@ -89,7 +87,7 @@ FreightSearch::FreightSearch(QWidget* page, Pick pick) : QObject(page), page_(pa
     box->on.LostFocus = [box] {
       // Only an empty box is mended here; a date that does not exist stays
       // until the next list or report.
-      if (box->ClipText().isEmpty()) box->setValue(Dates::toText(Clock::today()));
+      if (box->ClipText().isEmpty()) box->setValue(Dates::todayText());
     };
   }
   Command3->on.Click = [this] { carrega(BillLists::Order::Date, false); };
@@ -111,13 +109,13 @@ void FreightSearch::reset() {
   t1->setText(kZero);
   t2->setText(QStringLiteral("0"));
   Grid1->setRows(1);
-  D1->setValue(Dates::toText(Clock::today()));
-  D2->setValue(Dates::toText(Clock::today()));
+  D1->setValue(Dates::todayText());
+  D2->setValue(Dates::todayText());
 }
 
 void FreightSearch::checkBounds() {
   for (MaskEdBox* box : {D1, D2})
-    if (!boundOf(box).isValid()) box->setValue(Dates::toText(Clock::today()));
+    if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
@@ -128,7 +126,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
   period_.clear();
   std::vector<BillLists::Bill> bills;
   try {
-    bills = BillLists::ofPeriod(boundOf(D1), boundOf(D2), order);
+    bills = BillLists::ofPeriod(Dates::typed(D1->ClipText()), Dates::typed(D2->ClipText()), order);
   } catch (const DbError&) {
     MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
     return;
@@ -140,7 +138,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
                                [&](const BillLists::Bill& b) { return b.status != status; }),
                 bills.end());
   }
-  period_ = QStringLiteral("%1 a %2").arg(Dates::toText(boundOf(D1)), Dates::toText(boundOf(D2)));
+  period_ = QStringLiteral("%1 a %2").arg(Dates::toText(Dates::typed(D1->ClipText())), Dates::toText(Dates::typed(D2->ClipText())));
   if (byStatus) period_ += QStringLiteral(" - posição: ") + Combo1->Text();
   Grid1->setRedraw(false);
   Grid1->setRows(1 + int(bills.size()));

@@ -3,7 +3,6 @@
 #include "Fields.h"
 
 #include "accounts/LedgerData.h"
-#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -12,9 +11,6 @@ namespace {
 
 using Layout::tw;
 
-QString today() { return Dates::toText(Clock::today()); }
-
-QDate dateOf(const MaskEdBox* box) { return PrintFields::typedDate(box); }
 
 }  // namespace
 
@@ -53,15 +49,15 @@ PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), t
   F2->on.LostFocus = [this] { dueFromDays(); };
   F3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   F3->on.LostFocus = [this] {
-    if (!dateOf(F3).isValid()) F3->setValue(today());
+    if (!Dates::typed(F3->ClipText()).isValid()) F3->setValue(Dates::todayText());
   };
   Command1->on.Click = [this] { confirma(); };
 }
 
 void PGTO::Form_Load() {
   Centraliza(this);
-  F1->setValue(today());
-  F3->setValue(today());
+  F1->setValue(Dates::todayText());
+  F3->setValue(Dates::todayText());
 }
 
 void PGTO::Form_Activate() { F2->setFocus(Qt::OtherFocusReason); }
@@ -70,7 +66,7 @@ void PGTO::dueFromDays() {
   if (F2->text().isEmpty()) return;
   bool ok = false;
   const int days = F2->text().toInt(&ok);
-  const QDate from = dateOf(F1);
+  const QDate from = Dates::typed(F1->ClipText());
   // Without an emission date, or with a term past any calendar, there is no
   // due date to propose: the one shown stays.
   if (!ok || !from.isValid()) return;
@@ -79,14 +75,14 @@ void PGTO::dueFromDays() {
 }
 
 bool PGTO::confirma() {
-  const QDate emission = dateOf(F1);
+  const QDate emission = Dates::typed(F1->ClipText());
   if (!emission.isValid()) {
     MsgBox(QStringLiteral("Data inválida."), MsgButtons::Ok, MsgIcon::Exclamation);
     focusField(F1);
     return false;
   }
   // The due date is checked as leaving its box checks it.
-  if (!dateOf(F3).isValid()) F3->setValue(today());
+  if (!Dates::typed(F3->ClipText()).isValid()) F3->setValue(Dates::todayText());
   if (F5->Text().trimmed().isEmpty()) {
     MsgBox(QStringLiteral("O campo [Valor], não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Exclamation);
     focusField(F5);
@@ -102,7 +98,7 @@ bool PGTO::confirma() {
   LedgerData::Account a;
   a.kind = QStringLiteral("Receber");
   a.emission = emission;
-  a.due = dateOf(F3);
+  a.due = Dates::typed(F3->ClipText());
   a.document = LedgerData::documentNumber(F4->text(), &numbered);
   a.value = value->roundedToCents();
   a.history = QStringLiteral("Emissão de Conhecimento");

@@ -12,8 +12,6 @@ using namespace formtest;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 class ConheTest : public FormTest {
  protected:
   void SetUp() override {
@@ -21,7 +19,7 @@ class ConheTest : public FormTest {
     Clock::setFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
     Database c = folder.open("CADA.Mdb");
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A12, A13, A14, A23, A24, A25) VALUES (?,?,?,?,?,?,?,?,?,?)",
-              {"0001", u("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR", "80000-000",
+              {"0001", QString("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR", "80000-000",
                "12345678/0001-95", "", "ISENTO"});
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A12, A13, A24) VALUES (?,?,?,?,?,?)",
               {"0002", "MARIA SOUZA", "AV. BRASIL", "SANTOS", "SP", "52998224725"});
@@ -31,7 +29,7 @@ class ConheTest : public FormTest {
     v.Close();
     Database m = folder.open("moto.mdb");
     m.Execute("INSERT INTO CADA (CODIGO, A1, A12, A13, A31, A36) VALUES (?,?,?,?,?,?)",
-              {"0001", u("JOÃO PEREIRA"), "LONDRINA", "PR", "ABC-1234", "Motorista novo"});
+              {"0001", QString("JOÃO PEREIRA"), "LONDRINA", "PR", "ABC-1234", "Motorista novo"});
     m.Close();
     Database co = folder.open("C15.Mdb");
     co.Execute("UPDATE C15 SET NOME = ?, \"END\" = ?, CIDADE = ?, UF = ?",
@@ -86,10 +84,10 @@ TEST_F(ConheTest, FreightAndTaxAreComputedOnLeavingTheirFields) {
   };
   for (const Step& s : steps) {
     AmountBox* b = box.value(s.field);
-    if (s.typed) retype(b, u(s.typed));
+    if (s.typed) retype(b, QString(s.typed));
     else focus(b);
     leave();
-    EXPECT_EQ(box.value(s.check)->displayed(), u(s.shows)) << s.field << " " << (s.typed ? s.typed : "-");
+    EXPECT_EQ(box.value(s.check)->displayed(), QString(s.shows)) << s.field << " " << (s.typed ? s.typed : "-");
   }
   // The value filter: letters and a second comma never reach the field.
   retype(f->C38, "7a,1,2");
@@ -109,19 +107,19 @@ TEST_F(ConheTest, HugeFiguresAreNoTotal) {
   retype(f->C44, "10000000");
   leave();
   EXPECT_EQ(f->total->displayed(), "1.000.000.000.000.000,00");
-  EXPECT_EQ(testSeam().lastMessage(), u("O campo [TOTAL], não contém um valor válido."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("O campo [TOTAL], não contém um valor válido."));
   retype(f->C6, "MARIA SOUZA");
   leave();
   testSeam().clear();
   f->sd->trigger();
-  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("O campo [TOTAL], não contém um valor válido.")}));
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString("O campo [TOTAL], não contém um valor válido.")}));
   EXPECT_FALSE(stored("000001").has_value());
   retype(f->C50, "99999999999999");
   leave();
   retype(f->C51, "99999999999999");
   leave();
   EXPECT_EQ(f->C52->displayed(), "0,00");
-  EXPECT_EQ(testSeam().lastMessage(), u("O campo [VLR.ICMS], não contém um valor válido."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("O campo [VLR.ICMS], não contém um valor válido."));
 }
 
 TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
@@ -133,16 +131,16 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
   EXPECT_EQ(f->C2->Text(), "19/12/2026");
   EXPECT_EQ(f->total->displayed(), "0,00");
   EXPECT_EQ(f->C53->displayed(), "");
-  EXPECT_EQ(f->C6->list(), QStringList({u("JOSÉ D'ÁVILA TRANSPORTES"), "MARIA SOUZA"}));
-  EXPECT_EQ(f->TEXT1->list(), QStringList({u("JOÃO PEREIRA")}));
+  EXPECT_EQ(f->C6->list(), QStringList({QString("JOSÉ D'ÁVILA TRANSPORTES"), "MARIA SOUZA"}));
+  EXPECT_EQ(f->TEXT1->list(), QStringList({QString("JOÃO PEREIRA")}));
 
   // Someone else stores the proposed number while this bill is typed.
   store("000001", "OUTRO");
   retype(f->C6, "MARIA SOUZA");
   click(f->SSCommand1);
   EXPECT_EQ(testSeam().messageTexts(),
-            QStringList({u("O número 000001 já foi usado. O conhecimento será gravado com o número 000002."),
-                         u("Conhecimento gravado com sucesso."), u("Deseja lançar no financeiro?")}));
+            QStringList({QString("O número 000001 já foi usado. O conhecimento será gravado com o número 000002."),
+                         QString("Conhecimento gravado com sucesso."), QString("Deseja lançar no financeiro?")}));
   EXPECT_EQ(f->C3->text(), "000002");
   EXPECT_EQ(f->C18->text(), "000002");
   EXPECT_EQ((*stored("000001"))["C6"], "OUTRO");
@@ -161,7 +159,7 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
   testSeam().clear();
   f->C3->setText("000001");
   f->sd->trigger();
-  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("Já existe um conhecimento com o número 000001.")}));
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString("Já existe um conhecimento com o número 000001.")}));
   EXPECT_EQ((*stored("000001"))["C6"], "OUTRO");
 
   // Leaving the number loads that bill. New: the next number, the count
@@ -224,14 +222,14 @@ TEST_F(ConheTest, EveryFieldIsStoredAndLoadedBackByNumber) {
     EXPECT_EQ(back, it.value()) << qPrintable(it.key());
   }
   // The hidden company field is part of the bill too.
-  EXPECT_EQ(f->C57->Text(), u("C57 JOSÉ"));
+  EXPECT_EQ(f->C57->Text(), QString("C57 JOSÉ"));
 }
 
 TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   open();
-  retype(f->C6, u("josé"));  // completed from the list
+  retype(f->C6, QString("josé"));  // completed from the list
   leave();
-  EXPECT_EQ(f->C6->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
+  EXPECT_EQ(f->C6->Text(), QString("JOSÉ D'ÁVILA TRANSPORTES"));
   EXPECT_EQ(f->C7->text(), "RUA DAS FLORES 100");
   EXPECT_EQ(f->C8->text(), "CURITIBA");
   EXPECT_EQ(f->C9->text(), "PR");
@@ -240,9 +238,9 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   EXPECT_EQ(f->Text2->text(), "80000-000");
 
   // The consignee is typed without completion and found case-blind.
-  retype(f->C12, u("josé d'ávila transportes"));
+  retype(f->C12, QString("josé d'ávila transportes"));
   leave();
-  EXPECT_EQ(f->C12->Text(), u("josé d'ávila transportes"));
+  EXPECT_EQ(f->C12->Text(), QString("josé d'ávila transportes"));
   EXPECT_EQ(f->C13->text(), "RUA DAS FLORES 100");
 
   // A recipient without CNPJ gets the CPF.
@@ -257,7 +255,7 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   f->C7->setText("");
   f->c10->setText("12345678000195");
   click(f->Command6);
-  EXPECT_EQ(f->C6->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
+  EXPECT_EQ(f->C6->Text(), QString("JOSÉ D'ÁVILA TRANSPORTES"));
   EXPECT_EQ(f->C7->text(), "RUA DAS FLORES");
   EXPECT_EQ(f->c10->text(), "12345678000195");
   // A name not in the register changes nothing.
@@ -278,7 +276,7 @@ TEST_F(ConheTest, LookupsFillTheBlocksFromTheRegisters) {
   EXPECT_EQ(f->SSTab1->currentWidget(), f->page2);
   leave();
   EXPECT_EQ(f->C39->text(), "SCANIA R440");
-  EXPECT_EQ(f->TEXT1->Text(), u("JOÃO PEREIRA"));
+  EXPECT_EQ(f->TEXT1->Text(), QString("JOÃO PEREIRA"));
   EXPECT_EQ(testSeam().messageTexts(), QStringList({"Revisar freios"}));
   ASSERT_EQ(QApplication::focusWidget(), f->C39);
   leave();
@@ -305,8 +303,8 @@ TEST_F(ConheTest, NavigationStepsInNumberOrderAndStopsAtTheEnds) {
                {f->Command13, "000004"}, {f->Command12, "000005"}};
   for (const Step& s : steps) {
     click(s.button);
-    EXPECT_EQ(f->C3->text(), u(s.shows));
-    EXPECT_EQ(f->C6->Text(), QStringLiteral("R%1").arg(u(s.shows)));
+    EXPECT_EQ(f->C3->text(), QString(s.shows));
+    EXPECT_EQ(f->C6->Text(), QStringLiteral("R%1").arg(QString(s.shows)));
     EXPECT_EQ(QApplication::focusWidget(), s.button);
   }
   EXPECT_EQ(f->TL->text(), "4");
@@ -440,7 +438,7 @@ TEST_F(ConheTest, PassingThroughTheNumberKeepsTheEdits) {
   click(f->SSCommand1);
   EXPECT_EQ(f->C17->text(), "ATE O PORTO");
   EXPECT_EQ((*stored("000001"))["C17"], "ATE O PORTO");
-  EXPECT_EQ(testSeam().messageTexts().first(), u("Conhecimento gravado com sucesso."));
+  EXPECT_EQ(testSeam().messageTexts().first(), QString("Conhecimento gravado com sucesso."));
   // A changed number still loads its bill.
   store("000002", "B");
   retype(f->C3, "000002");
@@ -453,11 +451,11 @@ TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
   open();
   f->C3->setText("");
   f->sd->trigger();
-  EXPECT_EQ(testSeam().lastMessage(), u("Número do conhecimento não digitado."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("Número do conhecimento não digitado."));
   EXPECT_EQ(QApplication::focusWidget(), f->C3);
   f->C3->setText("000001");
   f->sd->trigger();
-  EXPECT_EQ(testSeam().lastMessage(), u("Remetente não digitado."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("Remetente não digitado."));
   EXPECT_EQ(QApplication::focusWidget(), f->C6);
 
   // Text that is no amount in the total (it takes any key) keeps the bill
@@ -466,7 +464,7 @@ TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
   f->total->setValue("12x");
   f->C2->setValue("31/02/2027");
   f->sd->trigger();
-  EXPECT_EQ(testSeam().lastMessage(), u("O campo [TOTAL], não contém um valor válido."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("O campo [TOTAL], não contém um valor válido."));
   EXPECT_EQ(QApplication::focusWidget(), f->total);
   EXPECT_FALSE(FreightData::billExists("000001"));
   f->total->setValue("12");
@@ -503,7 +501,7 @@ TEST_F(ConheTest, DeleteAsksThenClearsForTheNextNumber) {
   testSeam().clear();
   testSeam().answers = {Answer::Yes};
   click(f->SSCommand5);
-  EXPECT_EQ(testSeam().messageTexts(), QStringList({u("Confirma exclusão?"), u("Operação não realizada.")}));
+  EXPECT_EQ(testSeam().messageTexts(), QStringList({QString("Confirma exclusão?"), QString("Operação não realizada.")}));
   EXPECT_EQ(f->C3->text(), "000001");
   EXPECT_EQ(f->C6->Text(), "A");
 }
@@ -521,7 +519,7 @@ TEST_F(ConheTest, PackingKindsAreAddedAndDeletedFromTheBill) {
   testSeam().answers = {Answer::Yes};
   click(f->Image2);
   EXPECT_EQ(testSeam().messageTexts(),
-            QStringList({u("Confirma exclusão: Palete?"), u("Operação realizada com sucesso.")}));
+            QStringList({QString("Confirma exclusão: Palete?"), QString("Operação realizada com sucesso.")}));
   EXPECT_TRUE(f->C34->list().isEmpty());
   testSeam().inputs = {QString()};
   click(f->Image1);

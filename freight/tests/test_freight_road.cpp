@@ -21,8 +21,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 using formtest::settle;
 
 QWidget* focused() { return QApplication::focusWidget(); }
@@ -60,7 +58,7 @@ class FreightRoad : public ::testing::Test {
               {"0001", "MARIA SOUZA", "AV. BRASIL", "9", "SANTOS", "SP", "11000-000", "11.222.333/0001-81",
                "ISENTO"});
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A12, A13, A23) VALUES (?,?,?,?,?,?,?)",
-              {"0002", u("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR",
+              {"0002", QString("JOSÉ D'ÁVILA TRANSPORTES"), "RUA DAS FLORES", "100", "CURITIBA", "PR",
                "12.345.678/0001-95"});
     c.Close();
     Database m = folder.open("moto.mdb");
@@ -116,7 +114,7 @@ TEST_F(FreightRoad, IssueBillPrint) {
   EXPECT_EQ(f->C6->Text(), "MARIA SOUZA");
   EXPECT_EQ(f->C7->text(), "AV. BRASIL 9");
   fill(f->C19, "JOS");
-  EXPECT_EQ(f->C19->Text(), u("JOSÉ D'ÁVILA TRANSPORTES"));
+  EXPECT_EQ(f->C19->Text(), QString("JOSÉ D'ÁVILA TRANSPORTES"));
   EXPECT_EQ(f->C21->text(), "CURITIBA");
   fill(f->C40, "abc1234");
   EXPECT_EQ(f->C39->text(), "SCANIA R440");
@@ -179,18 +177,18 @@ TEST_F(FreightRoad, IssueBillPrint) {
   settle();
   EXPECT_TRUE(billed);
   EXPECT_EQ(testSeam().messageTexts(),
-            QStringList({u("Conhecimento gravado com sucesso."), u("Deseja lançar no financeiro?")}));
+            QStringList({QString("Conhecimento gravado com sucesso."), QString("Deseja lançar no financeiro?")}));
 
   // What was stored, as stored: ISO dates, money ×10000.
   EXPECT_EQ(rows(folder, "conhe.mdb",
                  "SELECT C3 ||'|'|| c1 ||'|'|| (c2||'') ||'|'|| C6 ||'|'|| C19 ||'|'|| C40 ||'|'|| TEXT1 ||'|'|| "
                  "(C43||'') ||'|'|| (C44||'') ||'|'|| (text8||'') ||'|'|| (C52||'') AS r FROM conhe"),
-            QStringList({u("000001|EMITIDA|2026-12-19|MARIA SOUZA|JOSÉ D'ÁVILA TRANSPORTES|abc1234|JOAO PEREIRA|"
+            QStringList({QString("000001|EMITIDA|2026-12-19|MARIA SOUZA|JOSÉ D'ÁVILA TRANSPORTES|abc1234|JOAO PEREIRA|"
                            "15000000|8500|12850000|1542000")}));
   EXPECT_EQ(rows(folder, "Caixa.Mdb",
                  "SELECT CODIGO ||'|'|| (A1||'') ||'|'|| A2 ||'|'|| A3 ||'|'|| (A5||'') ||'|'|| A6 ||'|'|| PLANO "
                  "AS r FROM CADA"),
-            QStringList({u("0000001|2026-12-19|Crédito|000001|6425000|Crédito-Conhecimento(*) MARIA SOUZA|>01-FRETES")}));
+            QStringList({QString("0000001|2026-12-19|Crédito|000001|6425000|Crédito-Conhecimento(*) MARIA SOUZA|>01-FRETES")}));
   EXPECT_EQ(rows(folder, "dt.Mdb", "SELECT (Dt||'') AS r FROM Dt"), QStringList({"2026-12-19"}));
   EXPECT_EQ(rows(folder, "recebe.Mdb",
                  "SELECT CODIGO ||'|'|| D1 ||'|'|| (D2||'') ||'|'|| (D3||'') ||'|'|| (D4||'') ||'|'|| (D5||'') "
@@ -214,8 +212,8 @@ TEST_F(FreightRoad, IssueBillPrint) {
   QTest::mouseClick(s->Command5, Qt::LeftButton);
   settle();
   const QString list = printed();
-  EXPECT_TRUE(list.contains(u("RELAÇÃO DE CONHECIMENTOS")));
-  EXPECT_TRUE(list.contains(QRegularExpression(u("19/12/2026\\s+000001\\s+MARIA SOUZA.*EMITIDA.*JOSÉ D'ÁVILA"))))
+  EXPECT_TRUE(list.contains(QString("RELAÇÃO DE CONHECIMENTOS")));
+  EXPECT_TRUE(list.contains(QRegularExpression(QString("19/12/2026\\s+000001\\s+MARIA SOUZA.*EMITIDA.*JOSÉ D'ÁVILA"))))
       << qPrintable(list);
   EXPECT_TRUE(list.contains("1 conhecimento(s)"));
 
@@ -248,7 +246,7 @@ TEST_F(FreightRoad, IssueBillPrint) {
   for (const char* expected : {"CAMINOVA TRANSPORTES LTDA", "Nº 000001", "Emissão: 19/12/2026", "Situação: EMITIDA",
                                "MARIA SOUZA", "JOSÉ D'ÁVILA TRANSPORTES", "SCANIA R440", "JOAO PEREIRA",
                                "1.500,000", "1.285,00", "154,20"})
-    EXPECT_TRUE(bill.contains(u(expected))) << expected;
+    EXPECT_TRUE(bill.contains(QString(expected))) << expected;
   EXPECT_EQ(testSeam().messageTexts().size(), 2) << qPrintable(testSeam().messageTexts().join('\n'));
 }
 

@@ -44,11 +44,7 @@ void doubleClick(FlexGrid* g, int row) {
   settle();
 }
 
-QStringList column(FlexGrid* g, int c) {
-  QStringList out;
-  for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-  return out;
-}
+using formtest::column;
 
 class SettlementFormTest : public FormTest {
  protected:

@@ -48,6 +48,14 @@ QString toText(const QDate& d) {
   return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+QString todayText() { return toText(Clock::today()); }
+
+QDate typed(const QString& digits) {
+  if (digits.size() != 8) return QDate();
+  for (QChar c : digits) if (!c.isDigit()) return QDate();
+  return parse(digits);
+}
+
 QString toIso(const QDate& d) {
   return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }

@@ -16,6 +16,14 @@ QDate parse(const QString& text);
 bool isValid(const QString& text);
 
 QString toText(const QDate& d);   // "16/12/2023"; empty for an invalid date
+// Today (the program's clock) as a date box shows it.
+QString todayText();
+
+// The date a date box holds, from its typed characters: eight digits of
+// day, month and year that make a date. Fewer digits (a box left half
+// typed) or a day that does not exist give an invalid date; every date box
+// of the program judges its date by this one rule.
+QDate typed(const QString& digits);
 QString toIso(const QDate& d);    // "2023-12-16"
 QDate fromIso(const QString& iso);
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -177,6 +178,7 @@ class EventsFilter : public QObject {
     // half gone).
     if (!w_->window()->isVisible()) return;
     if (ev_->colourOnFocus) setBackColor(w_, Colors::Rest);
+    if (ev_->Leaving) ev_->Leaving();
     if (ev_->LostFocus) {
       auto handler = ev_->LostFocus;  // the handler may replace itself
       handler();
@@ -643,6 +645,29 @@ QColor FlexGrid::CellBackColor() const {
 }
 
 void FlexGrid::setColWidthTw(int col, int twips) { setColumnWidth(col, Layout::px(twips)); }
+
+void FlexGrid::setHeadings(const QList<Heading>& columns, const QList<int>& widthsTw) {
+  setCols(int(columns.size()));
+  setFixedCols(0);
+  setRows(1);
+  const QFontMetrics fm(font());
+  for (int i = 0; i < int(columns.size()); ++i) {
+    const QString text = columns[i].text.leftJustified(columns[i].pad);
+    setTextMatrix(0, i, text);
+    const int w = i < int(widthsTw.size()) ? widthsTw[i] : 0;
+    if (w > 0) setColWidthTw(i, w);
+    else setColumnWidth(i, fm.horizontalAdvance(text) + 12);  // the cell's margins
+  }
+}
+
+QList<int> FlexGrid::shareOut(int totalTw, const QList<int>& shares) {
+  const int usable = totalTw - 360;  // room for the scroll bar
+  int total = 0;
+  for (int s : shares) total += s;
+  QList<int> widths;
+  for (int s : shares) widths << (total > 0 ? usable * s / total : 0);
+  return widths;
+}
 
 void FlexGrid::setColAlignmentRight(int col, bool right) {
   if (col >= rightAligned_.size()) rightAligned_.resize(col + 1);

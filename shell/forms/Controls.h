@@ -35,6 +35,10 @@ inline const QColor Panel(224, 224, 224);       // the main window's own dialogs
 struct ControlEvents {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
+  // Runs on leaving before LostFocus: a rule the field table gives the field
+  // (a date box left without a date shows today), so the form's own leave
+  // logic already sees its outcome.
+  std::function<void()> Leaving;
   std::function<void(int& key)> KeyPress;
   std::function<void(int& key, Qt::KeyboardModifiers mods)> KeyDown;
   std::function<void()> Change;
@@ -216,6 +220,21 @@ class FlexGrid : public QTableWidget {
   QColor BackColor() const { return Colors::Rest; }
   void setColWidthTw(int col, int twips);
   void setColAlignmentRight(int col, bool right = true);
+  // A heading of a list: its text and the width in characters it is padded
+  // to with blanks (the padding is part of the heading's text, as the lists
+  // show and print it).
+  struct Heading {
+    QString text;
+    int pad = 0;
+  };
+  // Makes the grid a list of these columns under one heading row (no other
+  // row, no fixed column), each heading padded to its width. Column i is
+  // widthsTw[i] twips wide; a column without a width (or 0) is as wide as
+  // its padded heading in the grid's font.
+  void setHeadings(const QList<Heading>& columns, const QList<int>& widthsTw = {});
+  // `totalTw`, less the room the vertical scroll bar takes, shared out
+  // among the columns in proportion to `shares`.
+  static QList<int> shareOut(int totalTw, const QList<int>& shares);
   void Clear();   // empties every cell, keeps rows and columns
   void setRedraw(bool on) { setUpdatesEnabled(on); }
 

@@ -61,6 +61,16 @@ FieldTable::Field& FieldTable::Field::emptyIs(std::function<QString()> value) {
   return *this;
 }
 
+FieldTable::Field& FieldTable::Field::todayWhenLeftEmpty() {
+  if (auto* box = qobject_cast<MaskEdBox*>(widget_.data())) {
+    QPointer<MaskEdBox> b(box);
+    box->on.Leaving = [b] {
+      if (b && !Dates::typed(b->ClipText()).isValid()) b->setValue(Dates::todayText());
+    };
+  }
+  return *this;
+}
+
 FieldTable::Field& FieldTable::Field::keptOnClear() {
   keptOnClear_ = true;
   return *this;

@@ -6,7 +6,7 @@
 // table, so no field is forgotten in one of them.
 //
 //   fields_.add("A1", A1).required("Nome/Razão Social");
-//   fields_.add("A3", A3).date().emptyIs([] { return Dates::toText(Clock::today()); });
+//   fields_.add("A3", A3).date().emptyIs([] { return Dates::todayText(); });
 //   fields_.add("A24", A24).typedOnly().check(cpfMessage);
 //   fields_.add("C43", C43).amount("FRETE PESO").emptyIs("0,00");
 //
@@ -55,6 +55,9 @@ class FieldTable {
     // What clear() puts in (empty text unless said otherwise).
     Field& emptyIs(const QString& value);
     Field& emptyIs(std::function<QString()> value);
+    // A date box left empty, half typed or holding no date shows today on
+    // leaving, before the form's own leave logic runs.
+    Field& todayWhenLeftEmpty();
     // clear() leaves the field as it is (a key the window forms itself).
     Field& keptOnClear();
     // Stored as Null when the field reads empty (a blank masked box whose

@@ -255,7 +255,7 @@ Value evaluate(const Document& doc, const Term& term, const Band& band, int page
     }
     case Term::Page: return {QString::number(page), false};
     case Term::Pages: return {QString::number(pages), false};
-    case Term::Today: return {Dates::toText(Clock::today()), false};
+    case Term::Today: return {Dates::todayText(), false};
     case Term::Now: return {Clock::now().toString(QStringLiteral("dd/MM/yyyy hh:mm")), false};
     case Term::Title: return {doc.title, false};
     case Term::Value: return {doc.values.value(term.name.toUpper()), false};

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTimer>
 #include <QKeyEvent>
@@ -298,3 +299,26 @@ TEST(FormRegistry, AFailedLoadLeavesNoInstanceBehind) {
   Forms::unloadAll();
 }
 }  // namespace
+
+TEST(FlexGridHeadings, HeadingsArePaddedAndTheColumnsShareTheGridsWidth) {
+  FlexGrid g;
+  g.setRows(5);
+  g.setFixedCols(1);
+  // 3960 twips less the scroll bar's 360 leave 3600: two parts and one.
+  g.setHeadings({{"PLACA", 8}, {"ANO", 4}}, FlexGrid::shareOut(3960, {2, 1}));
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.Rows(), 1);
+  EXPECT_EQ(g.FixedCols(), 0);
+  EXPECT_EQ(g.TextMatrix(0, 0), "PLACA   ");
+  EXPECT_EQ(g.TextMatrix(0, 1), "ANO ");
+  EXPECT_EQ(g.columnWidth(0), 160);
+  EXPECT_EQ(g.columnWidth(1), 80);
+}
+
+TEST(FlexGridHeadings, AColumnWithoutAWidthIsAsWideAsItsPaddedHeading) {
+  FlexGrid g;
+  g.setHeadings({{"DATA", 12}, {"VALOR", 2}}, {1500});
+  EXPECT_EQ(g.columnWidth(0), 100);
+  EXPECT_EQ(g.TextMatrix(0, 1), "VALOR");
+  EXPECT_EQ(g.columnWidth(1), QFontMetrics(g.font()).horizontalAdvance("VALOR") + 12);
+}

@@ -1,3 +1,4 @@
+#include "shell/data/Clock.h"
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/FieldTable.h"
 #include "shell/forms/Form.h"
@@ -198,3 +199,52 @@ TEST_F(FieldTableTest, EnteredByTabAFieldThatKeepsItsTextSelectsNothingAndAFixed
 }
 
 }  // namespace
+
+namespace {
+
+// A date box whose field takes today when it is left without a date, and
+// whose own leave logic notes what it found there.
+class DatedSheet : public Form {
+ public:
+  DatedSheet() : Form("DatedSheet", "DatedSheet", 6000, 3000) {
+    date = make<MaskEdBox>(120, 120, 1200, 315);
+    date->setMask("##/##/####");
+    other = make<TextBox>(120, 600, 2000, 315);
+    fields.add("A3", date).date().todayWhenLeftEmpty();
+    date->on.LostFocus = [this] { seen = date->Text(); };
+  }
+  MaskEdBox* date;
+  TextBox* other;
+  FieldTable fields;
+  QString seen;
+};
+
+}  // namespace
+
+TEST(FieldTableDates, ADateBoxLeftWithoutADateShowsTodayBeforeTheFormsLeaveLogic) {
+  Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 30)));
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"", "04/05/2026"},
+      {"1503", "04/05/2026"},      // left half typed
+      {"31022025", "04/05/2026"},  // no such day
+      {"15032025", "15/03/2025"},
+  };
+  for (const auto& c : cases) {
+    DatedSheet f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.date->setFocus(Qt::TabFocusReason);
+    settle();
+    f.date->setValue(QString());
+    QTest::keyClicks(f.date, c.typed);
+    QTest::keyClick(f.date, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(f.date->Text(), c.shown) << c.typed;
+    EXPECT_EQ(f.seen, c.shown) << c.typed;
+  }
+  Clock::setFixed(QDateTime());
+}

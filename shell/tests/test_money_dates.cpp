@@ -1,3 +1,4 @@
+#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 
@@ -139,4 +140,29 @@ TEST(Money, OnlyTheDigitsZeroToNineAreDigits) {
     EXPECT_FALSE(Money::parse(t).has_value()) << t.toStdString();
   EXPECT_FALSE(Money::isAmount(QStringLiteral("１２")));
   EXPECT_EQ(Money::parseOrZero(QStringLiteral("１２")), Money());
+}
+
+// Every date box judges its date by this one rule: all eight digits typed,
+// and a day that exists.
+TEST(Dates, ABoxHoldsADateOnlyWhenItsEightTypedDigitsMakeOne) {
+  const struct {
+    const char* digits;
+    QDate date;
+  } cases[] = {
+      {"16122023", QDate(2023, 12, 16)},
+      {"01012000", QDate(2000, 1, 1)},
+      {"29022024", QDate(2024, 2, 29)},
+      {"1612202", QDate()},  // half typed: the missing digit is no day
+      {"", QDate()},
+      {"29022023", QDate()},
+      {"31132023", QDate()},
+      {"16/12/2023", QDate()},  // a box's typed characters hold no literals
+  };
+  for (const auto& c : cases) EXPECT_EQ(Dates::typed(c.digits), c.date) << c.digits;
+}
+
+TEST(Dates, TodayIsShownFromTheProgramsClock) {
+  Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 30)));
+  EXPECT_EQ(Dates::todayText(), "04/05/2026");
+  Clock::setFixed(QDateTime());
 }

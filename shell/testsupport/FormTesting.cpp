@@ -9,6 +9,12 @@
 
 namespace formtest {
 
+QStringList column(const FlexGrid* g, int col) {
+  QStringList out;
+  for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
+  return out;
+}
+
 void settle() {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }

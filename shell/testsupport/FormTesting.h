@@ -38,6 +38,9 @@ void keys(QWidget* w, const QString& text);
 // Arrives in a field as the Tab key does.
 void tabInto(QWidget* w);
 
+// The texts of one column of a list grid, below its heading row.
+QStringList column(const FlexGrid* g, int col = 0);
+
 // Arrives in a field as a click does (its page shown), its whole text selected.
 void focus(QWidget* w);
 

@@ -5,8 +5,6 @@
 #include "transport/OrderData.h"
 #include "shell/testsupport/FormTesting.h"
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
-
 class OrdemTest : public FormTest {
  protected:
   void SetUp() override {
@@ -21,14 +19,14 @@ class OrdemTest : public FormTest {
         {"0004", "CARLA", "RUA C", "2", "BAIRRO C", "JAU", "SP", "FORNECEDOR", ""}};
     for (const auto& r : rows) {
       Params p;
-      for (const char* v : r) p.push_back(u(v));
+      for (const char* v : r) p.push_back(QString(v));
       c.Execute("INSERT INTO CADA (" + cols + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", p);
     }
     c.Close();
     Database m = folder.open("moto.mdb");
     m.Execute("INSERT INTO CADA (CODIGO, A1, A4, A13, A15, A19, A22, A23, A24, A25, A31, A38) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {"0001", u("JOÃO PEREIRA"), "CNH-778899", "SP", "INSS-55", "SCANIA R440", "CURITIBA/ PR",
+              {"0001", QString("JOÃO PEREIRA"), "CNH-778899", "SP", "INSS-55", "SCANIA R440", "CURITIBA/ PR",
                "12.345.678/0001-95", "529.982.247-25", "PEDRO DONO", "ABC-1234", "RUA DO DONO 7"});
     m.Execute("INSERT INTO CADA (CODIGO, A1, A31) VALUES (?, ?, ?)", {"0002", "ANTONIO", ""});
     m.Close();

@@ -18,8 +18,6 @@ using namespace formtest;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 class CartaTest : public FormTest {
  protected:
   void SetUp() override {
@@ -29,11 +27,11 @@ class CartaTest : public FormTest {
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A10, A4, A23, A24, A25) VALUES (?,?,?,?,?,?,?,?)",
               {"0001", "TRANSPORTES ALFA", "RUA A", "10", "47 3333-1111", "12345678/0001-95", "", "ISENTO"});
     c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A4, A24) VALUES (?,?,?,?,?)",
-              {"0002", u("JOSÉ CARRETEIRO"), "ESTRADA VELHA", "47 9999-0000", "11144477735"});
+              {"0002", QString("JOSÉ CARRETEIRO"), "ESTRADA VELHA", "47 9999-0000", "11144477735"});
     c.Close();
     Database m = folder.open("moto.mdb");
     m.Execute("INSERT INTO CADA (CODIGO, A1, A9, A5, A16) VALUES (?,?,?,?,?)",
-              {"0001", u("JOÃO PEREIRA"), "RUA DO MOTORISTA 7", "47 8888-7777", "12.345.678-9"});
+              {"0001", QString("JOÃO PEREIRA"), "RUA DO MOTORISTA 7", "47 8888-7777", "12.345.678-9"});
     m.Close();
     Database v = folder.open("veiculo.Mdb");
     v.Execute("INSERT INTO veiculo (x1, x2, x3, x4, x5, x6) VALUES (?,?,?,?,?,?)",
@@ -72,13 +70,13 @@ TEST_F(CartaTest, OpensOnTheNextCodeWithItsListsAndValues) {
   EXPECT_EQ(f->F2->Text(), "20/05/2024");
   for (AmountBox* a : {f->A24, f->A25, f->A26}) EXPECT_EQ(a->Text(), "0,00");
   EXPECT_TRUE(f->A1->hasFocus());
-  EXPECT_EQ(f->A1->list(), QStringList({u("JOSÉ CARRETEIRO"), "TRANSPORTES ALFA"}));
+  EXPECT_EQ(f->A1->list(), QStringList({QString("JOSÉ CARRETEIRO"), "TRANSPORTES ALFA"}));
   EXPECT_EQ(f->A5->list(), f->A1->list());
-  EXPECT_EQ(f->A9->list(), QStringList({u("JOÃO PEREIRA")}));
+  EXPECT_EQ(f->A9->list(), QStringList({QString("JOÃO PEREIRA")}));
   EXPECT_EQ(f->A13->list(), QStringList({"ABC-1234"}));
   QStringList entries;
   for (QAction* a : f->menu->actions()) entries << a->text();
-  EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Exclui", u("Impressão"), "Volta"}));
+  EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Exclui", QString("Impressão"), "Volta"}));
   Forms::unloadAll();
 
   store("000040", "A");
@@ -104,10 +102,10 @@ TEST_F(CartaTest, LeavingANameOrPlateFillsItsParticulars) {
       {f->A1, "NINGUEM", {{f->A2, "RUA A 10"}, {f->A3, "12345678/0001-95"}}},
   };
   for (const Step& s : steps) {
-    retype(s.field, u(s.typed));
+    retype(s.field, QString(s.typed));
     QTest::keyClick(s.field, Qt::Key_Tab);
     settle();
-    for (const auto& [w, text] : s.shows) EXPECT_EQ(FieldTable::textOf(w), u(text)) << s.typed;
+    for (const auto& [w, text] : s.shows) EXPECT_EQ(FieldTable::textOf(w), QString(text)) << s.typed;
   }
   // The register's address comes back over an edited one on every leave.
   retype(f->A1, "transportes alfa");
@@ -142,10 +140,10 @@ TEST_F(CartaTest, TheBalanceFollowsFreightAndAdvanceAndIsStoredAsShown) {
       {f->A24, "1500,50", "1500,5"}, {f->A25, "0.25", "1500,25"},
   };
   for (const Step& s : steps) {
-    if (s.typed) retype(s.field, u(s.typed));
+    if (s.typed) retype(s.field, QString(s.typed));
     else focus(s.field);
     focus(f->A23);  // left by a click elsewhere (Tab from the advance enters the balance)
-    EXPECT_EQ(f->A26->Text(), u(s.balance)) << (s.typed ? s.typed : "-");
+    EXPECT_EQ(f->A26->Text(), QString(s.balance)) << (s.typed ? s.typed : "-");
   }
   EXPECT_EQ(f->A25->Text(), "0,25");
   // Typed and saved from the menu without leaving the field: the stored
@@ -153,7 +151,7 @@ TEST_F(CartaTest, TheBalanceFollowsFreightAndAdvanceAndIsStoredAsShown) {
   retype(f->A24, "2000");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(testSeam().lastMessage(), u("Operação realizada com sucesso."));
+  EXPECT_EQ(testSeam().lastMessage(), QString("Operação realizada com sucesso."));
   EXPECT_EQ(stored("000001")->text("A26"), "1999,75");
   EXPECT_EQ(f->A26->Text(), "1999,75");
   // Entering the balance works it out again; leaving it empty keeps it empty.
@@ -184,7 +182,7 @@ TEST_F(CartaTest, SelectAllAndTypeOverAnAmountStoresWhatWasTyped) {
   EXPECT_EQ(f->A24->Text(), "2000");
   EXPECT_EQ(f->A26->Text(), "1500");
   click(f->SSCommand1);
-  EXPECT_EQ(messages(), QStringList{u("Operação realizada com sucesso.")});
+  EXPECT_EQ(messages(), QStringList{QString("Operação realizada com sucesso.")});
   const auto r = stored("000001");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->text("A24"), "2000");
@@ -207,9 +205,9 @@ TEST_F(CartaTest, DatesOnLeavingTheirFields) {
       {f->F2, "15052024", "15/05/2024"},
   };
   for (const Step& s : steps) {
-    retype(s.field, u(s.typed));
+    retype(s.field, QString(s.typed));
     leave();
-    EXPECT_EQ(s.field->Text(), u(s.shows)) << s.typed;
+    EXPECT_EQ(s.field->Text(), QString(s.shows)) << s.typed;
   }
   retype(f->A22, "");
   leave();
@@ -227,18 +225,18 @@ TEST_F(CartaTest, SaveNewAndLoadByCode) {
   open();
   retype(f->A1, "TRANSPORTES ALFA");
   leave();
-  retype(f->A5, u("JOSÉ CARRETEIRO"));
+  retype(f->A5, QString("JOSÉ CARRETEIRO"));
   leave();
   retype(f->A21, "Levar 20 t de soja");
   press(f->A21);  // Enter starts a new line in the service
-  keys(f->A21, u("de Cascavel a Paranaguá"));
+  keys(f->A21, QString("de Cascavel a Paranaguá"));
   click(f->SSCommand1);
-  EXPECT_EQ(messages(), QStringList{u("Operação realizada com sucesso.")});
+  EXPECT_EQ(messages(), QStringList{QString("Operação realizada com sucesso.")});
   auto r = stored("000001");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->text("A2"), "RUA A 10");
   EXPECT_EQ(r->text("A8"), "11144477735");
-  EXPECT_EQ(r->text("A21"), u("Levar 20 t de soja\nde Cascavel a Paranaguá"));
+  EXPECT_EQ(r->text("A21"), QString("Levar 20 t de soja\nde Cascavel a Paranaguá"));
   EXPECT_EQ(r->text("F2"), "20/05/2024");
   EXPECT_EQ(r->text("X1"), "CAMINOVA LTDA");
   EXPECT_EQ(r->text("X2"), "47 3000-0000  47 3000-0001");
@@ -287,7 +285,7 @@ TEST_F(CartaTest, SaveNewAndLoadByCode) {
   retype(f->F1, "");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList{u("Digite o código para continuar.")});
+  EXPECT_EQ(messages(), QStringList{QString("Digite o código para continuar.")});
   EXPECT_TRUE(f->F1->hasFocus());
   EXPECT_EQ(LetterData::count(), 2);
 }
@@ -299,8 +297,8 @@ TEST_F(CartaTest, ANewLetterNeverTakesAStoredCode) {
   retype(f->A1, "MEU");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList({u("O código 000001 já foi usado. A carta frete será gravada com o código 000002."),
-                                     u("Operação realizada com sucesso.")}));
+  EXPECT_EQ(messages(), QStringList({QString("O código 000001 já foi usado. A carta frete será gravada com o código 000002."),
+                                     QString("Operação realizada com sucesso.")}));
   EXPECT_EQ(f->F1->text(), "000002");
   EXPECT_EQ(stored("000001")->text("A1"), "OUTRO OPERADOR");
   EXPECT_EQ(stored("000002")->text("A1"), "MEU");
@@ -311,7 +309,7 @@ TEST_F(CartaTest, ANewLetterNeverTakesAStoredCode) {
   retype(f->F1, "1");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList{u("Já existe uma carta frete com o código 000001.")});
+  EXPECT_EQ(messages(), QStringList{QString("Já existe uma carta frete com o código 000001.")});
   EXPECT_EQ(stored("000001")->text("A1"), "OUTRO OPERADOR");
   EXPECT_EQ(LetterData::count(), 2);
 }
@@ -371,8 +369,8 @@ TEST_F(CartaTest, DeleteAsksThenClearsForTheNextCode) {
   testSeam().answers = {Answer::Yes};
   f->dfdf->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList({u("Deseja realmente apagar este registro?"),
-                                     u("Deseja realmente apagar este registro?")}));
+  EXPECT_EQ(messages(), QStringList({QString("Deseja realmente apagar este registro?"),
+                                     QString("Deseja realmente apagar este registro?")}));
   EXPECT_FALSE(stored("000002"));
   // Its number is the next one again, and the form is a new letter.
   EXPECT_EQ(f->F1->text(), "000002");
@@ -381,7 +379,7 @@ TEST_F(CartaTest, DeleteAsksThenClearsForTheNextCode) {
   testSeam().clear();
   retype(f->F1, "");
   click(f->SSCommand5);
-  EXPECT_EQ(messages(), QStringList{u("Digite o código para continuar.")});
+  EXPECT_EQ(messages(), QStringList{QString("Digite o código para continuar.")});
   EXPECT_TRUE(stored("000001"));
 }
 
@@ -407,8 +405,8 @@ TEST_F(CartaTest, PrintsTheLetterAsStoredUnderItsCode) {
   EXPECT_TRUE(text.contains("-500,00"));
   EXPECT_TRUE(text.contains("1.500,00"));
   EXPECT_TRUE(text.contains("05 / AZUL"));
-  EXPECT_TRUE(text.contains(u("Paranaguá")));
-  EXPECT_FALSE(text.contains(u("…")));
+  EXPECT_TRUE(text.contains(QString("Paranaguá")));
+  EXPECT_FALSE(text.contains(QString("…")));
   // The long name in full, however it wraps.
   QString words = text;
   for (const QString& w : longName.split(' ')) {
@@ -425,7 +423,7 @@ TEST_F(CartaTest, PrintsTheLetterAsStoredUnderItsCode) {
   testSeam().clear();
   retype(f->F1, "");
   click(f->Command1);
-  EXPECT_EQ(messages(), QStringList{u("Digite o código para continuar.")});
+  EXPECT_EQ(messages(), QStringList{QString("Digite o código para continuar.")});
   EXPECT_TRUE(f->F1->hasFocus());
   testSeam().previewPdf.clear();
 }

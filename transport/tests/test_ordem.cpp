@@ -23,8 +23,8 @@ TEST_F(OrdemTest, OpensWithTheHeaderTheListsTheNextNumberAndTheCount) {
   EXPECT_EQ(text("DATA"), "19/03/2026");
   EXPECT_TRUE(f->O5->hasFocus());
   // Only the customers classified exactly CLIENTE; every driver.
-  EXPECT_EQ(f->O5->list(), QStringList({"ANA SOUZA", u("ZÉ D'ÁVILA LTDA")}));
-  EXPECT_EQ(f->O18->list(), QStringList({"ANTONIO", u("JOÃO PEREIRA")}));
+  EXPECT_EQ(f->O5->list(), QStringList({"ANA SOUZA", QString("ZÉ D'ÁVILA LTDA")}));
+  EXPECT_EQ(f->O18->list(), QStringList({"ANTONIO", QString("JOÃO PEREIRA")}));
   EXPECT_EQ(f->O5->Text(), "");
   const Row& h = f->companyHeader();
   EXPECT_EQ(h["X1"], "CAMINOVA LTDA");
@@ -34,7 +34,7 @@ TEST_F(OrdemTest, OpensWithTheHeaderTheListsTheNextNumberAndTheCount) {
   // Menu and toolbar: six entries, no access keys.
   QStringList entries;
   for (QAction* a : {f->dfd, f->asas, f->wewew, f->rtrtrt, f->gf, f->fgfdg}) entries << a->text();
-  EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Exclui", u("Impressão"), "Pesquisa", "Volta"}));
+  EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Exclui", QString("Impressão"), "Pesquisa", "Volta"}));
   Forms::unloadAll();
 
   for (const char* n : {"0003", "0041", "0017"}) store(n);
@@ -159,10 +159,10 @@ TEST_F(OrdemTest, LookupsFillTheirFieldsFromTheRegisters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.typed);
     testSeam().clear();
-    retype(f->fields().widget(c.key), u(c.typed));
+    retype(f->fields().widget(c.key), QString(c.typed));
     leave();
-    for (const auto& [column, value] : c.shows) EXPECT_EQ(text(column), u(value)) << column;
-    EXPECT_EQ(messages(), c.message ? QStringList{u(c.message)} : QStringList{});
+    for (const auto& [column, value] : c.shows) EXPECT_EQ(text(column), QString(value)) << column;
+    EXPECT_EQ(messages(), c.message ? QStringList{QString(c.message)} : QStringList{});
     if (c.message) {
       EXPECT_EQ(testSeam().messages.back().icon, MsgIcon::None);
     }
@@ -184,20 +184,20 @@ TEST_F(OrdemTest, EveryColumnIsSavedAndLoadedBack) {
   // A text of its own in every field; the masked ones as they are typed.
   // The two-letter states stay as typed, small letters included.
   QHash<QString, QString> typed{{"O10", "ABC1234"}, {"O13", "52998224725"}, {"DATA", "29022028"},
-                                {"O3", "pr"},       {"O12", u("Sç")},       {"Tt6", u("ÉX")}};
+                                {"O3", "pr"},       {"O12", QString("Sç")},       {"Tt6", QString("ÉX")}};
   for (const auto& [column, w] : columnFields(f)) {
     if (column == "O1") continue;
-    const QString t = typed.value(column, column.left(2) + u("é'") + column.mid(2));
+    const QString t = typed.value(column, column.left(2) + QString("é'") + column.mid(2));
     retype(w, t);
     leave();
   }
   // Leaving the lookups' keys filled what they fill: type those again.
   for (const auto& [column, w] : columnFields(f)) {
     if (typed.contains(column) || column == "O1" || column == "O5" || column == "O18") continue;
-    retype(w, column.left(2) + u("é'") + column.mid(2));
+    retype(w, column.left(2) + QString("é'") + column.mid(2));
   }
   click(f->SSCommand1);
-  EXPECT_EQ(messages(), QStringList({u(" Operação realizada com  sucesso.")}));
+  EXPECT_EQ(messages(), QStringList({QString(" Operação realizada com  sucesso.")}));
   EXPECT_EQ(testSeam().messages.back().icon, MsgIcon::Information);
   const auto row = stored("0001");
   ASSERT_TRUE(row);
@@ -207,7 +207,7 @@ TEST_F(OrdemTest, EveryColumnIsSavedAndLoadedBack) {
     else if (column == "DATA") want = "29/02/2028";
     else if (typed.contains(column)) want = typed[column];  // as typed
     else if (column.startsWith('X')) want = f->companyHeader()[column];
-    else want = column.left(2) + u("é'") + column.mid(2);
+    else want = column.left(2) + QString("é'") + column.mid(2);
     EXPECT_EQ((*row)[column], want) << column.toStdString();
   }
   // The plate and the CPF are kept without their literals, shown with them.
@@ -239,7 +239,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   retype(f->O1, "");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList({u("O campo [NÚMERO], não pode ficar em branco.")}));
+  EXPECT_EQ(messages(), QStringList({QString("O campo [NÚMERO], não pode ficar em branco.")}));
   EXPECT_TRUE(f->O1->hasFocus());
   EXPECT_EQ(OrderData::count(), 1);
 
@@ -249,7 +249,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   keys(f->O1, "1");
   f->dfd->trigger();
   settle();
-  EXPECT_EQ(messages(), QStringList({u("Já existe uma ordem com o número 0001.")}));
+  EXPECT_EQ(messages(), QStringList({QString("Já existe uma ordem com o número 0001.")}));
   EXPECT_EQ((*stored("0001"))["O5"], "ANA SOUZA");
 
   // The number proposed, taken by someone else meanwhile: the next one.
@@ -259,8 +259,8 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   store("0002", "OUTRO");
   testSeam().clear();
   click(f->SSCommand1);
-  EXPECT_EQ(messages(), QStringList({u("O número 0002 já foi usado. A ordem será gravada com o número 0003."),
-                                     u(" Operação realizada com  sucesso.")}));
+  EXPECT_EQ(messages(), QStringList({QString("O número 0002 já foi usado. A ordem será gravada com o número 0003."),
+                                     QString(" Operação realizada com  sucesso.")}));
   EXPECT_EQ((*stored("0002"))["O5"], "OUTRO");
   EXPECT_EQ((*stored("0003"))["O5"], "CARLA");
 
@@ -295,7 +295,7 @@ TEST_F(OrdemTest, DeleteAsksAndClearsTheWindow) {
   testSeam().clear();
   testSeam().answers = {Answer::Yes};
   click(f->SSCommand5);
-  EXPECT_EQ(messages(), QStringList({"Deseja apagar esta Ordem?", u(" Operação realizada com  sucesso.")}));
+  EXPECT_EQ(messages(), QStringList({"Deseja apagar esta Ordem?", QString(" Operação realizada com  sucesso.")}));
   EXPECT_FALSE(stored("0042"));
   EXPECT_EQ(f->O1->text(), "0042");  // the highest deleted: its number comes again
   EXPECT_EQ(f->TL->text(), "1");
@@ -308,7 +308,7 @@ TEST_F(OrdemTest, DeleteAsksAndClearsTheWindow) {
   testSeam().clear();
   testSeam().answers = {Answer::Yes};
   click(f->SSCommand5);
-  EXPECT_EQ(messages(), QStringList({"Deseja apagar esta Ordem?", u(" Este registro não foi incluído.")}));
+  EXPECT_EQ(messages(), QStringList({"Deseja apagar esta Ordem?", QString(" Este registro não foi incluído.")}));
   EXPECT_EQ(f->O5->Text(), "CARLA");
 
   // Without a customer only the focus moves.
@@ -361,11 +361,11 @@ TEST_F(OrdemTest, PrintShowsTheStoredOrderOfTheNumber) {
   const QString pdf = folder.path() + "/ordem.pdf";
   testSeam().previewPdf = pdf;
   open();
-  retype(f->O5, u("ZÉ D'ÁVILA LTDA"));
+  retype(f->O5, QString("ZÉ D'ÁVILA LTDA"));
   leave();
   retype(f->O10, "ABC1234");
   leave();
-  retype(f->O18, u("JOÃO PEREIRA"));
+  retype(f->O18, QString("JOÃO PEREIRA"));
   leave();
   retype(f->O9, "SOJA EM GRÃOS");
   retype(f->O19, "32 t");
@@ -377,15 +377,15 @@ TEST_F(OrdemTest, PrintShowsTheStoredOrderOfTheNumber) {
   for (const char* s : {"CAMINOVA LTDA", "ORDEM DE CARREGAMENTO", "Nº 0001", "Data: 19/03/2026", "ZÉ D'ÁVILA LTDA",
                         "RUA DAS FLORES, 100 - CENTRO", "CURITIBA - PR", "ABC1234", "SCANIA R440", "PEDRO DONO",
                         "JOÃO PEREIRA", "CNH-778899", "52998224725", "SOJA EM GRÃOS", "32 t", "JOINVILLE SC"})
-    EXPECT_TRUE(t.contains(u(s))) << s << "\n" << t.toStdString();
-  EXPECT_FALSE(t.contains(u("NÃO GRAVADO")));
+    EXPECT_TRUE(t.contains(QString(s))) << s << "\n" << t.toStdString();
+  EXPECT_FALSE(t.contains(QString("NÃO GRAVADO")));
 
   // A number not stored prints no order.
   QFile::remove(pdf);
   retype(f->O1, "77");
   leave();
   click(f->Command1);
-  EXPECT_FALSE(pdfText(pdf).contains(u("ZÉ D'ÁVILA")));
+  EXPECT_FALSE(pdfText(pdf).contains(QString("ZÉ D'ÁVILA")));
   testSeam().previewPdf.clear();
 }
 
@@ -421,9 +421,9 @@ TEST_F(OrdemTest, APlateFillsTheOwnersCityAndStateAndLeavesTheVehiclesBlank) {
 }
 
 TEST_F(OrdemTest, EveryMessageBearsTheWindowsCaptionButACustomersNotes) {
-  const QString caption = u("Ordem de Carregamento");
+  const QString caption = QString("Ordem de Carregamento");
   open();
-  retype(f->O5, u("ZÉ D'ÁVILA LTDA"));
+  retype(f->O5, QString("ZÉ D'ÁVILA LTDA"));
   leave();
   click(f->SSCommand1);
   // Another user holds the register: the failure is the window's too.
@@ -441,12 +441,12 @@ TEST_F(OrdemTest, EveryMessageBearsTheWindowsCaptionButACustomersNotes) {
   for (const ShownMessage& m : testSeam().messages) shown.emplace_back(m.text, m.title);
   const std::vector<std::pair<QString, QString>> expected = {
       {"Paga em dia", "Caminova"},
-      {u(" Operação realizada com  sucesso."), caption},
-      {u("Operação não realizada."), caption},
+      {QString(" Operação realizada com  sucesso."), caption},
+      {QString("Operação não realizada."), caption},
       {"Deseja apagar esta Ordem?", caption},
-      {u(" Operação realizada com  sucesso."), caption},
+      {QString(" Operação realizada com  sucesso."), caption},
       {"Deseja apagar esta Ordem?", caption},
-      {u(" Este registro não foi incluído."), caption}};
+      {QString(" Este registro não foi incluído."), caption}};
   EXPECT_EQ(shown, expected);
 }
 

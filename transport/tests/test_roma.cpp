@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+using formtest::column;
 using formtest::settle;
 
 namespace {
@@ -56,11 +57,6 @@ class RomaTest : public FormTest {
     for (int r = 1; r < g->Rows(); ++r)
       if (g->TextMatrix(r, col) == text) return r;
     return -1;
-  }
-  static QStringList column(FlexGrid* g, int col) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
-    return out;
   }
   static void menu(ROMA* f, const QString& caption) {
     for (QAction* a : f->menu->actions())

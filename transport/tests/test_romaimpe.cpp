@@ -14,8 +14,6 @@ using formtest::settle;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 class RomaimpeTest : public FormTest {
  protected:
   // The manifest window holding the manifest of the fixture (built by
@@ -29,16 +27,16 @@ class RomaimpeTest : public FormTest {
         {f->A36, "CARGA FRÁGIL – NÃO EMPILHAR ≤ 3"}, {f->A30, "1234567890"}, {f->A29, "12.345.678/0001-95"},
         {f->A31, "RG 12.345.678-9"}, {f->A32, "08:00"}, {f->A33, "15/03/2025"}, {f->A34, "18:30"},
         {f->A35, "16/03/2025"}, {f->A5, "LACRE 99"}};
-    for (const auto& [box, text] : texts) box->setText(u(text));
-    f->A3->setText(u("TRANSPORTADORA SÃO JOÃO LTDA"));
-    f->A4->setText(u("DISTRIBUIDORA AÇAÍ DO PARÁ"));
-    f->A6->setText(u("JOSÉ ANTÔNIO DA CONCEIÇÃO"));
-    f->A25->setText(u("JOSÉ ANTÔNIO"));
+    for (const auto& [box, text] : texts) box->setText(QString(text));
+    f->A3->setText(QString("TRANSPORTADORA SÃO JOÃO LTDA"));
+    f->A4->setText(QString("DISTRIBUIDORA AÇAÍ DO PARÁ"));
+    f->A6->setText(QString("JOSÉ ANTÔNIO DA CONCEIÇÃO"));
+    f->A25->setText(QString("JOSÉ ANTÔNIO"));
     f->A2->setValue("15/03/2025");
     const std::vector<QStringList> items = {
-        {"000101", "4521/4522", u("MERCADO BOM PREÇO LTDA"), u("SUPERMERCADOS ÁGUA AZUL"), "SP",
-         u("SÃO JOSÉ DO RIO PRETO"), "1500", "12", "1.275,40"},
-        {"000102", "778", "ANA", u("JOÃO"), "PR", "LAPA", "80", "", "0,00"}};
+        {"000101", "4521/4522", QString("MERCADO BOM PREÇO LTDA"), QString("SUPERMERCADOS ÁGUA AZUL"), "SP",
+         QString("SÃO JOSÉ DO RIO PRETO"), "1500", "12", "1.275,40"},
+        {"000102", "778", "ANA", QString("JOÃO"), "PR", "LAPA", "80", "", "0,00"}};
     f->Grid1->setRows(1 + int(items.size()));
     for (int r = 0; r < int(items.size()); ++r)
       for (int c = 0; c < 9; ++c) f->Grid1->setTextMatrix(r + 1, c, items[r][c]);
@@ -80,7 +78,7 @@ TEST_F(RomaimpeTest, Model2IsTheDotMatrixStreamAfterTheQuestion) {
 
     testSeam().answers = {Answer::No};
     print(d, "MODELO 02");
-    EXPECT_EQ(formtest::messages(), QStringList{u("Confirma impressão modelo 2 - Somente para impressora matricial?")});
+    EXPECT_EQ(formtest::messages(), QStringList{QString("Confirma impressão modelo 2 - Somente para impressora matricial?")});
     EXPECT_TRUE(testSeam().rawPrints.empty());
 
     testSeam().answers = {Answer::Yes};
@@ -112,7 +110,7 @@ TEST_F(RomaimpeTest, Model2GoesToTheSetPrinterAndAFailingOneIsReported) {
   testSeam().rawPrintSucceeds = false;
   testSeam().answers = {Answer::Yes};
   print(d, "MODELO 02");
-  EXPECT_EQ(formtest::messages().value(1), u("Operação não realizada. Verifique a impressora."));
+  EXPECT_EQ(formtest::messages().value(1), QString("Operação não realizada. Verifique a impressora."));
   EXPECT_TRUE(testSeam().rawPrints.empty());
 
   // A manifest without items prints the header block and the closing lines.
@@ -133,13 +131,13 @@ TEST_F(RomaimpeTest, Model1PrintsTheStoredManifestOfTheNumber) {
   m.header.set("A1", "00007");
   m.header.set("A2", "15/03/2025");
   m.header.set("X1", "TRANSPORTES CAMINHO LTDA");
-  m.header.set("A3", u("TRANSPORTADORA SÃO JOÃO LTDA"));
-  m.header.set("A4", u("DISTRIBUIDORA AÇAÍ DO PARÁ E REGIÃO METROPOLITANA DE BELÉM"));
-  m.header.set("A26", u("RUA DAS ACÁCIAS, 1500, BLOCO C, APARTAMENTO 1201, JARDIM DAS FLORES"));
-  m.header.set("A36", u("CARGA FRÁGIL"));
-  m.items = {{"000101", "4521/4522", u("MERCADO BOM PREÇO"), u("SUPERMERCADOS ÁGUA AZUL"), "SP",
-              u("SÃO JOSÉ DO RIO PRETO"), "1500", "12", "1.275,40"},
-             {"000102", "778", "ANA", u("JOÃO"), "PR", "LAPA", "80", "1", "100,00"}};
+  m.header.set("A3", QString("TRANSPORTADORA SÃO JOÃO LTDA"));
+  m.header.set("A4", QString("DISTRIBUIDORA AÇAÍ DO PARÁ E REGIÃO METROPOLITANA DE BELÉM"));
+  m.header.set("A26", QString("RUA DAS ACÁCIAS, 1500, BLOCO C, APARTAMENTO 1201, JARDIM DAS FLORES"));
+  m.header.set("A36", QString("CARGA FRÁGIL"));
+  m.items = {{"000101", "4521/4522", QString("MERCADO BOM PREÇO"), QString("SUPERMERCADOS ÁGUA AZUL"), "SP",
+              QString("SÃO JOSÉ DO RIO PRETO"), "1500", "12", "1.275,40"},
+             {"000102", "778", "ANA", QString("JOÃO"), "PR", "LAPA", "80", "1", "100,00"}};
   ManifestData::save(m, ManifestData::SaveMode::AddNew, "00007");
   ManifestData::Manifest other = m;
   other.header.set("A1", "00008");
@@ -153,11 +151,11 @@ TEST_F(RomaimpeTest, Model1PrintsTheStoredManifestOfTheNumber) {
   throughPrintButton(f, [&](ROMAIMPE* d) { print(d, "MODELO 01"); });
   testSeam().previewPdf.clear();
   const QString text = pdfText(pdf).simplified();
-  EXPECT_TRUE(text.contains(u("ROMANEIO DE CARGA Nº 00007"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("ROMANEIO DE CARGA Nº 00007"))) << text.toStdString();
   EXPECT_TRUE(text.contains("TRANSPORTES CAMINHO LTDA"));
-  EXPECT_TRUE(text.contains(u("REGIÃO METROPOLITANA DE BELÉM")));
-  EXPECT_TRUE(text.contains(u("JARDIM DAS FLORES")));
-  EXPECT_TRUE(text.contains(u("SÃO JOSÉ DO RIO PRETO")));
+  EXPECT_TRUE(text.contains(QString("REGIÃO METROPOLITANA DE BELÉM")));
+  EXPECT_TRUE(text.contains(QString("JARDIM DAS FLORES")));
+  EXPECT_TRUE(text.contains(QString("SÃO JOSÉ DO RIO PRETO")));
   EXPECT_TRUE(text.contains("000101"));
   EXPECT_TRUE(text.contains("000102"));
   EXPECT_FALSE(text.contains("000109"));

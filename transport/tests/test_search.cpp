@@ -33,7 +33,7 @@ class SearchTest : public OrdemTest {
     store("0001", "ANA SOUZA", "31/03/2026");
     store("0002", "CARLA", "01/03/2026");
     store("0003", "BETO", "28/02/2026");
-    store("0004", u("ZÉ D'ÁVILA LTDA"), "15/03/2026");
+    store("0004", QString("ZÉ D'ÁVILA LTDA"), "15/03/2026");
     store("0005", "EVA", "01/04/2026");
     Database db = folder.open("ORDEM.MDB");
     const std::tuple<const char*, const char*, const char*> collections[] = {
@@ -58,12 +58,12 @@ TEST_F(SearchTest, OrderSearchListsThePeriodAndHandsThePickBack) {
     EXPECT_EQ(d->A2->Text(), "19/03/2026");
     EXPECT_EQ(d->A3->Text(), "19/03/2026");
     EXPECT_EQ(d->Grid1->Rows(), 1);
-    EXPECT_EQ(d->Grid1->TextMatrix(0, 0).trimmed(), u("Número"));
+    EXPECT_EQ(d->Grid1->TextMatrix(0, 0).trimmed(), QString("Número"));
     // Both bounds included, in date order; unreadable dates left out.
     retype(d->A2, "01032026");
     retype(d->A3, "31032026");
     click(d->Command1);
-    EXPECT_EQ(rows(d->Grid1), QStringList({"0002|01/03/2026|CARLA", u("0004|15/03/2026|ZÉ D'ÁVILA LTDA"),
+    EXPECT_EQ(rows(d->Grid1), QStringList({"0002|01/03/2026|CARLA", QString("0004|15/03/2026|ZÉ D'ÁVILA LTDA"),
                                            "0001|31/03/2026|ANA SOUZA"}));
     // An impossible bound becomes today; no match empties the list.
     retype(d->A3, "31022026");
@@ -90,7 +90,7 @@ TEST_F(SearchTest, OrderSearchListsThePeriodAndHandsThePickBack) {
   EXPECT_TRUE(f->O1->hasFocus());
   EXPECT_EQ(f->O19->text(), "EDITADO");
   leave();
-  EXPECT_EQ(f->O5->Text(), u("ZÉ D'ÁVILA LTDA"));
+  EXPECT_EQ(f->O5->Text(), QString("ZÉ D'ÁVILA LTDA"));
   EXPECT_EQ(f->O19->text(), "PESO 0004");
   EXPECT_EQ(text("DATA"), "15/03/2026");
   EXPECT_TRUE(testSeam().messages.empty());
@@ -124,7 +124,7 @@ TEST_F(SearchTest, CollectionSearchListsCountsPrintsAndOpensTheOrder) {
   leave();
   EXPECT_EQ(b->a2->Text(), "01/01/2999");
   EXPECT_EQ(rows(b->Grid1), QStringList({"01/03/2026|0001|ANA SOUZA|A Pagar", "31/03/2026|0002|CARLA|Pago",
-                                         "01/04/2026|0003|BETO|Pago", u("10/03/2026|0004|ZÉ D'ÁVILA LTDA|")}));
+                                         "01/04/2026|0003|BETO|Pago", QString("10/03/2026|0004|ZÉ D'ÁVILA LTDA|")}));
   EXPECT_EQ(b->A17->text(), "4");
   EXPECT_TRUE(b->A1->hasFocus());
 
@@ -140,7 +140,7 @@ TEST_F(SearchTest, CollectionSearchListsCountsPrintsAndOpensTheOrder) {
   const QString t = pdfText(pdf);
   for (const char* s : {"ORDENS DE COLETA", "01/03/2026 a 31/03/2026", "0001", "ANA SOUZA", "A Pagar", "CARLA",
                         "Pago", "ZÉ D'ÁVILA LTDA", "Total: 3 ordem(ns)"})
-    EXPECT_TRUE(t.contains(u(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QString(s))) << s << "\n" << t.toStdString();
   EXPECT_FALSE(t.contains("BETO"));
 
   // A period with nothing in it lists nothing and counts 0.

@@ -11,8 +11,6 @@ using namespace formtest;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 class TerceTest : public FormTest {
  protected:
   void SetUp() override {
@@ -43,9 +41,9 @@ class TerceTest : public FormTest {
   }
   TERCE* open() { return f = show<TERCE>(); }
   void load(const char* company, const char* from, const char* to) {
-    retype(f->C57, u(company));
-    retype(f->D1, u(from));
-    retype(f->D2, u(to));
+    retype(f->C57, QString(company));
+    retype(f->D1, QString(from));
+    retype(f->D2, QString(to));
     click(f->Command3);
   }
   QStringList row(int r) const {
@@ -99,7 +97,7 @@ TEST_F(TerceTest, AnUnknownCompanyIsNeverReckonedWithThePreviousOnesTerms) {
   load("SUL CARGAS", "01052024", "31052024");
   ASSERT_EQ(f->Grid1->Rows(), 3);
   load("sul cargass", "01052024", "31052024");
-  EXPECT_EQ(messages(), QStringList{u("Empresa não encontrada no cadastro de clientes.")});
+  EXPECT_EQ(messages(), QStringList{QString("Empresa não encontrada no cadastro de clientes.")});
   EXPECT_EQ(f->V1->text(), "");
   EXPECT_EQ(f->V2->text(), "");
   EXPECT_EQ(f->Grid1->Rows(), 1);
@@ -139,7 +137,7 @@ TEST_F(TerceTest, TheGrandTotalTakesInRedeliveryAndPalletsAndPrints) {
     EXPECT_TRUE(text.contains(s)) << s;
   EXPECT_TRUE(text.contains("RIO GRANDE DO SUL LTDA"));
   EXPECT_TRUE(text.contains("setor financeiro da empresa redespachante."));
-  EXPECT_FALSE(text.contains(u("…")));
+  EXPECT_FALSE(text.contains(QString("…")));
   EXPECT_FALSE(text.contains("4.000,00"));  // another company's bill
   QFile::remove(pdf);
   // An empty list prints the template over an empty feed.

@@ -12,8 +12,6 @@
 
 namespace printtest {
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
-
 using formtest::settle;
 
 struct Bill {
@@ -48,9 +46,9 @@ class Fixture : public FormTest {
     Database db = folder.open("conhe.mdb");
     const QDate d = Dates::parse(QString::fromLatin1(b.date));
     db.Execute("INSERT INTO conhe (C3, c2, c1, C6, C54, C37, C38, C19, text8) VALUES (?,?,?,?,?,?,?,?,?)",
-               {b.number, d.isValid() ? Param(d) : Param(), u(b.status), u(b.sender),
+               {b.number, d.isValid() ? Param(d) : Param(), QString(b.status), QString(b.sender),
                 b.delivery ? Param(Money::parseOrZero(b.delivery)) : Param(), b.invoice,
-                Money::parseOrZero(b.invoice), u(b.recipient), Money::parseOrZero(b.total)});
+                Money::parseOrZero(b.invoice), QString(b.recipient), Money::parseOrZero(b.total)});
   }
   // The text of the last report, which is then removed.
   QString printed() {

@@ -62,7 +62,7 @@ TEST_F(PgtoTest, ConfirmPostsOneOpenReceivable) {
   d->F1->setValue("10/01/2027");
   d->F3->setValue("09/02/2027");
   d->F5->setValue("1.500,455");
-  d->F6->setText(u("JOSÉ D'ÁVILA"));
+  d->F6->setText(QString("JOSÉ D'ÁVILA"));
   QTest::mouseClick(d->Command1, Qt::LeftButton);
   settle();
   EXPECT_EQ(Forms::find<PGTO>(), nullptr);  // posted and closed, without a word
@@ -75,8 +75,8 @@ TEST_F(PgtoTest, ConfirmPostsOneOpenReceivable) {
   EXPECT_EQ(rs["D3"].text(), "09/02/2027");
   EXPECT_TRUE(rs["D4"].isNull());
   EXPECT_EQ(rs["D5"].money(), Money::fromCents(150046));
-  EXPECT_EQ(rs["D6"].text(), u("Emissão de Conhecimento"));
-  EXPECT_EQ(rs["D9"].text(), u("JOSÉ D'ÁVILA"));
+  EXPECT_EQ(rs["D6"].text(), QString("Emissão de Conhecimento"));
+  EXPECT_EQ(rs["D9"].text(), QString("JOSÉ D'ÁVILA"));
   EXPECT_EQ(rs["BX"].text(), "A");
   rs.Close();
   // Nothing lands among the payables.
@@ -103,10 +103,10 @@ TEST_F(PgtoTest, RefusesWhatCannotBePostedAndKeepsTheInput) {
   for (const Case& c : cases) {
     testSeam().clear();
     d->F1->setValue(c.emission);
-    d->F5->setValue(u(c.value));
+    d->F5->setValue(QString(c.value));
     EXPECT_FALSE(d->confirma());
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({u(c.message)}));
-    EXPECT_EQ(d->F5->Text(), u(c.value));
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({QString(c.message)}));
+    EXPECT_EQ(d->F5->Text(), QString(c.value));
   }
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(folder.open("recebe.Mdb").scalar("SELECT count(*) FROM CADA").toInt(), 0);

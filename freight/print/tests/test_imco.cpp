@@ -19,11 +19,11 @@ class ImcoTest : public Fixture {
     const QStringList cols = {"C4",  "C5",  "C7",    "C8",    "C9",    "C10",   "C11",   "C12",   "C16", "C17",
                               "C20", "C21", "C22",   "C23",   "C26",   "C32",   "C33",   "C34",   "C35", "C39",
                               "C40", "C41", "C42",   "text1", "text2", "text4", "text6", "text7", "C55"};
-    const QStringList values = {u("PRESTAÇÃO DE SERVIÇO"), "5353", "RUA DAS FLORES 100", "CURITIBA", "PR",
+    const QStringList values = {QString("PRESTAÇÃO DE SERVIÇO"), "5353", "RUA DAS FLORES 100", "CURITIBA", "PR",
                                 "12.345.678/0001-95", "ISENTO", "DEPOSITO CENTRAL", "A PAGAR", "SANTOS",
                                 "AV. BRASIL 9", "SANTOS", "SP", "98.765.432/0001-10", "RODO SUL",
                                 "ALIMENTOS", "12", "CAIXAS", "3.500", "SCANIA R440", "ABC1234", "LONDRINA", "PR",
-                                u("JOÃO PEREIRA"), "80000-000", "AP-778", "CURITIBA", "SANTOS", u("Frágil: empilhar até 3")};
+                                QString("JOÃO PEREIRA"), "80000-000", "AP-778", "CURITIBA", "SANTOS", QString("Frágil: empilhar até 3")};
     QStringList sets;
     Params params;
     for (int i = 0; i < cols.size(); ++i) {
@@ -69,14 +69,14 @@ TEST_F(ImcoTest, PrintsTheStoredBillAsADocument) {
         "ALIMENTOS", "CAIXAS", "4521/4522", "4.521,00", "ABC1234", "SCANIA R440", "JOÃO PEREIRA", "LONDRINA - PR",
         "1.100,125", "100,00", "65,40", "1.275,40", "153,05", "15,00", "A PAGAR", "Frágil: empilhar até 3",
         "AP-778"}) {
-    EXPECT_TRUE(text.contains(u(expected))) << expected;
+    EXPECT_TRUE(text.contains(QString(expected))) << expected;
   }
   EXPECT_FALSE(text.contains("EDITADO"));
   EXPECT_TRUE(testSeam().messages.empty());
 
   // Again, for the same bill: the dialog stays open until closed.
   QTest::mouseClick(d->Command1, Qt::LeftButton);
-  EXPECT_TRUE(printed().contains(u("JOSÉ D'ÁVILA TRANSPORTES")));
+  EXPECT_TRUE(printed().contains(QString("JOSÉ D'ÁVILA TRANSPORTES")));
   EXPECT_EQ(testSeam().previews.size(), 2);
   QTest::mouseClick(d->Command2, Qt::LeftButton);
   EXPECT_EQ(testSeam().printerDialogs, 1);
@@ -87,14 +87,14 @@ TEST_F(ImcoTest, PrintsTheStoredBillAsADocument) {
 }
 
 TEST_F(ImcoTest, LongNamesAddressesAndNotesPrintInFullWithTheTerms) {
-  const QString sender = u("TRANSPORTADORA E DISTRIBUIDORA DE ALIMENTOS NORTE NORDESTE COMÉRCIO LTDA FILIALSUL");
-  const QString street = u("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA 12345 BLOCO B SALA 1201 FUNDOS");
-  const QString recipient = u("COOPERATIVA AGROINDUSTRIAL DOS PRODUTORES RURAIS DO OESTE PARANAENSE UNIDADEDOIS");
-  const QString notes = u("PRIMEIRA LINHA: entregar somente em horário comercial, com agendamento prévio "
+  const QString sender = QString("TRANSPORTADORA E DISTRIBUIDORA DE ALIMENTOS NORTE NORDESTE COMÉRCIO LTDA FILIALSUL");
+  const QString street = QString("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA 12345 BLOCO B SALA 1201 FUNDOS");
+  const QString recipient = QString("COOPERATIVA AGROINDUSTRIAL DOS PRODUTORES RURAIS DO OESTE PARANAENSE UNIDADEDOIS");
+  const QString notes = QString("PRIMEIRA LINHA: entregar somente em horário comercial, com agendamento prévio "
                           "junto ao recebedor e conferência das caixas FIMDANOTA");
   folder.open("conhe.mdb")
       .Execute("UPDATE conhe SET C6 = ?, C7 = ?, C19 = ?, C55 = ?, C56 = ?, C16 = ?, A = ?, B = ? WHERE C3 = ?",
-               {sender, street, recipient, notes, u("segunda linha da observação"), "PAGO", "X", "",
+               {sender, street, recipient, notes, QString("segunda linha da observação"), "PAGO", "X", "",
                 "000007"});
   imco* d = openDialog("000007");
   QTest::mouseClick(d->Command1, Qt::LeftButton);
@@ -104,9 +104,9 @@ TEST_F(ImcoTest, LongNamesAddressesAndNotesPrintInFullWithTheTerms) {
   // Wrapped over two lines in their boxes, every word is there.
   for (const QString& whole : {sender, street, recipient, notes})
     for (const QString& word : whole.split(' ')) EXPECT_TRUE(text.contains(word)) << word.toStdString();
-  EXPECT_TRUE(text.contains(u("segunda linha da observação")));
-  EXPECT_TRUE(text.contains(u("FRETE (CIF / FOB)")));
-  EXPECT_TRUE(text.contains(QRegularExpression(u("PAGO +\\( X \\) CIF +\\( +\\) FOB")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("segunda linha da observação")));
+  EXPECT_TRUE(text.contains(QString("FRETE (CIF / FOB)")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QString("PAGO +\\( X \\) CIF +\\( +\\) FOB")))) << text.toStdString();
 }
 
 TEST_F(ImcoTest, ANumberNotStoredPrintsNoBill) {
@@ -114,12 +114,12 @@ TEST_F(ImcoTest, ANumberNotStoredPrintsNoBill) {
   QTest::mouseClick(d->Command1, Qt::LeftButton);
   const QString text = printed();
   EXPECT_FALSE(text.contains("000007"));
-  EXPECT_FALSE(text.contains(u("JOSÉ")));
+  EXPECT_FALSE(text.contains(QString("JOSÉ")));
   EXPECT_TRUE(testSeam().messages.empty());
   // A quote in the number is only a character of it.
   d->imprime();
   d->imprime("0' OR '1'='1");
-  EXPECT_FALSE(printed().contains(u("JOSÉ")));
+  EXPECT_FALSE(printed().contains(QString("JOSÉ")));
 }
 
 TEST_F(ImcoTest, OpensFromTheFreightBillFormsPrintButton) {

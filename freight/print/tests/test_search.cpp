@@ -124,7 +124,7 @@ TEST_F(SearchTest, StatusListTakesTheStatusExactlyAsTyped) {
                {"FECHADO ", {}, "0,00"},
                {"", {}, "0,00"}};
   for (const Case& c : cases) {
-    s->Combo1->setText(u(c.status));
+    s->Combo1->setText(QString(c.status));
     QTest::mouseClick(s->Command4, Qt::LeftButton);
     EXPECT_EQ(column(1), c.numbers) << c.status;
     EXPECT_EQ(s->t2->text(), QString::number(c.numbers.size())) << c.status;
@@ -206,8 +206,8 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
                                "20/01/2027|000004|BETA||EMITIDA|100|100,00|DELTA"}));
 
   const QString text = printed();
-  EXPECT_TRUE(text.contains(u("RELAÇÃO DE CONHECIMENTOS")));
-  EXPECT_TRUE(text.contains(u("Período: 01/12/2026 a 20/01/2027")));
+  EXPECT_TRUE(text.contains(QString("RELAÇÃO DE CONHECIMENTOS")));
+  EXPECT_TRUE(text.contains(QString("Período: 01/12/2026 a 20/01/2027")));
   EXPECT_TRUE(text.contains("CAMINOVA TRANSPORTES LTDA"));
   const int a = text.indexOf("000002"), b = text.indexOf("000003"), c = text.indexOf("000001"),
             d = text.indexOf("000004");
@@ -224,7 +224,7 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
   EXPECT_EQ(tmp.scalar("SELECT count(*) FROM TMP").toInt(), 0);
   const QString empty = printed();
   EXPECT_TRUE(empty.contains("0 conhecimento(s)"));
-  EXPECT_TRUE(empty.contains(u("Período: 01/01/2020 a 02/01/2020")));
+  EXPECT_TRUE(empty.contains(QString("Período: 01/01/2020 a 02/01/2020")));
 
   // One status: the page names it; the period is the one loaded, not one
   // typed after the load.
@@ -233,7 +233,7 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
   QTest::mouseClick(s->Command4, Qt::LeftButton);
   period("01/01/2030", "02/01/2030");
   QTest::mouseClick(s->Command5, Qt::LeftButton);
-  EXPECT_TRUE(printed().contains(u("Período: 01/12/2026 a 20/01/2027 - posição: EMITIDA")));
+  EXPECT_TRUE(printed().contains(QString("Período: 01/12/2026 a 20/01/2027 - posição: EMITIDA")));
 }
 
 }  // namespace

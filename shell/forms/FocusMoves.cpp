@@ -1,10 +1,10 @@
-#include "FormSupport.h"
+#include "FocusMoves.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
-namespace DriverForms {
+namespace FocusMoves {
 
 namespace {
 bool moving = false;
@@ -29,4 +29,4 @@ void moveFocusLater(Form* form, QWidget* target) {
   });
 }
 
-}  // namespace DriverForms
+}  // namespace FocusMoves
