@@ -164,21 +164,21 @@ void Blo2::fillPayer() {
   const QString name = A1->Text();
   if (name.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  std::optional<Row> c;
+  std::optional<CustomerData::Customer> c;
   if (!Failures::attempt([&] { c = SlipData::customer(name); })) return;
   SetPointer(Pointer::Normal);
   // A name the register lacks keeps what the fields hold.
   if (!c) return;
-  FieldTable::setTextOf(A1, (*c)["A1"]);
-  A2->setText((*c)["A9"] + QStringLiteral(" - ") + (*c)["A10"]);
-  A4->setText((*c)["A12"]);
+  FieldTable::setTextOf(A1, c->name);
+  A2->setText(c->street + QStringLiteral(" - ") + c->number);
+  A4->setText(c->city);
   // The register keeps the CNPJ with its separators: the field takes its
   // digits, in the layout their count calls for.
-  const QString d = SlipData::digitsOf((*c)["A23"]);
+  const QString d = SlipData::digitsOf(c->cnpj);
   A16->setMask(d.size() == 14 ? kCompany : d.size() == 11 ? kPerson : kPlain);
   A16->setValue(d);
-  A5->setText((*c)["A13"]);
-  A3->setText((*c)["A14"]);
+  A5->setText(c->state);
+  A3->setText(c->cep);
 }
 
 void Blo2::layoutTaxNumber(const QString& mask) {

@@ -4,10 +4,12 @@
 #include "BillingForms.h"
 #include "TradeBillData.h"
 #include "Words.h"
+#include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -226,10 +228,10 @@ void DUPLI::loadBill(const QString& number) {
 void DUPLI::fillDrawee() {
   const QString name = A9->Text();
   if (name.isEmpty()) return;
-  std::optional<Row> customer;
+  std::optional<CustomerData::Customer> customer;
   // The register that cannot be read fills nothing: the operator types the
   // drawee's data instead.
-  Failures::attempt([&] { customer = FreightData::customerByName(name); }, Failures::silent());
+  Fill::lookup([&] { customer = CustomerData::byName(name); });
   if (!customer) return;
   Row d = TradeBills::drawee(*customer);
   d.set(QStringLiteral("A14"), Words::cpfLayout(d["A14"]));

@@ -244,17 +244,17 @@ void NFSER::loadNumber(const QString& typed) {
 }
 
 void NFSER::lookupCustomer() {
-  std::optional<Row> c;
+  std::optional<CustomerData::Customer> c;
   if (!Failures::attempt([&] { c = SlipData::customer(N4->Text()); })) return;
   // A name the register lacks leaves the address block as it is.
   if (!c) return;
-  N5->setText((*c)["A9"] + QLatin1Char(' ') + (*c)["A10"]);
-  N6->setText((*c)["A12"]);
-  N7->setText((*c)["A13"]);
-  N8->setText((*c)["A14"]);
-  N9->setText((*c)["A4"]);
-  N10->setText((*c)["A23"]);
-  N11->setText((*c)["A25"]);
+  N5->setText(c->streetWithNumber());
+  N6->setText(c->city);
+  N7->setText(c->state);
+  N8->setText(c->cep);
+  N9->setText(c->phone);
+  N10->setText(c->cnpj);
+  N11->setText(c->stateRegistration);
   N12->setText(QStringLiteral("O mesmo."));
 }
 

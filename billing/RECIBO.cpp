@@ -8,6 +8,7 @@
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -195,9 +196,9 @@ void RECIBO::loadReceipt(const QString& typed) {
 void RECIBO::fillPayer() {
   const QString name = R2->Text();
   if (name.isEmpty()) return;
-  std::optional<Row> customer;
+  std::optional<CustomerData::Customer> customer;
   // The register that cannot be read fills nothing: the operator types.
-  Failures::attempt([&] { customer = FreightData::customerByName(name); }, Failures::silent());
+  Fill::lookup([&] { customer = CustomerData::byName(name); });
   if (!customer) return;
   const Row p = Receipts::payer(*customer);
   for (const QString& col : p.columns()) fields_.setText(col, p[col]);

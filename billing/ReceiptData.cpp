@@ -126,14 +126,14 @@ std::vector<Listed> search(const QDate& from, const QDate& to) {
   return out;
 }
 
-Row payer(const Row& c) {
+Row payer(const CustomerData::Customer& c) {
   Row r;
-  r.set(QStringLiteral("R5"), c["A9"]);
-  r.set(QStringLiteral("R6"), c["A11"]);
-  r.set(QStringLiteral("R7"), c["A12"]);
-  r.set(QStringLiteral("R8"), c["A13"]);
+  r.set(QStringLiteral("R5"), c.street);
+  r.set(QStringLiteral("R6"), c.district);
+  r.set(QStringLiteral("R7"), c.city);
+  r.set(QStringLiteral("R8"), c.state);
   // A blank CNPJ box of the register is no CNPJ either.
-  QString cnpj = c["A23"];
+  QString cnpj = c.cnpj;
   bool digits = false;
   for (QChar ch : cnpj) digits = digits || ch.isDigit();
   r.set(QStringLiteral("R3"), digits ? cnpj : QString(QLatin1String("")));

@@ -6,6 +6,7 @@
 // again; failures come out as DbError.
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
+#include "customers/CustomerData.h"
 
 #include <QDate>
 #include <QString>
@@ -54,9 +55,9 @@ struct Listed {
 // The receipts dated from `from` to `to` (both included), by date, then number.
 std::vector<Listed> search(const QDate& from, const QDate& to);
 
-// The payer's fields from a customer row: R5 street, R6 district, R7 city,
+// The payer's fields from a customer: R5 street, R6 district, R7 city,
 // R8 state, R3 the CNPJ (empty when the customer has none).
-Row payer(const Row& customer);
+Row payer(const CustomerData::Customer& customer);
 // The company data R15 to R21 from the company record.
 Row company(const Row& record);
 

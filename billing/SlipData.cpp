@@ -73,7 +73,11 @@ std::vector<Row> feed() {
 
 QStringList customerNames() { return CustomerData::nameLists().names; }
 
-std::optional<Row> customer(const QString& name) { return CustomerData::findFirst(QStringLiteral("A1"), name); }
+std::optional<CustomerData::Customer> customer(const QString& name) {
+  const auto r = CustomerData::findFirst(QStringLiteral("A1"), name);
+  if (!r) return std::nullopt;
+  return CustomerData::customerOf(*r);
+}
 
 std::optional<Row> order(const QString& number) {
   Database db = Database::OpenDatabase(QStringLiteral("PEDIDO.Mdb"));

@@ -4,6 +4,7 @@
 // data from the customer register and the read-only orders and instalments
 // (PEDIDO.Mdb, histo.mDB); and the slip's own text rules (the postal code
 // and city lines of the feed). Failures come out as DbError.
+#include "customers/CustomerData.h"
 #include "shell/data/Row.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ std::vector<Row> feed();
 // Every customer name in name order (a row without a name gives "").
 QStringList customerNames();
 // The first customer of that name, as the register keeps it.
-std::optional<Row> customer(const QString& name);
+std::optional<CustomerData::Customer> customer(const QString& name);
 
 // The order of that number (Codigo, A1, A6, A9, A12, A14), if any.
 std::optional<Row> order(const QString& number);

@@ -197,20 +197,20 @@ QString listedValue(const QString& stored) {
   return t;
 }
 
-Row drawee(const Row& c) {
+Row drawee(const CustomerData::Customer& c) {
   const QString gap = QStringLiteral("    ");
-  const QString cityState = pair(c["A12"], c["A13"], gap);
+  const QString cityState = pair(c.city, c.state, gap);
   Row r;
-  r.set(QStringLiteral("A10"), pair(c["A9"], c["A11"], gap));
+  r.set(QStringLiteral("A10"), pair(c.street, c.district, gap));
   r.set(QStringLiteral("A11"), cityState);
-  r.set(QStringLiteral("A12"), c["A14"]);
+  r.set(QStringLiteral("A12"), c.cep);
   r.set(QStringLiteral("A13"), cityState);
-  QString tax = c["A23"];
+  QString tax = c.cnpj;
   // A blank CNPJ box of the register ("        /    -  ") is no CNPJ.
-  if (digitCount(tax) == 0) tax = c["A24"];
+  if (digitCount(tax) == 0) tax = c.cpf;
   r.set(QStringLiteral("A14"), tax);
-  r.set(QStringLiteral("A15"), c["A25"]);
-  r.set(QStringLiteral("A17"), c["A4"]);
+  r.set(QStringLiteral("A15"), c.stateRegistration);
+  r.set(QStringLiteral("A17"), c.phone);
   return r;
 }
 

@@ -8,6 +8,7 @@
 // failures come out as DbError.
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
+#include "customers/CustomerData.h"
 
 #include <QDate>
 #include <QString>
@@ -70,11 +71,11 @@ std::vector<Listed> search(const QDate& from, const QDate& to, const QString& dr
 // before the comma below one ("###,###.00").
 QString listedValue(const QString& stored);
 
-// The drawee's fields of the bill from a customer row: A10 street and
+// The drawee's fields of the bill from a customer: A10 street and
 // district, A11 city and state, A12 postal code, A13 place of payment (city
 // and state), A14 the CNPJ, else the CPF as stored, A15 state
 // registration, A17 phone.
-Row drawee(const Row& customer);
+Row drawee(const CustomerData::Customer& customer);
 // The company header lines R15 to R20 from the company record.
 Row header(const Row& company);
 // How many digits 0 to 9 the text holds.

@@ -60,6 +60,47 @@ std::optional<Row> findFirst(const QString& column, const QString& value) {
   return one(QStringLiteral("SELECT * FROM CADA WHERE %1 = ?").arg(column), {value});
 }
 
+QString Customer::streetWithNumber() const { return street + QLatin1Char(' ') + number; }
+
+Customer customerOf(const Row& r) {
+  Customer c;
+  c.code = r[QStringLiteral("CODIGO")];
+  c.name = r[QStringLiteral("A1")];
+  c.street = r[QStringLiteral("A9")];
+  c.number = r[QStringLiteral("A10")];
+  c.district = r[QStringLiteral("A11")];
+  c.city = r[QStringLiteral("A12")];
+  c.state = r[QStringLiteral("A13")];
+  c.cep = r[QStringLiteral("A14")];
+  c.cnpj = r[QStringLiteral("A23")];
+  c.cpf = r[QStringLiteral("A24")];
+  c.stateRegistration = r[QStringLiteral("A25")];
+  c.phone = r[QStringLiteral("A4")];
+  c.notes = r[QStringLiteral("A36")];
+  c.commission = r[QStringLiteral("A16")];
+  c.minimum = r[QStringLiteral("A17")];
+  return c;
+}
+
+std::optional<Customer> byName(const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE A1 = ? ORDER BY CODIGO LIMIT 1"), {name});
+  if (!r) return std::nullopt;
+  return customerOf(*r);
+}
+
+std::optional<Customer> byCnpj(const QString& cnpj) {
+  QString key;
+  for (const QChar ch : cnpj)
+    if (ch.isLetterOrNumber()) key += ch.toUpper();
+  if (key.isEmpty()) return std::nullopt;
+  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE upper(replace(replace(replace(replace(A23, '.', ''), "
+                                    "'/', ''), '-', ''), ' ', '')) = ? ORDER BY CODIGO LIMIT 1"),
+                     {key});
+  if (!r) return std::nullopt;
+  return customerOf(*r);
+}
+
 NameLists nameLists() {
   Database db = open();
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2 FROM CADA ORDER BY A1"));

@@ -29,6 +29,38 @@ std::optional<Row> loadByCode(const QString& code);
 // text (case-blind). Only the columns a lookup may use are accepted.
 std::optional<Row> findFirst(const QString& column, const QString& value);
 
+// What the other subsystems read of a customer (documents, ledgers, slips,
+// the redispatch statement). They take these members, never the register's
+// columns, so a change of the register's layout is made here alone.
+struct Customer {
+  QString code;
+  QString name;
+  QString street;  // without the house number
+  QString number;  // the house number
+  QString district;
+  QString city;
+  QString state;
+  QString cep;
+  QString cnpj;               // as stored, "12345678/0001-95"; empty when never given
+  QString cpf;                // eleven digits, as stored
+  QString stateRegistration;  // or the identity card of a person, or "ISENTO"
+  QString phone;              // the first phone
+  QString notes;
+  QString commission;  // percent, as stored
+  QString minimum;     // minimum value, as stored
+  // The street, one blank and the house number, as the documents write it.
+  QString streetWithNumber() const;
+};
+// The record of a customer row (CODIGO and the form's columns).
+Customer customerOf(const Row& r);
+
+// The customer of that name as the engine compares names (case- and
+// accent-blind); the lowest code when names repeat, none for an empty name.
+std::optional<Customer> byName(const QString& name);
+// The customer of that CNPJ, comparing letters and digits only (stored with
+// or without separators); the lowest code first, none for an empty text.
+std::optional<Customer> byCnpj(const QString& cnpj);
+
 // Names and nicknames of every customer in name order, one entry each.
 struct NameLists {
   QStringList names;

@@ -71,6 +71,59 @@ QStringList columnOf(const char* file, const QString& sql, const QString& column
 
 }  // namespace
 
+Driver driverOf(const Row& r) {
+  Driver d;
+  d.code = r[QStringLiteral("CODIGO")];
+  d.name = r[QStringLiteral("A1")];
+  d.cpf = r[QStringLiteral("A24")];
+  d.identityCard = r[QStringLiteral("A16")];
+  d.address = r[QStringLiteral("A9")];
+  d.district = r[QStringLiteral("A11")];
+  d.city = r[QStringLiteral("A12")];
+  d.state = r[QStringLiteral("A13")];
+  d.phone = r[QStringLiteral("A5")];
+  d.licence = r[QStringLiteral("A4")];
+  d.notes = r[QStringLiteral("A36")];
+  d.tractorPlate = r[QStringLiteral("A31")];
+  d.tractorModel = r[QStringLiteral("A19")];
+  d.ownerName = r[QStringLiteral("A25")];
+  d.ownerTaxNumber = r[QStringLiteral("A23")];
+  d.ownerInss = r[QStringLiteral("A15")];
+  d.ownerAddress = r[QStringLiteral("A38")];
+  d.ownerCityState = r[QStringLiteral("A22")];
+  return d;
+}
+
+Vehicle vehicleOf(const Row& r) {
+  Vehicle v;
+  v.plate = r[QStringLiteral("x1")];
+  v.model = r[QStringLiteral("x2")];
+  v.year = r[QStringLiteral("x3")];
+  v.colour = r[QStringLiteral("x4")];
+  v.renavam = r[QStringLiteral("x5")];
+  v.chassis = r[QStringLiteral("x6")];
+  v.note = r[QStringLiteral("x7")];
+  return v;
+}
+
+std::optional<Driver> driverNamed(const QString& name) {
+  const auto r = findDriverByName(name);
+  if (!r) return std::nullopt;
+  return driverOf(*r);
+}
+
+std::optional<Driver> driverOfTractor(const QString& plate) {
+  const auto r = findDriverByPlate(plate);
+  if (!r) return std::nullopt;
+  return driverOf(*r);
+}
+
+std::optional<Vehicle> vehicleWithPlate(const QString& plate) {
+  const auto r = findVehicleByPlate(plate);
+  if (!r) return std::nullopt;
+  return vehicleOf(*r);
+}
+
 QStringList driverNames() {
   return columnOf(kDrivers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
 }

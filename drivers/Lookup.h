@@ -29,6 +29,49 @@ using Row = ::Row;
 // "123.456.789-09" -> "12345678909".
 QString normalised(const QString& text);
 
+// ---- What other subsystems read of a driver and of a vehicle. Their forms
+// take these members, never the registers' columns, so a change of either
+// layout is made here alone.
+
+struct Driver {
+  QString code;
+  QString name;
+  QString cpf;  // as stored, "123.456.789-09"
+  QString identityCard;
+  QString address;
+  QString district;
+  QString city;
+  QString state;
+  QString phone;
+  QString licence;  // driving licence number
+  QString notes;
+  QString tractorPlate;
+  QString tractorModel;
+  QString ownerName;
+  QString ownerTaxNumber;  // the owner's CPF or CNPJ
+  QString ownerInss;       // the owner's INSS/PIS number
+  QString ownerAddress;
+  QString ownerCityState;  // one text, "city/state" as the operator typed it
+};
+
+struct Vehicle {
+  QString plate;
+  QString model;
+  QString year;
+  QString colour;
+  QString renavam;
+  QString chassis;
+  QString note;  // shown as an alert whenever the vehicle is chosen
+};
+
+Driver driverOf(const Row& r);
+Vehicle vehicleOf(const Row& r);
+
+// The same finds as below, as records.
+std::optional<Driver> driverNamed(const QString& name);
+std::optional<Driver> driverOfTractor(const QString& plate);
+std::optional<Vehicle> vehicleWithPlate(const QString& plate);
+
 // ---- Driver file moto.mdb, table CADA (columns named as in the register:
 // CODIGO key, A1 name, A24 CPF, A31 tractor plate, A2 trailer plate, ...).
 

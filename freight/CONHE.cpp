@@ -4,9 +4,11 @@
 #include "accounts/CDNF.h"
 #include "freight/print/FreightSearch.h"
 #include "freight/print/imco.h"
+#include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -647,102 +649,91 @@ void CONHE::updateDerived() {
 
 // ---------------------------------------------------------------- lookups
 
-namespace {
-constexpr const char* kStreet = "A9 A10";
-QString street(const FreightData::Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
-
-// The lookups have nothing to say when a register cannot be read: the
-// operator types the values instead.
-template <class Fn>
-void lookup(Fn&& fn) {
-  Failures::attempt(std::forward<Fn>(fn), Failures::silent());
-}
-}  // namespace
-
-// Copies register columns into fields, in the order given; kStreet is the
-// street, one blank and the house number.
-void CONHE::fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map) {
-  for (const auto& [field, column] : map)
-    FieldTable::setTextOf(field, qstrcmp(column, kStreet) == 0 ? street(r) : r[QString::fromLatin1(column)]);
-}
-
 void CONHE::lookupSender() {
-  lookup([this] {
-    if (const auto r = FreightData::customerByName(C6->Text()))
-      fill(*r, {{C7, kStreet}, {C8, "A12"}, {C9, "A13"}, {c10, "A23"}, {C11, "A25"}, {Text2, "A14"}});
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byName(C6->Text()))
+      Fill::fields({{C7, c->streetWithNumber()},
+                    {C8, c->city},
+                    {C9, c->state},
+                    {c10, c->cnpj},
+                    {C11, c->stateRegistration},
+                    {Text2, c->cep}});
   });
 }
 
 void CONHE::lookupConsignee() {
-  lookup([this] {
-    if (const auto r = FreightData::customerByName(C12->Text())) fill(*r, {{C13, kStreet}, {C14, "A12"}, {C15, "A13"}});
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byName(C12->Text()))
+      Fill::fields({{C13, c->streetWithNumber()}, {C14, c->city}, {C15, c->state}});
   });
 }
 
 void CONHE::lookupRecipient() {
-  lookup([this] {
-    const auto r = FreightData::customerByName(C19->Text());
-    if (!r) return;
-    fill(*r, {{Text3, "A14"}, {C20, kStreet}, {C21, "A12"}, {C22, "A13"}, {c23, "A23"}});
+  Fill::lookup([this] {
+    const auto c = CustomerData::byName(C19->Text());
+    if (!c) return;
+    Fill::fields({{Text3, c->cep}, {C20, c->streetWithNumber()}, {C21, c->city}, {C22, c->state}, {c23, c->cnpj}});
     // A recipient without CNPJ is named by the CPF.
-    if (c23->text().isEmpty()) fill(*r, {{c23, "A24"}});
-    fill(*r, {{C24, "A25"}});
+    if (c23->text().isEmpty()) Fill::fields({{c23, c->cpf}});
+    Fill::fields({{C24, c->stateRegistration}});
   });
 }
 
 void CONHE::lookupRedispatch() {
-  lookup([this] {
-    if (const auto r = FreightData::customerByName(C26->Text()))
-      fill(*r, {{C27, kStreet}, {C28, "A12"}, {C29, "A13"}, {C30, "A23"}, {C31, "A25"}});
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byName(C26->Text()))
+      Fill::fields({{C27, c->streetWithNumber()},
+                    {C28, c->city},
+                    {C29, c->state},
+                    {C30, c->cnpj},
+                    {C31, c->stateRegistration}});
   });
 }
 
 // The CNPJ searches write the street alone and leave the postcode and the
 // CNPJ box as they are; writing the name runs no name lookup.
 void CONHE::senderByCnpj() {
-  lookup([this] {
-    if (const auto r = FreightData::customerByCnpj(c10->text()))
-      fill(*r, {{C7, "A9"}, {C8, "A12"}, {C9, "A13"}, {C6, "A1"}, {C11, "A25"}});
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byCnpj(c10->text()))
+      Fill::fields({{C7, c->street}, {C8, c->city}, {C9, c->state}, {C6, c->name}, {C11, c->stateRegistration}});
   });
 }
 
 void CONHE::recipientByCnpj() {
-  lookup([this] {
-    if (const auto r = FreightData::customerByCnpj(c23->text()))
-      fill(*r, {{C20, "A9"}, {C21, "A12"}, {C22, "A13"}, {C19, "A1"}, {C24, "A25"}});
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byCnpj(c23->text()))
+      Fill::fields({{C20, c->street}, {C21, c->city}, {C22, c->state}, {C19, c->name}, {C24, c->stateRegistration}});
   });
 }
 
 void CONHE::companyAsConsignee() {
-  lookup([this] {
+  Fill::lookup([this] {
     if (const auto r = FreightData::company())
-      fill(*r, {{C12, "NOME"}, {C13, "END"}, {C14, "CIDADE"}, {C15, "UF"}});
+      Fill::fields({{C12, (*r)["NOME"]}, {C13, (*r)["END"]}, {C14, (*r)["CIDADE"]}, {C15, (*r)["UF"]}});
   });
 }
 
 void CONHE::lookupPlate() {
   const QString plate = C40->ClipText();
   if (plate.isEmpty()) return;
-  lookup([&] {
-    if (const auto v = Drivers::findVehicleByPlate(plate)) {
-      C39->setText((*v)[QStringLiteral("x2")]);
-      const QString note = (*v)[QStringLiteral("x7")];
-      if (!note.isEmpty()) MsgBox(note);
+  Fill::lookup([&] {
+    if (const auto v = Drivers::vehicleWithPlate(plate)) {
+      C39->setText(v->model);
+      if (!v->note.isEmpty()) MsgBox(v->note);
     }
   });
-  lookup([&] {
-    if (const auto d = Drivers::findDriverByPlate(plate)) TEXT1->setText((*d)[QStringLiteral("A1")]);
+  Fill::lookup([&] {
+    if (const auto d = Drivers::driverOfTractor(plate)) TEXT1->setText(d->name);
   });
 }
 
 void CONHE::lookupDriver() {
-  lookup([this] {
-    const auto d = Drivers::findDriverByName(TEXT1->Text());
+  Fill::lookup([this] {
+    const auto d = Drivers::driverNamed(TEXT1->Text());
     if (!d) return;
-    C41->setText((*d)[QStringLiteral("A12")]);
-    C42->setText((*d)[QStringLiteral("A13")]);
-    const QString notes = (*d)[QStringLiteral("A36")];
-    if (!notes.isEmpty()) MsgBox(notes);
+    C41->setText(d->city);
+    C42->setText(d->state);
+    if (!d->notes.isEmpty()) MsgBox(d->notes);
   });
 }
 

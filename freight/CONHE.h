@@ -133,7 +133,6 @@ class CONHE : public RegisterForm {
   void computeTotal(bool report = true);
   void computeIcms(bool report = true);
   void enterBase();
-  void fill(const FreightData::Row& r, std::initializer_list<std::pair<QWidget*, const char*>> map);
   void lookupSender();
   void lookupConsignee();
   void lookupRecipient();

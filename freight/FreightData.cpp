@@ -2,7 +2,6 @@
 
 #include "shell/data/Rows.h"
 
-#include "drivers/Lookup.h"
 #include "shell/data/Company.h"
 
 namespace FreightData {
@@ -64,8 +63,6 @@ std::optional<Row> neighbour(const QString& number, bool forward) {
   db.Close();
   return out;
 }
-
-QString digitsAndLetters(const QString& text) { return Drivers::normalised(text); }
 
 }  // namespace
 
@@ -153,20 +150,6 @@ bool deleteBill(const QString& number) {
 
 QStringList customerNames() {
   return firstColumn(kCustomers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
-}
-
-std::optional<Row> customerByName(const QString& name) {
-  if (name.isEmpty()) return std::nullopt;
-  return firstRow(kCustomers, QStringLiteral("SELECT * FROM CADA WHERE A1 = ? ORDER BY CODIGO LIMIT 1"), {name});
-}
-
-std::optional<Row> customerByCnpj(const QString& cnpj) {
-  const QString key = digitsAndLetters(cnpj);
-  if (key.isEmpty()) return std::nullopt;
-  return firstRow(kCustomers,
-                  QStringLiteral("SELECT * FROM CADA WHERE upper(replace(replace(replace(replace(A23, '.', ''), "
-                                 "'/', ''), '-', ''), ' ', '')) = ? ORDER BY CODIGO LIMIT 1"),
-                  {key});
 }
 
 std::optional<Row> company() {

@@ -53,11 +53,9 @@ bool deleteBill(const QString& number);
 
 // ---- Customers (CADA.Mdb, table CADA).
 
+// The names for the lists; a customer itself comes from the customer
+// register's own record (CustomerData::byName).
 QStringList customerNames();
-// By name (A1), case- and accent-blind; the lowest code when names repeat.
-std::optional<Row> customerByName(const QString& name);
-// By CNPJ (A23), comparing letters and digits only.
-std::optional<Row> customerByCnpj(const QString& cnpj);
 
 // ---- Company record (C15.Mdb): the one every reader takes (Company::record).
 std::optional<Row> company();

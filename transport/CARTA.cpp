@@ -1,9 +1,11 @@
 #include "CARTA.h"
 
+#include "customers/CustomerData.h"
 #include "shell/forms/FocusMoves.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -24,16 +26,6 @@ const int kStep = 375;
 const QString kZero = QStringLiteral("0,00");
 
 QString missingCode() { return QStringLiteral("Digite o código para continuar."); }
-
-// Street, one blank, house number.
-QString street(const Row& r) { return r[QStringLiteral("A9")] + QLatin1Char(' ') + r[QStringLiteral("A10")]; }
-
-// The lookups say nothing when a register cannot be read: the operator
-// types the particulars instead.
-template <class Fn>
-void lookup(Fn&& fn) {
-  Failures::attempt(std::forward<Fn>(fn), Failures::silent());
-}
 
 }  // namespace
 
@@ -410,46 +402,36 @@ void CARTA::updateDerived() {
 // ---------------------------------------------------------------- lookups
 
 void CARTA::lookupHirer() {
-  lookup([this] {
-    const auto r = FreightData::customerByName(A1->Text());
-    if (!r) return;
-    FieldTable::setTextOf(A2, street(*r));
-    FieldTable::setTextOf(A3, (*r)[QStringLiteral("A23")]);
-    FieldTable::setTextOf(A4, (*r)[QStringLiteral("A25")]);
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byName(A1->Text()))
+      Fill::fields({{A2, c->streetWithNumber()}, {A3, c->cnpj}, {A4, c->stateRegistration}});
   });
 }
 
 void CARTA::lookupCarrier() {
-  lookup([this] {
-    const auto r = FreightData::customerByName(A5->Text());
-    if (!r) return;
-    FieldTable::setTextOf(A6, street(*r));
-    FieldTable::setTextOf(A7, (*r)[QStringLiteral("A4")]);
-    FieldTable::setTextOf(A8, (*r)[QStringLiteral("A24")]);
+  Fill::lookup([this] {
+    if (const auto c = CustomerData::byName(A5->Text()))
+      Fill::fields({{A6, c->streetWithNumber()}, {A7, c->phone}, {A8, c->cpf}});
   });
 }
 
 void CARTA::lookupDriver() {
   if (A9->Text().isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  lookup([this] {
-    const auto d = Drivers::findDriverByName(A9->Text());
-    if (!d) return;
-    FieldTable::setTextOf(A10, (*d)[QStringLiteral("A9")]);
-    FieldTable::setTextOf(A11, (*d)[QStringLiteral("A5")]);
-    FieldTable::setTextOf(A12, (*d)[QStringLiteral("A16")]);
+  Fill::lookup([this] {
+    if (const auto d = Drivers::driverNamed(A9->Text()))
+      Fill::fields({{A10, d->address}, {A11, d->phone}, {A12, d->identityCard}});
   });
   SetPointer(Pointer::Normal);
 }
 
 void CARTA::lookupVehicle() {
-  lookup([this] {
-    const auto v = Drivers::findVehicleByPlate(A13->Text());
-    if (!v) return;
-    FieldTable::setTextOf(A14, (*v)[QStringLiteral("x3")] + QStringLiteral(" /  ") + (*v)[QStringLiteral("x4")]);
-    FieldTable::setTextOf(A18, (*v)[QStringLiteral("x6")]);
-    FieldTable::setTextOf(A20, (*v)[QStringLiteral("x5")]);
-    FieldTable::setTextOf(A16, (*v)[QStringLiteral("x2")]);
+  Fill::lookup([this] {
+    if (const auto v = Drivers::vehicleWithPlate(A13->Text()))
+      Fill::fields({{A14, v->year + QStringLiteral(" /  ") + v->colour},
+                    {A18, v->chassis},
+                    {A20, v->renavam},
+                    {A16, v->model}});
   });
 }
 

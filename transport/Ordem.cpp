@@ -1,9 +1,11 @@
 #include "Ordem.h"
 
 #include "OrderData.h"
+#include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -363,13 +365,11 @@ void Ordem::lookupCustomer() {
   const QString name = O5->Text();
   if (name.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  std::optional<Row> r;
-  Failures::attempt([&] { r = FreightData::customerByName(name); }, lockedOnly());
-  if (r) {
-    const std::pair<TextBox*, const char*> map[] = {{O6, "A9"}, {O7, "A11"}, {O4, "A10"}, {O2, "A12"}, {O3, "A13"}};
-    for (const auto& [field, column] : map) FieldTable::setTextOf(field, (*r)[QString::fromLatin1(column)]);
-    const QString notes = (*r)["A36"];
-    if (!notes.isEmpty()) MsgBox(notes);
+  std::optional<CustomerData::Customer> c;
+  Fill::lookup([&] { c = CustomerData::byName(name); }, lockedOnly());
+  if (c) {
+    Fill::fields({{O6, c->street}, {O7, c->district}, {O4, c->number}, {O2, c->city}, {O3, c->state}});
+    if (!c->notes.isEmpty()) MsgBox(c->notes);
   }
   SetPointer(Pointer::Normal);
 }
@@ -378,10 +378,9 @@ void Ordem::lookupPlate() {
   O10->setValue(O10->Text().toUpper());
   const QString plate = O10->ClipText();
   if (plate.isEmpty()) return;
-  std::optional<Row> d;
-  Failures::attempt([&] { d = Drivers::findDriverByPlate(plate); }, lockedOnly());
+  std::optional<Drivers::Driver> d;
+  Fill::lookup([&] { d = Drivers::driverOfTractor(plate); }, lockedOnly());
   if (!d) return;
-  const Row& r = *d;
   // The owner's city and state come from the register's one "city/state"
   // text, not from the driver's own address. No register keeps where the
   // vehicle itself is from (the vehicle register holds plate, model, year,
@@ -389,21 +388,25 @@ void Ordem::lookupPlate() {
   // with the rest of the block, for the operator to type, rather than show
   // the owner's whole "city/state" and the driver's home state as the
   // vehicle's.
-  const auto [city, state] = OrderData::cityAndState(r["A22"]);
-  const std::pair<TextBox*, QString> map[] = {{O17, r["A19"]}, {O11, QString()}, {O12, QString()},
-                                              {K3, r["A25"]},  {TT5, city},      {K4, r["A38"]},
-                                              {K1, r["A23"]},  {K2, r["A15"]},   {TT6, state}};
-  for (const auto& [field, value] : map) FieldTable::setTextOf(field, value);
+  const auto [city, state] = OrderData::cityAndState(d->ownerCityState);
+  Fill::fields({{O17, d->tractorModel},
+                {O11, QString()},
+                {O12, QString()},
+                {K3, d->ownerName},
+                {TT5, city},
+                {K4, d->ownerAddress},
+                {K1, d->ownerTaxNumber},
+                {K2, d->ownerInss},
+                {TT6, state}});
 }
 
 void Ordem::lookupDriver() {
   const QString name = O18->Text();
   if (name.isEmpty()) return;
-  std::optional<Row> d;
-  Failures::attempt([&] { d = Drivers::findDriverByName(name); }, lockedOnly());
+  std::optional<Drivers::Driver> d;
+  Fill::lookup([&] { d = Drivers::driverNamed(name); }, lockedOnly());
   if (!d) return;
-  FieldTable::setTextOf(TT1, (*d)["A4"]);
-  FieldTable::setTextOf(O13, Drivers::normalised((*d)["A24"]));
+  Fill::fields({{TT1, d->licence}, {O13, Drivers::normalised(d->cpf)}});
 }
 
 // ------------------------------------------------------------ save, delete

@@ -4,6 +4,7 @@
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -428,15 +429,17 @@ void ROMA::focusLater(QWidget* w) {
 }
 
 void ROMA::leaveDriver() {
-  std::optional<Row> d;
   // A driver register that cannot be read leaves the fields to be typed.
-  Failures::attempt([&] { d = Drivers::findDriverByName(A6->Text()); }, Failures::lockedOnly());
-  if (!d) return;
-  FieldTable::setTextOf(A23, (*d)["A4"]);
-  FieldTable::setTextOf(A7, (*d)["A19"]);
-  FieldTable::setTextOf(A24, (*d)["A31"]);
-  FieldTable::setTextOf(A25, (*d)["A25"]);
-  FieldTable::setTextOf(A26, (*d)["A38"]);
+  Fill::lookup(
+      [this] {
+        if (const auto d = Drivers::driverNamed(A6->Text()))
+          Fill::fields({{A23, d->licence},
+                        {A7, d->tractorModel},
+                        {A24, d->tractorPlate},
+                        {A25, d->ownerName},
+                        {A26, d->ownerAddress}});
+      },
+      Failures::lockedOnly());
 }
 
 void ROMA::leaveBill() {

@@ -1,6 +1,6 @@
 #include "RedispatchData.h"
 
-#include "freight/FreightData.h"
+#include "customers/CustomerData.h"
 #include "shell/data/Database.h"
 
 #include <cmath>
@@ -8,9 +8,9 @@
 namespace Redispatch {
 
 std::optional<Terms> companyTerms(const QString& name) {
-  const auto c = FreightData::customerByName(name);
+  const auto c = CustomerData::byName(name);
   if (!c) return std::nullopt;
-  return Terms{(*c)[QStringLiteral("A16")], (*c)[QStringLiteral("A17")]};
+  return Terms{c->commission, c->minimum};
 }
 
 std::vector<Bill> bills(const QDate& from, const QDate& to, const QString& company) {

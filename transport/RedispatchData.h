@@ -3,7 +3,7 @@
 // in a period (conhe.mdb), the company's share of each (its percentage of
 // the freight, never less than its minimum per bill), and the report feed
 // the statement prints from (TMPX.MDB, table A1). The company is a customer
-// (CADA.Mdb) whose A16 is its percentage and A17 its minimum. Each call
+// whose commission is its percentage and minimum value its minimum. Each call
 // opens the file it needs and closes it again; a file that cannot be read
 // or written throws DbError.
 #include "shell/data/Money.h"

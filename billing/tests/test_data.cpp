@@ -1,5 +1,6 @@
 #include "billing/ReceiptData.h"
 #include "billing/TradeBillData.h"
+#include "customers/CustomerData.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -176,7 +177,7 @@ TEST(TradeBillLookups, DraweeAndCompanyHeader) {
   c.set("A24", "52998224725");
   c.set("A25", "ISENTO");
   c.set("A4", "41 3333-3333");
-  const Row d = TradeBills::drawee(c);
+  const Row d = TradeBills::drawee(CustomerData::customerOf(c));
   EXPECT_EQ(d["A10"], "RUA A    CENTRO");
   EXPECT_EQ(d["A11"], "CURITIBA    PR");
   EXPECT_EQ(d["A13"], "CURITIBA    PR");
@@ -185,7 +186,7 @@ TEST(TradeBillLookups, DraweeAndCompanyHeader) {
   EXPECT_EQ(d["A15"], "ISENTO");
   EXPECT_EQ(d["A17"], "41 3333-3333");
   c.set("A11", "");
-  EXPECT_EQ(TradeBills::drawee(c)["A10"], "RUA A");
+  EXPECT_EQ(TradeBills::drawee(CustomerData::customerOf(c))["A10"], "RUA A");
 
   Row co;
   co.set("NOME", "CAMINOVA");
@@ -274,11 +275,11 @@ TEST(ReceiptLookups, PayerAndCompany) {
   c.set("A12", "CURITIBA");
   c.set("A13", "PR");
   c.set("A23", "11222333/0001-81");
-  EXPECT_EQ(Receipts::payer(c)["R3"], "11222333/0001-81");
-  EXPECT_EQ(Receipts::payer(c)["R5"], "RUA A");
-  EXPECT_EQ(Receipts::payer(c)["R8"], "PR");
+  EXPECT_EQ(Receipts::payer(CustomerData::customerOf(c))["R3"], "11222333/0001-81");
+  EXPECT_EQ(Receipts::payer(CustomerData::customerOf(c))["R5"], "RUA A");
+  EXPECT_EQ(Receipts::payer(CustomerData::customerOf(c))["R8"], "PR");
   c.setNull("A23");
-  EXPECT_EQ(Receipts::payer(c)["R3"], "");  // the previous payer's CNPJ does not stay
+  EXPECT_EQ(Receipts::payer(CustomerData::customerOf(c))["R3"], "");  // the previous payer's CNPJ does not stay
   Row co;
   co.set("END", "RUA B");
   co.setNull("COMP");

@@ -153,3 +153,32 @@ TEST(OptionListFiles, TheClassificationsComeWithCliente) {
 }
 
 }  // namespace
+
+// Each column the other subsystems read lands in its own member: a column
+// swapped or renamed in the register shows here, not as an empty field of
+// some document.
+TEST(CustomerRecord, EveryMemberComesFromItsOwnColumn) {
+  ProgramFolder folder;
+  Database db = folder.open("CADA.Mdb");
+  db.Execute(
+      "INSERT INTO CADA (CODIGO, A1, A4, A9, A10, A11, A12, A13, A14, A16, A17, A23, A24, A25, A36) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      {"0007", "TRANSPORTES SUL", "41 3333-3333", "RUA A", "10", "CENTRO", "CURITIBA", "PR", "80000-000", "5",
+       "100,00", "12345678/0001-95", "52998224725", "ISENTO", "ENTREGAR CEDO"});
+  db.Close();
+  const auto c = CustomerData::byName("transportes sul");
+  ASSERT_TRUE(c.has_value());
+  const std::pair<QString, QString> members[] = {
+      {c->code, "0007"},       {c->name, "TRANSPORTES SUL"},   {c->phone, "41 3333-3333"},
+      {c->street, "RUA A"},    {c->number, "10"},              {c->district, "CENTRO"},
+      {c->city, "CURITIBA"},   {c->state, "PR"},               {c->cep, "80000-000"},
+      {c->commission, "5"},    {c->minimum, "100,00"},         {c->cnpj, "12345678/0001-95"},
+      {c->cpf, "52998224725"}, {c->stateRegistration, "ISENTO"}, {c->notes, "ENTREGAR CEDO"},
+  };
+  for (const auto& [got, expected] : members) EXPECT_EQ(got, expected);
+  EXPECT_EQ(c->streetWithNumber(), "RUA A 10");
+  // A column left without value reads as an empty text.
+  CustomerData::Customer blank = CustomerData::customerOf(Row());
+  EXPECT_TRUE(blank.cnpj.isEmpty());
+  EXPECT_EQ(blank.streetWithNumber(), " ");
+}

@@ -61,3 +61,47 @@ TEST_F(LookupTest, DriversByCpfNormalisedAndByNameCaseBlind) {
 }
 
 }  // namespace
+
+// What the documents read of a driver and a vehicle: each member from its
+// own column, so a column swapped in the register shows here.
+TEST(DriverAndVehicleRecords, EveryMemberComesFromItsOwnColumn) {
+  ProgramFolder folder;
+  Database m = folder.open("moto.mdb");
+  m.Execute(
+      "INSERT INTO CADA (CODIGO, A1, A24, A16, A9, A11, A12, A13, A5, A4, A36, A31, A19, A25, A23, A15, A38, A22) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      {"0004", "PEDRO", "529.982.247-25", "RG 1", "RUA B 5", "VILA", "LONDRINA", "PR", "43 1111", "CNH 9", "NOTA",
+       "DEF-5678", "VOLVO FH", "DONO", "11222333/0001-81", "PIS 7", "RUA C 8", "MARINGA/PR"});
+  m.Close();
+  Database v = folder.open("veiculo.Mdb");
+  v.Execute("INSERT INTO veiculo (x1, x2, x3, x4, x5, x6, x7) VALUES (?,?,?,?,?,?,?)",
+            {"DEF-5678", "VOLVO FH", "20", "BRANCO", "REN 3", "CHS 4", "REVISAO"});
+  v.Close();
+
+  const auto d = Drivers::driverOfTractor("def5678");
+  ASSERT_TRUE(d.has_value());
+  const std::pair<QString, QString> driver[] = {
+      {d->code, "0004"},          {d->name, "PEDRO"},
+      {d->cpf, "529.982.247-25"}, {d->identityCard, "RG 1"},
+      {d->address, "RUA B 5"},    {d->district, "VILA"},
+      {d->city, "LONDRINA"},      {d->state, "PR"},
+      {d->phone, "43 1111"},      {d->licence, "CNH 9"},
+      {d->notes, "NOTA"},         {d->tractorPlate, "DEF-5678"},
+      {d->tractorModel, "VOLVO FH"}, {d->ownerName, "DONO"},
+      {d->ownerTaxNumber, "11222333/0001-81"}, {d->ownerInss, "PIS 7"},
+      {d->ownerAddress, "RUA C 8"}, {d->ownerCityState, "MARINGA/PR"},
+  };
+  for (const auto& [got, expected] : driver) EXPECT_EQ(got, expected);
+  ASSERT_TRUE(Drivers::driverNamed("pedro").has_value());
+  EXPECT_EQ(Drivers::driverNamed("pedro")->code, "0004");
+  EXPECT_FALSE(Drivers::driverNamed("").has_value());
+
+  const auto w = Drivers::vehicleWithPlate("DEF5678");
+  ASSERT_TRUE(w.has_value());
+  const std::pair<QString, QString> vehicle[] = {
+      {w->plate, "DEF-5678"}, {w->model, "VOLVO FH"}, {w->year, "20"},     {w->colour, "BRANCO"},
+      {w->renavam, "REN 3"},  {w->chassis, "CHS 4"},  {w->note, "REVISAO"},
+  };
+  for (const auto& [got, expected] : vehicle) EXPECT_EQ(got, expected);
+  EXPECT_FALSE(Drivers::vehicleWithPlate("   -    ").has_value());
+}

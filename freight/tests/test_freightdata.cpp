@@ -1,3 +1,4 @@
+#include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -160,19 +161,19 @@ TEST_F(FreightDataTest, CustomersAreFoundByNameAccentBlindAndByCnpjNormalised) {
              {"0001", QString::fromUtf8("JOSÉ D'ÁVILA TRANSPORTES"), "11111111/0001-11"});
   db.Close();
 
-  auto c = FreightData::customerByName(QString::fromUtf8("josé d'ávila transportes"));
+  auto c = CustomerData::byName(QString::fromUtf8("josé d'ávila transportes"));
   ASSERT_TRUE(c.has_value());
-  EXPECT_EQ((*c)["CODIGO"], "0001");  // the lowest code when names repeat
-  EXPECT_FALSE(FreightData::customerByName("").has_value());
-  EXPECT_FALSE(FreightData::customerByName("JOSE").has_value());
+  EXPECT_EQ(c->code, "0001");  // the lowest code when names repeat
+  EXPECT_FALSE(CustomerData::byName("").has_value());
+  EXPECT_FALSE(CustomerData::byName("JOSE").has_value());
 
   for (const char* cnpj : {"12345678/0001-95", "12345678000195", "12.345.678/0001-95"}) {
-    auto r = FreightData::customerByCnpj(QString::fromUtf8(cnpj));
+    auto r = CustomerData::byCnpj(QString::fromUtf8(cnpj));
     ASSERT_TRUE(r.has_value()) << cnpj;
-    EXPECT_EQ((*r)["CODIGO"], "0002");
+    EXPECT_EQ(r->code, "0002");
   }
-  EXPECT_FALSE(FreightData::customerByCnpj("").has_value());
-  EXPECT_FALSE(FreightData::customerByCnpj("12345678000196").has_value());
+  EXPECT_FALSE(CustomerData::byCnpj("").has_value());
+  EXPECT_FALSE(CustomerData::byCnpj("12345678000196").has_value());
 }
 
 TEST_F(FreightDataTest, OptionListsAddInUpperCaseAndDeleteCaseBlind) {
