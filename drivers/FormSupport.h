@@ -7,13 +7,14 @@
 
 namespace DriverForms {
 
-// Moves the focus to `target` once the current event is over, as a leave
-// handler of the original toolkit did - unless something else (a command
-// that clears the window, a message box) has moved it in the meantime.
+// Moves the focus to `target` once the current event is over, so the leave
+// handler that asks for the move has finished first - unless something else
+// (a command that clears the window, a message box) has moved it meanwhile.
 void moveFocusLater(Form* form, QWidget* target);
 
 // A leave handler that does not run while such a move passes through its
-// field: the original toolkit never entered that field at all.
+// field: the focus only crosses it on the way to the target, so the field
+// was never entered.
 std::function<void()> onLeave(std::function<void()> handler);
 
 }  // namespace DriverForms

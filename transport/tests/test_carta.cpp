@@ -345,7 +345,7 @@ TEST_F(CartaTest, DeleteAsksThenClearsForTheNextCode) {
   EXPECT_TRUE(stored("000002"));
   EXPECT_EQ(f->A1->Text(), "DOIS");
   testSeam().answers = {Answer::Yes};
-  f->dfdf->trigger();
+  f->deleteAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({u("Deseja realmente apagar este registro?"),
                                      u("Deseja realmente apagar este registro?")}));
@@ -374,7 +374,7 @@ TEST_F(CartaTest, PrintsTheLetterAsStoredUnderItsCode) {
   retype(f->A21, "Carga de 20 t de soja, de Cascavel a Paranaguá");
   f->dfd->trigger();
   settle();
-  f->ewew->trigger();
+  f->printAction->trigger();
   settle();
   const QString text = pdfText(pdf).simplified();
   EXPECT_TRUE(text.contains("CARTA FRETE")) << text.toStdString();
