@@ -319,11 +319,12 @@ void NFSER::grava() {
 }
 
 void NFSER::exclui() {
-  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
   // Only the stored invoice the window shows is deleted: a number typed
-  // and not yet loaded names no invoice on screen.
-  if (!stored_.isEmpty() && InvoiceData::padded(CD->text()) == stored_ &&
-      !Failures::attempt([&] { InvoiceData::remove(stored_); }))
+  // and not yet loaded names no invoice on screen, and only clears it.
+  if (!removeShown(QStringLiteral("Confirma exclusão?"), [this] {
+        if (!stored_.isEmpty() && InvoiceData::padded(CD->text()) == stored_) InvoiceData::remove(stored_);
+        return true;
+      }))
     return;
   limpa();
 }

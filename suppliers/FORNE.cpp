@@ -487,16 +487,7 @@ void FORNE::exclui() {
     focusField(A2);
     return;
   }
-  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
-  SetPointer(Pointer::Hourglass);
-  bool removed = false;
-  if (!Failures::attempt([&] { removed = SupplierData::remove(A1->text()); })) return;
-  SetPointer(Pointer::Normal);
-  // No row went (another operator deleted it first): the window keeps the
-  // supplier, so a save can still store it.
-  if (!removed) {
-    MsgBox(Failures::failedText());
+  if (!removeShown(QStringLiteral("Confirma exclusão?"), [this] { return SupplierData::remove(A1->text()); }))
     return;
-  }
   novo();
 }

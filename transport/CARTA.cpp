@@ -516,11 +516,12 @@ void CARTA::exclui() {
     focusField(F1);
     return;
   }
-  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
-      Answer::Yes)
-    return;
   // A code no letter has deletes nothing and still clears the form.
-  if (!Failures::attempt([this] { LetterData::remove(F1->text()); })) return;
+  if (!removeShown(QStringLiteral("Deseja realmente apagar este registro?"), [this] {
+        LetterData::remove(F1->text());
+        return true;
+      }))
+    return;
   novo();
 }
 

@@ -47,7 +47,9 @@ TEST_F(RegisterFormTest, AStepShowsTheRecordReachedAndOtherwiseChangesNothingAnd
     f.navigate([&] { return fetchOf(c.fetch); }, [&](const Row& r) { shown << r["CODIGO"]; });
     EXPECT_EQ(shown, c.shown ? QStringList{"0007"} : QStringList{});
     EXPECT_TRUE(testSeam().messages.empty());
-    if (!c.shown && c.fetch != Outcome::None) EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+    if (!c.shown && c.fetch != Outcome::None) {
+      EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+    }
   }
 }
 
