@@ -67,9 +67,6 @@ class LedgerForm : public RegisterForm, public OptionListOpener {
   TextBox* Text1;
   TextBox* TT;
 
- protected:
-  FieldTable fields_;
-
  private:
   void build(int heightTw);
   void declareFields();

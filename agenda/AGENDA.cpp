@@ -1,8 +1,12 @@
 #include "AGENDA.h"
 
+#include "AGENDA2.h"
+#include "AGENDA3.h"
+#include "AGENDA4.h"
 #include "AgendaData.h"
 #include "Cale.h"
 #include "Holidays.h"
+#include "TELEFONE.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
@@ -47,13 +51,13 @@ void AGENDA::build() {
        {QStringLiteral("Altera"), Picture::Save, QStringLiteral("A&ltera"), [this] { altera(); }, &SSCommand4},
        {QStringLiteral("Apaga"), Picture::Delete, QStringLiteral("&Apaga"), [this] { apaga(); }, &SSCommand5},
        {QStringLiteral("Feriados"), Picture::List, QStringLiteral("&Feriados"),
-        [] { Forms::showModal(QStringLiteral("AGENDA2")); }, &Command7},
+        [] { Forms::showModal(QString::fromLatin1(AGENDA2::kName)); }, &Command7},
        {QStringLiteral("Relança"), Picture::New, QStringLiteral("&Relança"),
-        [] { Forms::showModal(QStringLiteral("AGENDA4")); }, &Command8},
+        [] { Forms::showModal(QString::fromLatin1(AGENDA4::kName)); }, &Command8},
        {QStringLiteral("Pesquisa"), Picture::Search, QStringLiteral("&Pesquisa"),
-        [] { Forms::showModal(QStringLiteral("AGENDA3")); }, &SSCommand3},
+        [] { Forms::showModal(QString::fromLatin1(AGENDA3::kName)); }, &SSCommand3},
        {QStringLiteral("Telefones"), Picture::List, QStringLiteral("Telefones"),
-        [] { Forms::showModal(QStringLiteral("TELEFONE")); }, &Command15},
+        [] { Forms::showModal(QString::fromLatin1(TELEFONE::kName)); }, &Command15},
        {QStringLiteral("Volta"), Picture::Back, QStringLiteral("&Volta"), [this] { Unload(); }, &SSCommand8}},
       bar, &menu);
   Label* title = label(QStringLiteral("Agenda"), 120, 180, 1400, 480, c);
@@ -412,13 +416,11 @@ void AGENDA::verTodos() {
 // The record buttons change nothing when the agenda cannot be read: the
 // fields keep what they show.
 void AGENDA::primeiro() {
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = AgendaData::first(); }, Failures::silent()) && r) MostraCompromisso(*r);
+  navigate([] { return AgendaData::first(); }, [this](const Row& r) { MostraCompromisso(r); });
 }
 
 void AGENDA::ultimo() {
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = AgendaData::last(); }, Failures::silent()) && r) MostraCompromisso(*r);
+  navigate([] { return AgendaData::last(); }, [this](const Row& r) { MostraCompromisso(r); });
 }
 
 void AGENDA::anterior() {

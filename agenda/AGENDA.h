@@ -64,6 +64,4 @@ class AGENDA : public RegisterForm {
   void fillPanel(FlexGrid* g, const std::vector<Row>& rows, bool withDate, int* count);
   void setPanelHeader(FlexGrid* g, const QDate& first, int count);
   void tick();
-
-  FieldTable fields_;
 };

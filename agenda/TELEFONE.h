@@ -36,5 +36,4 @@ class TELEFONE : public RegisterForm {
   void build();
   void fillList(const std::vector<Row>& rows);
   void showNextId();
-  FieldTable fields_;
 };

@@ -14,7 +14,4 @@ class Blo : public RegisterForm {
 
   TextBox *A11, *A12, *A13, *A14, *A15;
   QMenuBar* menu = nullptr;
-
- private:
-  FieldTable fields_;
 };

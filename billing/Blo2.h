@@ -36,6 +36,4 @@ class Blo2 : public RegisterForm {
   bool refuse(QWidget* field, const QString& message);
   void loadOrder();
   void pickInstalment();
-
-  FieldTable fields_;
 };

@@ -63,7 +63,6 @@ class DUPLI : public RegisterForm {
   bool refused();
   void tellReceivableKept(const QString& code);
 
-  FieldTable fields_;
   QString wordsFor_;  // the value the words in A16 were written for
   QString receivable_;
 };

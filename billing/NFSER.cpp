@@ -317,11 +317,12 @@ void NFSER::grava() {
 }
 
 void NFSER::exclui() {
-  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
   // Only the stored invoice the window shows is deleted: a number typed
-  // and not yet loaded names no invoice on screen.
-  if (!stored_.isEmpty() && InvoiceData::padded(CD->text()) == stored_ &&
-      !Failures::attempt([&] { InvoiceData::remove(stored_); }))
+  // and not yet loaded names no invoice on screen, and only clears it.
+  if (!removeShown(QStringLiteral("Confirma exclusão?"), [this] {
+        if (!stored_.isEmpty() && InvoiceData::padded(CD->text()) == stored_) InvoiceData::remove(stored_);
+        return true;
+      }))
     return;
   limpa();
 }
@@ -334,27 +335,22 @@ void NFSER::imprime() {
     MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
 }
 
-// Navigation reads the whole row before it shows any of it; a failure
-// changes nothing (the window says nothing, as the buttons never do).
+// Navigation reads the whole row before it shows any of it.
 void NFSER::primeira() {
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = InvoiceData::first(); }, Failures::silent()) && r) show(*r);
+  navigate([] { return InvoiceData::first(); }, [this](const Row& r) { show(r); });
 }
 
 void NFSER::ultima() {
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = InvoiceData::last(); }, Failures::silent()) && r) show(*r);
+  navigate([] { return InvoiceData::last(); }, [this](const Row& r) { show(r); });
 }
 
 void NFSER::anterior() {
   if (CD->text().isEmpty()) return;
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = InvoiceData::previous(CD->text()); }, Failures::silent()) && r) show(*r);
+  navigate([this] { return InvoiceData::previous(CD->text()); }, [this](const Row& r) { show(r); });
 }
 
 void NFSER::proxima() {
   if (CD->text().isEmpty()) return;
-  std::optional<Row> r;
-  if (Failures::attempt([&] { r = InvoiceData::next(CD->text()); }, Failures::silent()) && r) show(*r);
+  navigate([this] { return InvoiceData::next(CD->text()); }, [this](const Row& r) { show(r); });
   SetPointer(Pointer::Normal);
 }

@@ -29,7 +29,6 @@ class NFSER : public RegisterForm {
   // A save also sums the lines when they changed since the last sum.
   void updateDerived() override;
 
-  const FieldTable& fields() const { return fields_; }
 
   TextBox* CD;
   TextBox *N1, *N2, *N3, *N5, *N6, *N8, *N9, *N10, *N11, *N12;
@@ -56,7 +55,6 @@ class NFSER : public RegisterForm {
   bool sum(bool report);
   QStringList lineTotals() const;
 
-  FieldTable fields_;
   QString stored_;           // number of the stored invoice shown; "" for a new one
   QStringList summedLines_;  // line totals as they were at the last sum or load
 };

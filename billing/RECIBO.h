@@ -59,6 +59,5 @@ class RECIBO : public RegisterForm {
   void writeWords();
   bool refused();
 
-  FieldTable fields_;
   QString wordsFor_;
 };

@@ -26,6 +26,4 @@ class c3 : public RegisterForm {
   void followInstalments();
   // The fields of a new method, the focus in the name.
   void reset();
-
-  FieldTable fields_;
 };

@@ -1,7 +1,9 @@
 #include "CAIXA.h"
 
+#include "BUSCAIXA.h"
 #include "CashDialogs.h"
 #include "ChartData.h"
+#include "PLANO.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
@@ -365,9 +367,9 @@ void CAIXA::fechaCaixa() {
   Forms::showModal(QString::fromLatin1(FECHACX::kName));
 }
 
-void CAIXA::busca() { Forms::showModal(QStringLiteral("BUSCAIXA")); }
+void CAIXA::busca() { Forms::showModal(QString::fromLatin1(BUSCAIXA::kName)); }
 
-void CAIXA::plano() { Forms::showModal(QStringLiteral("PLANO")); }
+void CAIXA::plano() { Forms::showModal(QString::fromLatin1(PLANO::kName)); }
 
 void CAIXA::askForItem() {
   activateWindow();

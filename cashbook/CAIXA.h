@@ -61,6 +61,5 @@ class CAIXA : public RegisterForm {
   void readCompany();
   QDate dateField() const;
 
-  FieldTable fields_;
   std::vector<CashData::Stored> shown_;
 };

@@ -73,7 +73,6 @@ class EXTRATO : public RegisterForm {
   BankData::Typed typedEntry() const;
   QString accountKey() const { return account_ ? account_->key : QString(); }
 
-  FieldTable fields_;
   std::optional<BankData::Account> account_;
   std::vector<BankData::Entry> shown_;  // the grid's rows below the heading
   Money taxes_;                         // what D12 shows

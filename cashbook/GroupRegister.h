@@ -23,7 +23,6 @@ class GroupRegister : public RegisterForm {
   void fillGrid();
   void leaveCode();
   ChartData::Side side_;
-  FieldTable fields_;
 };
 
 class PR : public GroupRegister {

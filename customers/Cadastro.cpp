@@ -1,5 +1,7 @@
 #include "Cadastro.h"
 
+#include "BUSCADA.h"
+#include "Impe.h"
 #include "c1.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
@@ -77,15 +79,17 @@ Cadastro::Cadastro() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("
 
 void Cadastro::build() {
   // The toolbar: a picture, no caption and no tip; the menu runs the same commands.
-  client_ = commandBar({{QStringLiteral("Grava"), Picture::Save, QString(), [this] { grava(); }, &SSCommand1, &sdsd},
-                        {QStringLiteral("Novo"), Picture::New, QString(), [this] { novo(); }, &SSCommand2, &dfdf},
+  client_ = commandBar({{QStringLiteral("Grava"), Picture::Save, QString(), [this] { grava(); }, &SSCommand1,
+                         &saveAction},
+                        {QStringLiteral("Novo"), Picture::New, QString(), [this] { novo(); }, &SSCommand2, &newAction},
                         {QStringLiteral("Pesquisa"), Picture::Search, QString(), [this] { pesquisa(); }, &SSCommand3,
-                         &sdfds},
+                         &searchAction},
                         {QStringLiteral("Exclui"), Picture::Delete, QString(), [this] { exclui(); }, &SSCommand5,
-                         &wewd},
+                         &deleteAction},
                         {QStringLiteral("Relatórios"), Picture::Print, QString(), [this] { relatorios(); },
-                         &SSCommand7, &asdsa},
-                        {QStringLiteral("Volta"), Picture::Back, QString(), [this] { volta(); }, &SSCommand8, &wew}},
+                         &SSCommand7, &reportsAction},
+                        {QStringLiteral("Volta"), Picture::Back, QString(), [this] { volta(); }, &SSCommand8,
+                         &backAction}},
                        BarLayout{}, &menu);
 
   auto caption = [this](const QString& text, int left, int top, int width) {
@@ -329,13 +333,13 @@ void Cadastro::wire() {
   Image2->on.Click = [this] { editaLista(QStringLiteral("CADASTRO DE CLASSIFICAÇÃO")); };
 
   // The dialogs these open are enabled once they are part of the program.
-  const bool search = Forms::has(QStringLiteral("BUSCADA"));
-  const bool reports = Forms::has(QStringLiteral("Impe"));
-  const bool lists = Forms::has(QStringLiteral("c1"));
+  const bool search = Forms::has(QString::fromLatin1(BUSCADA::kName));
+  const bool reports = Forms::has(QString::fromLatin1(Impe::kName));
+  const bool lists = Forms::has(QString::fromLatin1(c1::kName));
   SSCommand3->setEnabled(search);
-  sdfds->setEnabled(search);
+  searchAction->setEnabled(search);
   SSCommand7->setEnabled(reports);
-  asdsa->setEnabled(reports);
+  reportsAction->setEnabled(reports);
   for (Label* l : {Image1, Image2, Image3}) l->setEnabled(lists);
 }
 
@@ -496,19 +500,9 @@ void Cadastro::exclui() {
     MsgBox(QStringLiteral("Realize a consulta, para depois apagar."));
     return;
   }
-  if (MsgBox(QStringLiteral("Deseja realmente apagar este cadastro?"), MsgButtons::YesNo, MsgIcon::Question) !=
-      Answer::Yes)
+  if (!removeShown(QStringLiteral("Deseja realmente apagar este cadastro?"),
+                   [this] { return CustomerData::remove(NN->text()); }))
     return;
-  SetPointer(Pointer::Hourglass);
-  bool removed = false;
-  if (!Failures::attempt([&] { removed = CustomerData::remove(NN->text()); })) return;
-  SetPointer(Pointer::Normal);
-  // No row went (another operator deleted it first): nothing was done, and
-  // the form keeps the customer, so a save can still store it.
-  if (!removed) {
-    MsgBox(Failures::failedText());
-    return;
-  }
   MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
   limpa();
 }
@@ -516,15 +510,15 @@ void Cadastro::exclui() {
 // --------------------------------------------------- dialogs it opens
 
 void Cadastro::pesquisa() {
-  if (!Forms::has(QStringLiteral("BUSCADA"))) return;
+  if (!Forms::has(QString::fromLatin1(BUSCADA::kName))) return;
   SetPointer(Pointer::Hourglass);
-  Forms::showModal(QStringLiteral("BUSCADA"));
+  Forms::showModal(QString::fromLatin1(BUSCADA::kName));
 }
 
 void Cadastro::relatorios() {
-  if (!Forms::has(QStringLiteral("Impe"))) return;
+  if (!Forms::has(QString::fromLatin1(Impe::kName))) return;
   SetPointer(Pointer::Hourglass);
-  Forms::showModal(QStringLiteral("Impe"));
+  Forms::showModal(QString::fromLatin1(Impe::kName));
 }
 
 ReportFeed::FormValues Cadastro::reportChoice() const {
@@ -532,7 +526,7 @@ ReportFeed::FormValues Cadastro::reportChoice() const {
 }
 
 void Cadastro::editaLista(const QString& title) {
-  if (!Forms::has(QStringLiteral("c1"))) return;
+  if (!Forms::has(QString::fromLatin1(c1::kName))) return;
   SetPointer(Pointer::Hourglass);
   Forms::get<c1>()->abreLista(title, this);
 }
@@ -552,27 +546,24 @@ void Cadastro::optionsChanged(const QString& column, const QStringList& options)
 
 // ------------------------------------------- navigation, search by name
 
-void Cadastro::showNavigated(const std::optional<Row>& c) {
-  if (!c) return;
-  MostraCliente(*c);
-  TL->setText((*c)[QStringLiteral("CODIGO")]);
+void Cadastro::showNavigated(const Row& c) {
+  MostraCliente(c);
+  TL->setText(c[QStringLiteral("CODIGO")]);
 }
 
-// Stepping through the register says nothing when it cannot be read: the
-// form keeps the customer it shows and the operator may step again.
 void Cadastro::primeiro() {
-  Failures::attempt([this] { showNavigated(CustomerData::first()); }, Failures::silent());
+  navigate([] { return CustomerData::first(); }, [this](const Row& c) { showNavigated(c); });
 }
 void Cadastro::ultimo() {
-  Failures::attempt([this] { showNavigated(CustomerData::last()); }, Failures::silent());
+  navigate([] { return CustomerData::last(); }, [this](const Row& c) { showNavigated(c); });
 }
 void Cadastro::anterior() {
   if (NN->text().isEmpty()) return;
-  Failures::attempt([this] { showNavigated(CustomerData::previous(NN->text())); }, Failures::silent());
+  navigate([this] { return CustomerData::previous(NN->text()); }, [this](const Row& c) { showNavigated(c); });
 }
 void Cadastro::proximo() {
   if (NN->text().isEmpty()) return;
-  Failures::attempt([this] { showNavigated(CustomerData::next(NN->text())); }, Failures::silent());
+  navigate([this] { return CustomerData::next(NN->text()); }, [this](const Row& c) { showNavigated(c); });
 }
 
 void Cadastro::buscaNome() {

@@ -52,7 +52,7 @@ class Cadastro : public RegisterForm, public OptionListOpener {
   // A save stores what leaving the fields would have made of them.
   void updateDerived() override;
 
-  // Fields, by the names the other forms use.
+  // Fields, each named after the column of the customer register it shows.
   ComboBox* A1;
   MaskEdBox* A3;
   ComboBox* A2;
@@ -97,19 +97,18 @@ class Cadastro : public RegisterForm, public OptionListOpener {
   Label* Image2;           // beside A26
 
   QMenuBar* menu;
-  QAction* sdsd;   // Grava
-  QAction* dfdf;   // Novo
-  QAction* sdfds;  // Pesquisa
-  QAction* wewd;   // Exclui
-  QAction* asdsa;  // Relatórios
-  QAction* wew;    // Volta
+  QAction* saveAction;     // Grava
+  QAction* newAction;      // Novo
+  QAction* searchAction;   // Pesquisa
+  QAction* deleteAction;   // Exclui
+  QAction* reportsAction;  // Relatórios
+  QAction* backAction;     // Volta
 
   // The blank CNPJ box, as the box shows it.
   static QString blankCnpj();
 
  private:
   QWidget* client_;
-  FieldTable fields_;
   void build();
   void declareFields();
   void wire();
@@ -123,6 +122,6 @@ class Cadastro : public RegisterForm, public OptionListOpener {
                       const QString& question);
   void checaCPF();
   void checaCNPJ();
-  void showNavigated(const std::optional<Row>& c);
+  void showNavigated(const Row& c);
   ComboBox* listField(const QString& column) const;
 };

@@ -436,19 +436,9 @@ void Motorista::exclui() {
     MsgBox(QStringLiteral("Realize a consulta, para depois apagar."));
     return;
   }
-  if (MsgBox(QStringLiteral("Deseja realmente apagar este cadastro?"), MsgButtons::YesNo, MsgIcon::Question) !=
-      Answer::Yes)
+  if (!removeShown(QStringLiteral("Deseja realmente apagar este cadastro?"),
+                   [this] { return DriverData::remove(NN->text()); }))
     return;
-  SetPointer(Pointer::Hourglass);
-  bool removed = false;
-  if (!Failures::attempt([&] { removed = DriverData::remove(NN->text()); })) return;
-  SetPointer(Pointer::Normal);
-  if (!removed) {
-    // Another operator deleted him first: nothing went, and the window
-    // keeps him, so a save can still store him again.
-    MsgBox(Failures::failedText());
-    return;
-  }
   MsgBox(QStringLiteral("Exclusão realizada com sucesso."));
   limpa();
 }
@@ -461,13 +451,15 @@ void Motorista::relatorio() {
 
 // ---------------------------------------------------------------- navigation
 
-void Motorista::step(const std::function<std::optional<Drivers::Row>()>& find) {
-  std::optional<Drivers::Row> row;
-  // Navigation reports nothing: a failure, like either end, changes nothing.
-  if (Failures::attempt([&] { row = find(); }, Failures::silent()) && row) mostra(*row, true);
+void Motorista::primeiro() {
+  navigate([] { return DriverData::first(); }, [this](const Drivers::Row& r) { mostra(r, true); });
 }
-
-void Motorista::primeiro() { step([] { return DriverData::first(); }); }
-void Motorista::ultimo() { step([] { return DriverData::last(); }); }
-void Motorista::anterior() { step([this] { return DriverData::previous(NN->text()); }); }
-void Motorista::proximo() { step([this] { return DriverData::next(NN->text()); }); }
+void Motorista::ultimo() {
+  navigate([] { return DriverData::last(); }, [this](const Drivers::Row& r) { mostra(r, true); });
+}
+void Motorista::anterior() {
+  navigate([this] { return DriverData::previous(NN->text()); }, [this](const Drivers::Row& r) { mostra(r, true); });
+}
+void Motorista::proximo() {
+  navigate([this] { return DriverData::next(NN->text()); }, [this](const Drivers::Row& r) { mostra(r, true); });
+}

@@ -71,13 +71,11 @@ class Motorista : public RegisterForm {
   void leavePlate(MaskEdBox* plate);
   void leaveDate(MaskEdBox* date);
   void openCpfSite();
-  void step(const std::function<std::optional<Drivers::Row>()>& find);
   // What leaving the CPF and the dates does to them, once more before a
   // save that may not have left them.
   void applyLeaveRules();
   QString cpfRefusal();
 
-  FieldTable fields_;
   // Texts of lookup fields the operator chose to keep on the driver shown
   // (column to text), so passing through them again asks nothing.
   QHash<QString, QString> corrections_;

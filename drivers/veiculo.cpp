@@ -158,20 +158,10 @@ void veiculo::grava() {
 }
 
 void veiculo::exclui() {
-  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
-      Answer::Yes)
-    return;
   // An empty plate names no vehicle: the question, then only a clear window.
-  if (!X1->ClipText().isEmpty()) {
-    bool removed = false;
-    if (!Failures::attempt([&] { removed = VehicleData::remove(X1->Text()); })) return;
-    if (!removed) {
-      // No vehicle of that plate (another operator deleted it, or it was
-      // never saved): nothing went, and the window keeps what it shows.
-      MsgBox(Failures::failedText());
-      return;
-    }
-  }
+  if (!removeShown(QStringLiteral("Deseja realmente apagar este registro?"),
+                   [this] { return X1->ClipText().isEmpty() || VehicleData::remove(X1->Text()); }))
+    return;
   limpa();
 }
 

@@ -33,6 +33,4 @@ class veiculo : public RegisterForm {
   void fillGrid();
   void loadPlate();
   void pickFromGrid();
-
-  FieldTable fields_;
 };

@@ -38,5 +38,4 @@ class ATU : public RegisterForm {
 
  private:
   void envia(ExchangeData::Send s);
-  FieldTable fields_;
 };

@@ -93,7 +93,6 @@ class FROTA : public RegisterForm {
   void totals();
   FleetData::Trip trip() const;
 
-  FieldTable fields_;
   std::vector<FleetData::Line> expenses_, revenues_;
   std::vector<bool> bookedExpenses_, bookedRevenues_;
   QString drawn_;  // the code the window drew for a new trip

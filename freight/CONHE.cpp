@@ -62,15 +62,15 @@ void CONHE::build() {
   bar.focus = Qt::StrongFocus;
   bar.menuHeightPx = kMenu;
   QWidget* body = commandBar({{QStringLiteral("&Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); },
-                               &SSCommand1, &sd},
+                               &SSCommand1, &saveAction},
                               {QStringLiteral("&Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); },
-                               &SSCommand2, &df},
+                               &SSCommand2, &newAction},
                               {QStringLiteral("&Imprime"), Picture::Print, QStringLiteral("Imprime"),
-                               [this] { imprime(); }, &Command1, &fg},
+                               [this] { imprime(); }, &Command1, &printAction},
                               {QStringLiteral("&Exclui"), Picture::Delete, QStringLiteral("Exclui"),
-                               [this] { exclui(); }, &SSCommand5, &kl},
+                               [this] { exclui(); }, &SSCommand5, &deleteAction},
                               {QStringLiteral("&Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
-                               &SSCommand8, &io}},
+                               &SSCommand8, &backAction}},
                              bar, &menu);
 
   // Header, above the pages.
@@ -820,15 +820,10 @@ void CONHE::grava() {
 }
 
 void CONHE::exclui() {
-  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
-  bool deleted = false;
-  if (!Failures::attempt([&] { deleted = FreightData::deleteBill(C3->text()); }, reported())) return;
-  if (!deleted) {
-    // Another operator deleted it first, or it was never stored: nothing
-    // went, so nothing is cleared either.
-    MsgBox(Failures::failedText(), MsgButtons::Ok, MsgIcon::Exclamation);
+  // A bill another operator deleted first, or never stored, is not cleared.
+  if (!removeShown(QStringLiteral("Confirma exclusão?"), [this] { return FreightData::deleteBill(C3->text()); },
+                   MsgIcon::Exclamation))
     return;
-  }
   limpa();
 }
 
@@ -843,39 +838,21 @@ void CONHE::imprime() {
 }
 
 // -------------------------------------------------------------- navigation
-// Navigation says nothing when the register cannot be read: the form stays
-// on the bill it shows.
 
 void CONHE::primeiro() {
-  Failures::attempt(
-      [this] {
-        if (auto r = FreightData::firstBill()) showRow(*r);
-      },
-      Failures::silent());
+  navigate([] { return FreightData::firstBill(); }, [this](const FreightData::Row& r) { showRow(r); });
 }
 
 void CONHE::ultimo() {
-  Failures::attempt(
-      [this] {
-        if (auto r = FreightData::lastBill()) showRow(*r);
-      },
-      Failures::silent());
+  navigate([] { return FreightData::lastBill(); }, [this](const FreightData::Row& r) { showRow(r); });
 }
 
 void CONHE::anterior() {
-  Failures::attempt(
-      [this] {
-        if (auto r = FreightData::previousBill(C3->text())) showRow(*r);
-      },
-      Failures::silent());
+  navigate([this] { return FreightData::previousBill(C3->text()); }, [this](const FreightData::Row& r) { showRow(r); });
 }
 
 void CONHE::proximo() {
-  Failures::attempt(
-      [this] {
-        if (auto r = FreightData::nextBill(C3->text())) showRow(*r);
-      },
-      Failures::silent());
+  navigate([this] { return FreightData::nextBill(C3->text()); }, [this](const FreightData::Row& r) { showRow(r); });
 }
 
 // ------------------------------------------------------------------ search

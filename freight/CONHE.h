@@ -52,11 +52,11 @@ class CONHE : public RegisterForm {
   ToolButton* SSCommand5 = nullptr;  // delete
   ToolButton* SSCommand8 = nullptr;  // close
   QMenuBar* menu = nullptr;
-  QAction* sd = nullptr;  // &Grava
-  QAction* df = nullptr;  // &Novo
-  QAction* fg = nullptr;  // &Imprime
-  QAction* kl = nullptr;  // &Exclui
-  QAction* io = nullptr;  // &Volta
+  QAction* saveAction = nullptr;    // &Grava
+  QAction* newAction = nullptr;     // &Novo
+  QAction* printAction = nullptr;   // &Imprime
+  QAction* deleteAction = nullptr;  // &Exclui
+  QAction* backAction = nullptr;    // &Volta
 
   // Header
   ComboBox* C1 = nullptr;
@@ -144,7 +144,6 @@ class CONHE : public RegisterForm {
   void lookupDriver();
   void editList(ComboBox* combo, const QString& file, const QString& prompt);
 
-  FieldTable fields_;
   QVector<AmountBox*> amounts_;
   QString proposed_;      // the number the form proposed for a new bill
   QString storedNumber_;  // the number of the stored bill on the form; empty for a new bill

@@ -1,6 +1,7 @@
 #include "Ajuda.h"
 
 #include "HelpData.h"
+#include "TitleEditor.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -101,7 +102,7 @@ Ajuda::Ajuda() : Form(QString::fromLatin1(kName), QStringLiteral("Software - Aju
   auto preview = [this](int& key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_F12) {
       key = 0;
-      Forms::show(QStringLiteral("cada"));
+      Forms::show(QString::fromLatin1(cada::kName));
     } else if (key == Qt::Key_Escape) {
       key = 0;
       Unload();
@@ -135,7 +136,7 @@ void Ajuda::Form_Load() {
 
 void Ajuda::Form_Unload(bool&) {
   // The editors run in this program: they end with it.
-  for (const char* name : {"faq", "cada"})
+  for (const char* name : {faq::kName, cada::kName})
     if (Form* f = Forms::instance(QString::fromLatin1(name))) f->Unload();
 }
 

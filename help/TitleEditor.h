@@ -47,7 +47,6 @@ class TitleEditor : public RegisterForm {
   HelpData::Titles titles_;
   QString taken_;
   QString editing_;
-  FieldTable fields_;
   QWidget* client_ = nullptr;
 };
 

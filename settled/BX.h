@@ -55,5 +55,4 @@ class BX : public RegisterForm {
   void leavePaid();  // leaving VP
 
   SettledData::Ledger ledger_ = SettledData::Ledger::Receivables;
-  FieldTable fields_;
 };

@@ -1,5 +1,6 @@
 #include "BUSCON.h"
 
+#include "CONCLIE.h"
 #include "bxx.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
@@ -320,5 +321,5 @@ void OpenSearch::abreCliente() {
   // The receivables search has no such list.
   if (ledger_ != Ledger::Payables) return;
   SetPointer(Pointer::Hourglass);
-  Forms::showModal(QStringLiteral("CONCLIE"));
+  Forms::showModal(QString::fromLatin1(CONCLIE::kName));
 }

@@ -334,21 +334,21 @@ void FORNE::BUSCA() {
   SetPointer(Pointer::Normal);
 }
 
-// The moves say nothing when the register cannot be read, and stop at
-// either end: the window keeps what it shows.
 void FORNE::primeiro() {
-  Failures::attempt([this] { if (auto s = SupplierData::first()) show(*s, true); }, Failures::silent());
+  navigate([] { return SupplierData::first(); }, [this](const SupplierData::Supplier& s) { show(s, true); });
 }
 void FORNE::ultimo() {
-  Failures::attempt([this] { if (auto s = SupplierData::last()) show(*s, true); }, Failures::silent());
+  navigate([] { return SupplierData::last(); }, [this](const SupplierData::Supplier& s) { show(s, true); });
 }
 void FORNE::anterior() {
   if (A1->text().isEmpty()) return;
-  Failures::attempt([this] { if (auto s = SupplierData::previous(A1->text())) show(*s, true); }, Failures::silent());
+  navigate([this] { return SupplierData::previous(A1->text()); },
+           [this](const SupplierData::Supplier& s) { show(s, true); });
 }
 void FORNE::proximo() {
   if (A1->text().isEmpty()) return;
-  Failures::attempt([this] { if (auto s = SupplierData::next(A1->text())) show(*s, true); }, Failures::silent());
+  navigate([this] { return SupplierData::next(A1->text()); },
+           [this](const SupplierData::Supplier& s) { show(s, true); });
 }
 
 void FORNE::buscaNome() {
@@ -484,16 +484,7 @@ void FORNE::exclui() {
     focusField(A2);
     return;
   }
-  if (MsgBox(QStringLiteral("Confirma exclusão?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
-  SetPointer(Pointer::Hourglass);
-  bool removed = false;
-  if (!Failures::attempt([&] { removed = SupplierData::remove(A1->text()); })) return;
-  SetPointer(Pointer::Normal);
-  // No row went (another operator deleted it first): the window keeps the
-  // supplier, so a save can still store it.
-  if (!removed) {
-    MsgBox(Failures::failedText());
+  if (!removeShown(QStringLiteral("Confirma exclusão?"), [this] { return SupplierData::remove(A1->text()); }))
     return;
-  }
   novo();
 }

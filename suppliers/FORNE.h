@@ -86,6 +86,5 @@ class FORNE : public RegisterForm {
   QString taxRefusal() const;
 
   QWidget* client_ = nullptr;
-  FieldTable fields_;
   QString nameKept_;  // a name typed over the supplier shown that the operator chose to keep
 };

@@ -42,16 +42,17 @@ MOVI::MOVI() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Moviment
 
 void MOVI::build() {
   using Toolbar::Picture;
-  QWidget* c = commandBar({{QStringLiteral("> Grava"), Picture::Save, QString(), [this] { grava(); }, nullptr, &dfgdf},
-                           {QStringLiteral("> Novo"), Picture::New, QString(), [this] { novo(); }, nullptr, &sdfds},
+  QWidget* c = commandBar({{QStringLiteral("> Grava"), Picture::Save, QString(), [this] { grava(); }, nullptr,
+                            &saveAction},
+                           {QStringLiteral("> Novo"), Picture::New, QString(), [this] { novo(); }, nullptr, &newAction},
                            {QStringLiteral(">Excluir"), Picture::Delete, QString(), [this] { exclui(); }, nullptr,
-                            &sdfsdf},
+                            &deleteAction},
                            {QStringLiteral("> Volta"), Picture::Back, QString(), [this] { volta(); }, nullptr,
-                            &wqewq}},
+                            &backAction}},
                           BarLayout{}, &menu);
   // The movement report, by operation, whole or by supplier.
   QMenu* prints = new QMenu(QStringLiteral("> Imprime"), menu);
-  menu->insertMenu(wqewq, prints);
+  menu->insertMenu(backAction, prints);
   connect(prints->addAction(QStringLiteral("Entradas")), &QAction::triggered, this, [this] { imprimeEntradas(); });
   connect(prints->addAction(QStringLiteral("Saídas")), &QAction::triggered, this, [this] { imprimeSaidas(); });
   connect(prints->addAction(QStringLiteral("Todos os movimentos")), &QAction::triggered, this,

@@ -54,7 +54,7 @@ class MOVI : public RegisterForm {
   FlexGrid* Grid1;
   FlexGrid* Grid2;
   QMenuBar* menu = nullptr;
-  QAction *dfgdf, *sdfds, *sdfsdf, *wqewq;
+  QAction *saveAction, *newAction, *deleteAction, *backAction;
 
   // The print control: the preview window.
   Report::Job Report1;

@@ -40,14 +40,14 @@ void CARTA::build() {
   bar.leftTw = 120;
   bar.topTw = 60;
   client_ = commandBar(
-      {{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); }, &SSCommand1, &dfd},
-       {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); }, &SSCommand2, &asa},
+      {{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); }, &SSCommand1, &saveAction},
+       {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); }, &SSCommand2, &newAction},
        {QStringLiteral("Exclui"), Picture::Delete, QStringLiteral("Exclui"), [this] { exclui(); }, &SSCommand5,
-        &dfdf},
+        &deleteAction},
        {QStringLiteral("Impressão"), Picture::Print, QStringLiteral("Impressão"), [this] { imprime(); }, &Command1,
-        &ewew},
+        &printAction},
        {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); }, &SSCommand8,
-        &asdsad}},
+        &backAction}},
       bar, &menu);
   QWidget* c = client_;
 
@@ -354,23 +354,24 @@ void CARTA::carregaCodigo(const QString& typed) {
   keyShown(code);
 }
 
-void CARTA::showNavigated(const std::optional<LetterData::Row>& row) {
-  if (!row) return;
-  show(*row);
-  TL->setText((*row)[QStringLiteral("CODIGO")]);
+void CARTA::showNavigated(const LetterData::Row& row) {
+  show(row);
+  TL->setText(row[QStringLiteral("CODIGO")]);
 }
 
-// Stepping through the letters says nothing when the file cannot be read:
-// the form keeps the letter it shows.
-void CARTA::primeiro() { Failures::attempt([this] { showNavigated(LetterData::first()); }, Failures::silent()); }
-void CARTA::ultimo() { Failures::attempt([this] { showNavigated(LetterData::last()); }, Failures::silent()); }
+void CARTA::primeiro() {
+  navigate([] { return LetterData::first(); }, [this](const LetterData::Row& r) { showNavigated(r); });
+}
+void CARTA::ultimo() {
+  navigate([] { return LetterData::last(); }, [this](const LetterData::Row& r) { showNavigated(r); });
+}
 void CARTA::anterior() {
   if (F1->text().isEmpty()) return;
-  Failures::attempt([this] { showNavigated(LetterData::previous(F1->text())); }, Failures::silent());
+  navigate([this] { return LetterData::previous(F1->text()); }, [this](const LetterData::Row& r) { showNavigated(r); });
 }
 void CARTA::proximo() {
   if (F1->text().isEmpty()) return;
-  Failures::attempt([this] { showNavigated(LetterData::next(F1->text())); }, Failures::silent());
+  navigate([this] { return LetterData::next(F1->text()); }, [this](const LetterData::Row& r) { showNavigated(r); });
 }
 
 // ------------------------------------------------------------ entry rules
@@ -494,11 +495,12 @@ void CARTA::exclui() {
     focusField(F1);
     return;
   }
-  if (MsgBox(QStringLiteral("Deseja realmente apagar este registro?"), MsgButtons::YesNo, MsgIcon::Question) !=
-      Answer::Yes)
-    return;
   // A code no letter has deletes nothing and still clears the form.
-  if (!Failures::attempt([this] { LetterData::remove(F1->text()); })) return;
+  if (!removeShown(QStringLiteral("Deseja realmente apagar este registro?"), [this] {
+        LetterData::remove(F1->text());
+        return true;
+      }))
+    return;
   novo();
 }
 

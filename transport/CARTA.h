@@ -48,7 +48,8 @@ class CARTA : public RegisterForm {
 
   ToolButton *SSCommand1, *SSCommand2, *SSCommand5, *Command1, *SSCommand8;
   ToolButton *Command11, *Command13, *Command14, *Command12;
-  QAction *dfd = nullptr, *asa = nullptr, *dfdf = nullptr, *ewew = nullptr, *asdsad = nullptr;
+  QAction *saveAction = nullptr, *newAction = nullptr, *deleteAction = nullptr, *printAction = nullptr,
+          *backAction = nullptr;
   QMenuBar* menu = nullptr;
 
  private:
@@ -60,7 +61,7 @@ class CARTA : public RegisterForm {
   void showNextCode();
   void show(const LetterData::Row& row);
   void carregaCodigo(const QString& typed);
-  void showNavigated(const std::optional<LetterData::Row>& row);
+  void showNavigated(const LetterData::Row& row);
 
   void lookupHirer();
   void lookupCarrier();
@@ -71,7 +72,6 @@ class CARTA : public RegisterForm {
   void checkDate(MaskEdBox* box, bool emptyStays);
 
   QWidget* client_ = nullptr;
-  FieldTable fields_;
   QStringList header_;      // X1..X4, built when the form opens
   QString proposed_;        // the next code the form offered
   QString storedCode_;      // the code of the stored letter shown; empty for a new one

@@ -1,6 +1,7 @@
 #include "Ordem.h"
 
 #include "OrderData.h"
+#include "OrderSearch.h"
 #include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
@@ -53,17 +54,17 @@ void Ordem::build() {
   bar.stepTw = tw(44);
   bar.autoRaise = false;
   QWidget* c = commandBar({{QStringLiteral("Grava"), Picture::Save, QStringLiteral("Grava"), [this] { grava(); },
-                            &SSCommand1, &dfd},
+                            &SSCommand1, &saveAction},
                            {QStringLiteral("Novo"), Picture::New, QStringLiteral("Novo"), [this] { novo(); },
-                            &SSCommand2, &asas},
+                            &SSCommand2, &newAction},
                            {QStringLiteral("Exclui"), Picture::Delete, QStringLiteral("Exclui"),
-                            [this] { exclui(); }, &SSCommand5, &wewew},
+                            [this] { exclui(); }, &SSCommand5, &deleteAction},
                            {QStringLiteral("Impressão"), Picture::Print, QStringLiteral("Impressão"),
-                            [this] { imprime(); }, &Command1, &rtrtrt},
+                            [this] { imprime(); }, &Command1, &printAction},
                            {QStringLiteral("Pesquisa"), Picture::Search, QStringLiteral("Pesquisa"),
-                            [this] { pesquisa(); }, &SSCommand3, &gf},
+                            [this] { pesquisa(); }, &SSCommand3, &searchAction},
                            {QStringLiteral("Volta"), Picture::Back, QStringLiteral("Volta"), [this] { volta(); },
-                            &SSCommand8, &fgfdg}},
+                            &SSCommand8, &backAction}},
                           bar, &menu);
 
   auto cap = [&](const QString& text, int x, int y, int w) { return label(text, tw(x), tw(y), tw(w), tw(15), c); };
@@ -498,7 +499,7 @@ void Ordem::imprime() {
 
 void Ordem::pesquisa() {
   picked_ = false;
-  Forms::showModal(QStringLiteral("ordempes"));
+  Forms::showModal(QString::fromLatin1(ordempes::kName));
   // The number picked waits in "NÚMERO:" for the operator to leave it.
   if (picked_) {
     activateWindow();
@@ -508,21 +509,22 @@ void Ordem::pesquisa() {
 
 // -------------------------------------------------------------- navigation
 
-void Ordem::step(const std::function<std::optional<Row>()>& find) {
-  std::optional<Row> row;
-  // Navigation says nothing: a step that cannot be read changes nothing.
-  if (!Failures::attempt([&] { row = find(); }, Failures::silent()) || !row) return;
-  mostra(*row);
-  TL->setText((*row)["O1"]);
+void Ordem::showNavigated(const Row& row) {
+  mostra(row);
+  TL->setText(row["O1"]);
 }
 
-void Ordem::primeiro() { step([] { return OrderData::first(); }); }
-void Ordem::ultimo() { step([] { return OrderData::last(); }); }
+void Ordem::primeiro() {
+  navigate([] { return OrderData::first(); }, [this](const Row& r) { showNavigated(r); });
+}
+void Ordem::ultimo() {
+  navigate([] { return OrderData::last(); }, [this](const Row& r) { showNavigated(r); });
+}
 void Ordem::anterior() {
   if (O1->text().isEmpty()) return;
-  step([this] { return OrderData::previous(O1->text()); });
+  navigate([this] { return OrderData::previous(O1->text()); }, [this](const Row& r) { showNavigated(r); });
 }
 void Ordem::proximo() {
   if (O1->text().isEmpty()) return;
-  step([this] { return OrderData::next(O1->text()); });
+  navigate([this] { return OrderData::next(O1->text()); }, [this](const Row& r) { showNavigated(r); });
 }

@@ -44,14 +44,14 @@ class Ordem : public RegisterForm {
 
   // The company header every saved order carries (X1 to X4).
   const Row& companyHeader() const { return header_; }
-  const FieldTable& fields() const { return fields_; }
   // Corrections that leaving the fields makes, run before every save.
   void updateDerived() override;
 
   // Toolbar and menu
   ToolButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand5 = nullptr, *Command1 = nullptr,
              *SSCommand3 = nullptr, *SSCommand8 = nullptr;
-  QAction *dfd = nullptr, *asas = nullptr, *wewew = nullptr, *rtrtrt = nullptr, *gf = nullptr, *fgfdg = nullptr;
+  QAction *saveAction = nullptr, *newAction = nullptr, *deleteAction = nullptr, *printAction = nullptr,
+          *searchAction = nullptr, *backAction = nullptr;
   QMenuBar* menu = nullptr;
 
   // Header and navigation
@@ -79,14 +79,13 @@ class Ordem : public RegisterForm {
   void wire();
   void mostra(const Row& row);
   void numberAndCount();
-  void step(const std::function<std::optional<Row>()>& find);
+  void showNavigated(const Row& row);
   void checkDate();
   void lookupCustomer();
   void lookupPlate();
   void lookupDriver();
   void receive(const QString& number, bool loadAtOnce);
 
-  FieldTable fields_;
   Row header_;
   QString proposed_;      // the number proposed for a new order
   QString storedNumber_;  // the number of the stored order on the window; empty for a new one

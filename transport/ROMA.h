@@ -78,6 +78,5 @@ class ROMA : public RegisterForm {
   bool onGrid(const QString& bill) const;
   void focusLater(QWidget* w);
 
-  FieldTable fields_;
   QString proposed_;  // the number the window proposed for a new manifest
 };

@@ -252,7 +252,7 @@ TEST_F(DialogTest, ThePeriodReportPreviewsItsRows) {
   EXPECT_TRUE(Forms::instance("IMPECON2"));
 }
 
-TEST_F(DialogTest, EmptyBoundsBecomeThePartsDates) {
+TEST_F(DialogTest, AnEmptyBoundBecomesTodayOnLeavingAndTheWidestDatesAtPrint) {
   auto* f = open<IMPECON2>("RELATÓRIO DE CONTAS RECEBIDAS");
   // Leaving the start box empty gives today; the end box never entered is
   // the far future at print.

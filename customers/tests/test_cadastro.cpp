@@ -50,11 +50,11 @@ TEST_F(CadastroTest, SaveGivesTheNextCodeOnceAndThenChangesThatRow) {
   open();
   type(f->A1, "DORA");
   f->A26->setText("VIP");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(f->NN->text(), "0011");
   EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
   f->A12->setText("Recife");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(Seed::customers(), 4);
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A12 FROM CADA WHERE CODIGO = '0011'").toString(), "Recife");
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0010'").toString(), "CARLA");
@@ -76,13 +76,13 @@ TEST_F(CustomerFormTest, ANewInstallOffersTheClassificationCliente) {
 TEST_F(CadastroTest, NameAndClassificationAreRequired) {
   open();
   f->A26->setText("VIP");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({"O campo [Nome/Razão Social], não pode ficar em branco."}));
   EXPECT_TRUE(f->A1->hasFocus());
   f->A1->setText("ANA");
   f->A26->setText("");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages().back(), "O campo [Classificação], não pode ficar em branco.");
   EXPECT_TRUE(f->A26->hasFocus());
@@ -90,7 +90,7 @@ TEST_F(CadastroTest, NameAndClassificationAreRequired) {
   EXPECT_EQ(Seed::customers(), 0);
   // A text of blanks is not empty.
   f->A26->setText(" ");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(Seed::customers(), 1);
 }
 
@@ -209,7 +209,7 @@ TEST_F(CadastroTest, CpfCnpjAndDateAreCheckedAgainAtSave) {
   for (const Case& c : cases) {
     testSeam().clear();
     c.box->setValue(c.value);
-    f->sdsd->trigger();  // the menu takes no focus: no field is left
+    f->saveAction->trigger();  // the menu takes no focus: no field is left
     settle();
     EXPECT_EQ(messages(), QStringList({c.message})) << c.value.toStdString();
     EXPECT_TRUE(c.box->hasFocus());
@@ -219,7 +219,7 @@ TEST_F(CadastroTest, CpfCnpjAndDateAreCheckedAgainAtSave) {
   f->A24->setValue(kValidCpf);
   f->A23->setValue(kValidCnpj);
   f->A3->setValue("");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   Database db = Database::OpenDatabase("CADA.Mdb");
   RecordSet rs = db.OpenRecordset("SELECT * FROM CADA");
   ASSERT_FALSE(rs.isEOF());
@@ -304,7 +304,7 @@ TEST_F(CadastroTest, ALockedRegisterIsReportedAndLeavesTheCodeOfTheCustomerShown
   // ANA is still on the form, under her own code.
   EXPECT_EQ(f->NN->text(), "0001");
   EXPECT_EQ(f->A1->Text(), "ANA");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(messages().back(), "Operação não realizada.");
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -331,7 +331,7 @@ TEST_F(CadastroTest, SearchByNameFindsCaseBlindAndANameNobodyHasDropsTheCode) {
   EXPECT_EQ(f->A12->text(), "");
   EXPECT_EQ(f->A23->Text(), Cadastro::blankCnpj());
   f->A26->setText("VIP");
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0001'").toString(), "JOÃO D'ÁVILA");
   EXPECT_EQ(Seed::customers(), 3);
 }
@@ -368,16 +368,16 @@ TEST_F(CadastroTest, DeleteAsksAndTheCountFollows) {
   Seed::customer("0001", "ANA");
   Seed::customer("0002", "BIA");
   open();
-  f->wewd->trigger();
+  f->deleteAction->trigger();
   EXPECT_EQ(messages(), QStringList({"Realize a consulta, para depois apagar."}));
   f->Command12->click();
   testSeam().answers = {Answer::No};
-  f->wewd->trigger();
+  f->deleteAction->trigger();
   EXPECT_EQ(messages().back(), "Deseja realmente apagar este cadastro?");
   EXPECT_EQ(testSeam().messages.back().icon, MsgIcon::Question);
   EXPECT_EQ(Seed::customers(), 2);
   testSeam().answers = {Answer::Yes};
-  f->wewd->trigger();
+  f->deleteAction->trigger();
   settle();
   EXPECT_EQ(messages().back(), "Exclusão realizada com sucesso.");
   EXPECT_EQ(Seed::customers(), 1);
@@ -465,7 +465,7 @@ TEST_F(CadastroTest, ASaveFromTheMenuStoresWhatLeavingAValueFieldMakesOfIt) {
   f->A26->setText("VIP");
   tabInto(f->A16);
   ASSERT_EQ(f->A16->text(), "");
-  f->sdsd->trigger();  // the menu takes no focus: A16 is not left
+  f->saveAction->trigger();  // the menu takes no focus: A16 is not left
   settle();
   EXPECT_EQ(messages(), QStringList({"Operação realizada com sucesso."}));
   EXPECT_EQ(f->A16->text(), "0");
@@ -495,7 +495,7 @@ TEST_F(CadastroTest, EnterOnTheOpenedClassificationListKeepsItsValue) {
     EXPECT_EQ(f->A26->Text(), c.kept) << "stored " << c.stored;
     f->A26->hidePopup();
     if (c.stored) {
-      f->sdsd->trigger();
+      f->saveAction->trigger();
       EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
       EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A26 FROM CADA WHERE CODIGO = '0001'").toString(), "PRATA");
     }
@@ -525,7 +525,7 @@ TEST_F(CadastroTest, ANameNobodyHasTypedOverACustomerMayCorrectIt) {
   EXPECT_EQ(f->NN->text(), "0001");
   EXPECT_EQ(f->A12->text(), "Natal");
   EXPECT_EQ(f->A24->ClipText(), kValidCpf);
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(messages().back(), "Operação realizada com sucesso.");
   EXPECT_EQ(Seed::customers(), 2);
   EXPECT_EQ(Seed::cell("CADA.Mdb", "SELECT A1 FROM CADA WHERE CODIGO = '0001'").toString(), "JOÃO DA SILVA");
@@ -554,7 +554,7 @@ TEST_F(CadastroTest, ARefusedSaveLeavesOnlyTheRefusedFieldYellow) {
   ASSERT_EQ(f->A8->palette().color(QPalette::Base), Colors::Entry);
   WindowedMessages boxes;
   setSeam(&boxes);
-  f->sdsd->trigger();
+  f->saveAction->trigger();
   setSeam(&testSeam());
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -574,7 +574,7 @@ TEST_F(CadastroTest, ADeleteOfACustomerAlreadyGoneSaysSoAndKeepsTheForm) {
   // Another operator deletes it first.
   Database::OpenDatabase("CADA.Mdb").Execute("DELETE FROM CADA WHERE CODIGO = '0002'");
   testSeam().answers = {Answer::Yes};
-  f->wewd->trigger();
+  f->deleteAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({"Deseja realmente apagar este cadastro?", "Operação não realizada."}));
   EXPECT_EQ(f->NN->text(), "0002");

@@ -111,7 +111,7 @@ TEST_F(ConheTest, HugeFiguresAreNoTotal) {
   retype(f->C6, "MARIA SOUZA");
   leave();
   testSeam().clear();
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString("O campo [TOTAL], não contém um valor válido.")}));
   EXPECT_FALSE(stored("000001").has_value());
   retype(f->C50, "99999999999999");
@@ -150,7 +150,7 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
   // Saved again, the same row is written.
   testSeam().clear();
   f->C17->setText("ATE O CLIENTE");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(FreightData::billCount(), 2);
   EXPECT_EQ((*stored("000002"))["C17"], "ATE O CLIENTE");
 
@@ -158,7 +158,7 @@ TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {
   // field never left, so nothing was loaded) is refused.
   testSeam().clear();
   f->C3->setText("000001");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(testSeam().messageTexts(), QStringList({QString("Já existe um conhecimento com o número 000001.")}));
   EXPECT_EQ((*stored("000001"))["C6"], "OUTRO");
 
@@ -201,7 +201,7 @@ TEST_F(ConheTest, EveryFieldIsStoredAndLoadedBackByNumber) {
     }
     typed.insert(col, v);
   }
-  f->sd->trigger();
+  f->saveAction->trigger();
   ASSERT_TRUE(stored("000009").has_value());
   EXPECT_EQ((*stored("000009"))["c2"], "05/01/2027");
   EXPECT_EQ((*stored("000009"))["C40"], "ABC1234");
@@ -324,7 +324,7 @@ TEST_F(ConheTest, ToolbarAndMenuSavesStoreTheTotalTheScreenShows) {
   click(f->SSCommand1);
   EXPECT_EQ((*stored("000001"))["text8"], "200");
   retype(f->C44, "300");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ((*stored("000001"))["text8"], "600");
   EXPECT_EQ((*stored("000001"))["C44"], "300");
 }
@@ -347,7 +347,7 @@ TEST_F(ConheTest, AMenuSaveStoresAndPostsTheTotalOfTheFiguresTyped) {
       d->close();
     }
   });
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ((*stored("000001"))["text8"], "500");
   EXPECT_EQ((*stored("000001"))["C44"], "200");
   EXPECT_EQ(posted, "500,00");
@@ -368,7 +368,7 @@ TEST_F(ConheTest, AMenuSaveStoresAndPostsTheTotalOfTheFiguresTyped) {
   EXPECT_EQ(f->total->displayed(), "180,00");
   testSeam().answers = {Answer::Ok, Answer::No};
   retype(f->C17, "PORTO");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ((*stored("000002"))["text8"], "180");
   EXPECT_EQ((*stored("000002"))["C17"], "PORTO");
 }
@@ -406,7 +406,7 @@ TEST_F(ConheTest, TheIcmsBaseIsTheFreightTotalUnlessTheOperatorHasOne) {
   EXPECT_EQ(f->C50->displayed(), "80,00");
   retype(f->C6, "MARIA SOUZA");
   testSeam().answers = {Answer::Ok, Answer::No};
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ((*stored("000001"))["C50"], "80");
   EXPECT_EQ((*stored("000001"))["C52"], "9,6");
 
@@ -450,11 +450,11 @@ TEST_F(ConheTest, PassingThroughTheNumberKeepsTheEdits) {
 TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
   open();
   f->C3->setText("");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), QString("Número do conhecimento não digitado."));
   EXPECT_EQ(QApplication::focusWidget(), f->C3);
   f->C3->setText("000001");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), QString("Remetente não digitado."));
   EXPECT_EQ(QApplication::focusWidget(), f->C6);
 
@@ -463,12 +463,12 @@ TEST_F(ConheTest, SaveRefusesWhatCannotBeStored) {
   f->C6->setText("MARIA SOUZA");
   f->total->setValue("12x");
   f->C2->setValue("31/02/2027");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), QString("O campo [TOTAL], não contém um valor válido."));
   EXPECT_EQ(QApplication::focusWidget(), f->total);
   EXPECT_FALSE(FreightData::billExists("000001"));
   f->total->setValue("12");
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ((*stored("000001"))["c2"], "19/12/2026");
   // An emptied SEC/CAT is stored, and shown, as zero.
   EXPECT_EQ((*stored("000001"))["C45"], "0");
@@ -486,7 +486,7 @@ TEST_F(ConheTest, DeleteAsksThenClearsForTheNextNumber) {
   EXPECT_TRUE(FreightData::billExists("000002"));
   EXPECT_EQ(f->C6->Text(), "B");
   testSeam().answers = {Answer::Yes};
-  f->kl->trigger();
+  f->deleteAction->trigger();
   EXPECT_FALSE(FreightData::billExists("000002"));
   EXPECT_EQ(f->C3->text(), "000002");
   EXPECT_EQ(f->C6->Text(), "");
@@ -542,7 +542,7 @@ TEST_F(ConheTest, AfterTheSaveTheBillIsHandedToTheBillingDialog) {
     amount = d->C3->text();
     d->close();
   });
-  f->sd->trigger();
+  f->saveAction->trigger();
   EXPECT_EQ(nd, "000001");
   EXPECT_EQ(date, "05/12/2026");
   EXPECT_EQ(sender, "MARIA SOUZA");

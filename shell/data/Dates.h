@@ -7,8 +7,8 @@
 namespace Dates {
 
 // Lays digits out over a number format such as "00/00/0000" (missing leading
-// digits become zeros) or "##/##/####" (missing leading digits vanish), the
-// way the toolkit's Format does; an empty text stays empty.
+// digits become zeros) or "##/##/####" (missing leading digits vanish); an
+// empty text stays empty.
 QString formatDigits(const QString& digits, const QString& pattern);
 
 // "16122023", "16/12/2023" or "6/1/2023" as a date; invalid when it is not one.

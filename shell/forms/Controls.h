@@ -1,6 +1,6 @@
 #pragma once
-// The controls the forms are built of, with the toolkit behaviour the forms
-// rely on: entry/rest colours, select-on-entry, a KeyPress hook that may
+// The controls the forms are built of, with the behaviour the forms rely
+// on: entry/rest colours, select-on-entry, a KeyPress hook that may
 // change or cancel the typed character (key codes as characters: Enter 13,
 // Backspace 8; editing shortcuts such as Ctrl+A or Ctrl+Z never reach it, and
 // a pasted text is typed through it), and a LostFocus that fires only on
@@ -31,7 +31,7 @@ inline const QColor ButtonFace(240, 240, 240);
 inline const QColor Panel(224, 224, 224);       // the main window's own dialogs
 }  // namespace Colors
 
-// Events a form hooks on a control, by the toolkit's names.
+// Events a form hooks on a control.
 struct ControlEvents {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
@@ -60,6 +60,8 @@ class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
   ControlEvents on;
+  // The same as text(): every field control reads by Text(), so code that
+  // reads any of them reads alike.
   QString Text() const { return text(); }
 };
 
@@ -75,8 +77,7 @@ class MemoBox : public QTextEdit {
 
 // Masked input. Mask characters: # digit, ? letter, A or a letter or digit,
 // & any character, > upper-case what follows, < lower-case; anything else is
-// a literal. Text() keeps the literals and shows a blank for every empty
-// place ("   -    "); ClipText() gives the typed characters only.
+// a literal.
 class MaskEdBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -84,9 +85,18 @@ class MaskEdBox : public QLineEdit {
   ControlEvents on;
   void setMask(const QString& mask);
   QString mask() const { return mask_; }
+  // The text as shown, literals and a blank for every empty place
+  // ("   -    "): what a key or a whole value is compared and stored as.
   QString Text() const;
+  // The typed characters alone: whether anything was typed, and a value
+  // stored without its literals (a CPF's digits). Without a mask both are the
+  // text. (QLineEdit's text() keeps the literals but drops the blanks; a
+  // masked value is never read through it.)
   QString ClipText() const;
-  // Sets the text from code (with or without the literals); fires no event.
+  // Writes the text from code (with or without the literals): fires no
+  // event, and a focused box keeps its caret on the first empty place. Write
+  // a masked box this way rather than by QLineEdit's setText(), which leaves
+  // the caret past where typing is taken.
   void setValue(const QString& t);
   // The first place of the mask still blank (the text's length when none).
   int firstFree() const;

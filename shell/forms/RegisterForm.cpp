@@ -97,3 +97,16 @@ bool RegisterForm::correctsStored() {
   return MsgBox(QStringLiteral("Deseja alterar o cadastro atual?"), MsgButtons::YesNo, MsgIcon::Question) ==
          Answer::Yes;
 }
+
+bool RegisterForm::removeShown(const QString& question, const std::function<bool()>& remove, MsgIcon icon) {
+  if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return false;
+  SetPointer(Pointer::Hourglass);
+  bool removed = false;
+  if (!Failures::attempt([&] { removed = remove(); }, Failures::report(icon))) return false;
+  SetPointer(Pointer::Normal);
+  if (!removed) {
+    MsgBox(Failures::failedText(), MsgButtons::Ok, icon);
+    return false;
+  }
+  return true;
+}

@@ -4,14 +4,17 @@
 // toolbar pictures run the same commands; the key field whose leaving loads
 // a record; the question that lets a stored record be corrected; and the
 // values derived on leaving fields, brought up to date before every save.
-// Data failures are reported through Failures (Failures.h), the fields are
-// declared in a FieldTable (FieldTable.h).
+// Data failures are reported through Failures (Failures.h); the window's
+// fields are declared in the FieldTable it holds (FieldTable.h), which loads,
+// clears and checks them; stepping through the register and deleting the
+// record shown are written here once.
 #include "Failures.h"
 #include "FieldTable.h"
 #include "Form.h"
 #include "Toolbar.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -79,6 +82,30 @@ class RegisterForm : public Form {
   // record and its key, so the save corrects it; false (Não) starts a new
   // record with what was typed.
   static bool correctsStored();
+
+  // The window's fields, as the form declared them.
+  const FieldTable& fields() const { return fields_; }
+
+ protected:
+  // One step through the register (first, previous, next, last): `fetch`
+  // reads the record it reaches, `show` puts it on the window. A register
+  // that cannot be read, like either end, changes nothing and says nothing:
+  // the window keeps what it shows and the operator may step again.
+  template <class Fetch, class Show>
+  void navigate(Fetch&& fetch, Show&& show) {
+    decltype(fetch()) found;
+    if (Failures::attempt([&] { found = fetch(); }, Failures::silent()) && found) show(*found);
+  }
+
+  // Deletes the record the window shows: asks `question` (Sim/Não) and on
+  // Sim runs `remove`, which answers whether a row went. A refusal of the
+  // engine is reported with `icon`; no row gone (another operator deleted it
+  // first) says "Operação não realizada." with that icon and the window keeps
+  // what it shows, so a save can still store it. True when the record went:
+  // the form then says so, if it does, and clears itself.
+  bool removeShown(const QString& question, const std::function<bool()>& remove, MsgIcon icon = MsgIcon::None);
+
+  FieldTable fields_;
 
  private:
   TextBox* keyBox_ = nullptr;

@@ -51,7 +51,8 @@ void SetPointer(Pointer p) { seam().setPointer(p); }
 // ------------------------------------------------------------------ QtSeam
 
 Answer QtSeam::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-  // A message box always shows the normal pointer, as the toolkit did.
+  // A message box always shows the normal pointer, even while the window
+  // behind it is busy.
   const bool busy = pointer_ == Pointer::Hourglass;
   if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   QMessageBox box(QApplication::activeWindow());

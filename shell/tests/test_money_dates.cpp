@@ -83,7 +83,7 @@ TEST(Money, ArithmeticPastAnAmountIsAnError) {
   Money sum = kMax;
   EXPECT_THROW(sum += kTiny, Money::Overflow);
   EXPECT_EQ(sum, kMax);
-  EXPECT_EQ(big / Money(), Money());  // a zero divisor gives zero, as it always did
+  EXPECT_EQ(big / Money(), Money());  // a zero divisor gives zero, not an error
 
   // The text of an amount holds fourteen integer digits.
   for (const char* t : {"123456789012345", "100000000000000", "99999999999999,99995", "-123456789012345,00",

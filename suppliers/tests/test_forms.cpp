@@ -201,35 +201,35 @@ TEST_F(StockForm, MovementInOutResaveAndDelete) {
   m->Grid2->setRow(0);
   m->Grid2->on.DblClick();  // the heading row loads nothing
   EXPECT_EQ(m->a3->text(), "000001");
-  m->dfgdf->trigger();
+  m->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), "Lance todos os produtos antes de gravar.");
   addLine(m, "3");
   EXPECT_EQ(m->Grid1->TextMatrix(1, 4), "37,50");
-  m->dfgdf->trigger();
+  m->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), "Digite o nome do fornecedor.");
   EXPECT_EQ(stock(), "10");
   type(m->A5, "AC");
   EXPECT_EQ(m->A5->Text(), "ACME");
-  m->dfgdf->trigger();
+  m->saveAction->trigger();
   EXPECT_EQ(testSeam().lastMessage(), "Movimentação gravada com sucesso.");
   EXPECT_EQ(stock(), "13");
   EXPECT_EQ(StockData::load("000001")->total, "0,00");  // as the box shows it
-  m->dfgdf->trigger();  // saved again: counted once
+  m->saveAction->trigger();  // saved again: counted once
   EXPECT_EQ(stock(), "13");
 
   // Goods out typed without the accent.
-  m->sdfds->trigger();
+  m->newAction->trigger();
   EXPECT_EQ(m->a3->text(), "000002");
   retype(m->A1, "saida");
   leave();
   EXPECT_EQ(m->A1->Text(), "SAÍDA");
   type(m->A5, "ACME");
   addLine(m, "5");
-  m->dfgdf->trigger();
+  m->saveAction->trigger();
   EXPECT_EQ(stock(), "8");
 
   // Loaded from the list, changed and saved; then deleted.
-  m->sdfds->trigger();
+  m->newAction->trigger();
   ASSERT_EQ(m->Grid2->Rows(), 3);
   int row = m->Grid2->TextMatrix(1, 5) == "000001" ? 1 : 2;
   m->Grid2->setRow(row);
@@ -237,10 +237,10 @@ TEST_F(StockForm, MovementInOutResaveAndDelete) {
   EXPECT_EQ(m->a3->text(), "000001");
   EXPECT_EQ(m->Grid1->Rows(), 2);
   addLine(m, "1");
-  m->dfgdf->trigger();
+  m->saveAction->trigger();
   EXPECT_EQ(stock(), "9");
   testSeam().answers = {Answer::Yes};
-  m->sdfsdf->trigger();
+  m->deleteAction->trigger();
   EXPECT_EQ(stock(), "5");
   EXPECT_EQ(m->Grid2->Rows(), 2);
 

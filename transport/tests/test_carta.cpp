@@ -149,7 +149,7 @@ TEST_F(CartaTest, TheBalanceFollowsFreightAndAdvanceAndIsStoredAsShown) {
   // Typed and saved from the menu without leaving the field: the stored
   // balance is the one the new freight gives.
   retype(f->A24, "2000");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(testSeam().lastMessage(), QString("Operação realizada com sucesso."));
   EXPECT_EQ(stored("000001")->text("A26"), "1999,75");
@@ -211,7 +211,7 @@ TEST_F(CartaTest, DatesOnLeavingTheirFields) {
   }
   retype(f->A22, "");
   leave();
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(stored("000001")->text("A22"), "");
   EXPECT_EQ(stored("000001")->text("F2"), "15/05/2024");
@@ -243,7 +243,7 @@ TEST_F(CartaTest, SaveNewAndLoadByCode) {
   EXPECT_EQ(r->text("X4"), "JOINVILLE  SC");
   // Saving again rewrites the same letter.
   retype(f->A23, "14:00");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(LetterData::count(), 1);
   EXPECT_EQ(stored("000001")->text("A23"), "14:00");
@@ -270,7 +270,7 @@ TEST_F(CartaTest, SaveNewAndLoadByCode) {
   EXPECT_EQ(f->A21->Text(), "");
   EXPECT_EQ(f->F2->Text(), "20/05/2024");
   retype(f->A1, "TERCEIRO");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(stored("000007")->text("A1"), "TERCEIRO");
   EXPECT_EQ(stored("000001")->text("A1"), "TRANSPORTES ALFA");
@@ -283,7 +283,7 @@ TEST_F(CartaTest, SaveNewAndLoadByCode) {
   // Without a code nothing is written.
   testSeam().clear();
   retype(f->F1, "");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList{QString("Digite o código para continuar.")});
   EXPECT_TRUE(f->F1->hasFocus());
@@ -295,7 +295,7 @@ TEST_F(CartaTest, ANewLetterNeverTakesAStoredCode) {
   // Another operator stores the code this letter was offered.
   store("000001", "OUTRO OPERADOR");
   retype(f->A1, "MEU");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({QString("O código 000001 já foi usado. A carta frete será gravada com o código 000002."),
                                      QString("Operação realizada com sucesso.")}));
@@ -307,7 +307,7 @@ TEST_F(CartaTest, ANewLetterNeverTakesAStoredCode) {
   click(f->SSCommand2);
   retype(f->A1, "OUTRA");
   retype(f->F1, "1");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList{QString("Já existe uma carta frete com o código 000001.")});
   EXPECT_EQ(stored("000001")->text("A1"), "OUTRO OPERADOR");
@@ -367,7 +367,7 @@ TEST_F(CartaTest, DeleteAsksThenClearsForTheNextCode) {
   EXPECT_TRUE(stored("000002"));
   EXPECT_EQ(f->A1->Text(), "DOIS");
   testSeam().answers = {Answer::Yes};
-  f->dfdf->trigger();
+  f->deleteAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({QString("Deseja realmente apagar este registro?"),
                                      QString("Deseja realmente apagar este registro?")}));
@@ -394,9 +394,9 @@ TEST_F(CartaTest, PrintsTheLetterAsStoredUnderItsCode) {
   retype(f->A25, "2000");
   leave();
   retype(f->A21, "Carga de 20 t de soja, de Cascavel a Paranaguá");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
-  f->ewew->trigger();
+  f->printAction->trigger();
   settle();
   const QString text = pdfText(pdf).simplified();
   EXPECT_TRUE(text.contains("CARTA FRETE")) << text.toStdString();

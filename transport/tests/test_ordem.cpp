@@ -33,7 +33,8 @@ TEST_F(OrdemTest, OpensWithTheHeaderTheListsTheNextNumberAndTheCount) {
   EXPECT_EQ(h["X4"], "JOINVILLE  SC");
   // Menu and toolbar: six entries, no access keys.
   QStringList entries;
-  for (QAction* a : {f->dfd, f->asas, f->wewew, f->rtrtrt, f->gf, f->fgfdg}) entries << a->text();
+  for (QAction* a : {f->saveAction, f->newAction, f->deleteAction, f->printAction, f->searchAction, f->backAction})
+    entries << a->text();
   EXPECT_EQ(entries, QStringList({"Grava", "Novo", "Exclui", QString("Impressão"), "Pesquisa", "Volta"}));
   Forms::unloadAll();
 
@@ -228,7 +229,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   open();
   // Without a customer the focus goes there and nothing is written or said.
   focus(f->O19);
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_TRUE(f->O5->hasFocus());
   EXPECT_TRUE(testSeam().messages.empty());
@@ -237,7 +238,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   retype(f->O5, "CARLA");
   leave();
   retype(f->O1, "");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({QString("O campo [NÚMERO], não pode ficar em branco.")}));
   EXPECT_TRUE(f->O1->hasFocus());
@@ -247,7 +248,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   // leaving the number: refused, the stored order kept.
   testSeam().clear();
   keys(f->O1, "1");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ(messages(), QStringList({QString("Já existe uma ordem com o número 0001.")}));
   EXPECT_EQ((*stored("0001"))["O5"], "ANA SOUZA");
@@ -274,7 +275,7 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   retype(f->O1, "1");
   leave();
   retype(f->O19, "CORRIGIDO");
-  f->dfd->trigger();
+  f->saveAction->trigger();
   settle();
   EXPECT_EQ((*stored("0001"))["O19"], "CORRIGIDO");
   EXPECT_EQ((*stored("0001"))["O5"], "ANA SOUZA");
@@ -314,7 +315,7 @@ TEST_F(OrdemTest, DeleteAsksAndClearsTheWindow) {
   // Without a customer only the focus moves.
   retype(f->O5, "");
   testSeam().clear();
-  f->wewew->trigger();
+  f->deleteAction->trigger();
   settle();
   EXPECT_TRUE(testSeam().messages.empty());
   EXPECT_TRUE(f->O5->hasFocus());
