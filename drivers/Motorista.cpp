@@ -1,6 +1,6 @@
 #include "Motorista.h"
 
-#include "FormSupport.h"
+#include "shell/forms/FormSupport.h"
 #include "Motoimpe.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Clock.h"

@@ -1,6 +1,6 @@
 #include "veiculo.h"
 
-#include "FormSupport.h"
+#include "shell/forms/FormSupport.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"

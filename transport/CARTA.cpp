@@ -1,6 +1,6 @@
 #include "CARTA.h"
 
-#include "drivers/FormSupport.h"
+#include "shell/forms/FormSupport.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
 #include "shell/data/Clock.h"
