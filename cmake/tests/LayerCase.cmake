@@ -1,5 +1,5 @@
 # One case of the layer check: lays out a project of two subsystems, alpha
-# (with a part of its own in alpha/print) and beta, links them as CASE says,
+# (with its print folder, alpha/print) and beta, links them as CASE says,
 # configures it, and compares the outcome with EXPECTED (empty: it passes;
 # otherwise the text the refusal must name).
 file(REMOVE_RECURSE ${WORK})
