@@ -318,10 +318,17 @@ void CDNF::confirma() {
   }
   SetPointer(Pointer::Hourglass);
   try {
-    const LedgerData::Posted p = LedgerData::postBilling(b);
-    const QStringList& last = p.receivableKeys.isEmpty() ? p.cashKeys : p.receivableKeys;
-    if (!last.isEmpty()) NN->setText(last.back());
+    const bool posted = Failures::attempt(
+        [&] {
+          const LedgerData::Posted p = LedgerData::postBilling(b);
+          const QStringList& last = p.receivableKeys.isEmpty() ? p.cashKeys : p.receivableKeys;
+          if (!last.isEmpty()) NN->setText(last.back());
+        },
+        Failures::report(MsgIcon::Critical));
+    if (!posted) return;
   } catch (const LedgerData::Refusal& r) {
+    // A refusal of the posting rules names the field to mend; the engine's
+    // failures are told above.
     SetPointer(Pointer::Normal);
     MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation);
     if (r.field == LedgerData::Refusal::Destination) {
@@ -330,10 +337,6 @@ void CDNF::confirma() {
     } else {
       focusField(r.field == LedgerData::Refusal::Document ? static_cast<QWidget*>(ND) : C7);
     }
-    return;
-  } catch (const DbError&) {
-    SetPointer(Pointer::Normal);
-    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Critical);
     return;
   }
   SetPointer(Pointer::Normal);

@@ -4,25 +4,26 @@
 // them together, the "CAIXA" ones as cash-book credits and the "CONTAS" ones
 // as open receivables.
 //
-// The freight-bill form opens it after a save: Forms::get<CDNF>() loads it
-// (the loading fills its defaults), then the opener hands over the bill
-// with lancaConhecimento and shows it with Forms::showModal(CDNF::kName).
-// Nothing is handed back.
+// The freight-bill form opens it after a save: it loads the form by its
+// name (the loading fills its defaults), hands over the bill with
+// lancaConhecimento (FreightBilling.h) and shows it modal. Nothing is
+// handed back.
+#include "FreightBilling.h"
 #include "shell/data/Money.h"
 #include "shell/forms/Form.h"
 
 #include <QDate>
 
-class CDNF : public Form {
+class CDNF : public Form, public FreightBilling::Receiver {
   Q_OBJECT
  public:
-  static constexpr const char* kName = "CDNF";
+  static constexpr const char* kName = FreightBilling::kForm;
   CDNF();
   void Form_Load() override;
 
   // The bill to post: its number (NR.DOC.), date (DATA:, replacing today's),
   // freight total (TOTAL:) and sender (CLIENTE:).
-  void lancaConhecimento(const QString& number, const QDate& date, Money total, const QString& customer);
+  void lancaConhecimento(const QString& number, const QDate& date, Money total, const QString& customer) override;
 
   // Posts every instalment of the grid, all or nothing, and closes. A
   // refused or failed posting says so and keeps the dialog and its grid.

@@ -21,6 +21,13 @@ QString add(const Database& db, const Account& a, const QString& schema) {
   return key;
 }
 
+QString addReceivable(const Account& a) {
+  Database db = Database::OpenDatabase(kReceivables);
+  const QString key = add(db, a);
+  db.Close();
+  return key;
+}
+
 std::optional<qint64> documentNumber(const QString& text, bool* ok) {
   static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
   const QString t = text.trimmed();

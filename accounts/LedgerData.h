@@ -43,6 +43,10 @@ QString nextKey(const Database& db, const QString& schema = QStringLiteral("main
 // Adds the account under the next key and returns the key. Throws DbError.
 QString add(const Database& db, const Account& a, const QString& schema = QStringLiteral("main"));
 
+// Adds a receivable to its own ledger (kReceivables), where its searches,
+// reports and settlement look for it; returns the key. Throws DbError.
+QString addReceivable(const Account& a);
+
 // A document number as D4 keeps it: empty text is no number; digits are the
 // number; anything else is not a document number (nullopt in `ok` false).
 std::optional<qint64> documentNumber(const QString& text, bool* ok);

@@ -84,7 +84,11 @@ endfunction()
 # Core and SQLite only) and a forms library on top of it; the program in app/
 # links every forms library. cn_check_layers() at the end of the configure
 # step refuses a data library that reaches the widgets, a cycle between
-# libraries, and an include of a header from a library not linked.
+# libraries, a forms library that links the forms of another subsystem (it
+# opens them through the registry by name, and hands values over through an
+# interface of a lower layer), and an include of a header from a library not
+# linked. A subsystem is a top folder of the tree: the forms of freight/print
+# are freight's own.
 set(CN_WIDGET_TARGETS Qt6::Widgets Qt6::Gui Qt6::PrintSupport cn_ui cn_shell)
 
 # cn_data_library(NAME src... [LINKS lib...]): a data library over cn_data.
@@ -203,9 +207,22 @@ function(cn_check_layers)
       set(owner_${stem} ${lib})
     endforeach()
   endforeach()
+  foreach(lib ${forms})
+    get_target_property(dir ${lib} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    string(REGEX REPLACE "/.*$" "" subsystem_${lib} "${rel}")
+  endforeach()
   set(problems)
   foreach(lib ${libraries})
     _cn_closure(${lib} closure)
+    if(lib IN_LIST forms)
+      foreach(other ${forms})
+        if(NOT other STREQUAL lib AND other IN_LIST closure
+           AND NOT subsystem_${other} STREQUAL subsystem_${lib})
+          list(APPEND problems "forms library ${lib} links ${other}, the forms of another subsystem")
+        endif()
+      endforeach()
+    endif()
     if(lib IN_LIST closure)
       list(APPEND problems "${lib} links itself through a cycle")
     endif()

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,15 +22,6 @@ QString refusals(const std::vector<ExchangeData::Refused>& list) {
   return lines.join(QStringLiteral("\r\n"));
 }
 }  // namespace
-
-std::function<QStringList(QWidget*)>& ATU::filePicker() {
-  static std::function<QStringList(QWidget*)> pick = [](QWidget* parent) {
-    return QFileDialog::getOpenFileNames(
-        parent, QStringLiteral("Arquivos de atualização recebidos"), QDir::homePath(),
-        QStringLiteral("Arquivos de atualização (cadanet.MDB conhenet.MDB recebenet.MDB *.mdb *.MDB);;Todos (*)"));
-  };
-  return pick;
-}
 
 ATU::ATU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Atualizador"), 5280, 6405) {
   menu = new QMenuBar(this);
@@ -139,7 +129,9 @@ void ATU::envia(ExchangeData::Send s) {
 }
 
 void ATU::atualiza() {
-  const QStringList picked = filePicker()(this);
+  const QStringList picked = OpenFilesBox(
+      QStringLiteral("Arquivos de atualização recebidos"), QDir::homePath(),
+      QStringLiteral("Arquivos de atualização (cadanet.MDB conhenet.MDB recebenet.MDB *.mdb *.MDB);;Todos (*)"));
   if (picked.isEmpty()) return;
   atualiza(picked);
 }

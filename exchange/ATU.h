@@ -3,7 +3,6 @@
 #include "ExchangeData.h"
 #include "shell/forms/RegisterForm.h"
 
-#include <functional>
 
 class QMenuBar;
 
@@ -25,10 +24,6 @@ class ATU : public RegisterForm {
   // Merges these received files (full paths), as "&Atualiza" does after the pick.
   void atualiza(const QStringList& picked);
   void site();
-
-  // How "&Atualiza" asks for the received files (the file dialog unless
-  // replaced, as tests do).
-  static std::function<QStringList(QWidget* parent)>& filePicker();
 
   TextBox *E1, *E2, *E3, *E4, *E5, *E6, *E7, *E8, *E9;
   CommandButton *Command1, *Command2;

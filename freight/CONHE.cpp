@@ -1,7 +1,7 @@
 #include "CONHE.h"
 
 #include "FreightMath.h"
-#include "accounts/CDNF.h"
+#include "accounts/FreightBilling.h"
 #include "freight/print/FreightSearch.h"
 #include "freight/print/imco.h"
 #include "customers/CustomerData.h"
@@ -812,11 +812,12 @@ void CONHE::grava() {
 
   if (MsgBox(QStringLiteral("Deseja lançar no financeiro?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes)
     return;
-  if (!Forms::has(QString::fromLatin1(CDNF::kName))) return;
-  CDNF* f = Forms::get<CDNF>();
+  const QString billing = QString::fromLatin1(FreightBilling::kForm);
+  if (!Forms::has(billing)) return;
+  auto* f = dynamic_cast<FreightBilling::Receiver*>(Forms::load(billing));
   if (!f) return;
   f->lancaConhecimento(C3->text(), Dates::typed(C2->ClipText()), FreightMath::amount(total->Text()), C6->Text());
-  Forms::showModal(QString::fromLatin1(CDNF::kName));
+  Forms::showModal(billing);
 }
 
 void CONHE::exclui() {

@@ -2,7 +2,7 @@
 
 #include "accounts/Interest.h"
 #include "customers/CustomerData.h"
-#include "settlement/BUSCON.h"
+#include "settlement/OpenSearches.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -185,8 +185,9 @@ void BX::interest() {
 }
 
 void BX::volta() {
-  if (BUSCON* s = Forms::find<BUSCON>()) s->esqueceControle();
-  if (BUSCON1* s = Forms::find<BUSCON1>()) s->esqueceControle();
+  for (const char* search : {OpenSearches::kPayables, OpenSearches::kReceivables})
+    if (auto* s = dynamic_cast<OpenSearches::ControlBox*>(Forms::instance(QString::fromLatin1(search))))
+      s->esqueceControle();
   Unload();
 }
 

@@ -3,10 +3,11 @@
 // receivables): lists the open accounts of a due-date range, of one
 // supplier or customer or of one document number, in a chosen order, with
 // their count and total, and opens the settlement dialog on one of them.
+#include "OpenSearches.h"
 #include "SettlementData.h"
 #include "shell/forms/RegisterForm.h"
 
-class OpenSearch : public RegisterForm {
+class OpenSearch : public RegisterForm, public OpenSearches::ControlBox {
   Q_OBJECT
  public:
   OpenSearch(const char* name, SettlementData::Ledger ledger, int heightTw);
@@ -30,7 +31,7 @@ class OpenSearch : public RegisterForm {
   // Forgets the code of "BUSCA POR CONTROLE:", so leaving that box opens
   // nothing until a code is typed again; the settled-account view calls it
   // when it is closed with "&Volta".
-  void esqueceControle();
+  void esqueceControle() override;
 
   SettlementData::Ledger ledger() const { return ledger_; }
 
@@ -68,13 +69,13 @@ class OpenSearch : public RegisterForm {
 class BUSCON : public OpenSearch {
   Q_OBJECT
  public:
-  static constexpr const char* kName = "BUSCON";
+  static constexpr const char* kName = OpenSearches::kPayables;
   BUSCON() : OpenSearch(kName, SettlementData::Ledger::Payables, 8790) {}
 };
 
 class BUSCON1 : public OpenSearch {
   Q_OBJECT
  public:
-  static constexpr const char* kName = "BUSCON1";
+  static constexpr const char* kName = OpenSearches::kReceivables;
   BUSCON1() : OpenSearch(kName, SettlementData::Ledger::Receivables, 8595) {}
 };

@@ -300,23 +300,19 @@ bool SettlementDialog::read(SettlementData::Account* a) {
   return ok;
 }
 
-bool SettlementDialog::run(const std::function<void()>& command) {
-  std::optional<Refusal::Reason> refused;
-  // A refusal comes before anything is written; it is said here.
-  const bool done = Failures::attempt([&] {
-    try {
-      command();
-    } catch (const Refusal& r) {
-      refused = r.reason;
-    }
-  });
-  SetPointer(Pointer::Normal);
-  if (!done) return false;
-  if (refused) {
-    MsgBox(*refused == Refusal::Settled ? kSettled : kNotFound);
+bool SettlementDialog::run(const std::function<void()>& command, bool quietWhenMissing) {
+  try {
+    const bool done = Failures::attempt(command);
+    SetPointer(Pointer::Normal);
+    return done;
+  } catch (const Refusal& r) {
+    // A refusal of the ledger's rules comes before anything is written and
+    // is not an engine failure: the dialog says it in its own words.
+    SetPointer(Pointer::Normal);
+    if (r.reason == Refusal::NotFound && quietWhenMissing) return false;
+    MsgBox(r.reason == Refusal::Settled ? kSettled : kNotFound);
     return false;
   }
-  return true;
 }
 
 void SettlementDialog::confirma() {
@@ -333,17 +329,8 @@ void SettlementDialog::confirma() {
   p.interest = G3->Text();
   SetPointer(Pointer::Hourglass);
   SettlementData::Settled done;
-  bool missing = false;
-  const bool ok = run([&] {
-    try {
-      done = SettlementData::settle(ledger_, a, p, Clock::today());
-    } catch (const Refusal& r) {
-      // No account of that code: the dialog stays open, nothing is said.
-      if (r.reason != Refusal::NotFound) throw;
-      missing = true;
-    }
-  });
-  if (!ok || missing) return;
+  // No account of that code: the dialog stays open, nothing is said.
+  if (!run([&] { done = SettlementData::settle(ledger_, a, p, Clock::today()); }, true)) return;
   MsgBox(QStringLiteral("Conta baixada com sucesso."));
   if (!done.relaunchKey.isEmpty()) {
     NN->setText(done.relaunchKey);

@@ -65,8 +65,8 @@ class SettlementDialog : public RegisterForm {
   bool accepts(const QStringList& columns);
   bool read(SettlementData::Account* a);
   // Runs a command on the account; false when it was refused or failed
-  // (said to the operator).
-  bool run(const std::function<void()>& command);
+  // (said to the operator, but for a missing account when `quietWhenMissing`).
+  bool run(const std::function<void()>& command, bool quietWhenMissing = false);
 
   SettlementData::Ledger ledger_;
   FieldTable account_;  // what the account row holds

@@ -4,17 +4,15 @@
 #include "Passwords.h"
 #include "senhax.h"
 #include "shell/data/Database.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Form.h"
 #include "shell/seam/Seam.h"
 
 std::optional<Passwords::Row> readPasswordRow() {
-  try {
-    return Passwords::read();
-  } catch (const DbError& e) {
-    MsgBox(e.isLocked() ? QStringLiteral("Operação não realizada.")
-                        : QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb)."));
-    return std::nullopt;
-  }
+  std::optional<Passwords::Row> row;
+  Failures::attempt([&] { row = Passwords::read(); },
+                    Failures::report().otherwise(QStringLiteral("Não foi possível ler as senhas (CDSE.Mdb).")));
+  return row;
 }
 
 GateResult AbreModulo(const QString& column, const QString& form) {

@@ -138,9 +138,9 @@ Row CADEMPE::toStore() const {
 }
 
 void CADEMPE::Form_Load() {
-  QString failure;
-  fields_.load(Company::record(&failure));
-  if (!failure.isEmpty()) MsgBox(failure);
+  Row company;
+  Failures::attempt([&] { company = Company::record(); }, Failures::report().otherwise(Company::unreadableText()));
+  fields_.load(company);
   // Only what the operator changes is written back.
   baseline_ = toStore();
 }
@@ -149,14 +149,7 @@ bool CADEMPE::store() {
   const Row now = toStore();
   if (now == baseline_) return true;
   lockedOut_ = false;
-  const bool stored = Failures::attempt([&] {
-    try {
-      Company::store(now, baseline_);
-    } catch (const DbError& e) {
-      lockedOut_ = e.isLocked();
-      throw;  // reported by the failure policy
-    }
-  });
+  const bool stored = Failures::attempt([&] { Company::store(now, baseline_); }, Failures::report(), &lockedOut_);
   if (stored) baseline_ = now;
   return stored;
 }

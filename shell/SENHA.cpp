@@ -5,6 +5,7 @@
 #include "SiteLine.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Company.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
@@ -118,10 +119,11 @@ void SENHA::startUp() {
   setWindowTitle(QStringLiteral("Caminova - ") + line);
 
   // Company name: the company record's NOME.
-  QString failure;
-  const Row company = Company::record(&failure);
-  if (!failure.isEmpty()) MsgBox(failure);
-  else if (company.isEmpty()) MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
+  Row company;
+  if (Failures::attempt([&] { company = Company::record(); },
+                        Failures::report().otherwise(Company::unreadableText())) &&
+      company.isEmpty())
+    MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
   NOME->setText(company[QStringLiteral("NOME")]);
   NOME->adjustSize();
   Text1->setFocus();

@@ -18,14 +18,7 @@ using formtest::settle;
 
 namespace {
 
-class ExchangeForms : public FormTest {
- protected:
-  void TearDown() override {
-    ATU::filePicker() = saved;
-    FormTest::TearDown();
-  }
-  std::function<QStringList(QWidget*)> saved = ATU::filePicker();
-};
+class ExchangeForms : public FormTest {};
 
 TEST_F(ExchangeForms, BackupCountsOnAcrossRunsAndOpensTheFolderOnYes) {
   Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(23, 59)));
@@ -143,10 +136,11 @@ TEST_F(ExchangeForms, AMergeShowsItsCountApartFromTheAddressesAndABuildThatFails
   QTemporaryDir received;
   const QString picked = QDir(received.path()).filePath("cadanet.MDB");
   QFile::copy(folder.file("cadanet.MDB"), picked);
-  ATU::filePicker() = [&](QWidget*) { return QStringList{picked, folder.file("CADA.Mdb")}; };
+  testSeam().pickedFiles = {QStringList{picked, folder.file("CADA.Mdb")}};
   ATU* f = formtest::show<ATU>();
   retype(f->E9, "filial8@trans.com");
   click(f->Command3);
+  EXPECT_EQ(testSeam().fileDialogs, QStringList{QString::fromUtf8("Arquivos de atualização recebidos")});
   EXPECT_EQ(f->QTDE->text(), "1");
   EXPECT_EQ(f->E9->text(), "filial8@trans.com");
   EXPECT_TRUE(testSeam().lastMessage().startsWith(QString::fromUtf8("Atualização realizada em parte.\r\nClientes incluídos: 1")))
@@ -162,6 +156,16 @@ TEST_F(ExchangeForms, AMergeShowsItsCountApartFromTheAddressesAndABuildThatFails
   EXPECT_TRUE(testSeam().mails.empty());
   EXPECT_EQ(testSeam().lastMessage(), QString::fromUtf8("Operação não realizada. O arquivo conhenet.MDB não pôde ser "
                                                         "preparado; nenhum e-mail foi enviado."));
+}
+
+TEST_F(ExchangeForms, ACancelledPickOfTheReceivedFilesMergesNothingAndSaysNothing) {
+  ATU* f = formtest::show<ATU>();
+  f->QTDE->setText("7");  // the count of an earlier merge
+  testSeam().clear();
+  click(f->Command3);  // no files scripted: the dialog is cancelled
+  EXPECT_EQ(testSeam().fileDialogs.size(), 1);
+  EXPECT_TRUE(testSeam().messages.empty());
+  EXPECT_EQ(f->QTDE->text(), "7");
 }
 
 TEST_F(ExchangeForms, TheBackupEntryOfTheMenuIsEnabled) {

@@ -3,6 +3,7 @@
 #include "Fields.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -97,12 +98,9 @@ void BUCO::carrega(bool byStatus) {
   checkBound(A2);
   checkBound(A3);
   std::vector<BillLists::Bill> bills;
-  try {
-    bills = BillLists::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText()), BillLists::Order::Date);
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText()), BillLists::Order::Date); },
+                         Failures::report(MsgIcon::Exclamation)))
     return;
-  }
   const QString status = C78->Text();
   Money sum;
   int row = 0;

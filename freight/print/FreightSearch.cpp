@@ -4,6 +4,7 @@
 
 #include "shell/forms/Toolbar.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -125,12 +126,9 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
   Grid1->setRows(1);
   period_.clear();
   std::vector<BillLists::Bill> bills;
-  try {
-    bills = BillLists::ofPeriod(Dates::typed(D1->ClipText()), Dates::typed(D2->ClipText()), order);
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(Dates::typed(D1->ClipText()), Dates::typed(D2->ClipText()), order); },
+                         Failures::report(MsgIcon::Exclamation)))
     return;
-  }
   // The status is compared exactly as typed: case and blanks count.
   if (byStatus) {
     const QString status = Combo1->Text();
@@ -177,12 +175,7 @@ void FreightSearch::relatorio() {
     Grid1->setRow(Grid1->Rows() - 1);
     Grid1->setCol(7);
   }
-  try {
-    BillLists::fillFeed(lines);
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
+  if (!Failures::attempt([&] { BillLists::fillFeed(lines); }, Failures::report(MsgIcon::Exclamation))) return;
   Report::Job job;
   job.dataFile = QStringLiteral("TMP.MDB");
   job.templateName = QStringLiteral("rc.rpt");

@@ -4,6 +4,7 @@
 
 #include "accounts/LedgerData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -103,16 +104,7 @@ bool PGTO::confirma() {
   a.value = value->roundedToCents();
   a.history = QStringLiteral("Emissão de Conhecimento");
   a.counterpart = F6->Text();
-  try {
-    // A receivable belongs in the receivables ledger, where its searches,
-    // reports and settlement look for it.
-    Database db = Database::OpenDatabase(LedgerData::kReceivables);
-    LedgerData::add(db, a);
-    db.Close();
-  } catch (const DbError&) {
-    MsgBox(QStringLiteral("Operação não realizada."), MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-  }
+  if (!Failures::attempt([&] { LedgerData::addReceivable(a); }, Failures::report(MsgIcon::Exclamation))) return false;
   Unload();
   return true;
 }

@@ -35,17 +35,6 @@ Row record() {
   return row;
 }
 
-Row record(QString* failure) {
-  try {
-    return record();
-  } catch (const DbError& e) {
-    if (failure)
-      *failure = e.isLocked() ? QStringLiteral("Operação não realizada.")
-                              : QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb).");
-    return Row();
-  }
-}
-
 void store(const Row& now, const Row& before) {
   Database db = Database::OpenDatabase(kFile);
   const QStringList columns = db.columns(QStringLiteral("C15"));

@@ -14,9 +14,9 @@ namespace Company {
 // file cannot be read.
 Row record();
 
-// The record for a window that shows it: as record(), but a file that cannot
-// be read gives an empty Row and, in `failure`, what the operator is told.
-Row record(QString* failure);
+// What a window that shows the record tells when its file cannot be read
+// (a lock is told as every other refused read).
+inline QString unreadableText() { return QStringLiteral("Não foi possível ler os dados da empresa (C15.Mdb)."); }
 
 // Writes into the record the columns of `now` whose value differs from
 // `before` (what the window loaded); with no row in the table, adds one with

@@ -362,6 +362,8 @@ ColumnKind Database::columnKind(const QString& table, const QString& column) con
 Transaction::Transaction(const Database& db) : db_(db) { db_.BeginTrans(); }
 Transaction::~Transaction() {
   if (!done_) {
+    // Runs while the failure that ended the work is on its way up, which a
+    // second throw would turn into a crash; nothing was committed either way.
     try { db_.Rollback(); } catch (...) {}
   }
 }

@@ -7,6 +7,7 @@ class QtSeam : public Seam {
   Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
   std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
   std::optional<QString> secret(const QString& prompt, const QString& title) override;
+  QStringList openFiles(const QString& title, const QString& folder, const QString& filter) override;
   void setPointer(Pointer p) override;
   Pointer pointer() const override { return pointer_; }
   bool openUrl(const QString& url) override;

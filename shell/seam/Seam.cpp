@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -47,6 +48,9 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title, con
   return seam().input(prompt, title, initial);
 }
 void SetPointer(Pointer p) { seam().setPointer(p); }
+QStringList OpenFilesBox(const QString& title, const QString& folder, const QString& filter) {
+  return seam().openFiles(title, folder, filter);
+}
 
 // ------------------------------------------------------------------ QtSeam
 
@@ -99,6 +103,10 @@ std::optional<QString> QtSeam::secret(const QString& prompt, const QString& titl
                                           QLineEdit::Password, QString(), &ok);
   if (!ok) return std::nullopt;
   return t;
+}
+
+QStringList QtSeam::openFiles(const QString& title, const QString& folder, const QString& filter) {
+  return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, folder, filter);
 }
 
 void QtSeam::setPointer(Pointer p) {

@@ -38,6 +38,9 @@ class Seam {
   virtual std::optional<QString> secret(const QString& prompt, const QString& title) {
     return input(prompt, title, QString());
   }
+  // The open-file dialog picking one or more files: their full paths, none
+  // when cancelled.
+  virtual QStringList openFiles(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual void setPointer(Pointer p) = 0;
   virtual Pointer pointer() const = 0;
   virtual bool openUrl(const QString& url) = 0;
@@ -72,3 +75,4 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title = QS
 // The input box with the typed characters hidden.
 std::optional<QString> SecretBox(const QString& prompt, const QString& title = QString());
 void SetPointer(Pointer p);
+QStringList OpenFilesBox(const QString& title, const QString& folder, const QString& filter);

@@ -1,3 +1,4 @@
+#include "shell/forms/Failures.h"
 #include "shell/seam/QtSeam.h"
 #include "shell/testsupport/TestSeam.h"
 
@@ -49,6 +50,27 @@ TEST(MessageTitle, TheDesktopsBoxShowsTheTitle) {
     EXPECT_EQ(seen, c.shown);
   }
   setSeam(&testSeam());
+}
+
+struct RefusalCase {
+  int code;
+  QString told;
+};
+
+TEST(FailureReport, ALockIsToldAsEveryFailedReadAndAnyOtherRefusalWithTheWindowsOwnText) {
+  const QString unreadable = QStringLiteral("Não foi possível ler os dados (X.Mdb).");
+  const RefusalCase cases[] = {{DbError::Locked, Failures::failedText()},
+                               {DbError::FileMissing, unreadable},
+                               {DbError::Other, unreadable}};
+  for (const RefusalCase& c : cases) {
+    testSeam().clear();
+    const bool ran = Failures::attempt([&] { throw DbError(c.code, QStringLiteral("refused")); },
+                                       Failures::report(MsgIcon::Exclamation).otherwise(unreadable));
+    EXPECT_FALSE(ran) << c.code;
+    ASSERT_EQ(testSeam().messages.size(), 1u) << c.code;
+    EXPECT_EQ(testSeam().messages[0].text, c.told) << c.code;
+    EXPECT_EQ(testSeam().messages[0].icon, MsgIcon::Exclamation) << c.code;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ std::optional<QString> ScriptedSeam::input(const QString& prompt, const QString&
   return initial;
 }
 
+QStringList ScriptedSeam::openFiles(const QString& title, const QString&, const QString&) {
+  fileDialogs << title;
+  if (pickedFiles.empty()) return {};
+  const QStringList picked = pickedFiles.front();
+  pickedFiles.pop_front();
+  return picked;
+}
+
 bool ScriptedSeam::startDetached(const QString& program, const QStringList& args) {
   started << (args.isEmpty() ? program : program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
   return startSucceeds;
@@ -45,7 +53,9 @@ void ScriptedSeam::clear() {
   answers.clear();
   inputs.clear();
   messages.clear();
+  pickedFiles.clear();
   prompts.clear();
+  fileDialogs.clear();
   urls.clear();
   paths.clear();
   started.clear();

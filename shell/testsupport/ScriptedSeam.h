@@ -22,9 +22,13 @@ class ScriptedSeam : public Seam {
   // Typed texts for the next input boxes; a null QString cancels the box.
   std::deque<QString> inputs;
   bool printerChoice = true;
+  // Files picked in the next open-file dialogs, in order; when none is left
+  // the dialog is cancelled.
+  std::deque<QStringList> pickedFiles;
 
   std::vector<ShownMessage> messages;
   QStringList prompts;
+  QStringList fileDialogs;  // titles
   QStringList urls;
   QStringList paths;
   QStringList started;
@@ -39,6 +43,7 @@ class ScriptedSeam : public Seam {
 
   Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
   std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+  QStringList openFiles(const QString& title, const QString& folder, const QString& filter) override;
   void setPointer(Pointer p) override { pointer_ = p; }
   Pointer pointer() const override { return pointer_; }
   bool openUrl(const QString& url) override { urls << url; return true; }
