@@ -10,6 +10,9 @@
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 
 using FleetData::Line;
@@ -358,6 +361,14 @@ void FROTA::wire() {
   Text2->on.Change = [this] { filtra(FleetData::Filter::Plate, Text2->text()); };
   Text3->on.Change = [this] { filtra(FleetData::Filter::Customer, Text3->text()); };
   DBGrid1->on.DblClick = [this] { levaControle(); };
+  // The trips are listed as the grid scrolls: a screenful first, more as
+  // the operator scrolls or moves down the rows.
+  const auto shown = [this] {
+    const int bottom = DBGrid1->rowAt(DBGrid1->viewport()->height() - 1);
+    fillTo((bottom < 0 ? DBGrid1->Rows() : bottom) + kStepRows);
+  };
+  connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
+  connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
   connect(Command8, &QPushButton::clicked, this, [this] { resumo(); });
   connect(Command14, &QPushButton::clicked, this, [this] { detalhe(); });
   Grid3->on.DblClick = [this] { abreViagem(); };
@@ -377,6 +388,12 @@ void FROTA::wire() {
   connect(Command10, &QPushButton::clicked, this, [this] { relatorioPeriodo(); });
   connect(Command7, &QPushButton::clicked, this, [this] { relatorioResumo(); });
   connect(Command15, &QPushButton::clicked, this, [this] { relatorioDetalhe(); });
+}
+
+FROTA::~FROTA() {
+  // The grids go after the listed trips: no late scroll may fill from them.
+  DBGrid1->verticalScrollBar()->disconnect(this);
+  DBGrid1->disconnect(this);
 }
 
 void FROTA::Form_Load() {
@@ -423,9 +440,13 @@ void FROTA::fillLists() {
   Failures::attempt([&] {
     const QStringList n = CustomerData::nameLists().names;
     QStringList customers = n;
-    // The customers of stored trips that the register no longer names.
+    // The customers of stored trips that the register no longer names
+    // (case-blind; looked up in a set, the register holds many thousands).
+    QSet<QString> named;
+    named.reserve(n.size());
+    for (const QString& c : n) named.insert(c.toCaseFolded());
     for (const QString& t : FleetData::tripCustomers())
-      if (!customers.contains(t, Qt::CaseInsensitive)) customers << t;
+      if (!named.contains(t.toCaseFolded())) customers << t;
     C15->setList(customers);
     C28->setList(n);
   }, policy);
@@ -729,16 +750,28 @@ void FROTA::exclui() {
 void FROTA::filtra(FleetData::Filter f, const QString& text) {
   std::vector<FleetData::Listed> rows;
   if (!Failures::attempt([&] { rows = FleetData::filtered(f, text); })) return;
-  DBGrid1->setRows(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const auto& r = rows[i];
-    const QStringList cells = {r.code, r.plate, Dates::toText(r.date), r.destination, r.expenses.format(),
-                               r.revenues.format(), r.balance.format()};
-    for (int c = 0; c < cells.size(); ++c) DBGrid1->setTextMatrix(i + 1, c, cells[c]);
+  listed_ = std::move(rows);
+  filled_ = 0;
+  DBGrid1->setRows(1 + static_cast<int>(listed_.size()));
+  fillTo(kFirstRows);
+}
+
+void FROTA::fillTo(int rows) {
+  const int upTo = std::min(static_cast<int>(listed_.size()), rows);
+  if (upTo <= filled_) return;
+  DBGrid1->setRedraw(false);
+  for (int i = filled_; i < upTo; ++i) {
+    const auto& r = listed_[i];
+    const QString cells[] = {r.code, r.plate, Dates::toText(r.date), r.destination, r.expenses.format(),
+                             r.revenues.format(), r.balance.format()};
+    for (int c = 0; c < 7; ++c) DBGrid1->setTextMatrix(i + 1, c, cells[c]);
   }
+  filled_ = upTo;
+  DBGrid1->setRedraw(true);
 }
 
 void FROTA::levaControle() {
+  fillTo(DBGrid1->Row());
   const int row = DBGrid1->Row();
   if (row < 1 || row >= DBGrid1->Rows()) return;
   codigo->setText(FleetData::padCode(DBGrid1->TextMatrix(row, 0)));

@@ -11,6 +11,7 @@ class FROTA : public RegisterForm {
  public:
   static constexpr const char* kName = "FROTA";
   FROTA();
+  ~FROTA() override;
 
   void Form_Load() override;
   void updateDerived() override;
@@ -93,6 +94,13 @@ class FROTA : public RegisterForm {
   void totals();
   FleetData::Trip trip() const;
 
+  // Writes the first `rows` listed trips into the search grid: it has a row
+  // for every trip from the start, its cells are filled as it scrolls.
+  void fillTo(int rows);
+  static constexpr int kFirstRows = 200;  // more than a screenful
+  static constexpr int kStepRows = 500;   // added at a time
+  std::vector<FleetData::Listed> listed_;
+  int filled_ = 0;  // rows of listed_ written into DBGrid1
   std::vector<FleetData::Line> expenses_, revenues_;
   std::vector<bool> bookedExpenses_, bookedRevenues_;
   QString drawn_;  // the code the window drew for a new trip

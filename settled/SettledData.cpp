@@ -178,12 +178,15 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
     // the date index by the "+"), so nothing is sorted for the grouping.
     const bool wholeItems = !byEmission && from.daysTo(to) > 366;
     const QString date = byEmission ? QStringLiteral("D2") : wholeItems ? QStringLiteral("+D3") : QStringLiteral("D3");
+    // Every row of the period is read, so each test on it counts: a bound
+    // date is never Null nor empty, so the range alone leaves those out,
+    // and the rows without an item are passed over here rather than tested
+    // by the engine.
     RecordSet rs = ledger.OpenRecordset(
-        QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 IS NOT NULL AND %1 <> '' AND %1 >= ? AND %1 <= ? "
-                       "AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY")
-            .arg(date),
+        QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 BETWEEN ? AND ? GROUP BY D8 COLLATE BINARY").arg(date),
         {from, to});
     for (; !rs.isEOF(); rs.MoveNext()) {
+      if (rs[0].isNull()) continue;
       const QString item = rs[0].text();
       const Money sum = rs[1].money();
       byItem[folded(item)] = add(byItem.value(folded(item)), sum);

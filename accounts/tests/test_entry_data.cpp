@@ -1,4 +1,5 @@
 #include "accounts/EntryData.h"
+#include "accounts/LedgerData.h"
 #include "shell/testsupport/TableRows.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -181,6 +182,34 @@ TEST(CustomerNames, FoundByAnyPartOfTheNameInNameOrder) {
   ASSERT_TRUE(c);
   EXPECT_EQ(c->phone, "91");
   EXPECT_FALSE(EntryData::customerByName(""));
+}
+
+TEST(AccountNumbers, RelaunchAfterTheHighestNumberWhateverItsPadding) {
+  ProgramFolder folder;
+  Database db = Database::OpenDatabase(LedgerData::kPayables);
+  struct Case {
+    QStringList keys;
+    QString next;
+    QString lastDocument;  // of the row relaunched
+  };
+  const Case cases[] = {
+      {{}, "000001", ""},
+      {{"000001", "000002"}, "000003", "2"},
+      {{"000009", "10"}, "000011", "10"},          // unpadded highest
+      {{"000004", "12A", "ABC"}, "000005", "4"},  // text that is not a number is passed over
+      {{"000003", "0000000000000000000099"}, "000004", "3"},  // too long to count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.join(',').toStdString());
+    db.Execute(QStringLiteral("DELETE FROM CADA"));
+    for (const QString& k : c.keys)
+      db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, D1, D3, D4, BX) VALUES (?, 'Pagar', '2024-01-10', ?, 'A')"),
+                 {k, k.toLongLong()});
+    const EntryData::Relaunch r = EntryData::relaunch(EntryData::Ledger::Payables);
+    EXPECT_EQ(r.next, c.next);
+    EXPECT_EQ(r.last ? (*r.last)[QStringLiteral("D4")] : QString(), c.lastDocument);
+    EXPECT_EQ(LedgerData::nextKey(db), c.next);
+  }
 }
 
 }  // namespace

@@ -56,8 +56,10 @@ QHash<QString, QString> tablesByAlias(const QString& sql) {
 
 }  // namespace
 
-QStringList walks(const std::vector<Statement>& statements, const QStringList& bigTables) {
-  static const QRegularExpression scan(QStringLiteral(R"(^SCAN\s+["\[]?([\w.]+)["\]]?(\s+USING\s+(COVERING\s+)?INDEX\b)?)"));
+QStringList walks(const std::vector<Statement>& statements, const QStringList& bigTables,
+                  const QStringList& wholeIndexes) {
+  static const QRegularExpression scan(
+      QStringLiteral(R"(^SCAN\s+["\[]?([\w.]+)["\]]?(\s+USING\s+(COVERING\s+)?INDEX\b\s*(\w*))?)"));
   static const QRegularExpression limit(QStringLiteral(R"(\bLIMIT\s+\S+\s*$)"), QRegularExpression::CaseInsensitiveOption);
   QStringList big;
   for (const QString& b : bigTables) big << b.toLower();
@@ -74,6 +76,7 @@ QStringList walks(const std::vector<Statement>& statements, const QStringList& b
       if (!big.contains(s.file.toLower() + QLatin1Char('/') + table)) continue;
       // An index walked in its own order up to a LIMIT reads only the rows shown.
       if (m.capturedLength(2) > 0 && stops && !sorts) continue;
+      if (m.capturedLength(3) > 0 && !sorts && wholeIndexes.contains(m.captured(4), Qt::CaseInsensitive)) continue;
       out << QStringLiteral("%1: %2: %3").arg(s.file, s.sql, line);
     }
   }

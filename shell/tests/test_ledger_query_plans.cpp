@@ -1,0 +1,113 @@
+// The reads behind new keys, the relaunch, the spending limit and the totals
+// by chart item reach the ledgers and the cash book through their indexes:
+// a collation or an expression that no longer matches an index quietly
+// turns a keyed read into a walk of every row.
+#include "accounts/EntryData.h"
+#include "accounts/LedgerData.h"
+#include "cashbook/CashData.h"
+#include "settled/SettledData.h"
+#include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/QueryPlans.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+const QStringList kBig = {LedgerData::kPayables + QStringLiteral("/CADA"),
+                          LedgerData::kReceivables + QStringLiteral("/CADA"), CashData::kFile + QStringLiteral("/CADA")};
+
+struct Action {
+  const char* name;
+  std::function<void()> run;
+  const char* index;             // the index the reads go through
+  bool readsIndexWhole = false;  // every row of the period, from the index alone
+};
+
+void PrintTo(const Action& a, std::ostream* os) { *os << a.name; }
+
+class LedgerPlanTest : public ::testing::TestWithParam<Action> {
+ protected:
+  void SetUp() override {
+    for (const QString& file : {LedgerData::kPayables, LedgerData::kReceivables}) {
+      Database db = folder.open(file);
+      for (const char* k : {"000001", "000002", "10"})
+        db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, D1, D2, D3, D4, D5, D8, BX) "
+                                  "VALUES (?, 'Pagar', '2024-01-05', '2024-02-05', 1, 1000000, '>07-ITEM 7', 'A')"),
+                   {k});
+    }
+  }
+  ProgramFolder folder;
+};
+
+TEST_P(LedgerPlanTest, ReadsByItsIndexNeverWalksALedger) {
+  const Action& a = GetParam();
+  const auto statements = QueryPlans::capture(a.run);
+  ASSERT_FALSE(statements.empty()) << "the action ran no statement";
+  QStringList plans;
+  for (const auto& s : statements) plans << s.sql + QStringLiteral(": ") + s.plan.join(QStringLiteral("; "));
+  EXPECT_TRUE(plans.join(QLatin1Char('\n')).contains(QLatin1String(a.index))) << qPrintable(plans.join(QLatin1Char('\n')));
+  const QStringList walks = QueryPlans::walks(statements, kBig, a.readsIndexWhole ? QStringList{a.index} : QStringList{});
+  EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
+}
+
+QString nextKeyOf(const QString& file) {
+  Database db = Database::OpenDatabase(file);
+  return file == CashData::kFile ? CashData::nextKey(db) : LedgerData::nextKey(db);
+}
+
+using SettledData::Ledger;
+const QDate kMarch(2024, 3, 1), kEndOfMarch(2024, 3, 31), kFirstYear(2016, 1, 1), kLastDay(2025, 12, 31);
+
+const Action kActions[] = {
+    {"PayablesNewKey", [] { nextKeyOf(LedgerData::kPayables); }, "CADA_number"},
+    {"ReceivablesNewKey", [] { nextKeyOf(LedgerData::kReceivables); }, "CADA_number"},
+    {"CashBookNewKey", [] { nextKeyOf(CashData::kFile); }, "CADA_number"},
+    {"PayablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Payables); }, "CADA_number"},
+    {"ReceivablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Receivables); }, "CADA_number"},
+    {"SpendingLimitOfAnItem", [] { EntryData::limitOf(QStringLiteral(">07-ITEM 7")); }, "CADA_D8_BX"},
+    {"PayablesTotalsByItemOfAMonth", [] { SettledData::planTotals(Ledger::Payables, false, kMarch, kEndOfMarch); },
+     "CADA_D3"},
+    {"ReceivablesTotalsByItemOfAMonth",
+     [] { SettledData::planTotals(Ledger::Receivables, false, kMarch, kEndOfMarch); }, "CADA_D3"},
+    {"PayablesTotalsByItemOfTenYears", [] { SettledData::planTotals(Ledger::Payables, false, kFirstYear, kLastDay); },
+     "CADA_D8_D3", true},
+    {"ReceivablesTotalsByItemOfTenYears",
+     [] { SettledData::planTotals(Ledger::Receivables, false, kFirstYear, kLastDay); }, "CADA_D8_D3", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, LedgerPlanTest, ::testing::ValuesIn(kActions),
+                         [](const ::testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
+
+// A whole index read is let through only for the index named, only from the
+// index alone, and only when nothing is sorted apart.
+TEST(QueryPlans, LetsThroughAWholeReadOfTheNamedCoveringIndexAlone) {
+  ProgramFolder folder;
+  auto walksOf = [](const QString& sql, const QStringList& whole) {
+    return QueryPlans::walks(
+        [&] {
+          Database db = Database::OpenDatabase(LedgerData::kPayables);
+          db.OpenRecordset(sql);
+        },
+        kBig, whole);
+  };
+  const QString grouped = QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE +D3 > '' GROUP BY D8 COLLATE BINARY");
+  EXPECT_TRUE(walksOf(grouped, {QStringLiteral("CADA_D8_D3")}).isEmpty());
+  EXPECT_EQ(walksOf(grouped, {}).size(), 1);
+  EXPECT_EQ(walksOf(grouped, {QStringLiteral("CADA_D8")}).size(), 1);
+  // The same index in another collation's order: the grouping sorts.
+  EXPECT_EQ(walksOf(QStringLiteral("SELECT D8, sum(D5) FROM CADA INDEXED BY CADA_D8_D3 GROUP BY D8"),
+                    {QStringLiteral("CADA_D8_D3")})
+                .size(),
+            1);
+  // Not from the index alone: every row is fetched.
+  EXPECT_EQ(walksOf(QStringLiteral("SELECT D8, sum(D6 IS NULL) FROM CADA INDEXED BY CADA_D8_D3 WHERE +D3 > '' "
+                                   "GROUP BY D8 COLLATE BINARY"),
+                    {QStringLiteral("CADA_D8_D3")})
+                .size(),
+            1);
+}
+
+}  // namespace
