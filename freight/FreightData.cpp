@@ -2,6 +2,7 @@
 
 #include "shell/data/Rows.h"
 
+#include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/data/Company.h"
 
@@ -151,9 +152,7 @@ bool deleteBill(const QString& number) {
   return n > 0;
 }
 
-QStringList customerNames() {
-  return firstColumn(kCustomers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
-}
+QStringList customerNames() { return CustomerData::nameLists().names; }
 
 std::optional<Row> customerByName(const QString& name) {
   if (name.isEmpty()) return std::nullopt;

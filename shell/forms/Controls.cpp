@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QTimer>
@@ -466,6 +467,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void FlexGrid::setRows(int n) {
+  if (!feedingRows_) more_ = nullptr;
   setRowCount(n);
   styleFixed();
 }
@@ -534,6 +536,18 @@ void FlexGrid::Clear() {
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c)
       if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+void FlexGrid::feedAsScrolled(std::function<bool()> more) { more_ = std::move(more); }
+
+void FlexGrid::verticalScrollbarValueChanged(int value) {
+  QTableWidget::verticalScrollbarValueChanged(value);
+  if (!more_ || value < verticalScrollBar()->maximum()) return;
+  // The feed adds its rows through setRows, which must not end it.
+  feedingRows_ = true;
+  const bool left = more_();
+  feedingRows_ = false;
+  if (!left) more_ = nullptr;
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
