@@ -105,9 +105,12 @@ void Form_CustomerOpen(benchmark::State& state) {
 // were kept.
 void openAfterChange(benchmark::State& state, const QString& form) {
   Bench::folder();
+  int64_t n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Database::OpenDatabase(QStringLiteral("CADA.Mdb")).Execute(QStringLiteral("UPDATE CADA SET A8 = A8 WHERE CODIGO = '0001'"));
+    // A value of its own each time: writing a row as it is changes nothing.
+    Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
+        .Execute(QStringLiteral("UPDATE CADA SET A8 = ? WHERE CODIGO = '0001'"), {QString::number(++n)});
     state.ResumeTiming();
     Forms::load(form)->show();
     settle();
