@@ -57,14 +57,22 @@ QHash<QString, Kept>& kept() {
 }
 }  // namespace
 
-std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names) {
+std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names,
+                                 const Params& params) {
   Database db = Database::OpenDatabase(fileName);
-  const QString key = db.path() + QLatin1Char('\n') + sql + QLatin1Char('\n') + names.join(QLatin1Char(','));
+  QString key = db.path() + QLatin1Char('\n') + sql + QLatin1Char('\n') + names.join(QLatin1Char(','));
+  for (const Param& p : params)
+    key += QStringLiteral("\n%1:%2:%3:%4:%5")
+               .arg(int(p.kind()))
+               .arg(p.text())
+               .arg(p.integer())
+               .arg(p.real())
+               .arg(p.date().toJulianDay());
   ReadLock lock(db);
   const ChangeStamp stamp = changeStamp(db);
   auto it = kept().find(key);
   if (it != kept().end() && it->stamp == stamp) return it->lists;
-  RecordSet rs = db.OpenRecordset(sql);
+  RecordSet rs = db.OpenRecordset(sql, params);
   Kept k{stamp, {}};
   for (const QString& n : names) k.lists.push_back(rs.column(n));
   rs.Close();

@@ -5,7 +5,7 @@
 // (a file put back from a copy may carry an old counter).
 #include <QtGlobal>
 
-class Database;
+#include "Database.h"
 
 struct ChangeStamp {
   quint32 counter = 0;
@@ -46,7 +46,8 @@ class ReadLock {
 // them anew.
 namespace KeptLists {
 // The named text columns of the query's rows, in its order, a Null as "".
-std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names);
+std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names,
+                                 const Params& params = {});
 // Forgets every kept list (a program folder closed).
 void clear();
 }  // namespace KeptLists
