@@ -187,7 +187,7 @@ void DUPLI::Form_Load() {
   Failures::attempt([this] { A1->setText(TradeBills::nextNumber()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
-        const Row h = TradeBills::header(Company::record());
+        const Row h = TradeBills::header(Company::details().value_or(Company::Record()));
         for (const QString& col : h.columns()) fields_.setText(col, h[col]);
       },
       Failures::lockedOnly());

@@ -151,7 +151,7 @@ void RECIBO::Form_Load() {
   Failures::attempt([this] { R2->setList(FreightData::customerNames()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
-        const Row d = Receipts::company(Company::record());
+        const Row d = Receipts::company(Company::details().value_or(Company::Record()));
         for (const QString& col : d.columns()) fields_.setText(col, d[col]);
       },
       Failures::lockedOnly());

@@ -7,6 +7,7 @@
 #include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
+#include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
@@ -708,8 +709,8 @@ void CONHE::recipientByCnpj() {
 
 void CONHE::companyAsConsignee() {
   Fill::lookup([this] {
-    if (const auto r = FreightData::company())
-      Fill::fields({{C12, (*r)["NOME"]}, {C13, (*r)["END"]}, {C14, (*r)["CIDADE"]}, {C15, (*r)["UF"]}});
+    if (const auto c = Company::details())
+      Fill::fields({{C12, c->name}, {C13, c->street}, {C14, c->city}, {C15, c->state}});
   });
 }
 

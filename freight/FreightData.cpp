@@ -2,8 +2,6 @@
 
 #include "shell/data/Rows.h"
 
-#include "shell/data/Company.h"
-
 namespace FreightData {
 
 namespace {
@@ -150,12 +148,6 @@ bool deleteBill(const QString& number) {
 
 QStringList customerNames() {
   return firstColumn(kCustomers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
-}
-
-std::optional<Row> company() {
-  Row r = Company::record();
-  if (r.isEmpty()) return std::nullopt;
-  return r;
 }
 
 QStringList optionList(const QString& file) {
