@@ -273,23 +273,12 @@ bool DUPLI::refused() {
 
 void DUPLI::inclui() {
   if (refused()) return;
-  bool taken = false;
   QString code;
   SetPointer(Pointer::Hourglass);
-  const bool saved = Failures::attempt([&] {
-    try {
-      code = TradeBills::add(fields_.values(), Clock::today());
-    } catch (const DbError& e) {
-      if (e.code() != DbError::Duplicate) throw;
-      taken = true;  // told below
-    }
-  });
+  const bool saved = Failures::attempt([&] { code = TradeBills::add(fields_.values(), Clock::today()); },
+                                       Failures::report().keyTaken(QStringLiteral("Duplicata já incluida.")));
   SetPointer(Pointer::Normal);
   if (!saved) return;
-  if (taken) {
-    MsgBox(QStringLiteral("Duplicata já incluida."));
-    return;
-  }
   receivable_ = code;
   keyShown(A1->text());
   MsgBox(QStringLiteral("Operação realizada com sucesso."));

@@ -774,19 +774,10 @@ void CONHE::grava() {
                                                                               : FreightData::SaveMode::AddNew;
   SetPointer(Pointer::Hourglass);
   for (;;) {
-    bool taken = false;
-    const bool saved = Failures::attempt(
-        [&] {
-          try {
-            FreightData::saveBill(fields_.values(), mode);
-          } catch (const DbError& e) {
-            if (e.code() != DbError::Duplicate) throw;
-            taken = true;  // the number is stored already: handled below
-          }
-        },
-        reported());
-    if (!saved) return;
-    if (!taken) break;
+    bool taken = false;  // the number is stored already: handled below
+    if (Failures::attempt([&] { FreightData::saveBill(fields_.values(), mode); }, reported().keyTaken(&taken)))
+      break;
+    if (!taken) return;
     SetPointer(Pointer::Normal);
     const QString number = C3->text();
     if (number != proposed_) {

@@ -1,6 +1,5 @@
 #include "ManifestData.h"
 
-
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 

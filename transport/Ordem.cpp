@@ -424,21 +424,9 @@ void Ordem::grava() {
     Row order = fields_.values();
     for (const QString& col : {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"), QStringLiteral("X4")})
       order.set(col, header_[col]);
-    bool taken = false;
-    const bool ok = Failures::attempt(
-        [&] {
-          try {
-            OrderData::save(order, mode);
-          } catch (const DbError& e) {
-            // A number already stored is answered below; any other refusal
-            // goes on to the failure report.
-            if (e.code() != DbError::Duplicate) throw;
-            taken = true;
-          }
-        },
-        reported());
-    if (!ok) return;
-    if (!taken) break;
+    bool taken = false;  // the number is stored already: answered below
+    if (Failures::attempt([&] { OrderData::save(order, mode); }, reported().keyTaken(&taken))) break;
+    if (!taken) return;
     SetPointer(Pointer::Normal);
     const QString number = O1->text();
     if (number != proposed_) {

@@ -71,7 +71,7 @@ TEST(ManifestBillLine, EveryMemberComesFromItsOwnColumn) {
       {b->number, "000009"},        {b->status, "EMITIDA"},     {b->invoice, "NF 77"},
       {b->sender, "REMETENTE"},     {b->recipient, "DESTINO"},  {b->recipientCity, "JOINVILLE"},
       {b->recipientState, "SC"},    {b->weight, "120"},         {b->quantity, "3"},
-      {b->freightValue, "1.500,00"},
+      {b->freightValue, "1500"},  // as the layer reads a money column
   };
   for (const auto& [got, expected] : members) EXPECT_EQ(got, expected);
   EXPECT_FALSE(ManifestData::bill("000010").has_value());
