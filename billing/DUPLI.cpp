@@ -187,7 +187,7 @@ void DUPLI::Form_Load() {
   Failures::attempt([this] { A1->setText(TradeBills::nextNumber()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
-        const Row h = TradeBills::header(Company::record());
+        const Row h = TradeBills::header(Company::details().value_or(Company::Record()));
         for (const QString& col : h.columns()) fields_.setText(col, h[col]);
       },
       Failures::lockedOnly());
@@ -273,23 +273,12 @@ bool DUPLI::refused() {
 
 void DUPLI::inclui() {
   if (refused()) return;
-  bool taken = false;
   QString code;
   SetPointer(Pointer::Hourglass);
-  const bool saved = Failures::attempt([&] {
-    try {
-      code = TradeBills::add(fields_.values(), Clock::today());
-    } catch (const DbError& e) {
-      if (e.code() != DbError::Duplicate) throw;
-      taken = true;  // told below
-    }
-  });
+  const bool saved = Failures::attempt([&] { code = TradeBills::add(fields_.values(), Clock::today()); },
+                                       Failures::report().keyTaken(QStringLiteral("Duplicata já incluida.")));
   SetPointer(Pointer::Normal);
   if (!saved) return;
-  if (taken) {
-    MsgBox(QStringLiteral("Duplicata já incluida."));
-    return;
-  }
   receivable_ = code;
   keyShown(A1->text());
   MsgBox(QStringLiteral("Operação realizada com sucesso."));

@@ -151,7 +151,7 @@ void RECIBO::Form_Load() {
   Failures::attempt([this] { R2->setList(FreightData::customerNames()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
-        const Row d = Receipts::company(Company::record());
+        const Row d = Receipts::company(Company::details().value_or(Company::Record()));
         for (const QString& col : d.columns()) fields_.setText(col, d[col]);
       },
       Failures::lockedOnly());
@@ -229,20 +229,10 @@ bool RECIBO::refused() {
 
 void RECIBO::inclui() {
   if (refused()) return;
-  bool taken = false;
-  const bool saved = Failures::attempt([&] {
-    try {
-      Receipts::add(fields_.values());
-    } catch (const DbError& e) {
-      if (e.code() != DbError::Duplicate) throw;
-      taken = true;  // told below
-    }
-  });
+  const bool saved =
+      Failures::attempt([&] { Receipts::add(fields_.values()); },
+                        Failures::report().keyTaken(QStringLiteral("Este recibo já foi incluido, [Verifique].")));
   if (!saved) return;
-  if (taken) {
-    MsgBox(QStringLiteral("Este recibo já foi incluido, [Verifique]."));
-    return;
-  }
   keyShown(R1->text());
   MsgBox(QStringLiteral("Inclusão realizada com sucesso."));
 }

@@ -140,15 +140,15 @@ Row payer(const CustomerData::Customer& c) {
   return r;
 }
 
-Row company(const Row& c) {
+Row company(const Company::Record& c) {
   Row r;
-  r.set(QStringLiteral("R15"), c["NOME"]);
-  r.set(QStringLiteral("R16"), c["FONE"]);
-  r.set(QStringLiteral("R17"), c["FAX"]);
-  r.set(QStringLiteral("R18"), pair(c["END"], c["COMP"]));
-  r.set(QStringLiteral("R19"), c["BAIRRO"]);
-  r.set(QStringLiteral("R20"), pair(c["CIDADE"], c["UF"]));
-  r.set(QStringLiteral("R21"), c["CNPJ"]);
+  r.set(QStringLiteral("R15"), c.name);
+  r.set(QStringLiteral("R16"), c.phone);
+  r.set(QStringLiteral("R17"), c.fax);
+  r.set(QStringLiteral("R18"), pair(c.street, c.complement));
+  r.set(QStringLiteral("R19"), c.district);
+  r.set(QStringLiteral("R20"), pair(c.city, c.state));
+  r.set(QStringLiteral("R21"), c.cnpj);
   return r;
 }
 

@@ -4,6 +4,7 @@
 // receipt takes from the customer register and the company record. Receipts
 // post nothing to the books. Every function opens its file and closes it
 // again; failures come out as DbError.
+#include "shell/data/Company.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 #include "customers/CustomerData.h"
@@ -59,6 +60,6 @@ std::vector<Listed> search(const QDate& from, const QDate& to);
 // R8 state, R3 the CNPJ (empty when the customer has none).
 Row payer(const CustomerData::Customer& customer);
 // The company data R15 to R21 from the company record.
-Row company(const Row& record);
+Row company(const Company::Record& record);
 
 }  // namespace Receipts

@@ -214,14 +214,14 @@ Row drawee(const CustomerData::Customer& c) {
   return r;
 }
 
-Row header(const Row& company) {
+Row header(const Company::Record& company) {
   Row r;
-  r.set(QStringLiteral("R15"), company["NOME"]);
-  r.set(QStringLiteral("R16"), QStringLiteral("Telefone: ") + company["FONE"]);
-  r.set(QStringLiteral("R17"), company["FAX"]);
-  r.set(QStringLiteral("R18"), QStringLiteral("Endereço: ") + pair(company["END"], company["COMP"], QStringLiteral("  ")));
-  r.set(QStringLiteral("R19"), pair(company["CIDADE"], company["UF"], QStringLiteral("  ")));
-  r.set(QStringLiteral("R20"), QStringLiteral("CNPJ: ") + company["CNPJ"]);
+  r.set(QStringLiteral("R15"), company.name);
+  r.set(QStringLiteral("R16"), QStringLiteral("Telefone: ") + company.phone);
+  r.set(QStringLiteral("R17"), company.fax);
+  r.set(QStringLiteral("R18"), QStringLiteral("Endereço: ") + pair(company.street, company.complement, QStringLiteral("  ")));
+  r.set(QStringLiteral("R19"), pair(company.city, company.state, QStringLiteral("  ")));
+  r.set(QStringLiteral("R20"), QStringLiteral("CNPJ: ") + company.cnpj);
   return r;
 }
 

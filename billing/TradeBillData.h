@@ -6,6 +6,7 @@
 // date and drawee, and what the bill takes from the customer register and
 // the company record. Every function opens its files and closes them again;
 // failures come out as DbError.
+#include "shell/data/Company.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 #include "customers/CustomerData.h"
@@ -77,7 +78,7 @@ QString listedValue(const QString& stored);
 // registration, A17 phone.
 Row drawee(const CustomerData::Customer& customer);
 // The company header lines R15 to R20 from the company record.
-Row header(const Row& company);
+Row header(const Company::Record& company);
 // How many digits 0 to 9 the text holds.
 int digitsIn(const QString& text);
 

@@ -107,7 +107,11 @@ void ATU::envia(ExchangeData::Send s) {
   }
   QString company;
   // Without the company record the subject carries the prefix alone.
-  Failures::attempt([&] { company = Company::record()[QStringLiteral("NOME")]; }, Failures::silent());
+  Failures::attempt(
+      [&] {
+        if (const auto c = Company::details()) company = c->name;
+      },
+      Failures::silent());
   QStringList sent, failed;
   for (const Outgoing& m : mails(s, typed, company)) {
     MailMessage mail;

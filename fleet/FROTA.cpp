@@ -713,7 +713,7 @@ void FROTA::grava() {
         try {
           saved = FleetData::save(trip(), as, Clock::today());
         } catch (const FleetData::Refusal& r) {
-          refusal = r.message;
+          refusal = r.message;  // nothing was written: told below in the window's words
         }
       }))
     return;

@@ -7,6 +7,7 @@
 #include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/SENHA.h"
+#include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
@@ -708,8 +709,8 @@ void CONHE::recipientByCnpj() {
 
 void CONHE::companyAsConsignee() {
   Fill::lookup([this] {
-    if (const auto r = FreightData::company())
-      Fill::fields({{C12, (*r)["NOME"]}, {C13, (*r)["END"]}, {C14, (*r)["CIDADE"]}, {C15, (*r)["UF"]}});
+    if (const auto c = Company::details())
+      Fill::fields({{C12, c->name}, {C13, c->street}, {C14, c->city}, {C15, c->state}});
   });
 }
 
@@ -773,19 +774,10 @@ void CONHE::grava() {
                                                                               : FreightData::SaveMode::AddNew;
   SetPointer(Pointer::Hourglass);
   for (;;) {
-    bool taken = false;
-    const bool saved = Failures::attempt(
-        [&] {
-          try {
-            FreightData::saveBill(fields_.values(), mode);
-          } catch (const DbError& e) {
-            if (e.code() != DbError::Duplicate) throw;
-            taken = true;  // the number is stored already: handled below
-          }
-        },
-        reported());
-    if (!saved) return;
-    if (!taken) break;
+    bool taken = false;  // the number is stored already: handled below
+    if (Failures::attempt([&] { FreightData::saveBill(fields_.values(), mode); }, reported().keyTaken(&taken)))
+      break;
+    if (!taken) return;
     SetPointer(Pointer::Normal);
     const QString number = C3->text();
     if (number != proposed_) {

@@ -3,7 +3,6 @@
 #include "shell/data/Rows.h"
 
 #include "customers/CustomerData.h"
-#include "shell/data/Company.h"
 
 namespace FreightData {
 
@@ -150,12 +149,6 @@ bool deleteBill(const QString& number) {
 }
 
 QStringList customerNames() { return CustomerData::nameLists().names; }
-
-std::optional<Row> company() {
-  Row r = Company::record();
-  if (r.isEmpty()) return std::nullopt;
-  return r;
-}
 
 QStringList optionList(const QString& file) {
   return firstColumn(file, QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));

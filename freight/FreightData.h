@@ -57,9 +57,6 @@ bool deleteBill(const QString& number);
 // register's own record (CustomerData::byName).
 QStringList customerNames();
 
-// ---- Company record (C15.Mdb): the one every reader takes (Company::record).
-std::optional<Row> company();
-
 // ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing kinds).
 QStringList optionList(const QString& file);
 // True when the entry is stored, compared case-blind.

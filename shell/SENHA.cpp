@@ -118,13 +118,12 @@ void SENHA::startUp() {
     MsgBox(QStringLiteral("O arquivo site.txt não foi encontrado na pasta do programa."));
   setWindowTitle(QStringLiteral("Caminova - ") + line);
 
-  // Company name: the company record's NOME.
-  Row company;
-  if (Failures::attempt([&] { company = Company::record(); },
+  std::optional<Company::Record> company;
+  if (Failures::attempt([&] { company = Company::details(); },
                         Failures::report().otherwise(Company::unreadableText())) &&
-      company.isEmpty())
+      !company)
     MsgBox(QStringLiteral("Os dados da empresa não foram cadastrados."));
-  NOME->setText(company[QStringLiteral("NOME")]);
+  NOME->setText(company ? company->name : QString());
   NOME->adjustSize();
   Text1->setFocus();
 }

@@ -80,10 +80,8 @@ QString asDate(const QString& text) {
 }
 
 Company company() {
-  const Row r = ::Company::record();
-  return {r[QStringLiteral("NOME")],   r[QStringLiteral("FONE")],   r[QStringLiteral("FAX")],
-          r[QStringLiteral("END")],    r[QStringLiteral("COMP")],   r[QStringLiteral("BAIRRO")],
-          r[QStringLiteral("CIDADE")], r[QStringLiteral("UF")],     r[QStringLiteral("CNPJ")]};
+  const ::Company::Record r = ::Company::details().value_or(::Company::Record());
+  return {r.name, r.phone, r.fax, r.street, r.complement, r.district, r.city, r.state, r.cnpj};
 }
 
 Texts printTexts() {

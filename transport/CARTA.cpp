@@ -454,17 +454,9 @@ void CARTA::grava() {
                                                                             : LetterData::SaveMode::AddNew;
     Row letter = fields_.values();
     for (int i = 0; i < 4; ++i) letter.set(QStringLiteral("X%1").arg(i + 1), header_.value(i));
-    bool taken = false;
-    const bool saved = Failures::attempt([&] {
-      try {
-        LetterData::save(letter, mode);
-      } catch (const DbError& e) {
-        if (e.code() != DbError::Duplicate) throw;
-        taken = true;  // the code is stored already: handled below
-      }
-    });
-    if (!saved) return;
-    if (!taken) break;
+    bool taken = false;  // the code is stored already: handled below
+    if (Failures::attempt([&] { LetterData::save(letter, mode); }, Failures::report().keyTaken(&taken))) break;
+    if (!taken) return;
     SetPointer(Pointer::Normal);
     const QString code = F1->text();
     if (code != proposed_) {

@@ -46,9 +46,7 @@ std::optional<Row> neighbour(const QString& code, bool forward) {
   return out;
 }
 
-QString joined(const Row& r, const char* a, const char* b) {
-  return r[QString::fromLatin1(a)] + QStringLiteral("  ") + r[QString::fromLatin1(b)];
-}
+QString joined(const QString& a, const QString& b) { return a + QStringLiteral("  ") + b; }
 
 }  // namespace
 
@@ -123,9 +121,9 @@ bool remove(const QString& code) {
 }
 
 QStringList companyHeader() {
-  const Row c = Company::record();
-  if (c.isEmpty()) return {QString(), QString(), QString(), QString()};
-  return {c[QStringLiteral("NOME")], joined(c, "FONE", "FAX"), joined(c, "END", "BAIRRO"), joined(c, "CIDADE", "UF")};
+  const auto c = Company::details();
+  if (!c) return {QString(), QString(), QString(), QString()};
+  return {c->name, joined(c->phone, c->fax), joined(c->street, c->district), joined(c->city, c->state)};
 }
 
 std::optional<QString> balance(const QString& freight, const QString& advance) {

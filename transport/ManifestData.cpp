@@ -161,12 +161,16 @@ QStringList billsToOffer() {
       {QStringLiteral("C3")}, {kIssued})[0];
 }
 
-std::optional<Row> bill(const QString& number) {
+std::optional<BillLine> bill(const QString& number) {
   Database db = Database::OpenDatabase(kBills);
   RecordSet rs = db.OpenRecordset(
       QStringLiteral("SELECT c1, C3, C37, C6, C19, C22, C21, C35, C33, C44 FROM conhe WHERE C3 = ? LIMIT 1"), {number});
-  std::optional<Row> out;
-  if (!rs.isEOF()) out = Rows::current(rs);
+  std::optional<BillLine> out;
+  if (!rs.isEOF())
+    out = BillLine{rs[QStringLiteral("C3")].text(),  rs[QStringLiteral("c1")].text(),  rs[QStringLiteral("C37")].text(),
+                   rs[QStringLiteral("C6")].text(),  rs[QStringLiteral("C19")].text(), rs[QStringLiteral("C21")].text(),
+                   rs[QStringLiteral("C22")].text(), rs[QStringLiteral("C35")].text(), rs[QStringLiteral("C33")].text(),
+                   rs[QStringLiteral("C44")].text()};
   rs.Close();
   db.Close();
   return out;

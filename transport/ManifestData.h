@@ -58,9 +58,21 @@ std::optional<Manifest> load(const QString& number);
 // The numbers of the bills whose status is exactly "EMITIDA", in number
 // order: the bills a manifest may take.
 QStringList billsToOffer();
-// The bill of that number (C3, C37, C6, C19, C22, C21, C35, C33, C44 and
-// the status c1), or nothing.
-std::optional<Row> bill(const QString& number);
+// What a manifest line shows of a bill, as the bill register stores it.
+struct BillLine {
+  QString number;
+  QString status;
+  QString invoice;  // the goods' invoice number
+  QString sender;
+  QString recipient;
+  QString recipientCity;
+  QString recipientState;
+  QString weight;    // kilograms
+  QString quantity;
+  QString freightValue;  // the freight on the goods' value
+};
+// The bill of that number, or nothing.
+std::optional<BillLine> bill(const QString& number);
 
 // One line of the bill list: the bills not on their way.
 struct ListedBill {

@@ -4,7 +4,7 @@
 #include "OrderSearch.h"
 #include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
-#include "freight/FreightData.h"
+#include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
@@ -247,13 +247,12 @@ void Ordem::Form_Load() {
   Failures::attempt(
       [this] {
         header_ = Row();
-        const auto co = FreightData::company();
-        if (!co) return;
-        const Row& r = *co;
-        header_.set("X1", r["NOME"]);
-        header_.set("X2", r["FONE"] + QStringLiteral("  ") + r["FAX"]);
-        header_.set("X3", r["END"] + QStringLiteral("  ") + r["BAIRRO"]);
-        header_.set("X4", r["CIDADE"] + QStringLiteral("  ") + r["UF"]);
+        const auto c = Company::details();
+        if (!c) return;
+        header_.set("X1", c->name);
+        header_.set("X2", c->phone + QStringLiteral("  ") + c->fax);
+        header_.set("X3", c->street + QStringLiteral("  ") + c->district);
+        header_.set("X4", c->city + QStringLiteral("  ") + c->state);
       },
       lockedOnly());
   Failures::attempt([this] { O18->setList(Drivers::driverNames()); }, lockedOnly());
@@ -425,21 +424,9 @@ void Ordem::grava() {
     Row order = fields_.values();
     for (const QString& col : {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"), QStringLiteral("X4")})
       order.set(col, header_[col]);
-    bool taken = false;
-    const bool ok = Failures::attempt(
-        [&] {
-          try {
-            OrderData::save(order, mode);
-          } catch (const DbError& e) {
-            // A number already stored is answered below; any other refusal
-            // goes on to the failure report.
-            if (e.code() != DbError::Duplicate) throw;
-            taken = true;
-          }
-        },
-        reported());
-    if (!ok) return;
-    if (!taken) break;
+    bool taken = false;  // the number is stored already: answered below
+    if (Failures::attempt([&] { OrderData::save(order, mode); }, reported().keyTaken(&taken))) break;
+    if (!taken) return;
     SetPointer(Pointer::Normal);
     const QString number = O1->text();
     if (number != proposed_) {

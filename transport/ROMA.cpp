@@ -3,6 +3,7 @@
 #include "ROMAIMPE.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
+#include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
@@ -257,19 +258,19 @@ void ROMA::Form_Load() {
   Centraliza(this);
   KK1->setValue(Dates::todayText());
   KK2->setValue(Dates::todayText());
-  std::optional<Row> company;
+  std::optional<Company::Record> company;
   QStringList drivers, customers;
   Failures::attempt([&] {
-    company = FreightData::company();
+    company = Company::details();
     drivers = Drivers::driverNames();
     customers = FreightData::customerNames();
   });
   // The company header: a column never filled counts as empty text.
-  const Row co = company.value_or(Row());
-  X1->setText(co["NOME"]);
-  X2->setText(co["FONE"] + QStringLiteral("  ") + co["FAX"]);
-  X3->setText(co["END"] + QStringLiteral("  ") + co["BAIRRO"]);
-  X4->setText(co["CIDADE"] + QStringLiteral("  ") + co["UF"]);
+  const Company::Record co = company.value_or(Company::Record());
+  X1->setText(co.name);
+  X2->setText(co.phone + QStringLiteral("  ") + co.fax);
+  X3->setText(co.street + QStringLiteral("  ") + co.district);
+  X4->setText(co.city + QStringLiteral("  ") + co.state);
   if (!company) {
     for (TextBox* x : {X1, X2, X3, X4}) x->clear();
   }
@@ -452,17 +453,17 @@ void ROMA::leaveBill() {
     focusLater(A8);
     return;
   }
-  std::optional<Row> b;
+  std::optional<ManifestData::BillLine> b;
   Failures::attempt([&] { b = ManifestData::bill(number); }, Failures::lockedOnly());
   if (!b) return;
-  A9->setText((*b)["C37"]);
-  A10->setText((*b)["C6"]);
-  A11->setText((*b)["C19"]);
-  A12->setText((*b)["C22"]);
-  A13->setText((*b)["C21"]);
-  A14->setValue((*b)["C35"]);
-  A15->setText((*b)["C33"]);
-  A16->setValue((*b)["C44"]);
+  A9->setText(b->invoice);
+  A10->setText(b->sender);
+  A11->setText(b->recipient);
+  A12->setText(b->recipientState);
+  A13->setText(b->recipientCity);
+  A14->setValue(b->weight);
+  A15->setText(b->quantity);
+  A16->setValue(b->freightValue);
 }
 
 void ROMA::addItem() {

@@ -196,13 +196,13 @@ TEST(TradeBillLookups, DraweeAndCompanyHeader) {
   co.set("CIDADE", "CURITIBA");
   co.set("UF", "PR");
   co.set("CNPJ", "11.222.333/0001-81");
-  const Row h = TradeBills::header(co);
+  const Row h = TradeBills::header(Company::recordOf(co));
   EXPECT_EQ(h["R16"], "Telefone: 41 1");
   EXPECT_EQ(h["R18"], QString::fromUtf8("Endereço: RUA B, 10"));
   EXPECT_EQ(h["R19"], "CURITIBA  PR");
   EXPECT_EQ(h["R20"], "CNPJ: 11.222.333/0001-81");
   co.set("COMP", "SALA 2");
-  EXPECT_EQ(TradeBills::header(co)["R18"], QString::fromUtf8("Endereço: RUA B, 10  SALA 2"));
+  EXPECT_EQ(TradeBills::header(Company::recordOf(co))["R18"], QString::fromUtf8("Endereço: RUA B, 10  SALA 2"));
 }
 
 TEST(ReceiptNumbers, ProposedAndPadded) {
@@ -285,8 +285,8 @@ TEST(ReceiptLookups, PayerAndCompany) {
   co.setNull("COMP");
   co.set("CIDADE", "CURITIBA");
   co.setNull("UF");
-  EXPECT_EQ(Receipts::company(co)["R18"], "RUA B");
-  EXPECT_EQ(Receipts::company(co)["R20"], "CURITIBA");
+  EXPECT_EQ(Receipts::company(Company::recordOf(co))["R18"], "RUA B");
+  EXPECT_EQ(Receipts::company(Company::recordOf(co))["R20"], "CURITIBA");
   EXPECT_EQ(Receipts::states().size(), 28);
   EXPECT_EQ(Receipts::states().indexOf("EX"), Receipts::states().indexOf("ES") + 1);
 }

@@ -188,17 +188,3 @@ TEST_F(FreightDataTest, OptionListsAddInUpperCaseAndDeleteCaseBlind) {
 
 }  // namespace
 
-namespace {
-
-TEST(FreightCompany, IsTheCompanyRecordEveryWindowShows) {
-  ProgramFolder folder;
-  folder.open("C15.Mdb").Execute("INSERT INTO C15 (NOME, CIDADE) VALUES (?, ?)", {"ALFA TRANSPORTES", "SANTOS"});
-  const auto r = FreightData::company();
-  ASSERT_TRUE(r.has_value());
-  EXPECT_EQ((*r)["NOME"], "ALFA TRANSPORTES");
-  EXPECT_EQ((*r)["CIDADE"], "SANTOS");
-  folder.open("C15.Mdb").Execute("DELETE FROM C15");
-  EXPECT_FALSE(FreightData::company().has_value());
-}
-
-}  // namespace

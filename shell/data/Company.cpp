@@ -35,6 +35,28 @@ Row record() {
   return row;
 }
 
+Record recordOf(const Row& r) {
+  Record c;
+  c.name = r[QStringLiteral("NOME")];
+  c.phone = r[QStringLiteral("FONE")];
+  c.fax = r[QStringLiteral("FAX")];
+  c.street = r[QStringLiteral("END")];
+  c.complement = r[QStringLiteral("COMP")];
+  c.district = r[QStringLiteral("BAIRRO")];
+  c.city = r[QStringLiteral("CIDADE")];
+  c.state = r[QStringLiteral("UF")];
+  c.email = r[QStringLiteral("EMAIL")];
+  c.cep = r[QStringLiteral("CEP")];
+  c.cnpj = r[QStringLiteral("CNPJ")];
+  return c;
+}
+
+std::optional<Record> details() {
+  const Row r = record();
+  if (r.isEmpty()) return std::nullopt;
+  return recordOf(r);
+}
+
 void store(const Row& now, const Row& before) {
   Database db = Database::OpenDatabase(kFile);
   const QStringList columns = db.columns(QStringLiteral("C15"));

@@ -6,6 +6,8 @@
 //   if (!Failures::attempt([&] { CustomerData::save(r); })) return;
 //   Failures::attempt([&] { ... }, Failures::lockedOnly());   // a lookup the operator can do without
 //   Failures::attempt([&] { ... }, Failures::report().titled(windowTitle()));
+//   Failures::attempt([&] { Receipts::add(r); }, Failures::report().keyTaken("Este recibo já foi incluido."));
+//   Failures::attempt([&] { LetterData::save(r, mode); }, Failures::report().keyTaken(&taken));  // next code below
 #include "shell/data/Database.h"
 #include "shell/seam/Seam.h"
 
@@ -22,6 +24,8 @@ struct Policy {
   bool reportOthers = true;  // any other refusal of the engine
   QString title;             // the box's title; empty: the program's
   QString othersText;        // told for a refusal other than a lock; empty: `text`
+  QString takenText;         // told for a key stored already; empty: as any other refusal
+  bool* taken = nullptr;     // when set, a key stored already is the caller's to answer
 
   // The same policy, its message under the window's own title.
   Policy titled(const QString& t) const {
@@ -36,18 +40,37 @@ struct Policy {
     p.othersText = t;
     return p;
   }
+  // The same policy, a new record whose key is stored already told with the
+  // window's own text instead of as a failure.
+  Policy keyTaken(const QString& t) const {
+    Policy p = *this;
+    p.takenText = t;
+    return p;
+  }
+  // The same policy, a new record whose key is stored already left to the
+  // caller: nothing is told, *flag turns true and the run ends. The window
+  // answers it itself (the next free key, or a message naming the key).
+  Policy keyTaken(bool* flag) const {
+    Policy p = *this;
+    p.taken = flag;
+    return p;
+  }
 };
 
 // Every failure reported, with the window's own text or icon.
 inline Policy report(MsgIcon icon = MsgIcon::None, const QString& text = failedText()) {
-  return Policy{text, icon, true, true, QString(), QString()};
+  return Policy{text, icon, true, true, QString(), QString(), QString(), nullptr};
 }
 // Only a lock is reported: a lookup or a list that cannot be read leaves
 // the operator to type the values instead.
-inline Policy lockedOnly() { return Policy{failedText(), MsgIcon::None, true, false, QString(), QString()}; }
+inline Policy lockedOnly() {
+  return Policy{failedText(), MsgIcon::None, true, false, QString(), QString(), QString(), nullptr};
+}
 // Nothing reported: navigation and lookups whose windows say nothing when a
 // register cannot be read. A caller says beside the call why silence is right.
-inline Policy silent() { return Policy{failedText(), MsgIcon::None, false, false, QString(), QString()}; }
+inline Policy silent() {
+  return Policy{failedText(), MsgIcon::None, false, false, QString(), QString(), QString(), nullptr};
+}
 
 // Runs a read or write; true when it ran to the end. A DbError is reported
 // as the policy says and ends the run; `locked`, when given, tells whether
@@ -59,8 +82,15 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
     return true;
   } catch (const DbError& e) {
     if (locked) *locked = e.isLocked();
+    const bool taken = e.code() == DbError::Duplicate;
+    if (taken && policy.taken) {
+      *policy.taken = true;
+      return false;
+    }
     SetPointer(Pointer::Normal);
-    if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
+    if (taken && !policy.takenText.isEmpty())
+      MsgBox(policy.takenText, MsgButtons::Ok, policy.icon, policy.title);
+    else if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
       MsgBox(e.isLocked() || policy.othersText.isEmpty() ? policy.text : policy.othersText, MsgButtons::Ok,
              policy.icon, policy.title);
     return false;

@@ -73,4 +73,47 @@ TEST(FailureReport, ALockIsToldAsEveryFailedReadAndAnyOtherRefusalWithTheWindows
   }
 }
 
+// A new record whose key is stored already: told with the window's own
+// text, or left to the window to answer (the next free key); any other
+// refusal is still reported as the policy says.
+TEST(FailureReport, AKeyTakenIsToldWithTheWindowsOwnTextOrLeftToTheWindow) {
+  const QString takenText = QStringLiteral("Este recibo já foi incluido, [Verifique].");
+  struct Case {
+    int code;
+    bool leftToWindow;  // keyTaken(&flag) rather than keyTaken(text)
+    QString told;       // empty: nothing told
+    bool flagged;
+  };
+  const Case cases[] = {
+      {DbError::Duplicate, false, takenText, false},
+      {DbError::Locked, false, Failures::failedText(), false},
+      {DbError::Other, false, Failures::failedText(), false},
+      {DbError::Duplicate, true, QString(), true},
+      {DbError::Locked, true, Failures::failedText(), false},
+      {DbError::Other, true, Failures::failedText(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << (c.leftToWindow ? " left to the window" : " told"));
+    testSeam().clear();
+    bool taken = false;
+    const Failures::Policy policy = c.leftToWindow ? Failures::report(MsgIcon::Exclamation).keyTaken(&taken)
+                                                   : Failures::report(MsgIcon::Exclamation).keyTaken(takenText);
+    EXPECT_FALSE(Failures::attempt([&] { throw DbError(c.code, QStringLiteral("refused")); }, policy));
+    EXPECT_EQ(taken, c.flagged);
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(testSeam().messages.empty());
+      continue;
+    }
+    ASSERT_EQ(testSeam().messages.size(), 1u);
+    EXPECT_EQ(testSeam().messages[0].text, c.told);
+    EXPECT_EQ(testSeam().messages[0].icon, MsgIcon::Exclamation);
+  }
+  // A run that ends well tells nothing and flags nothing.
+  testSeam().clear();
+  bool taken = false;
+  EXPECT_TRUE(Failures::attempt([] {}, Failures::report().keyTaken(&taken)));
+  EXPECT_FALSE(taken);
+  EXPECT_TRUE(testSeam().messages.empty());
+}
+
 }  // namespace

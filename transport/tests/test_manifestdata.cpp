@@ -1,6 +1,7 @@
 // The manifest register and the status of its bills: save, load, delete,
 // the refusals, one transaction across both files, the searches and the feed.
 #include "transport/ManifestData.h"
+#include "shell/data/Money.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -55,6 +56,26 @@ class ManifestDataTest : public ::testing::Test {
 
   ProgramFolder folder;
 };
+
+// Each column a manifest line shows lands in its own member: a column
+// swapped in the bill register shows here, not as a wrong cell of a line.
+TEST(ManifestBillLine, EveryMemberComesFromItsOwnColumn) {
+  ProgramFolder folder;
+  folder.open("conhe.mdb").Execute(
+      "INSERT INTO conhe (C3, c1, C37, C6, C19, C21, C22, C35, C33, C44) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {"000009", "EMITIDA", "NF 77", "REMETENTE", "DESTINO", "JOINVILLE", "SC", "120", "3",
+       Money::parseOrZero("1.500,00")});
+  const auto b = ManifestData::bill("000009");
+  ASSERT_TRUE(b.has_value());
+  const std::pair<QString, QString> members[] = {
+      {b->number, "000009"},        {b->status, "EMITIDA"},     {b->invoice, "NF 77"},
+      {b->sender, "REMETENTE"},     {b->recipient, "DESTINO"},  {b->recipientCity, "JOINVILLE"},
+      {b->recipientState, "SC"},    {b->weight, "120"},         {b->quantity, "3"},
+      {b->freightValue, "1500"},  // as the layer reads a money column
+  };
+  for (const auto& [got, expected] : members) EXPECT_EQ(got, expected);
+  EXPECT_FALSE(ManifestData::bill("000010").has_value());
+}
 
 TEST_F(ManifestDataTest, SaveLoadAndDeleteCarryTheBillsStatus) {
   EXPECT_EQ(ManifestData::nextNumber(), "00001");
