@@ -18,12 +18,6 @@ using frotatest::count;
 
 namespace {
 
-void dblClick(FlexGrid* g, int row) {
-  const QRect cell = g->visualRect(g->model()->index(row, 1));
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  settle();
-}
-
 using FrotaTest = frotatest::FrotaFixture;
 
 TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
@@ -142,7 +136,7 @@ TEST_F(SavedTripTest, ARemovedBookedLineKeepsItsCashEntryAndSavingWithdrawsItsRe
   f->SSTab1->setCurrentIndex(1);
   settle();
   testSeam().clear();
-  dblClick(f->Grid2, 1);
+  formtest::doubleClick(f->Grid2, 1, 1);
   EXPECT_EQ(f->Grid2->Rows(), 1);
   EXPECT_EQ(f->TR->text(), "0,00");
   ASSERT_EQ(testSeam().messages.size(), 1u);
@@ -218,7 +212,7 @@ TEST_F(ThreeTripsTest, SearchByDestinationListsMatchesAndADoubleClickLoadsTheTri
   EXPECT_EQ(f->SSTab1->currentIndex(), 2);
   EXPECT_EQ(f->DBGrid1->Rows(), 3);
   EXPECT_EQ(f->DBGrid1->TextMatrix(1, 3), "SANTOS");
-  dblClick(f->DBGrid1, 1);
+  formtest::doubleClick(f->DBGrid1, 1, 1);
   EXPECT_EQ(f->SSTab1->currentIndex(), 0);
   EXPECT_EQ(f->codigo->text(), "000002");
 }
