@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -155,8 +156,8 @@ void LedgerForm::declareFields() {
     return ok ? QString() : QStringLiteral("O campo [Nº DOC.], deve ser um número.");
   });
   fields_.add(QStringLiteral("D5"), D5).amount(QStringLiteral("VALOR")).emptyIs(QStringLiteral("0,00"));
-  fields_.add(QStringLiteral("D2"), D2).date().emptyIs(Dates::todayText);
-  fields_.add(QStringLiteral("D3"), D3).date().emptyIs(Dates::todayText);
+  fields_.add(QStringLiteral("D2"), D2).date().todayWhenLeftEmpty().emptyIs(Dates::todayText);
+  fields_.add(QStringLiteral("D3"), D3).date().todayWhenLeftEmpty().emptyIs(Dates::todayText);
   for (const auto& [column, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
            {"D7", D7}, {"D8", D8}, {"D9", D9}, {"D10", D10}})
     fields_.add(QString::fromLatin1(column), w);
@@ -186,8 +187,6 @@ void LedgerForm::wire() {
   D2->on.GotFocus = selectsAll(D2, QStringLiteral(" DIGITE A DATA DE EMISSÃO E TECLE [ENTER]."));
   D3->on.GotFocus = selectsAll(D3, QStringLiteral(" DIGITE A DATA DE VENCIMENTO E TECLE [ENTER]."));
   D4->on.GotFocus = shows(QStringLiteral(" DIGITE O Nº DOCUMENTO E TECLE [ENTER]."));
-  D2->on.LostFocus = [this] { checaData(D2); };
-  D3->on.LostFocus = [this] { checaData(D3); };
 
   D5->on.KeyPress = [this](int& k) {
     if (k == 13) {
@@ -274,10 +273,6 @@ void LedgerForm::limpa() {
   focusField(D2);
 }
 
-void LedgerForm::checaData(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
-
 // ------------------------------------------------------------ the limit
 
 std::optional<EntryData::Limit> LedgerForm::limite(const Failures::Policy& policy) {
@@ -336,9 +331,9 @@ void LedgerForm::inclui() {
   if (MsgBox(QStringLiteral("Confirma inclusão em:") + D1->Text(), MsgButtons::YesNo, MsgIcon::Question) !=
       Answer::Yes)
     return;
-  checaData(D3);
+  DateBox::todayIfNoDate(D3);
   // The emission date as leaving its field would leave it.
-  checaData(D2);
+  DateBox::todayIfNoDate(D2);
   if (!fields_.validate(this)) return;
 
   SetPointer(Pointer::Hourglass);

@@ -72,7 +72,6 @@ class LedgerForm : public RegisterForm, public OptionListOpener {
   void declareFields();
   void wire();
   void fillLists();
-  void checaData(MaskEdBox* box);
   // The limit and open total of the item in D8, shown in vl1 and vl2;
   // nothing when they could not be read (a failure said as `policy` says).
   std::optional<EntryData::Limit> limite(const Failures::Policy& policy);

@@ -44,8 +44,8 @@ AGENDA3::AGENDA3() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa")
   Grid1->horizontalHeader()->setStretchLastSection(true);
   Grid1->setTextElideMode(Qt::ElideNone);  // the heading is padded with blanks
 
-  fields_.add("A1", A1).date().emptyIs([] { return Dates::todayText(); });
-  fields_.add("A2", A2).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("A1", A1).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
+  fields_.add("A2", A2).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("A3", A3);
 
   for (MaskEdBox* b : {A1, A2}) b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
@@ -55,11 +55,7 @@ AGENDA3::AGENDA3() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa")
   };
   A3->on.selectOnEntry = false;
   A1->on.GotFocus = [this] { Grid1->setRows(1); };
-  A1->on.LostFocus = [this] { leaveDate(A1); };
-  A2->on.LostFocus = [this] {
-    leaveDate(A2);
-    pesquisa(false);
-  };
+  A2->on.LostFocus = [this] { pesquisa(false); };
   A3->on.LostFocus = [this] {
     if (!A3->Text().isEmpty()) pesquisa(true);
   };
@@ -81,10 +77,6 @@ void AGENDA3::Form_Load() {
   A3->setList(groups);
   A3->setText(QString());
   focusField(A1);
-}
-
-void AGENDA3::leaveDate(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 void AGENDA3::pesquisa(bool byGroup) {

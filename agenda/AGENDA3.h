@@ -25,7 +25,6 @@ class AGENDA3 : public Form {
   ToolButton *SSCommand7, *SSCommand8;
 
  private:
-  void leaveDate(MaskEdBox* box);
   void calendario(MaskEdBox* box);
   FieldTable fields_;
 };

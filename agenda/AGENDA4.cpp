@@ -39,7 +39,7 @@ AGENDA4::AGENDA4() : Form(QString::fromLatin1(kName), QStringLiteral("Agendament
          D4, D5, Command1);
   Command2 = make<CommandButton>(8040, 4920, 1200, 360, QStringLiteral("&Volta"));
 
-  fields_.add("a1", a1).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("a1", a1).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   for (ComboBox* b : {C1, C3, C4, C5, D1, D3, D4, D5}) {
     b->on.selectOnEntry = false;
     b->on.KeyPress = [this, b](int& k) {
@@ -56,9 +56,6 @@ AGENDA4::AGENDA4() : Form(QString::fromLatin1(kName), QStringLiteral("Agendament
   }
   a1->on.colourOnFocus = false;
   a1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  a1->on.LostFocus = [this] {
-    if (!Dates::typed(a1->ClipText()).isValid()) a1->setValue(Dates::todayText());
-  };
   connect(SSCommand8, &QPushButton::clicked, this, [this] { porSemana(); });
   connect(Command1, &QPushButton::clicked, this, [this] { porMes(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });

@@ -5,6 +5,7 @@
 #include "DUPLI.h"
 #include "TradeBillData.h"
 #include "freight/FreightData.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -14,7 +15,6 @@
 
 using Layout::tw;
 using BillingForms::dayOf;
-using BillingForms::checkDay;
 
 BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas"), tw(640), tw(440)) {
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -45,7 +45,7 @@ BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas
   A9->on.colourOnFocus = false;
   A9->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   A9->on.GotFocus = [this] { A9->lineEdit()->selectAll(); };
-  A2->on.LostFocus = [this] { checkDay(A2); };
+  DateBox::todayWhenLeftEmpty(A2);
   A3->on.LostFocus = [this] { busca(false); };
   A9->on.LostFocus = [this] {
     if (!A9->Text().isEmpty()) busca(true);
@@ -77,8 +77,8 @@ void BUDP::Form_Load() {
 }
 
 void BUDP::busca(bool byDrawee) {
-  checkDay(A2);
-  checkDay(A3);
+  DateBox::todayIfNoDate(A2);
+  DateBox::todayIfNoDate(A3);
   Grid1->setRows(1);
   std::vector<TradeBills::Listed> found;
   if (!Failures::attempt([&] {
@@ -95,8 +95,8 @@ void BUDP::busca(bool byDrawee) {
 }
 
 void BUDP::relatorio() {
-  checkDay(A3);
-  checkDay(A2);
+  DateBox::todayIfNoDate(A3);
+  DateBox::todayIfNoDate(A2);
   Report::Job job;
   job.dataFile = TradeBills::kFile;
   job.templateName = QStringLiteral("D.rpt");

@@ -4,6 +4,7 @@
 #include "BillingForms.h"
 #include "RECIBO.h"
 #include "ReceiptData.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 
@@ -11,7 +12,6 @@
 #include <QTimer>
 
 using Layout::tw;
-using BillingForms::checkDay;
 using BillingForms::dayOf;
 
 BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Recibo"), tw(680), tw(430)) {
@@ -41,7 +41,7 @@ BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Reci
     box->setMask(QStringLiteral("##/##/####"));
     box->on.colourOnFocus = false;
     box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-    box->on.LostFocus = [box] { checkDay(box); };
+    DateBox::todayWhenLeftEmpty(box);
   }
   QWidget* const order[] = {A2, A3, Grid1, SSCommand5, Command1};
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -65,8 +65,8 @@ void BUSRECI::Form_Load() {
 
 void BUSRECI::busca() {
   // A bound typed and not left yet is put right as leaving it would.
-  checkDay(A2);
-  checkDay(A3);
+  DateBox::todayIfNoDate(A2);
+  DateBox::todayIfNoDate(A3);
   // Every search shows its own receipts only: one with none leaves the
   // list empty.
   Grid1->setRows(1);

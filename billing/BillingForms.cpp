@@ -10,10 +10,6 @@ namespace BillingForms {
 
 QDate dayOf(const MaskEdBox* box) { return Dates::typed(box->ClipText()); }
 
-void checkDay(MaskEdBox* box) {
-  if (!dayOf(box).isValid()) box->setValue(Dates::todayText());
-}
-
 void headings(FlexGrid* grid, const std::vector<std::pair<QString, int>>& cols, const std::vector<int>& px) {
   QList<FlexGrid::Heading> headings;
   QList<int> widths;

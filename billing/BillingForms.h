@@ -12,8 +12,6 @@ namespace BillingForms {
 
 // The day the digits of a "##/##/####" box name; invalid when they name none.
 QDate dayOf(const MaskEdBox* box);
-// A box that names no day takes today's date.
-void checkDay(MaskEdBox* box);
 // A read-only list with one heading row: each heading padded with blanks to
 // its width in characters, each column `px` pixels wide.
 void headings(FlexGrid* grid, const std::vector<std::pair<QString, int>>& cols, const std::vector<int>& px);

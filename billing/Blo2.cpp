@@ -4,6 +4,7 @@
 #include "SlipData.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
@@ -131,9 +132,7 @@ void Blo2::build() {
       MsgBox(QStringLiteral("O dia do vencimento não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Information,
              QStringLiteral("Verifique"));
   };
-  A7->on.LostFocus = [this] {
-    if (!Dates::typed(A7->ClipText()).isValid()) A7->setValue(Dates::todayText());
-  };
+  DateBox::todayWhenLeftEmpty(A7);
   A10->on.LostFocus = [this] {
     if (A10->Text().trimmed().isEmpty()) A10->setValue(QStringLiteral("0,00"));
   };
@@ -215,7 +214,7 @@ void Blo2::imprime() {
     refuse(A6, QStringLiteral("O dia do vencimento não pode ficar em branco."));
     return;
   }
-  if (!Dates::typed(A7->ClipText()).isValid()) A7->setValue(Dates::todayText());
+  DateBox::todayIfNoDate(A7);
   if (A10->Text().trimmed().isEmpty()) A10->setValue(QStringLiteral("0,00"));
   if (!fields_.validate(this)) return;
 

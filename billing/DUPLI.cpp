@@ -9,6 +9,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -168,7 +169,7 @@ void DUPLI::wire() {
     MascaraValor(A4->Text(), k);
   };
   A4->on.LostFocus = [this] { writeWords(); };
-  A5->on.LostFocus = [this] { checkDue(); };
+  DateBox::todayWhenLeftEmpty(A5);
 
   A9->on.KeyPress = [this](int& k) {
     AutoCompleta(A9, k);
@@ -243,13 +244,9 @@ void DUPLI::writeWords() {
   wordsFor_ = A4->Text();
 }
 
-void DUPLI::checkDue() {
-  if (!BillingForms::dayOf(A5).isValid()) A5->setValue(Dates::todayText());
-}
-
 void DUPLI::updateDerived() {
   if (A4->Text() != wordsFor_) writeWords();
-  checkDue();
+  DateBox::todayIfNoDate(A5);
   A14->setText(Words::taxNumberLayout(A14->text()));
 }
 

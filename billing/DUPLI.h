@@ -59,7 +59,6 @@ class DUPLI : public RegisterForm {
   void loadBill(const QString& number);
   void fillDrawee();
   void writeWords();
-  void checkDue();
   bool refused();
   void tellReceivableKept(const QString& code);
 

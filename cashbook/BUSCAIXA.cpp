@@ -3,6 +3,7 @@
 #include "CAIXA.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -191,14 +192,10 @@ void BUSCAIXA::build() {
     A2->selectAll();
     A3->setValue(Dates::todayText());
   };
-  A2->on.LostFocus = [this] { dateCheck(A2); };
+  DateBox::todayWhenLeftEmpty(A2);
   A3->on.LostFocus = [this] { consulta(); };
   Combo2->on.Click = [this] { sort(); };
   connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] { sort(); });
-}
-
-void BUSCAIXA::dateCheck(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
 }
 
 QDate BUSCAIXA::from() const { return Dates::parse(A2->Text()); }
@@ -227,8 +224,8 @@ void BUSCAIXA::totals() {
 void BUSCAIXA::consulta() {
   if (MsgBox(QStringLiteral("Confirma consulta?"), MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
   for (AmountBox* a : {A7, A8, A9}) a->setValue(QStringLiteral("0,00"));
-  dateCheck(A2);
-  dateCheck(A3);
+  DateBox::todayIfNoDate(A2);
+  DateBox::todayIfNoDate(A3);
   model_->close();
   listed_ = [f = from(), t = to()] { return CashData::Listing::between(f, t); };
   Failures::attempt([&] { model_->reset(listed_()); });

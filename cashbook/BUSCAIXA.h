@@ -40,7 +40,6 @@ class BUSCAIXA : public RegisterForm {
   void build();
   void totals();
   void sort();
-  static void dateCheck(MaskEdBox* box);
   QDate from() const;
   QDate to() const;
 

@@ -6,6 +6,7 @@
 #include "PLANO.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -159,7 +160,6 @@ void CAIXA::build() {
   A5->on.LostFocus = [this] {
     if (A5->Text().isEmpty()) A5->setValue(QStringLiteral("0,00"));
   };
-  A1->on.LostFocus = [this] { leaveDate(); };
   Grid1->on.DblClick = [this] { pick(); };
   connect(Grid1, &QTableWidget::cellEntered, this, [this] {
     BARRA->setText(QStringLiteral(" PARA ALTERAR OU APAGAR UM LANÇAMENTO, DE UM DUPLO CLIQUE SOBRE O LANÇAMENTO."));
@@ -171,7 +171,7 @@ void CAIXA::build() {
   fields_.add("A5", A5)
       .check([](const QString& v) { return CashData::amountRefusal(QStringLiteral("VALOR"), v); })
       .emptyIs(QStringLiteral("0,00"));
-  fields_.add("A1", A1).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("A1", A1).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("A3", A3);
   fields_.add("A4", A4);
   fields_.add("PLANO", Combo1);
@@ -252,12 +252,8 @@ QDate CAIXA::dateField() const {
   return d.isValid() ? d : Clock::today();
 }
 
-void CAIXA::leaveDate() {
-  if (!Dates::typed(A1->ClipText()).isValid()) A1->setValue(Dates::todayText());
-}
-
 void CAIXA::porData() {
-  leaveDate();
+  DateBox::todayIfNoDate(A1);
   const QDate d = dateField();
   std::vector<CashData::Stored> rows;
   CashData::Totals listed;
@@ -304,7 +300,7 @@ void CAIXA::pick() {
 }
 
 void CAIXA::grava() {
-  leaveDate();
+  DateBox::todayIfNoDate(A1);
   if (A5->Text().isEmpty()) A5->setValue(QStringLiteral("0,00"));
   if (!fields_.validate(this)) return;
   const Row r = fields_.values();
@@ -342,7 +338,7 @@ void CAIXA::exclui() {
 }
 
 void CAIXA::imprime() {
-  leaveDate();
+  DateBox::todayIfNoDate(A1);
   const QDate d = dateField();
   if (!Failures::attempt([&] { CashData::fillDayPrint(d, A9->text(), NOME->text()); },
                          Failures::report(MsgIcon::None, QStringLiteral("Operação não realizada. Verifique a impressora."))))

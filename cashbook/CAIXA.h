@@ -56,7 +56,6 @@ class CAIXA : public RegisterForm {
   void list(const std::vector<CashData::Stored>& rows);
   void figures(const CashData::Totals& listed, Money balance);
   void pick();
-  void leaveDate();
   void fillLists();
   void readCompany();
   QDate dateField() const;

@@ -3,6 +3,7 @@
 #include "CashData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -25,12 +26,6 @@ enum Col { Due, Operation, Kind, History, Document, Debit, Credit, Tax, Mark, Co
 
 const QString kZero = QStringLiteral("0,00");
 const char* const kPrintFailed = "Operação não realizada. Verifique a impressora.";
-
-// The dates' rule on leaving: a text that is no valid date, an empty or
-// incomplete one too, becomes today's date.
-void dateRule(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
 
 QDate dateOf(const MaskEdBox* box) { return Dates::parse(box->Text()); }
 
@@ -224,8 +219,8 @@ void EXTRATO::Form_Load() {
 void EXTRATO::Form_Activate() { QTimer::singleShot(0, this, [this] { E1->setFocus(Qt::OtherFocusReason); }); }
 
 void EXTRATO::updateDerived() {
-  dateRule(D1);
-  dateRule(D4);
+  DateBox::todayIfNoDate(D1);
+  DateBox::todayIfNoDate(D4);
 }
 
 void EXTRATO::forgetSelection() {
@@ -345,7 +340,7 @@ void EXTRATO::enterPeriod(bool last) {
 }
 
 void EXTRATO::leavePeriod(bool last) {
-  dateRule(last ? D7 : D6);
+  DateBox::todayIfNoDate(last ? D7 : D6);
   if (!last) return;
   SetPointer(Pointer::Hourglass);
   preencheExtrato();
@@ -381,7 +376,7 @@ void EXTRATO::nextEntry() {
 
 void EXTRATO::recordEntry() {
   if (nextEntry_) return;
-  dateRule(D1);
+  DateBox::todayIfNoDate(D1);
   if (E2->text().isEmpty() || !account_) {
     MsgBox(QStringLiteral("Conta não encontrada."));
     focusField(E1);
@@ -503,8 +498,8 @@ void EXTRATO::imprime() {
     return;
   }
   SetPointer(Pointer::Hourglass);
-  dateRule(D6);
-  dateRule(D7);
+  DateBox::todayIfNoDate(D6);
+  DateBox::todayIfNoDate(D7);
   BankData::PrintHeader h;
   h.number = E2->text();
   h.bank = E3->text();

@@ -3,6 +3,7 @@
 #include "CAIXA.h"
 #include "CashData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -46,17 +47,15 @@ Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão")
 
   A2->on.GotFocus = [] { SetPointer(Pointer::Normal); };
   A2->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { dateCheck(A2); };
+  DateBox::todayWhenLeftEmpty(A2);
   A3->on.GotFocus = [this] { A9->clear(); };
   A3->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
     QTimer::singleShot(0, this, [this] { Combo1->setFocus(Qt::TabFocusReason); });
   };
-  A3->on.LostFocus = [this] {
-    dateCheck(A3);
-    saldo();
-  };
+  DateBox::todayWhenLeftEmpty(A3);
+  A3->on.LostFocus = [this] { saldo(); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [] { Report::selectPrinter(); };
   SSCommand5->on.Click = [this] { Unload(); };
@@ -70,10 +69,6 @@ void Impecx::Form_Load() {
 }
 
 void Impecx::Form_Activate() { A2->setFocus(Qt::OtherFocusReason); }
-
-void Impecx::dateCheck(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
 
 void Impecx::saldo() {
   SetPointer(Pointer::Hourglass);
@@ -95,8 +90,8 @@ void Impecx::imprime() {
     return;
   }
   if (Combo1->ListIndex() < 0) Combo1->setListIndex(0);
-  dateCheck(A2);
-  dateCheck(A3);
+  DateBox::todayIfNoDate(A2);
+  DateBox::todayIfNoDate(A3);
   // The balance belongs to the period printed, whatever was typed since.
   saldo();
   const auto option = static_cast<CashData::PeriodOption>(Combo1->ListIndex());

@@ -22,5 +22,4 @@ class Impecx : public Form {
   CommandButton *SSCommand7, *SSCommand1, *SSCommand5;
 
  private:
-  static void dateCheck(MaskEdBox* box);
 };

@@ -204,7 +204,7 @@ void Cadastro::build() {
 void Cadastro::declareFields() {
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("Nome/Razão Social"));
   fields_.add(QStringLiteral("A26"), A26).required(QStringLiteral("Classificação"));
-  fields_.add(QStringLiteral("A3"), A3).date().emptyIs(Dates::todayText).check([this](const QString&) {
+  fields_.add(QStringLiteral("A3"), A3).date().todayWhenLeftEmpty().emptyIs(Dates::todayText).check([this](const QString&) {
     return Dates::typed(A3->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("A24"), A24).typedOnly().check([](const QString& cpf) {
@@ -271,7 +271,6 @@ void Cadastro::wire() {
   A3->on.KeyPress = enter;
   A23->on.KeyPress = enter;
   A24->on.KeyPress = enter;
-  A3->on.LostFocus = [this] { checaData(); };
   A23->on.LostFocus = [this] { checaCNPJ(); };
   A24->on.LostFocus = [this] { checaCPF(); };
 
@@ -425,10 +424,6 @@ void Cadastro::carregaCodigo(QString code) {
   // or a save would write that customer over the one typed.
   if (!ran) NN->setText(shownKey());
   SetPointer(Pointer::Normal);
-}
-
-void Cadastro::checaData() {
-  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(Dates::todayText());
 }
 
 // ------------------------------------------------------ identity checks

@@ -116,7 +116,6 @@ class Cadastro : public RegisterForm, public OptionListOpener {
   void fillNameLists();
   void showCount();
   void carregaCodigo(QString code);
-  void checaData();
   void consultaDuplicado(const QString& column, const QString& value, const QString& question);
   void checaDocumento(MaskEdBox* box, int digits, const QString& value, bool valid, const QString& column,
                       const QString& question);

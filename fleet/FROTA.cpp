@@ -5,6 +5,7 @@
 #include "drivers/Lookup.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -23,11 +24,6 @@ namespace {
 const int kWidth = 12585;
 const int kHeight = 8640;
 const int lh = 210, fh = 315;
-
-// A date box left empty or holding no date shows today.
-void checkDate(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
 
 // Headings padded to `pads` characters; the columns share the grid's width
 // as `shares` says (as the pads, where none is given).
@@ -153,12 +149,12 @@ void FROTA::buildTrip(QWidget* p) {
   Command6 = button(QStringLiteral("AVANÇA >"), 10000, r, 1300);
 
   fields_.add("CODIGO", codigo).keptOnClear();
-  fields_.add("c1", c1).date().emptyIs(Dates::todayText);
+  fields_.add("c1", c1).date().todayWhenLeftEmpty().emptyIs(Dates::todayText);
   fields_.add("c2", c2);
   fields_.add("c3", c3);
-  fields_.add("c4", c4).date().emptyIs(Dates::todayText);
+  fields_.add("c4", c4).date().todayWhenLeftEmpty().emptyIs(Dates::todayText);
   fields_.add("c5", c5);
-  fields_.add("c6", C6).date().emptyIs(Dates::todayText);
+  fields_.add("c6", C6).date().todayWhenLeftEmpty().emptyIs(Dates::todayText);
   fields_.add("c7", C7);
   fields_.add("c8", C8);
   fields_.add("c9", C9).emptyIs(QStringLiteral("0"));
@@ -318,7 +314,7 @@ void FROTA::wire() {
   X2->on.colourOnFocus = false;
   X2->on.selectOnEntry = false;
 
-  for (MaskEdBox* m : {c1, c4, C6, D1, R1, DI, df}) m->on.LostFocus = [m] { checkDate(m); };
+  for (MaskEdBox* m : {D1, R1, DI, df}) DateBox::todayWhenLeftEmpty(m);
   C9->on.LostFocus = [this] {
     if (C9->text().isEmpty()) C9->setText(QStringLiteral("0"));
   };
@@ -571,7 +567,7 @@ void FROTA::addLine(Side s) {
   if (item->Text().isEmpty()) return focusField(item);
   if (!expense && noValue) return focusField(value);
   if (text->text().isEmpty()) return;
-  checkDate(date);
+  DateBox::todayIfNoDate(date);
   Line l{Dates::parse(date->Text()), text->text(), item->Text(), amount->roundedToCents()};
   std::vector<Line>& lines = expense ? expenses_ : revenues_;
   std::vector<bool>& booked = expense ? bookedExpenses_ : bookedRevenues_;
@@ -690,7 +686,7 @@ void FROTA::grava() {
     return focusField(C15);
   }
   // What leaving the date boxes does, also for a save from the menu.
-  for (MaskEdBox* m : {c1, c4, C6}) checkDate(m);
+  for (MaskEdBox* m : {c1, c4, C6}) DateBox::todayIfNoDate(m);
   QString code = FleetData::padCode(codigo->text());
   codigo->setText(code);
   if (!shownKey().isEmpty() && code != shownKey()) {
@@ -781,8 +777,8 @@ void FROTA::levaControle() {
 void FROTA::toFirstPage() { focusField(codigo); }
 
 void FROTA::resumo() {
-  checkDate(DI);
-  checkDate(df);
+  DateBox::todayIfNoDate(DI);
+  DateBox::todayIfNoDate(df);
   Grid3->setRows(1);
   tt1->setText(QStringLiteral("0"));
   FleetData::Summary s;
@@ -802,8 +798,8 @@ void FROTA::resumo() {
 }
 
 void FROTA::detalhe() {
-  checkDate(DI);
-  checkDate(df);
+  DateBox::todayIfNoDate(DI);
+  DateBox::todayIfNoDate(df);
   Grid4->setRows(1);
   for (Label* l : {p1, p2, p3}) l->setText(QStringLiteral("0"));
   FleetData::Detail d;
@@ -845,8 +841,8 @@ void FROTA::relatorioPor(ComboBox* field, const QString& column, const QString& 
     MsgBox(missing);
     return focusField(field);
   }
-  checkDate(DI);
-  checkDate(df);
+  DateBox::todayIfNoDate(DI);
+  DateBox::todayIfNoDate(df);
   // Every run starts from its own settings: nothing is kept from the last.
   Report::Job job;
   job.dataFile = FleetData::kTrips;
@@ -860,8 +856,8 @@ void FROTA::relatorioPor(ComboBox* field, const QString& column, const QString& 
 }
 
 void FROTA::relatorioPeriodo() {
-  checkDate(DI);
-  checkDate(df);
+  DateBox::todayIfNoDate(DI);
+  DateBox::todayIfNoDate(df);
   Report::Job job;
   job.dataFile = FleetData::kTrips;
   job.templateName = QStringLiteral("frota.rpt");

@@ -9,6 +9,7 @@
 #include "shell/SENHA.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -133,7 +134,7 @@ void CONHE::build() {
 // what a save stores and its checks all follow this one table.
 void CONHE::declareFields() {
   fields_.add("c1", C1).emptyIs(QStringLiteral("EMITIDA"));
-  fields_.add("c2", C2).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("c2", C2).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   // Clearing proposes the next number itself (numberAndCount).
   fields_.add("C3", C3).keptOnClear().check(notEmpty(QStringLiteral("Número do conhecimento não digitado.")));
   fields_.add("C4", C4).keptOnClear();  // the nature of the operation stays for the next bill
@@ -506,7 +507,6 @@ void CONHE::wire() {
   connect(C51, &QLineEdit::textEdited, this, [this] { icmsStale_ = true; });
   connect(C52, &QLineEdit::textEdited, this, [this] { icmsStale_ = false; });
 
-  C2->on.LostFocus = [this] { checkDate(); };
   // Leaving the number loads its bill only when the number was changed, so
   // passing through it never throws the edits on the form away.
   keyField(C3, [this](const QString& number) { CarregaConhecimento(number); });
@@ -599,10 +599,6 @@ void CONHE::CarregaConhecimento(const QString& number) {
 }
 
 // ------------------------------------------------------------ entry rules
-
-void CONHE::checkDate() {
-  if (!Dates::typed(C2->ClipText()).isValid()) C2->setValue(Dates::todayText());
-}
 
 void CONHE::computeTotal(bool report) {
   using FreightMath::amount;
@@ -765,7 +761,7 @@ void CONHE::grava() {
   updateDerived();
   // What leaving the date would have corrected, a save from the menu
   // corrects too; what cannot be stored is refused before anything is written.
-  checkDate();
+  DateBox::todayIfNoDate(C2);
   if (!fields_.validate(this)) return;
   for (AmountBox* a : {c45, c48, c49})
     if (a->Text().isEmpty()) a->setValue(kZero);

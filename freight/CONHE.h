@@ -129,7 +129,6 @@ class CONHE : public RegisterForm {
 
   // Leave logic. The computations show a figure past what an amount holds
   // only when `report` is set; the save refuses it in any case.
-  void checkDate();
   void computeTotal(bool report = true);
   void computeIcms(bool report = true);
   void enterBase();

@@ -5,6 +5,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -162,7 +163,7 @@ void SettlementDialog::wire() {
     if (auto* t = qobject_cast<TextBox*>(w)) t->on.selectOnEntry = false;
     else if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.selectOnEntry = false;
   }
-  for (MaskEdBox* b : {D2, D3, PG}) b->on.LostFocus = [this, b] { checaData(b); };
+  for (MaskEdBox* b : {D2, D3, PG}) DateBox::todayWhenLeftEmpty(b);
   for (AmountBox* b : {G2, G3}) {
     b->on.KeyPress = [this, b](int& k) {
       if (k == 13) {
@@ -226,10 +227,6 @@ void SettlementDialog::carrega() {
   focusField(PG);
 }
 
-void SettlementDialog::checaData(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
-
 // ------------------------------------------------------------ interest
 
 void SettlementDialog::juros() {
@@ -263,7 +260,7 @@ void SettlementDialog::operacao() {
 }
 
 void SettlementDialog::updateDerived() {
-  for (MaskEdBox* b : {D2, D3, PG}) checaData(b);
+  for (MaskEdBox* b : {D2, D3, PG}) DateBox::todayIfNoDate(b);
   if (G2->Text() != rateDone_) juros();
   if (VP->Text() != paidDone_) operacao();
 }

@@ -60,7 +60,6 @@ class SettlementDialog : public RegisterForm {
   void build();
   void declareFields();
   void wire();
-  void checaData(MaskEdBox* box);
   // The first refusal among the fields of these columns, shown; false then.
   bool accepts(const QStringList& columns);
   bool read(SettlementData::Account* a);

@@ -1,6 +1,7 @@
 #include "FORNE.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
@@ -178,7 +179,7 @@ void FORNE::declareFields() {
     return v.isEmpty() ? QStringLiteral("O campo Razão Social, não pode ficar em branco.") : QString();
   });
   fields_.add(QStringLiteral("a3"), A3);
-  fields_.add(QStringLiteral("a4"), A4).date().emptyIs(Dates::todayText).check([this](const QString&) {
+  fields_.add(QStringLiteral("a4"), A4).date().todayWhenLeftEmpty().emptyIs(Dates::todayText).check([this](const QString&) {
     return Dates::parse(A4->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("a5"), A5);
@@ -225,7 +226,6 @@ void FORNE::wire() {
     enterTaxNumber();
     selectLater(A8, [] { return 14; });
   };
-  A4->on.LostFocus = [this] { leaveDate(); };
   A8->on.LostFocus = [this] { leaveTaxNumber(); };
   for (TextBox* phone : {A5, A6, A7})
     phone->on.LostFocus = [phone] { phone->setText(formatPhone(phone->text())); };
@@ -414,10 +414,6 @@ SupplierData::Contacts FORNE::gridContacts() const {
 
 // ------------------------------------------------------------ field rules
 
-void FORNE::leaveDate() {
-  if (!Dates::typed(A4->ClipText()).isValid()) A4->setValue(Dates::todayText());
-}
-
 void FORNE::enterTaxNumber() {
   const QString digits = A8->ClipText();
   A8->setMask(typingMask());
@@ -458,7 +454,7 @@ QString FORNE::taxRefusal() const {
 // -------------------------------------------------------- save, delete
 
 void FORNE::updateDerived() {
-  if (!Dates::typed(A4->ClipText()).isValid()) A4->setValue(Dates::todayText());
+  DateBox::todayIfNoDate(A4);
   for (TextBox* phone : {A5, A6, A7}) phone->setText(formatPhone(phone->text()));
 }
 

@@ -82,7 +82,6 @@ class FORNE : public RegisterForm {
   void showTaxNumber(const QString& digits, bool moved);
   void enterTaxNumber();
   void leaveTaxNumber();
-  void leaveDate();
   QString taxRefusal() const;
 
   QWidget* client_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -150,9 +151,7 @@ void MOVI::wire() {
     if (k != 8 && (k < '0' || k > '9')) k = 0;
   };
   A1->on.LostFocus = [this] { A1->setText(StockData::operationOf(A1->Text())); };
-  a2->on.LostFocus = [this] {
-    if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(Dates::todayText());
-  };
+  DateBox::todayWhenLeftEmpty(a2);
   a6->on.LostFocus = [this] {
     if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
   };
@@ -281,7 +280,7 @@ StockData::Movement MOVI::shown() const {
 
 void MOVI::updateDerived() {
   A1->setText(StockData::operationOf(A1->Text()));
-  if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(Dates::todayText());
+  DateBox::todayIfNoDate(a2);
   if (a6->Text().isEmpty()) a6->setValue(QStringLiteral("0,00"));
 }
 

@@ -1,6 +1,7 @@
 #include "CARTA.h"
 
 #include "customers/CustomerData.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/FocusMoves.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
@@ -388,7 +389,7 @@ void CARTA::checkDate(MaskEdBox* box, bool emptyStays) {
     box->setValue(QString());
     return;
   }
-  if (!Dates::typed(digits).isValid()) box->setValue(Dates::todayText());
+  DateBox::todayIfNoDate(box);
 }
 
 void CARTA::updateDerived() {

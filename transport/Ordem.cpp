@@ -6,6 +6,7 @@
 #include "drivers/Lookup.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -185,7 +186,7 @@ void Ordem::build() {
 
   // One line per column: the field it is shown in and stored from.
   fields_.add("O1", O1).keptOnClear().required(QStringLiteral("NÚMERO"));
-  fields_.add("DATA", O26).date().emptyIs([] { return Dates::todayText(); });
+  fields_.add("DATA", O26).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("O5", O5);
   fields_.add("O6", O6);
   fields_.add("O4", O4);
@@ -235,7 +236,6 @@ void Ordem::wire() {
   O5->on.LostFocus = [this] { lookupCustomer(); };
   O10->on.LostFocus = [this] { lookupPlate(); };
   O18->on.LostFocus = [this] { lookupDriver(); };
-  O26->on.LostFocus = [this] { checkDate(); };
 }
 
 // ------------------------------------------------------------ open, clear
@@ -349,15 +349,11 @@ void Ordem::entrega(const QString& number, bool loadAtOnce) {
 
 // ------------------------------------------------------------ leaving fields
 
-void Ordem::checkDate() {
-  if (!Dates::typed(O26->ClipText()).isValid()) O26->setValue(Dates::todayText());
-}
-
 void Ordem::updateDerived() {
   // A save from the menu leaves no field: what leaving them corrects is
   // corrected here, so what is stored is what the window then shows.
   if (!O1->text().isEmpty()) FieldTable::setTextOf(O1, OrderData::numberOf(O1->text()));
-  checkDate();
+  DateBox::todayIfNoDate(O26);
   O10->setValue(O10->Text().toUpper());
 }
 

@@ -80,7 +80,6 @@ class Ordem : public RegisterForm {
   void mostra(const Row& row);
   void numberAndCount();
   void showNavigated(const Row& row);
-  void checkDate();
   void lookupCustomer();
   void lookupPlate();
   void lookupDriver();

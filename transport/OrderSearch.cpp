@@ -3,6 +3,7 @@
 #include "Ordem.h"
 #include "OrderData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -90,9 +91,7 @@ ordempes::ordempes()
     box->setMask(QStringLiteral("##/##/####"));
     box->on.colourOnFocus = false;
     box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-    box->on.LostFocus = [box] {
-      if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-    };
+    DateBox::todayWhenLeftEmpty(box);
   }
   QWidget* const order[] = {A2, A3, Command1, Grid1, SSCommand5};
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -111,8 +110,7 @@ void ordempes::Form_Load() {
 
 void ordempes::busca() {
   // A bound typed and not left yet is put right as leaving it would.
-  for (MaskEdBox* box : {A2, A3})
-    if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
+  for (MaskEdBox* box : {A2, A3}) DateBox::todayIfNoDate(box);
   std::vector<OrderData::Listed> found;
   if (!Failures::attempt([&] { found = OrderData::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText())); })) return;
   Grid1->setRows(1 + int(found.size()));

@@ -5,6 +5,7 @@
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -238,7 +239,7 @@ void ROMA::wire() {
   };
   for (MaskEdBox* m : {KK1, KK2}) {
     m->on.KeyPress = enter;
-    m->on.LostFocus = [this, m] { checkDate(m); };
+    DateBox::todayWhenLeftEmpty(m);
   }
   // The invoice number of the search keeps the plain behaviour of a box.
   Text1->on.colourOnFocus = false;
@@ -539,11 +540,6 @@ void ROMA::pickBill() {
 
 // ---- Searches and the period list.
 
-void ROMA::checkDate(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid())
-    box->setValue(Dates::todayText());
-}
-
 void ROMA::showListed(const std::vector<ManifestData::Listed>& lines) {
   Grid7->setRows(1 + int(lines.size()));
   for (int i = 0; i < int(lines.size()); ++i) {
@@ -563,8 +559,8 @@ void ROMA::buscaNota() {
 
 void ROMA::buscaPeriodo() {
   Grid7->setRows(1);
-  checkDate(KK1);
-  checkDate(KK2);
+  DateBox::todayIfNoDate(KK1);
+  DateBox::todayIfNoDate(KK2);
   std::vector<ManifestData::Listed> lines;
   const QDate from = Dates::parse(KK1->Text()), to = Dates::parse(KK2->Text());
   if (!Failures::attempt([&] { lines = ManifestData::ofPeriod(from, to); })) return;

@@ -71,7 +71,6 @@ class ROMA : public RegisterForm {
   void removeItem();
   void pickBill();
   void pickResult();
-  void checkDate(MaskEdBox* box);
   void showListed(const std::vector<ManifestData::Listed>& lines);
   // Why the bill may not go on this manifest ("" when it may).
   QString refusalFor(const QString& bill);

@@ -2,6 +2,7 @@
 
 #include "freight/FreightData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -111,7 +112,7 @@ void TERCE::wire() {
   };
   for (MaskEdBox* d : {D1, D2}) {
     d->on.KeyPress = enter;
-    d->on.LostFocus = [this, d] { checkDate(d); };
+    DateBox::todayWhenLeftEmpty(d);
   }
   for (AmountBox* t : {T1, T2, T5, T3}) {
     t->on.KeyPress = [this, t](int& k) {
@@ -155,11 +156,6 @@ void TERCE::Form_Load() {
 
 void TERCE::clearGrid() { Grid1->setRows(1); }
 
-void TERCE::checkDate(MaskEdBox* box) {
-  const QString digits = box->ClipText();
-  if (!Dates::typed(digits).isValid()) box->setValue(Dates::todayText());
-}
-
 void TERCE::computeGrandTotal() {
   if (const auto all = Redispatch::grandTotal(amountOf(T1), amountOf(T2), amountOf(T5))) T3->setValue(all->format());
 }
@@ -168,8 +164,8 @@ void TERCE::carrega() {
   T1->setValue(kZero);
   T3->setValue(kZero);
   T2->setValue(QStringLiteral("0"));
-  checkDate(D1);
-  checkDate(D2);
+  DateBox::todayIfNoDate(D1);
+  DateBox::todayIfNoDate(D2);
   if (C57->Text().isEmpty()) {
     focusField(C57);
     return;

@@ -29,7 +29,6 @@ class TERCE : public Form {
  private:
   void build();
   void wire();
-  void checkDate(MaskEdBox* box);
   void clearGrid();
   // T3 = T1 + T2 + T5.
   void computeGrandTotal();

@@ -3,6 +3,7 @@
 // searches and the reports.
 #include "fleet/FROTA.h"
 #include "shell/data/Dates.h"
+#include "fleet/tests/FrotaFixture.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
@@ -13,45 +14,11 @@ using formtest::click;
 using formtest::leave;
 using formtest::retype;
 using formtest::settle;
+using frotatest::count;
 
 namespace {
 
-int count(const QString& file, const QString& sql) {
-  return Database::OpenDatabase(file).scalar(sql).toInt();
-}
-
-void dblClick(FlexGrid* g, int row) {
-  const QRect cell = g->visualRect(g->model()->index(row, 1));
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  settle();
-}
-
-class FrotaTest : public FormTest {
- protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
-    folder.open("veiculo.Mdb").Execute("INSERT INTO veiculo (x1) VALUES ('ABC-1234')");
-    folder.open("DES.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('05', 'COMBUSTÍVEL')");
-    folder.open("rec.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('01', 'FRETES')");
-  }
-  FROTA* open() { return formtest::show<FROTA>(); }
-  void line(FROTA* f, bool expense, const QString& text, const QString& value, Answer cash) {
-    f->SSTab1->setCurrentIndex(1);
-    settle();
-    retype(expense ? f->D2 : f->R2, text);
-    (expense ? f->D3 : f->R3)->setText(expense ? ">05-COMBUSTÍVEL" : ">01-FRETES");
-    retype(expense ? f->D4 : f->R4, value);
-    testSeam().answers = {cash};
-    click(expense ? f->Command3 : f->Command4);
-  }
-  void header(FROTA* f) {
-    f->SSTab1->setCurrentIndex(0);
-    settle();
-    f->c2->setText("ABC-1234");
-    f->C15->setText("TRANSPORTES SUL");
-  }
-};
+using FrotaTest = frotatest::FrotaFixture;
 
 TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
   FROTA* f = open();
@@ -169,7 +136,7 @@ TEST_F(SavedTripTest, ARemovedBookedLineKeepsItsCashEntryAndSavingWithdrawsItsRe
   f->SSTab1->setCurrentIndex(1);
   settle();
   testSeam().clear();
-  dblClick(f->Grid2, 1);
+  formtest::doubleClick(f->Grid2, 1, 1);
   EXPECT_EQ(f->Grid2->Rows(), 1);
   EXPECT_EQ(f->TR->text(), "0,00");
   ASSERT_EQ(testSeam().messages.size(), 1u);
@@ -245,7 +212,7 @@ TEST_F(ThreeTripsTest, SearchByDestinationListsMatchesAndADoubleClickLoadsTheTri
   EXPECT_EQ(f->SSTab1->currentIndex(), 2);
   EXPECT_EQ(f->DBGrid1->Rows(), 3);
   EXPECT_EQ(f->DBGrid1->TextMatrix(1, 3), "SANTOS");
-  dblClick(f->DBGrid1, 1);
+  formtest::doubleClick(f->DBGrid1, 1, 1);
   EXPECT_EQ(f->SSTab1->currentIndex(), 0);
   EXPECT_EQ(f->codigo->text(), "000002");
 }

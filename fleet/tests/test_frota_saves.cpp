@@ -1,6 +1,7 @@
 // What a fleet trip save stores when the window holds a code no trip has,
 // and when the save comes from the menu with a reading still being typed.
 #include "fleet/FROTA.h"
+#include "fleet/tests/FrotaFixture.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QMenuBar>
@@ -9,39 +10,16 @@ using formtest::click;
 using formtest::leave;
 using formtest::retype;
 using formtest::settle;
+using frotatest::count;
 
 namespace {
 
-int count(const QString& file, const QString& sql) { return Database::OpenDatabase(file).scalar(sql).toInt(); }
 int payables() { return count("Contas.Mdb", "SELECT count(*) FROM CADA"); }
 int receivables() { return count("recebe.Mdb", "SELECT count(*) FROM CADA"); }
 int trips() { return count("FROTA.mdb", "SELECT count(*) FROM FROTA"); }
 
-class FrotaSaveTest : public FormTest {
+class FrotaSaveTest : public frotatest::FrotaFixture {
  protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
-    folder.open("veiculo.Mdb").Execute("INSERT INTO veiculo (x1) VALUES ('ABC-1234')");
-    folder.open("DES.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('05', 'COMBUSTÍVEL')");
-    folder.open("rec.Mdb").Execute("INSERT INTO REC (R1, R3) VALUES ('01', 'FRETES')");
-  }
-  FROTA* open() { return formtest::show<FROTA>(); }
-  void line(FROTA* f, bool expense, const QString& text, const QString& value) {
-    f->SSTab1->setCurrentIndex(1);
-    settle();
-    retype(expense ? f->D2 : f->R2, text);
-    (expense ? f->D3 : f->R3)->setText(expense ? ">05-COMBUSTÍVEL" : ">01-FRETES");
-    retype(expense ? f->D4 : f->R4, value);
-    testSeam().answers = {Answer::No};
-    click(expense ? f->Command3 : f->Command4);
-  }
-  void header(FROTA* f) {
-    f->SSTab1->setCurrentIndex(0);
-    settle();
-    f->c2->setText("ABC-1234");
-    f->C15->setText("TRANSPORTES SUL");
-  }
   // Trip 000001 with two expense lines and one revenue line, saved and
   // loaded back onto the window.
   FROTA* storedTripShown() {

@@ -21,11 +21,6 @@ QStringList rows(const QString& sql) {
   return out;
 }
 
-void dblClick(FlexGrid* g, int row) {
-  const QRect cell = g->visualRect(g->model()->index(row, 0));
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  settle();
-}
 
 class ManuTest : public FormTest {};
 
@@ -42,14 +37,14 @@ TEST_F(ManuTest, PartChangesAreCorrectedInPlace) {
   EXPECT_EQ(f->T2->text(), "0");
 
   // Picked from the list, corrected, saved: the same row changes.
-  dblClick(f->Grid1, 1);
+  formtest::doubleClick(f->Grid1, 1);
   EXPECT_EQ(f->T1->Text(), "ABC-1234");
   EXPECT_EQ(rows("SELECT count(*) FROM manu"), QStringList({"1"}));  // still there while being corrected
   retype(f->T4, "5000");
   click(f->Command1);
   EXPECT_EQ(rows("SELECT t1 || '|' || t4 FROM manu"), QStringList({"ABC-1234|5000"}));
   // Corrected under another plate: the old plate keeps no row.
-  dblClick(f->Grid1, 1);
+  formtest::doubleClick(f->Grid1, 1);
   retype(f->T1, "XYZ-9876");
   click(f->Command1);
   EXPECT_EQ(rows("SELECT t1 FROM manu"), QStringList({"XYZ-9876"}));
@@ -117,7 +112,7 @@ TEST_F(ManuTest, ADeletedNotesCodeNeverDeletesANewerNote) {
   }
   ASSERT_EQ(f->Grid2->Rows(), 3);
   EXPECT_EQ(f->Grid2->TextMatrix(2, 1), "000002");
-  dblClick(f->Grid2, 2);
+  formtest::doubleClick(f->Grid2, 2);
   EXPECT_EQ(f->NN->text(), "000002");
   testSeam().answers = {Answer::No};
   click(f->Command4);

@@ -3,6 +3,7 @@
 #include "Fields.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -70,11 +71,9 @@ BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conheci
   A2->on.KeyPress = enter;
   A3->on.KeyPress = enter;
   C78->on.KeyPress = enter;
-  A2->on.LostFocus = [this] { checkBound(A2); };
-  A3->on.LostFocus = [this] {
-    checkBound(A2);
-    checkBound(A3);
-  };
+  DateBox::todayWhenLeftEmpty(A2);
+  DateBox::todayWhenLeftEmpty(A3);
+  A3->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };
   Command1->on.Click = [this] { carrega(false); };
   Command2->on.Click = [this] { carrega(true); };
   Command3->on.Click = [this] { Unload(); };
@@ -87,16 +86,12 @@ void BUCO::Form_Load() {
   Grid1->setRows(1);
 }
 
-void BUCO::checkBound(MaskEdBox* box) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
-}
-
 void BUCO::carrega(bool byStatus) {
   NR->setText(QStringLiteral("0"));
   TL->setText(QStringLiteral("0"));
   Grid1->setRows(1);
-  checkBound(A2);
-  checkBound(A3);
+  DateBox::todayIfNoDate(A2);
+  DateBox::todayIfNoDate(A3);
   std::vector<BillLists::Bill> bills;
   if (!Failures::attempt([&] { bills = BillLists::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText()), BillLists::Order::Date); },
                          Failures::report(MsgIcon::Exclamation)))

@@ -27,7 +27,6 @@ class BUCO : public Form {
   Label* TL = nullptr;  // total
 
  private:
-  void checkBound(MaskEdBox* box);
 };
 
 // An amount in the dialog's format, which shows no digit before the comma of

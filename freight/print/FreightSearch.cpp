@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
@@ -115,8 +116,7 @@ void FreightSearch::reset() {
 }
 
 void FreightSearch::checkBounds() {
-  for (MaskEdBox* box : {D1, D2})
-    if (!Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
+  for (MaskEdBox* box : {D1, D2}) DateBox::todayIfNoDate(box);
 }
 
 void FreightSearch::carrega(BillLists::Order order, bool byStatus) {

@@ -4,6 +4,7 @@
 
 #include "accounts/LedgerData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -49,9 +50,7 @@ PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), t
   };
   F2->on.LostFocus = [this] { dueFromDays(); };
   F3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  F3->on.LostFocus = [this] {
-    if (!Dates::typed(F3->ClipText()).isValid()) F3->setValue(Dates::todayText());
-  };
+  DateBox::todayWhenLeftEmpty(F3);
   Command1->on.Click = [this] { confirma(); };
 }
 
@@ -83,7 +82,7 @@ bool PGTO::confirma() {
     return false;
   }
   // The due date is checked as leaving its box checks it.
-  if (!Dates::typed(F3->ClipText()).isValid()) F3->setValue(Dates::todayText());
+  DateBox::todayIfNoDate(F3);
   if (F5->Text().trimmed().isEmpty()) {
     MsgBox(QStringLiteral("O campo [Valor], não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Exclamation);
     focusField(F5);

@@ -42,20 +42,6 @@ class SettledFormsTest : public FormTest {
     retype(f->A3, to);
     leave();
   }
-  QStringList grid(FlexGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-      out << cells.join('|');
-    }
-    return out;
-  }
-  void doubleClick(FlexGrid* g, int row) {
-    const QPoint at = g->visualRect(g->model()->index(row, 0)).center();
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    settle();
-  }
 };
 
 // Each settled account, reversed from the search of its own ledger,
@@ -96,7 +82,7 @@ TEST_F(SettledFormsTest, ReversalFromEachSearchReopensAtTheAccountsOwnValue) {
 
     CONBX* f = c.payables ? static_cast<CONBX*>(show<CONBX>()) : show<CONBX1>();
     period(f, "01012024", "31012024");
-    ASSERT_EQ(f->Grid1->Rows(), 2) << grid(f->Grid1).join('\n').toStdString();
+    ASSERT_EQ(f->Grid1->Rows(), 2) << formtest::rows(f->Grid1).join('\n').toStdString();
     bool seen = false;
     QTimer::singleShot(0, [&] {
       BX* bx = Forms::find<BX>();
@@ -110,7 +96,7 @@ TEST_F(SettledFormsTest, ReversalFromEachSearchReopensAtTheAccountsOwnValue) {
       click(bx->SSCommand1);
       seen = true;
     });
-    doubleClick(f->Grid1, 1);
+    formtest::doubleClick(f->Grid1, 1);
     EXPECT_TRUE(seen);
     EXPECT_EQ(testSeam().lastMessage(), "Conta estornada com sucesso.");
     EXPECT_EQ(stored(ledger, c.account.key), c.after);
@@ -223,7 +209,7 @@ TEST_F(SettledFormsTest, SearchListsTotalsAndRelistsInTheChosenOrder) {
   EXPECT_EQ(f->D11->displayed(), "0,00");
   period(f, "01032024", "");
   EXPECT_EQ(f->A3->Text(), "20/03/2024");
-  EXPECT_EQ(grid(f->Grid1),
+  EXPECT_EQ(formtest::rows(f->Grid1),
             QStringList({"01/03/2024|10|,50|,50|02/03/2024|Boleto|POSTO BETA|000002|Histórico 10",
                          "05/03/2024|9|1.234,50|1.300,00|06/03/2024|Boleto|POSTO BETA|000001|Histórico 9"}));
   EXPECT_EQ(f->D11->displayed(), "1.235,00");
@@ -237,7 +223,7 @@ TEST_F(SettledFormsTest, SearchListsTotalsAndRelistsInTheChosenOrder) {
   EXPECT_EQ(f->Grid1->TextMatrix(1, 7), "000001");
   EXPECT_EQ(f->Grid1->TextMatrix(2, 7), "000002");
   // A double click on the heading does nothing.
-  doubleClick(f->Grid1, 0);
+  formtest::doubleClick(f->Grid1, 0);
   EXPECT_EQ(Forms::find<BX>(), nullptr);
 }
 
@@ -282,13 +268,13 @@ TEST_F(SettledFormsTest, TotalsByChartItemPrintTheListOnScreen) {
   retype(f->A2, "01032024");
   retype(f->A3, "31032024");
   leave();
-  EXPECT_EQ(grid(f->Grid1), QStringList({">>RECEITAS|1.500,00", ">01-FRETES|1.500,00"}));
+  EXPECT_EQ(formtest::rows(f->Grid1), QStringList({">>RECEITAS|1.500,00", ">01-FRETES|1.500,00"}));
   EXPECT_EQ(f->tl->text(), "1.500,00");
   // A new start typed but not built from: the print keeps the built period.
   retype(f->A2, "01012024");
   testSeam().previewPdf = folder.path() + "/pla.pdf";
   click(f->Command1);
-  EXPECT_EQ(grid(f->Grid1), QStringList({">>RECEITAS|1.500,00", ">01-FRETES|1.500,00"}));
+  EXPECT_EQ(formtest::rows(f->Grid1), QStringList({">>RECEITAS|1.500,00", ">01-FRETES|1.500,00"}));
   const QString text = pdfText(testSeam().previewPdf);
   EXPECT_TRUE(text.contains("CONTAS A RECEBER")) << text.toStdString();
   EXPECT_TRUE(text.contains("Período: 01/03/2024 a 31/03/2024")) << text.toStdString();
@@ -310,7 +296,7 @@ TEST_F(SettledFormsTest, TotalsByMainGroupAskForTheTypeAndPrint) {
   f->D6->setListIndex(1);  // PAGAS
   tabInto(f->A1);
   leave();
-  EXPECT_EQ(grid(f->Grid1), QStringList({">01-COMBUSTÍVEL|80,00", ">02-MANUTENÇÃO|0,00"}));
+  EXPECT_EQ(formtest::rows(f->Grid1), QStringList({">01-COMBUSTÍVEL|80,00", ">02-MANUTENÇÃO|0,00"}));
   EXPECT_EQ(f->TL->text(), "80,00");
   testSeam().previewPdf = folder.path() + "/pc.pdf";
   click(f->Command1);

@@ -38,11 +38,7 @@ void whenShown(std::function<void(T*)> fn) {
   timer->start();
 }
 
-void doubleClick(FlexGrid* g, int row) {
-  const QPoint at = g->visualRect(g->model()->index(row, 0)).center();
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-  settle();
-}
+using formtest::doubleClick;
 
 using formtest::column;
 

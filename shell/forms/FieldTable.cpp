@@ -2,6 +2,7 @@
 
 #include "AmountBox.h"
 #include "Controls.h"
+#include "DateBox.h"
 #include "Form.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
@@ -62,12 +63,7 @@ FieldTable::Field& FieldTable::Field::emptyIs(std::function<QString()> value) {
 }
 
 FieldTable::Field& FieldTable::Field::todayWhenLeftEmpty() {
-  if (auto* box = qobject_cast<MaskEdBox*>(widget_.data())) {
-    QPointer<MaskEdBox> b(box);
-    box->on.Leaving = [b] {
-      if (b && !Dates::typed(b->ClipText()).isValid()) b->setValue(Dates::todayText());
-    };
-  }
+  DateBox::todayWhenLeftEmpty(qobject_cast<MaskEdBox*>(widget_.data()));
   return *this;
 }
 

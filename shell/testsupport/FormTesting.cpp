@@ -15,6 +15,23 @@ QStringList column(const FlexGrid* g, int col) {
   return out;
 }
 
+QStringList rows(const FlexGrid* g) {
+  QStringList out;
+  for (int r = 1; r < g->Rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
+    out << cells.join('|');
+  }
+  return out;
+}
+
+void doubleClick(FlexGrid* g, int row, int col) {
+  const QModelIndex cell = g->model()->index(row, col);
+  g->scrollTo(cell);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(cell).center());
+  settle();
+}
+
 void settle() {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }

@@ -41,6 +41,13 @@ void tabInto(QWidget* w);
 // The texts of one column of a list grid, below its heading row.
 QStringList column(const FlexGrid* g, int col = 0);
 
+// Each row of a list grid below its heading row, its cells joined by '|'.
+QStringList rows(const FlexGrid* g);
+
+// Double-clicks a cell of a grid as the operator does, scrolled into view
+// first.
+void doubleClick(FlexGrid* g, int row, int col = 0);
+
 // Arrives in a field as a click does (its page shown), its whole text selected.
 void focus(QWidget* w);
 

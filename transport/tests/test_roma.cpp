@@ -47,12 +47,6 @@ class RomaTest : public FormTest {
   int rowsOf(const QString& number) {
     return folder.open("ROMA.MDB").scalar("SELECT count(*) FROM ROMA WHERE A1 = ?", {number}).toInt();
   }
-  static void dblClick(FlexGrid* g, int row) {
-    g->scrollToItem(g->item(row, 0));
-    const QPoint at = g->visualItemRect(g->item(row, 0)).center();
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    settle();
-  }
   static int rowWith(FlexGrid* g, int col, const QString& text) {
     for (int r = 1; r < g->Rows(); ++r)
       if (g->TextMatrix(r, col) == text) return r;
@@ -120,13 +114,13 @@ TEST_F(RomaTest, OperatorBuildsSavesLoadsAndDeletesAManifest) {
   QTest::mouseClick(f->Command5, Qt::LeftButton);
   settle();
   EXPECT_EQ(column(f->Grid6, 1), (QStringList{"000005", "000003", "000002", "000001"}));
-  dblClick(f->Grid6, rowWith(f->Grid6, 1, "000002"));
+  formtest::doubleClick(f->Grid6, rowWith(f->Grid6, 1, "000002"));
   EXPECT_EQ(rowWith(f->Grid6, 1, "000002"), -1);
   EXPECT_TRUE(f->A16->hasFocus());
   formtest::leave();
   addBill(f, "000003");
   EXPECT_EQ(column(f->Grid1, 0), (QStringList{"000001", "000002", "000003"}));
-  dblClick(f->Grid1, 3);
+  formtest::doubleClick(f->Grid1, 3);
   EXPECT_EQ(column(f->Grid1, 0), (QStringList{"000001", "000002"}));
 
   testSeam().clear();
@@ -190,7 +184,7 @@ TEST_F(RomaTest, BillsOnAnotherManifestClosedOrTwiceAreRefusedAlikeFromTheNumber
   QTest::mouseClick(f->Command5, Qt::LeftButton);
   settle();
   testSeam().clear();
-  dblClick(f->Grid6, rowWith(f->Grid6, 1, "000005"));
+  formtest::doubleClick(f->Grid6, rowWith(f->Grid6, 1, "000005"));
   EXPECT_EQ(formtest::messages(),
             QStringList{QString::fromUtf8("O conhecimento 000005 está FECHADO: não pode ser lançado no romaneio.")});
   EXPECT_NE(rowWith(f->Grid6, 1, "000005"), -1);
@@ -202,14 +196,14 @@ TEST_F(RomaTest, BillsOnAnotherManifestClosedOrTwiceAreRefusedAlikeFromTheNumber
   EXPECT_EQ(formtest::messages(), QStringList{"O conhecimento 000002 já está lançado neste romaneio."});
   EXPECT_EQ(column(f->Grid1, 0), QStringList{"000002"});
   testSeam().clear();
-  dblClick(f->Grid6, rowWith(f->Grid6, 1, "000002"));
+  formtest::doubleClick(f->Grid6, rowWith(f->Grid6, 1, "000002"));
   EXPECT_EQ(formtest::messages(), QStringList{"O conhecimento 000002 já está lançado neste romaneio."});
 
   // The bills of the manifest on the window are taken again.
   formtest::retype(f->A1, "00001");
   QTest::mouseClick(f->Command4, Qt::LeftButton);
   settle();
-  dblClick(f->Grid1, 1);
+  formtest::doubleClick(f->Grid1, 1);
   testSeam().clear();
   addBill(f, "000001");
   EXPECT_TRUE(formtest::messages().isEmpty());
@@ -291,7 +285,7 @@ TEST_F(RomaTest, SearchesFillTheResultsAndTheListPrintsThem) {
   // A result double-clicked is loaded and shown on the first page.
   QTest::mouseClick(f->Command9, Qt::LeftButton);
   settle();
-  dblClick(f->Grid7, 2);
+  formtest::doubleClick(f->Grid7, 2);
   EXPECT_EQ(f->A1->text(), "00001");
   EXPECT_EQ(f->A2->Text(), "31/01/2025");
   EXPECT_EQ(column(f->Grid1, 0), QStringList{"000001"});

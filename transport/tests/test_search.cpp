@@ -8,23 +8,9 @@ using namespace formtest;
 
 namespace {
 
-// Double-clicks a cell of a grid as the operator does.
-void doubleClick(FlexGrid* g, int row, int col) {
-  g->scrollToItem(g->item(row, col));
-  const QPoint p = g->visualRect(g->model()->index(row, col)).center();
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-  settle();
-}
+using formtest::doubleClick;
+using formtest::rows;
 
-QStringList rows(FlexGrid* g) {
-  QStringList out;
-  for (int r = 1; r < g->Rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-    out << cells.join('|');
-  }
-  return out;
-}
 
 class SearchTest : public OrdemTest {
  protected:
