@@ -308,7 +308,46 @@ class Fonts {
   struct Entry {
     QFont font;
     QFontMetricsF metrics;
+    QFont plain;  // the same font drawn letter by letter, without shaping
+    QFontMetricsF plainMetrics;
     mutable QHash<char16_t, double> advances;  // by letter, filled on first use
+    // By pair of letters of the first 256: 0 not yet known, 1 set as the
+    // letters' own advances, 2 kerned.
+    mutable std::vector<unsigned char> pairs;
+
+    double advance(QChar c) const {
+      auto found = advances.find(c.unicode());
+      if (found == advances.end()) found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+      return *found;
+    }
+
+    // Whether `text` comes out the same drawn with `plain`: shaping is most
+    // of the cost of drawing a list, and for the letters of these languages
+    // it does nothing but kern. A pair is told kerned when shaping moves
+    // the second letter; ligatures show the same way (the delivered fonts
+    // have none among these letters).
+    bool setPlain(const QString& text) const {
+      const int n = int(text.size());
+      for (int i = 0; i < n; ++i)
+        if (text[i].unicode() < 0x20 || text[i].unicode() > 0xff || (text[i].unicode() >= 0x7f && text[i].unicode() < 0xa0))
+          return false;
+      for (int i = 1; i < n; ++i) {
+        unsigned char& known = pairs[size_t(text[i - 1].unicode()) * 256 + text[i].unicode()];
+        if (!known) {
+          const QString pair = text.mid(i - 1, 2);
+          known = metrics.horizontalAdvance(pair) == plainMetrics.horizontalAdvance(pair) ? 1 : 2;
+        }
+        if (known == 2) return false;
+      }
+      return true;
+    }
+
+    // The width of a text `setPlain` accepted: its letters' advances.
+    double plainWidth(const QString& text) const {
+      double sum = 0;
+      for (const QChar c : text) sum += advance(c);
+      return sum;
+    }
 
     // Whether `text` is surely no wider than `width`, told without shaping
     // it: the letters' own advances with room to spare for kerning. False
@@ -318,14 +357,19 @@ class Fonts {
       double sum = 0;
       for (const QChar c : text) {
         if (c.isSurrogate() || c.isMark() || c.unicode() >= 0x2000) return false;
-        auto found = advances.find(c.unicode());
-        if (found == advances.end()) found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
-        sum += *found;
+        sum += advance(c);
       }
       return sum * 1.05 <= width;
     }
   };
   Fonts(const Template& t, QPaintDevice* dev) : t_(t), dev_(dev) {}
+  // Sets the painter's font, unless it has it already: the fonts live as
+  // long as this cache.
+  void use(QPainter& p, const QFont& f) {
+    if (shown_ == &f) return;
+    p.setFont(f);
+    shown_ = &f;
+  }
   QPaintDevice* device() const { return dev_; }
   double base() const { return t_.size; }
   const Entry& get(const Item& it, double size) {
@@ -334,7 +378,10 @@ class Fonts {
     auto found = cache_.find(key);
     if (found == cache_.end()) {
       const QFont f = fontOf(t_, it, size);
-      found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), {}}).first;
+      QFont plain = f;
+      plain.setStyleStrategy(QFont::PreferNoShaping);
+      found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), plain, QFontMetricsF(plain, dev_), {},
+                                              std::vector<unsigned char>(256 * 256, 0)}).first;
     }
     return found->second;
   }
@@ -344,6 +391,7 @@ class Fonts {
   const Template& t_;
   QPaintDevice* dev_;
   std::map<Key, Entry> cache_;
+  const QFont* shown_ = nullptr;
 };
 
 // Lines of `text` wrapped at `width` device units.
@@ -375,16 +423,26 @@ bool oneLine(const QString& text, const Fonts::Entry& e, double width) {
   return e.surelyWithin(text, width) || e.metrics.horizontalAdvance(text) <= width;
 }
 
-// A left-aligned line known to fit its box, put where drawText(rect, flags)
-// puts it, without laying it out as a paragraph first.
-void drawFitting(QPainter& p, const QFontMetricsF& fm, const QRectF& r, Qt::Alignment valign, const QString& text) {
+// A line known to fit its box, put where drawText(rect, flags) puts it,
+// without laying it out as a paragraph first; a text the font need not
+// shape is drawn unshaped.
+void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF& r, Qt::Alignment align,
+                 Qt::Alignment valign, const QString& text) {
+  const bool plain = e.setPlain(text);
+  double x = r.left();
+  if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
+    const double width = plain ? e.plainWidth(text) : e.metrics.horizontalAdvance(text);
+    x = align & Qt::AlignRight ? r.right() - width : r.left() + (r.width() - width) / 2;
+  }
+  const QFontMetricsF& fm = e.metrics;
   double y = r.top();
   if (valign & Qt::AlignBottom) y += r.height() - fm.height();
   else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
-  p.drawText(QPointF(r.left(), y + fm.ascent()), text);
+  fonts.use(p, plain ? e.plain : e.font);
+  p.drawText(QPointF(x, y + fm.ascent()), text);
 }
 
-bool leftAligned(const Item& it) { return !(it.align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)); }
+bool justified(const Item& it) { return it.align & Qt::AlignJustify; }
 
 void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, const QRectF& box, QString text,
               double mm) {
@@ -417,9 +475,12 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
         text = e->metrics.elidedText(text, Qt::ElideRight, r.width());
       }
     }
-    p.setFont(e->font);
-    if (width <= r.width() && e->metrics.height() <= r.height() && leftAligned(it)) drawFitting(p, e->metrics, r, valign, text);
-    else p.drawText(r, int(it.align | valign) | Qt::TextSingleLine, text);
+    if (width <= r.width() && e->metrics.height() <= r.height() && !justified(it)) {
+      drawFitting(p, fonts, *e, r, it.align, valign, text);
+    } else {
+      fonts.use(p, e->font);
+      p.drawText(r, int(it.align | valign) | Qt::TextSingleLine, text);
+    }
     return;
   }
 
@@ -443,11 +504,14 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
   double y = r.top();
   if (valign & Qt::AlignVCenter) y += (r.height() - total) / 2;
   else if (valign & Qt::AlignBottom) y += r.height() - total;
-  p.setFont(e->font);
   for (const QString& line : lines) {
     const QRectF lr(r.left(), y, r.width(), fm.height());
-    if (leftAligned(it)) drawFitting(p, fm, lr, Qt::AlignTop, line);
-    else p.drawText(lr, int(it.align) | Qt::AlignTop | Qt::TextSingleLine, line);
+    if (!justified(it)) {
+      drawFitting(p, fonts, *e, lr, it.align, Qt::AlignTop, line);
+    } else {
+      fonts.use(p, e->font);
+      p.drawText(lr, int(it.align) | Qt::AlignTop | Qt::TextSingleLine, line);
+    }
     y += fm.lineSpacing();
   }
 }
