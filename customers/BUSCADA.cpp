@@ -137,7 +137,7 @@ void BUSCADA::busca() {
   // list shows its first rows at once and the rest as the grid scrolls.
   Failures::attempt([&] {
     auto listing = std::make_shared<CustomerData::Listing>(
-        CustomerData::Listing::search(k->column ? QString::fromLatin1(k->column) : QString(), value));
+        CustomerData::Listing::search(k->column ? QString::fromLatin1(k->column) : QString(), value, kFirstRows));
     NN->setText(QStringLiteral("%1").arg(listing->total(), 4, 10, QLatin1Char('0')));
     if (addRows(*listing, kFirstRows)) Grid1->feedAsScrolled([this, listing] { return addRows(*listing, kMoreRows); });
   }, Failures::lockedOnly());

@@ -3,6 +3,9 @@
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Keys.h"
 
+#include <functional>
+#include <limits>
+
 namespace CustomerData {
 
 namespace {
@@ -230,53 +233,125 @@ Listed listed(RecordSet& rs) {
   return {rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A2")].text(), rs[QStringLiteral("A4")].text(),
           rs[QStringLiteral("A12")].text(), rs[QStringLiteral("CODIGO")].text()};
 }
+
+// A read of its own: whatever it reads is one state of the file, and the
+// shared lock ends with it.
+class ShortRead {
+ public:
+  explicit ShortRead(const Database& db) : db_(db) { db_.Execute(QStringLiteral("BEGIN")); }
+  ~ShortRead() {
+    try { db_.Rollback(); } catch (...) {}
+  }
+  ShortRead(const ShortRead&) = delete;
+  ShortRead& operator=(const ShortRead&) = delete;
+
+ private:
+  Database db_;
+};
+
+// Appends "?N" for a value to the query's values.
+QString place(Params& params, const Param& v) {
+  params.push_back(v);
+  return QStringLiteral("?%1").arg(params.size());
+}
 }  // namespace
 
-Listing Listing::search(const QString& column, const QString& value) {
+Listing Listing::search(const QString& column, const QString& value, int first) {
   const QString where = searchWhere(column);
-  const Params params = column.isEmpty() ? Params{} : Params{value};
   Listing l;
-  l.db_ = open();
-  // Counted and listed in one read transaction, so the total is what the
-  // listing will hold even while another user writes.
-  l.db_.Execute(QStringLiteral("BEGIN"));
-  try {
-    l.total_ = l.db_.scalar(QStringLiteral("SELECT count(*) FROM CADA") + where, params).toInt();
-    l.rs_ = l.db_.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO FROM CADA") + where +
-                                    QStringLiteral(" ORDER BY A1, A2"),
-                                params);
-  } catch (...) {
-    l.db_.Rollback();
-    throw;
-  }
-  l.end_ = l.rs_.isEOF();
-  if (l.end_) l.close();
+  l.column_ = column;
+  l.value_ = value;
+  Database db = open();
+  // Counted and first read in one read, so the total is what the list held
+  // even while another user writes.
+  ShortRead read(db);
+  l.total_ = db.scalar(QStringLiteral("SELECT count(*) FROM CADA") + where,
+                       column.isEmpty() ? Params{} : Params{value})
+                 .toInt();
+  l.readMore(db, first);
   return l;
 }
 
-std::vector<Listed> Listing::fetch(int n) {
-  std::vector<Listed> out;
-  while (!end_ && static_cast<int>(out.size()) < n) {
-    out.push_back(listed(rs_));
-    rs_.MoveNext();
-    end_ = rs_.isEOF();
+void Listing::readMore(const Database& db, int n) {
+  // The rows after the last one read, as ranges of the index on the column,
+  // name and nickname (whose last entry is the rowid), in list order. A Null
+  // sorts first and equals nothing, and a text column holds no value below
+  // "", so ">= ''" is "not Null".
+  using Range = std::function<QString(Params&)>;
+  std::vector<Range> after;
+  if (!started_) {
+    after.push_back([](Params&) { return QString(); });
+  } else {
+    const QVariant name = lastName_, nickname = lastNickname_;
+    const long long row = lastRow_;
+    auto sameName = [name](Params& p) {
+      return name.isNull() ? QStringLiteral("A1 IS NULL") : QStringLiteral("A1 = %1").arg(place(p, name.toString()));
+    };
+    if (nickname.isNull()) {
+      after.push_back([=](Params& p) {
+        const QString same = sameName(p);
+        return QStringLiteral("%1 AND A2 IS NULL AND rowid > %2").arg(same, place(p, row));
+      });
+      after.push_back([=](Params& p) { return QStringLiteral("%1 AND A2 >= ''").arg(sameName(p)); });
+    } else {
+      after.push_back([=](Params& p) {
+        const QString same = sameName(p);
+        const QString nick = place(p, nickname.toString());
+        return QStringLiteral("%1 AND (A2, rowid) > (%2, %3)").arg(same, nick, place(p, row));
+      });
+    }
+    after.push_back([name](Params& p) {
+      return name.isNull() ? QStringLiteral("A1 >= ''") : QStringLiteral("A1 > %1").arg(place(p, name.toString()));
+    });
   }
-  if (end_) close();
+  // One row past the n tells whether the list goes on.
+  int wanted = n + 1;
+  for (const Range& range : after) {
+    if (wanted <= 0) break;
+    Params params;
+    QStringList conditions;
+    if (!column_.isEmpty())
+      conditions << QStringLiteral("%1 = %2 AND %1 = %2 COLLATE BINARY").arg(column_, place(params, value_));
+    const QString r = range(params);
+    if (!r.isEmpty()) conditions << r;
+    const QString sql = QStringLiteral("SELECT A1, A2, A4, A12, CODIGO, rowid AS rid FROM CADA") +
+                        (conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ")) +
+                        QStringLiteral(" ORDER BY A1, A2, rowid LIMIT %1").arg(place(params, wanted));
+    for (RecordSet rs = db.OpenRecordset(sql, params); !rs.isEOF() && wanted > 0; rs.MoveNext()) {
+      --wanted;
+      if (wanted == 0) break;  // the row past the n
+      read_.push_back(listed(rs));
+      started_ = true;
+      lastName_ = rs[QStringLiteral("A1")].value();
+      lastNickname_ = rs[QStringLiteral("A2")].value();
+      lastRow_ = rs[QStringLiteral("rid")].toInt();
+    }
+  }
+  end_ = wanted > 0;
+}
+
+std::vector<Listed> Listing::fetch(int n) {
+  if (static_cast<int>(read_.size()) < n && !end_) {
+    Database db = open();
+    ShortRead read(db);
+    readMore(db, n - static_cast<int>(read_.size()));
+  }
+  const auto take = read_.begin() + std::min<std::ptrdiff_t>(n, static_cast<std::ptrdiff_t>(read_.size()));
+  std::vector<Listed> out(read_.begin(), take);
+  read_.erase(read_.begin(), take);
   return out;
 }
 
 void Listing::close() {
-  rs_ = RecordSet();
-  if (db_.isOpen()) {
-    try { db_.Rollback(); } catch (...) {}
-  }
-  db_ = Database();
+  read_.clear();
   end_ = true;
 }
 
 std::vector<Listed> search(const QString& column, const QString& value) {
-  Listing l = Listing::search(column, value);
-  return l.fetch(l.total() + 1);
+  // The whole list in the one read that counts it.
+  const int all = std::numeric_limits<int>::max() - 1;
+  Listing l = Listing::search(column, value, all);
+  return l.fetch(all);
 }
 
 }  // namespace CustomerData

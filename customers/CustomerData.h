@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -99,24 +100,34 @@ struct Listed {
 // column lists every customer.
 std::vector<Listed> search(const QString& column, const QString& value);
 
-// The same customers read as a grid scrolls down: the file stays open
-// (shared) until the listing is read to its end, closed or dropped.
+// The same customers read as a grid scrolls down. Each read is a short one
+// of its own, so the file is not held between them and other users save
+// meanwhile: the next read goes on after the last row handed out, in the
+// same order (name, nickname, then the order rows were added).
 class Listing {
  public:
   Listing() = default;
-  static Listing search(const QString& column, const QString& value);
-  // How many customers the listing holds in all.
+  // Counts the customers and reads the first `first` of them in one read.
+  static Listing search(const QString& column, const QString& value, int first = 200);
+  // How many customers the listing held when it was opened.
   int total() const { return total_; }
   // The next customers, at most n.
   std::vector<Listed> fetch(int n);
-  bool atEnd() const { return end_; }
+  bool atEnd() const { return end_ && read_.empty(); }
   void close();
 
  private:
-  Database db_;
-  RecordSet rs_;
+  // Reads up to n rows after the last one read into read_ (in an open read).
+  void readMore(const Database& db, int n);
+
+  QString column_, value_;
+  // The sort key of the last row read: name and nickname (Null counts) and rowid.
+  bool started_ = false;
+  QVariant lastName_, lastNickname_;
+  qint64 lastRow_ = 0;
+  std::vector<Listed> read_;  // read and not yet handed out
   int total_ = 0;
-  bool end_ = true;
+  bool end_ = true;  // nothing past read_
 };
 
 }  // namespace CustomerData

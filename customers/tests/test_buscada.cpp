@@ -1,6 +1,8 @@
 #include "Seed.h"
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
+#include "customers/CustomerData.h"
+#include "shell/data/AppFolder.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -139,6 +141,49 @@ TEST_F(BuscadaTest, ALongListShowsItsFirstRowsAndTheRestAsTheGridScrolls) {
   doubleClick(many);
   EXPECT_EQ(form->A1->Text(), QString("Z%1").arg(many, 4, 10, QLatin1Char('0')));
   EXPECT_EQ(form->NN->text(), "100");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// The open search holds nothing between reads: another user's save goes
+// through while it shows the first rows, and the rest still comes, each row
+// once and in order, ties on the name included.
+TEST_F(BuscadaTest, AnotherUsersSaveGoesThroughWhileALongListIsShown) {
+  const int many = BUSCADA::kFirstRows + BUSCADA::kMoreRows + 50;
+  QStringList expected, codes;
+  {
+    Database db = Database::OpenDatabase("CADA.Mdb");
+    Transaction t(db);
+    for (int i = 0; i < many; ++i) {
+      // Every name twice and every other nickname missing, so the batches end
+      // on ties and on Nulls.
+      const int pair = (i + 1) / 2;
+      const QString name = QString("Z%1").arg(pair, 4, 10, QLatin1Char('0'));
+      db.Execute("INSERT INTO CADA (CODIGO, A1, A2, A18) VALUES (?, ?, ?, 'Zélia')",
+                 {QString("%1").arg(100 + i), name, pair % 2 == 0 ? Param() : Param(QString("N"))});
+      expected << name;
+      codes << QString("%1").arg(100 + i);
+    }
+    t.commit();
+  }
+  // A save that waits for the search fails fast here instead of after 5 s.
+  Settings::setValue(QString::fromLatin1(Database::kBusyWaitKey), 100);
+  choose("POR VENDEDOR/ATENDENTE", "Zélia");
+  ASSERT_EQ(search->Grid1->Rows(), BUSCADA::kFirstRows + 1);
+  ASSERT_TRUE(search->Grid1->feeding());
+
+  Row other = *CustomerData::loadByCode("0002");
+  other.set("A4", "9999");
+  EXPECT_NO_THROW(CustomerData::save(other));
+  EXPECT_EQ(CustomerData::loadByCode("0002")->text("A4"), "9999");
+
+  QScrollBar* bar = search->Grid1->verticalScrollBar();
+  for (int tries = 0; tries < 5 && search->Grid1->Rows() < many + 1; ++tries) {
+    bar->setValue(bar->maximum());
+    settle();
+  }
+  EXPECT_EQ(column(0), expected);
+  EXPECT_EQ(column(4), codes);
+  EXPECT_FALSE(search->Grid1->feeding());
   EXPECT_TRUE(messages().isEmpty());
 }
 

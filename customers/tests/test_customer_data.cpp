@@ -125,6 +125,53 @@ TEST(CustomerSearch, ListsExactMatchesInNameOrderAndNeverANull) {
   EXPECT_THROW(CustomerData::search("A1", "x"), DbError);
 }
 
+// Read in batches of any size, a list holds every customer once, in the
+// order of the whole list read at once: Nulls first, names and nicknames
+// case-blind, ties in the order the rows were added.
+TEST(CustomerSearch, BatchesListEveryCustomerOnceInTheWholeListsOrder) {
+  ProgramFolder folder;
+  {
+    Database db = Database::OpenDatabase("CADA.Mdb");
+    const struct {
+      const char* code;
+      const char* name;  // nullptr: no value
+      const char* nickname;
+      const char* salesperson;
+    } rows[] = {
+        {"01", "BIA", "x", "V"},   {"02", "ana", nullptr, "V"}, {"03", nullptr, "z", "V"},
+        {"04", "ANA", nullptr, "V"}, {"05", nullptr, nullptr, "V"}, {"06", "ANA", "b", "V"},
+        {"07", "ana", "b", "V"},   {"08", "Ána", nullptr, "V"}, {"09", "BIA", "x", "V"},
+        {"10", nullptr, nullptr, "V"}, {"11", "ANA", "", "V"},  {"12", "AAA", nullptr, "W"},
+    };
+    auto value = [](const char* t) { return t ? Param(QString::fromUtf8(t)) : Param(); };
+    for (const auto& r : rows)
+      db.Execute("INSERT INTO CADA (CODIGO, A1, A2, A18) VALUES (?, ?, ?, ?)",
+                 {r.code, value(r.name), value(r.nickname), r.salesperson});
+  }
+  const struct {
+    QString column, value;
+    QStringList codes;
+  } lists[] = {
+      {"A18", "V", {"05", "10", "03", "02", "04", "11", "06", "07", "08", "01", "09"}},
+      {QString(), QString(), {"05", "10", "03", "12", "02", "04", "11", "06", "07", "08", "01", "09"}},
+  };
+  for (const auto& list : lists) {
+    QStringList whole;
+    for (const auto& c : CustomerData::search(list.column, list.value)) whole << c.code;
+    EXPECT_EQ(whole, list.codes) << qPrintable(list.column);
+    for (int first : {0, 1, 2, 3, 11, 12}) {
+      for (int more : {1, 2, 3, 5}) {
+        auto l = CustomerData::Listing::search(list.column, list.value, first);
+        EXPECT_EQ(l.total(), list.codes.size());
+        QStringList read;
+        for (int n = first; !l.atEnd() && read.size() <= list.codes.size(); n = more)
+          for (const auto& c : l.fetch(n)) read << c.code;
+        EXPECT_EQ(read, list.codes) << qPrintable(list.column) << " first " << first << " then " << more;
+      }
+    }
+  }
+}
+
 // The name lists are kept between reads; whatever another user's program
 // commits to the register shows in the next list all the same.
 TEST(CustomerNameLists, ShowEveryOtherUsersChangeAndReadAnUnchangedRegisterOnce) {

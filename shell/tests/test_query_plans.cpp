@@ -58,6 +58,22 @@ const Action kActions[] = {
     {"CustomerSearchByClass", [] { CustomerData::search(QStringLiteral("A26"), QStringLiteral("A")); }},
     {"CustomerSearchFirstRows",
      [] { CustomerData::Listing::search(QStringLiteral("A18"), QStringLiteral("JOÃO")).fetch(200); }},
+    // Later rows read on from the last one shown, after a row without a
+    // nickname and after one with.
+    {"CustomerSearchLaterRows",
+     [] {
+       auto l = CustomerData::Listing::search(QStringLiteral("A18"), QStringLiteral("JOÃO"), 1);
+       l.fetch(1);
+       l.fetch(5);
+     }},
+    {"CustomerSearchLaterRowsAfterANickname",
+     [] {
+       Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
+           .Execute(QStringLiteral("UPDATE CADA SET A2 = 'X' WHERE CODIGO IN ('0001', '0002')"));
+       auto l = CustomerData::Listing::search(QStringLiteral("A18"), QStringLiteral("JOÃO"), 2);
+       l.fetch(2);
+       l.fetch(5);
+     }},
     {"ManifestOfferList", [] { ManifestData::billsToOffer(); }},
 };
 
