@@ -100,6 +100,30 @@ void Form_CustomerOpen(benchmark::State& state) {
   openRepeatedly(state, QStringLiteral("Cadastro"));
 }
 
+// The first opening after the customer register changed (any user's
+// commit): the name lists are read anew, as every opening did before they
+// were kept.
+void openAfterChange(benchmark::State& state, const QString& form) {
+  Bench::folder();
+  int64_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A value of its own each time: writing a row as it is changes nothing.
+    Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
+        .Execute(QStringLiteral("UPDATE CADA SET A8 = ? WHERE CODIGO = '0001'"), {QString::number(++n)});
+    state.ResumeTiming();
+    Forms::load(form)->show();
+    settle();
+    state.PauseTiming();
+    Forms::unloadAll();
+    settle();
+    state.ResumeTiming();
+  }
+}
+
+void Form_CustomerOpenAfterChange(benchmark::State& state) { openAfterChange(state, QStringLiteral("Cadastro")); }
+void Form_BillOpenAfterChange(benchmark::State& state) { openAfterChange(state, QStringLiteral("CONHE")); }
+
 void Form_CustomerComplete(benchmark::State& state) {
   Bench::folder();
   auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
@@ -205,14 +229,36 @@ void Form_CustomerSearch(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(n);
 }
 
+// The search window's first screenful of the same lists, and of every
+// customer (3): what the grid shows before it is scrolled.
+void Form_CustomerSearchFirstRows(benchmark::State& state) {
+  Bench::folder();
+  static const char* const columns[] = {"A18", "A22", "A26", ""};
+  const QString column = QString::fromLatin1(columns[state.range(0)]);
+  const QString value = state.range(0) == 0   ? QString::fromUtf8(Bench::salesperson(7))
+                        : state.range(0) == 1 ? QStringLiteral("REGIÃO 3")
+                        : state.range(0) == 2 ? QStringLiteral("CLASSE 2")
+                                              : QString();
+  int total = 0;
+  for (auto _ : state) {
+    auto listing = CustomerData::Listing::search(column, value);
+    total = listing.total();
+    benchmark::DoNotOptimize(listing.fetch(200));
+  }
+  state.counters["listed"] = static_cast<double>(total);
+}
+
 }  // namespace
 
 BENCHMARK(Form_BillOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_BillOpenAfterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillNextPrevious)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_BillFirstLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerOpenAfterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerComplete)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerNextPrevious)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerSearchFirstRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

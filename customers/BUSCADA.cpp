@@ -133,26 +133,39 @@ void BUSCADA::busca() {
   Grid1->setRow(0);
   NN->setText(QStringLiteral("0000"));
   const QString value = A18->ListIndex() >= 0 ? A18->Text() : QString();
-  // A register that cannot be read lists nobody: only a lock is said.
+  // A register that cannot be read lists nobody: only a lock is said. A long
+  // list shows its first rows at once and the rest as the grid scrolls.
   Failures::attempt([&] {
-    const auto found = CustomerData::search(k->column ? QString::fromLatin1(k->column) : QString(), value);
-    Grid1->setUpdatesEnabled(false);
-    Grid1->setRows(static_cast<int>(found.size()) + 1);
-    int row = 0;
-    for (const auto& c : found) {
-      ++row;
-      Grid1->setTextMatrix(row, 0, c.name);
-      Grid1->setTextMatrix(row, 1, c.nickname);
-      Grid1->setTextMatrix(row, 2, c.phone);
-      Grid1->setTextMatrix(row, 3, c.city);
-      Grid1->setTextMatrix(row, 4, c.code);
-    }
-    Grid1->setUpdatesEnabled(true);
-    Grid1->setRow(row);
-    NN->setText(QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0')));
+    auto listing = std::make_shared<CustomerData::Listing>(
+        CustomerData::Listing::search(k->column ? QString::fromLatin1(k->column) : QString(), value));
+    NN->setText(QStringLiteral("%1").arg(listing->total(), 4, 10, QLatin1Char('0')));
+    if (addRows(*listing, kFirstRows)) Grid1->feedAsScrolled([this, listing] { return addRows(*listing, kMoreRows); });
   }, Failures::lockedOnly());
   Grid1->setUpdatesEnabled(true);
   SetPointer(Pointer::Normal);
+}
+
+bool BUSCADA::addRows(CustomerData::Listing& listing, int n) {
+  std::vector<CustomerData::Listed> found;
+  // A read that fails ends the list where it is.
+  if (!Failures::attempt([&] { found = listing.fetch(n); }, Failures::lockedOnly())) {
+    listing.close();
+    return false;
+  }
+  Grid1->setUpdatesEnabled(false);
+  int row = Grid1->Rows() - 1;
+  Grid1->setRows(row + 1 + static_cast<int>(found.size()));
+  for (const auto& c : found) {
+    ++row;
+    Grid1->setTextMatrix(row, 0, c.name);
+    Grid1->setTextMatrix(row, 1, c.nickname);
+    Grid1->setTextMatrix(row, 2, c.phone);
+    Grid1->setTextMatrix(row, 3, c.city);
+    Grid1->setTextMatrix(row, 4, c.code);
+  }
+  Grid1->setUpdatesEnabled(true);
+  Grid1->setRow(row);
+  return !listing.atEnd();
 }
 
 void BUSCADA::escolhe() {

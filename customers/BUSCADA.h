@@ -2,6 +2,7 @@
 // The customer search: finds customers by salesperson, region or class for the customer form.
 // A kind and one value of its option list list every customer holding that
 // value; a double click puts the customer on the customer form (MostraCliente).
+#include "CustomerData.h"
 #include "shell/forms/Form.h"
 
 class BUSCADA : public Form {
@@ -25,4 +26,13 @@ class BUSCADA : public Form {
   ToolButton* SSCommand8;
   TextBox* ws;
   FlexGrid* Grid1;
+
+  // Rows the grid is first filled with, and added each time it is scrolled
+  // to its end.
+  static constexpr int kFirstRows = 200;
+  static constexpr int kMoreRows = 500;
+
+ private:
+  // Adds up to n customers of the listing to the grid; true while more are left.
+  bool addRows(CustomerData::Listing& listing, int n);
 };

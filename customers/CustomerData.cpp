@@ -1,5 +1,6 @@
 #include "CustomerData.h"
 
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Keys.h"
 
 namespace CustomerData {
@@ -102,12 +103,11 @@ std::optional<Customer> byCnpj(const QString& cnpj) {
 }
 
 NameLists nameLists() {
-  Database db = open();
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A2 FROM CADA ORDER BY A1"));
-  NameLists out;
-  out.names = rs.column(QStringLiteral("A1"));
-  out.nicknames = rs.column(QStringLiteral("A2"));
-  return out;
+  // Every window with a customer combo opens with these, and the register
+  // changes far less often than they open: one read serves them all.
+  const auto lists = KeptLists::columns(kFile, QStringLiteral("SELECT A1, A2 FROM CADA ORDER BY A1"),
+                                        {QStringLiteral("A1"), QStringLiteral("A2")});
+  return {lists[0], lists[1]};
 }
 
 int count() {
@@ -215,27 +215,68 @@ bool remove(const QString& code) {
   return db.Execute(QStringLiteral("DELETE FROM CADA WHERE CODIGO = ?"), {code}) > 0;
 }
 
-std::vector<Listed> search(const QString& column, const QString& value) {
+namespace {
+// The engine's equality ignores case: it finds the rows by the index on the
+// column and the name, and the second, binary comparison keeps the exact
+// ones (case, accents and blanks count; a Null equals nothing).
+QString searchWhere(const QString& column) {
   static const QStringList allowed = {QStringLiteral("A18"), QStringLiteral("A22"), QStringLiteral("A26")};
-  if (!column.isEmpty() && !allowed.contains(column))
-    throw DbError(DbError::Other, QStringLiteral("campo sem busca: %1").arg(column));
-  Database db = open();
-  // The engine's equality ignores case: it finds the rows by the index on
-  // the column and the name, and the exact comparison is made here.
-  RecordSet rs = column.isEmpty()
-      ? db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO FROM CADA ORDER BY A1"))
-      : db.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO, %1 FROM CADA WHERE %1 = ? ORDER BY A1, A2")
-                             .arg(column), {value});
-  std::vector<Listed> out;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    if (!column.isEmpty()) {
-      Field f = rs[column];
-      if (f.isNull() || f.text() != value) continue;
-    }
-    out.push_back({rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A2")].text(), rs[QStringLiteral("A4")].text(),
-                   rs[QStringLiteral("A12")].text(), rs[QStringLiteral("CODIGO")].text()});
+  if (column.isEmpty()) return QString();
+  if (!allowed.contains(column)) throw DbError(DbError::Other, QStringLiteral("campo sem busca: %1").arg(column));
+  return QStringLiteral(" WHERE %1 = ?1 AND %1 = ?1 COLLATE BINARY").arg(column);
+}
+
+Listed listed(RecordSet& rs) {
+  return {rs[QStringLiteral("A1")].text(), rs[QStringLiteral("A2")].text(), rs[QStringLiteral("A4")].text(),
+          rs[QStringLiteral("A12")].text(), rs[QStringLiteral("CODIGO")].text()};
+}
+}  // namespace
+
+Listing Listing::search(const QString& column, const QString& value) {
+  const QString where = searchWhere(column);
+  const Params params = column.isEmpty() ? Params{} : Params{value};
+  Listing l;
+  l.db_ = open();
+  // Counted and listed in one read transaction, so the total is what the
+  // listing will hold even while another user writes.
+  l.db_.Execute(QStringLiteral("BEGIN"));
+  try {
+    l.total_ = l.db_.scalar(QStringLiteral("SELECT count(*) FROM CADA") + where, params).toInt();
+    l.rs_ = l.db_.OpenRecordset(QStringLiteral("SELECT A1, A2, A4, A12, CODIGO FROM CADA") + where +
+                                    QStringLiteral(" ORDER BY A1, A2"),
+                                params);
+  } catch (...) {
+    l.db_.Rollback();
+    throw;
   }
+  l.end_ = l.rs_.isEOF();
+  if (l.end_) l.close();
+  return l;
+}
+
+std::vector<Listed> Listing::fetch(int n) {
+  std::vector<Listed> out;
+  while (!end_ && static_cast<int>(out.size()) < n) {
+    out.push_back(listed(rs_));
+    rs_.MoveNext();
+    end_ = rs_.isEOF();
+  }
+  if (end_) close();
   return out;
+}
+
+void Listing::close() {
+  rs_ = RecordSet();
+  if (db_.isOpen()) {
+    try { db_.Rollback(); } catch (...) {}
+  }
+  db_ = Database();
+  end_ = true;
+}
+
+std::vector<Listed> search(const QString& column, const QString& value) {
+  Listing l = Listing::search(column, value);
+  return l.fetch(l.total() + 1);
 }
 
 }  // namespace CustomerData

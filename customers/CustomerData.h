@@ -99,6 +99,26 @@ struct Listed {
 // column lists every customer.
 std::vector<Listed> search(const QString& column, const QString& value);
 
+// The same customers read as a grid scrolls down: the file stays open
+// (shared) until the listing is read to its end, closed or dropped.
+class Listing {
+ public:
+  Listing() = default;
+  static Listing search(const QString& column, const QString& value);
+  // How many customers the listing holds in all.
+  int total() const { return total_; }
+  // The next customers, at most n.
+  std::vector<Listed> fetch(int n);
+  bool atEnd() const { return end_; }
+  void close();
+
+ private:
+  Database db_;
+  RecordSet rs_;
+  int total_ = 0;
+  bool end_ = true;
+};
+
 }  // namespace CustomerData
 
 namespace OptionLists {

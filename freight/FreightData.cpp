@@ -2,6 +2,7 @@
 
 #include "shell/data/Rows.h"
 
+#include "customers/CustomerData.h"
 #include "shell/data/Company.h"
 
 namespace FreightData {
@@ -148,9 +149,7 @@ bool deleteBill(const QString& number) {
   return n > 0;
 }
 
-QStringList customerNames() {
-  return firstColumn(kCustomers, QStringLiteral("SELECT A1 FROM CADA ORDER BY A1"), QStringLiteral("A1"));
-}
+QStringList customerNames() { return CustomerData::nameLists().names; }
 
 std::optional<Row> company() {
   Row r = Company::record();

@@ -2,6 +2,7 @@
 
 #include "shell/data/Rows.h"
 
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
@@ -153,13 +154,11 @@ std::optional<Manifest> load(const QString& number) {
 }
 
 QStringList billsToOffer() {
-  Database db = Database::OpenDatabase(kBills);
-  RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT C3 FROM conhe WHERE c1 = ? COLLATE BINARY ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY, C3"), {kIssued});
-  QStringList out = rs.column(QStringLiteral("C3"));
-  rs.Close();
-  db.Close();
-  return out;
+  // Kept between openings of the manifest window while no bill changes.
+  return KeptLists::columns(
+      kBills,
+      QStringLiteral("SELECT C3 FROM conhe WHERE c1 = ? COLLATE BINARY ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY, C3"),
+      {QStringLiteral("C3")}, {kIssued})[0];
 }
 
 std::optional<Row> bill(const QString& number) {

@@ -2,6 +2,7 @@
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace formtest;
@@ -107,6 +108,38 @@ TEST_F(BuscadaTest, ADoubleClickPutsTheWholeCustomerOnTheFormAndCloses) {
   EXPECT_EQ(form->A23->Text(), Cadastro::blankCnpj());
   EXPECT_EQ(form->A35->text(), "");
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(BuscadaTest, ALongListShowsItsFirstRowsAndTheRestAsTheGridScrolls) {
+  const int many = BUSCADA::kFirstRows + BUSCADA::kMoreRows + 50;
+  {
+    Database db = Database::OpenDatabase("CADA.Mdb");
+    Transaction t(db);
+    for (int i = 0; i < many; ++i)
+      db.Execute("INSERT INTO CADA (CODIGO, A1, A18) VALUES (?, ?, 'Zélia')",
+                 {QString("%1").arg(100 + i), QString("Z%1").arg(many - i, 4, 10, QLatin1Char('0'))});
+    t.commit();
+  }
+  choose("POR VENDEDOR/ATENDENTE", "Zélia");
+  EXPECT_EQ(search->NN->text(), QString("%1").arg(many, 4, 10, QLatin1Char('0')));
+  EXPECT_EQ(search->Grid1->Rows(), BUSCADA::kFirstRows + 1);
+  QScrollBar* bar = search->Grid1->verticalScrollBar();
+  for (int tries = 0; tries < 5 && search->Grid1->Rows() < many + 1; ++tries) {
+    bar->setValue(bar->maximum());
+    settle();
+  }
+  ASSERT_EQ(search->Grid1->Rows(), many + 1);
+  QStringList expected;
+  for (int n = 1; n <= many; ++n) expected << QString("Z%1").arg(n, 4, 10, QLatin1Char('0'));
+  EXPECT_EQ(column(0), expected);
+  EXPECT_FALSE(search->Grid1->feeding());
+
+  // A row read late is picked as any other.
+  search->Grid1->scrollToBottom();
+  doubleClick(many);
+  EXPECT_EQ(form->A1->Text(), QString("Z%1").arg(many, 4, 10, QLatin1Char('0')));
+  EXPECT_EQ(form->NN->text(), "100");
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(BuscadaTest, ADoubleClickOnTheHeadingPicksNobody) {

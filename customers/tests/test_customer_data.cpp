@@ -125,6 +125,47 @@ TEST(CustomerSearch, ListsExactMatchesInNameOrderAndNeverANull) {
   EXPECT_THROW(CustomerData::search("A1", "x"), DbError);
 }
 
+// The name lists are kept between reads; whatever another user's program
+// commits to the register shows in the next list all the same.
+TEST(CustomerNameLists, ShowEveryOtherUsersChangeAndReadAnUnchangedRegisterOnce) {
+  ProgramFolder folder;
+  Seed::customer("0001", "BRUNO", {{"A2", "BRU"}});
+  Seed::customer("0002", "ANA", {{"A2", "NINA"}});
+  int reads = 0;
+  Database::watchStatements([&](const Database&, const QString& sql, const Params&) {
+    if (sql.startsWith("SELECT A1, A2 FROM CADA")) ++reads;
+  });
+  struct Case {
+    const char* change;  // run by another user's connection; empty: none
+    QStringList names, nicknames;
+    int reads;
+  };
+  const Case cases[] = {
+      {"", {"ANA", "BRUNO"}, {"NINA", "BRU"}, 1},
+      {"", {"ANA", "BRUNO"}, {"NINA", "BRU"}, 0},
+      // Same length and file size: only the commit tells.
+      {"UPDATE CADA SET A1 = 'BRUNA' WHERE CODIGO = '0001'", {"ANA", "BRUNA"}, {"NINA", "BRU"}, 1},
+      {"UPDATE CADA SET A2 = 'NANA' WHERE CODIGO = '0002'", {"ANA", "BRUNA"}, {"NANA", "BRU"}, 1},
+      {"INSERT INTO CADA (CODIGO, A1, A2) VALUES ('0003', 'ALDO', '')", {"ALDO", "ANA", "BRUNA"}, {"", "NANA", "BRU"}, 1},
+      {"DELETE FROM CADA WHERE CODIGO = '0002'", {"ALDO", "BRUNA"}, {"", "BRU"}, 1},
+      {"", {"ALDO", "BRUNA"}, {"", "BRU"}, 0},
+  };
+  for (const Case& c : cases) {
+    if (*c.change) Database::openPath(folder.file("CADA.Mdb")).Execute(c.change);
+    reads = 0;
+    const auto lists = CustomerData::nameLists();
+    EXPECT_EQ(lists.names, c.names) << c.change;
+    EXPECT_EQ(lists.nicknames, c.nicknames) << c.change;
+    EXPECT_EQ(reads, c.reads) << c.change;
+  }
+  // Another program folder never gets this one's names.
+  {
+    ProgramFolder other;
+    EXPECT_TRUE(CustomerData::nameLists().names.isEmpty());
+  }
+  Database::watchStatements({});
+}
+
 TEST(OptionListFiles, AddOnceCaseBlindAndRemoveOneRow) {
   ProgramFolder folder;
   EXPECT_TRUE(OptionLists::add("C2.Mdb", "Norte"));

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QMenu>
@@ -590,6 +591,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void FlexGrid::setRows(int n) {
+  if (!feedingRows_) more_ = nullptr;
   setRowCount(n);
   styleFixed();
 }
@@ -681,6 +683,18 @@ void FlexGrid::Clear() {
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c)
       if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+void FlexGrid::feedAsScrolled(std::function<bool()> more) { more_ = std::move(more); }
+
+void FlexGrid::verticalScrollbarValueChanged(int value) {
+  QTableWidget::verticalScrollbarValueChanged(value);
+  if (!more_ || value < verticalScrollBar()->maximum()) return;
+  // The feed adds its rows through setRows, which must not end it.
+  feedingRows_ = true;
+  const bool left = more_();
+  feedingRows_ = false;
+  if (!left) more_ = nullptr;
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {

@@ -247,10 +247,16 @@ class FlexGrid : public QTableWidget {
   static QList<int> shareOut(int totalTw, const QList<int>& shares);
   void Clear();   // empties every cell, keeps rows and columns
   void setRedraw(bool on) { setUpdatesEnabled(on); }
+  // A long listing read as the grid is scrolled to its end, as the item
+  // views fetch more of a model: `more` adds the next rows and returns false
+  // once there are none left. Empty, or setRows, ends it.
+  void feedAsScrolled(std::function<bool()> more);
+  bool feeding() const { return static_cast<bool>(more_); }
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void verticalScrollbarValueChanged(int value) override;
 
  private:
   QTableWidgetItem* cell(int row, int col);
@@ -260,6 +266,8 @@ class FlexGrid : public QTableWidget {
   int row_ = 1;
   int col_ = 1;
   QVector<bool> rightAligned_;
+  std::function<bool()> more_;
+  bool feedingRows_ = false;
 };
 
 // Tabbed pages.

@@ -56,6 +56,8 @@ const Action kActions[] = {
     {"CustomerSearchBySalesperson", [] { CustomerData::search(QStringLiteral("A18"), QStringLiteral("JOÃO")); }},
     {"CustomerSearchByRegion", [] { CustomerData::search(QStringLiteral("A22"), QStringLiteral("SUL")); }},
     {"CustomerSearchByClass", [] { CustomerData::search(QStringLiteral("A26"), QStringLiteral("A")); }},
+    {"CustomerSearchFirstRows",
+     [] { CustomerData::Listing::search(QStringLiteral("A18"), QStringLiteral("JOÃO")).fetch(200); }},
     {"ManifestOfferList", [] { ManifestData::billsToOffer(); }},
 };
 
