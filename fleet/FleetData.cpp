@@ -340,12 +340,24 @@ std::vector<Listed> filtered(Filter f, const QString& prefix, int limit) {
   const QString col = f == Filter::Destination ? QStringLiteral("c5")
                       : f == Filter::Plate     ? QStringLiteral("c2")
                                                : QStringLiteral("c15");
+  // Read down the index of the column and the code, so the rows come in
+  // their order without a sort. The LIKE is our own function, which the
+  // engine cannot turn into a range: every text that begins with the typed
+  // text (case-blind) sorts from that text up to it followed by the highest
+  // character, so the range keeps the walk to those and LIKE picks them.
+  QString where = QStringLiteral("%1 <> '' AND %1 LIKE ? ESCAPE '\\'");
+  Params params{likePrefix(prefix)};
+  if (!prefix.isEmpty()) {
+    where += QStringLiteral(" AND %1 >= ? AND %1 < ?");
+    params.emplace_back(prefix);
+    params.emplace_back(prefix + QString::fromUcs4(U"\U0010FFFF"));
+  }
+  params.emplace_back(limit);
   Database db = Database::OpenDatabase(kTrips);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA "
-                                                 "WHERE %1 <> '' AND %1 LIKE ? ESCAPE '\\' ORDER BY %1, CODIGO "
-                                                 "LIMIT ?")
-                                      .arg(col),
-                                  {likePrefix(prefix), limit});
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA WHERE ") + where.arg(col) +
+          QStringLiteral(" ORDER BY %1, CODIGO LIMIT ?").arg(col),
+      params);
   std::vector<Listed> out;
   for (; !rs.isEOF(); rs.MoveNext())
     out.push_back({rs[QStringLiteral("CODIGO")].text(), rs[QStringLiteral("c2")].text(),
