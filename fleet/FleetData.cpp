@@ -171,11 +171,17 @@ int count() {
   return db.scalar(QStringLiteral("SELECT count(*) FROM FROTA")).toInt();
 }
 
-QStringList tripCustomers() {
+QStringList tripCustomersNotRegistered() {
   Database db = Database::OpenDatabase(kTrips);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT c15 FROM FROTA WHERE c15 IS NOT NULL AND c15 <> '' "
-                                                 "GROUP BY c15 ORDER BY c15"));
-  return rs.column(QStringLiteral("c15"));
+  db.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cu"));
+  // Many trips to few customers: the names are stepped through down the
+  // customer index, one seek each, rather than grouping every trip; and
+  // each is looked up in the register by its name index.
+  RecordSet rs = db.OpenRecordset(QStringLiteral(
+      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
+      "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
+      "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
+  return rs.column(QStringLiteral("v"));
 }
 
 std::optional<Trip> load(const QString& typed) {
