@@ -73,6 +73,7 @@ const Action kActions[] = {
     {"FleetTripsByCustomerBeginning",
      [] { FleetData::filtered(FleetData::Filter::Customer, QStringLiteral("an")); }},
     {"FleetNextCode", [] { FleetData::nextCode(); }},
+    {"FleetTripCustomersNotRegistered", [] { FleetData::tripCustomersNotRegistered(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, QueryPlanTest, ::testing::ValuesIn(kActions),
