@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <algorithm>
 #include <QScrollBar>
-#include <QSet>
 #include <QTimer>
 
 using FleetData::Line;
@@ -435,15 +434,8 @@ void FROTA::fillLists() {
   }, policy);
   Failures::attempt([&] {
     const QStringList n = CustomerData::nameLists().names;
-    QStringList customers = n;
-    // The customers of stored trips that the register no longer names
-    // (case-blind; looked up in a set, the register holds many thousands).
-    QSet<QString> named;
-    named.reserve(n.size());
-    for (const QString& c : n) named.insert(c.toCaseFolded());
-    for (const QString& t : FleetData::tripCustomers())
-      if (!named.contains(t.toCaseFolded())) customers << t;
-    C15->setList(customers);
+    // Then the customers of stored trips that the register no longer names.
+    C15->setList(n + FleetData::tripCustomersNotRegistered());
     C28->setList(n);
   }, policy);
 }

@@ -171,11 +171,17 @@ int count() {
   return db.scalar(QStringLiteral("SELECT count(*) FROM FROTA")).toInt();
 }
 
-QStringList tripCustomers() {
+QStringList tripCustomersNotRegistered() {
   Database db = Database::OpenDatabase(kTrips);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT c15 FROM FROTA WHERE c15 IS NOT NULL AND c15 <> '' "
-                                                 "GROUP BY c15 ORDER BY c15"));
-  return rs.column(QStringLiteral("c15"));
+  db.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cu"));
+  // Many trips to few customers: the names are stepped through down the
+  // customer index, one seek each, rather than grouping every trip; and
+  // each is looked up in the register by its name index.
+  RecordSet rs = db.OpenRecordset(QStringLiteral(
+      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
+      "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
+      "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
+  return rs.column(QStringLiteral("v"));
 }
 
 std::optional<Trip> load(const QString& typed) {
@@ -340,12 +346,24 @@ std::vector<Listed> filtered(Filter f, const QString& prefix, int limit) {
   const QString col = f == Filter::Destination ? QStringLiteral("c5")
                       : f == Filter::Plate     ? QStringLiteral("c2")
                                                : QStringLiteral("c15");
+  // Read down the index of the column and the code, so the rows come in
+  // their order without a sort. The LIKE is our own function, which the
+  // engine cannot turn into a range: every text that begins with the typed
+  // text (case-blind) sorts from that text up to it followed by the highest
+  // character, so the range keeps the walk to those and LIKE picks them.
+  QString where = QStringLiteral("%1 <> '' AND %1 LIKE ? ESCAPE '\\'");
+  Params params{likePrefix(prefix)};
+  if (!prefix.isEmpty()) {
+    where += QStringLiteral(" AND %1 >= ? AND %1 < ?");
+    params.emplace_back(prefix);
+    params.emplace_back(prefix + QString::fromUcs4(U"\U0010FFFF"));
+  }
+  params.emplace_back(limit);
   Database db = Database::OpenDatabase(kTrips);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA "
-                                                 "WHERE %1 <> '' AND %1 LIKE ? ESCAPE '\\' ORDER BY %1, CODIGO "
-                                                 "LIMIT ?")
-                                      .arg(col),
-                                  {likePrefix(prefix), limit});
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA WHERE ") + where.arg(col) +
+          QStringLiteral(" ORDER BY %1, CODIGO LIMIT ?").arg(col),
+      params);
   std::vector<Listed> out;
   for (; !rs.isEOF(); rs.MoveNext())
     out.push_back({rs[QStringLiteral("CODIGO")].text(), rs[QStringLiteral("c2")].text(),

@@ -61,8 +61,9 @@ QString padCode(const QString& code);
 // The next trip code and the number of stored trips.
 QString nextCode();
 int count();
-// The customers named by stored trips, in name order, once each.
-QStringList tripCustomers();
+// The customers named by stored trips that the customer register does not
+// name (case-blind), in name order, once each.
+QStringList tripCustomersNotRegistered();
 
 // The stored trip of a code (padded first), with its lines in stored order.
 std::optional<Trip> load(const QString& code);

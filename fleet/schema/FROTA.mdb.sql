@@ -37,7 +37,14 @@ CREATE TABLE FROTA (
   c27 TEXT COLLATE NOCASE,
   c28 TEXT COLLATE NOCASE
 );
+-- The next trip code is drawn from the highest number among the codes.
+CREATE INDEX FROTA_number ON FROTA (CAST(CODIGO AS INTEGER));
 CREATE INDEX FROTA_c1 ON FROTA (c1);
 CREATE INDEX FROTA_c2 ON FROTA (c2);
 CREATE INDEX FROTA_c5 ON FROTA (c5);
 CREATE INDEX FROTA_c15 ON FROTA (c15);
+-- The searches list the trips by destination, plate or customer and then
+-- by code: read down these, the first screenful comes without a sort.
+CREATE INDEX FROTA_c5_CODIGO ON FROTA (c5, CODIGO);
+CREATE INDEX FROTA_c2_CODIGO ON FROTA (c2, CODIGO);
+CREATE INDEX FROTA_c15_CODIGO ON FROTA (c15, CODIGO);

@@ -218,4 +218,47 @@ TEST_F(FleetDataTest, TheSummaryCountsEachPlateOnceAndAveragesKmOverLitres) {
   EXPECT_EQ(FleetData::filtered(FleetData::Filter::Plate, "x%").size(), 0u);
 }
 
+// Each search box lists the trips whose column begins with the typed text,
+// case-blind but minding accents, a typed wildcard taken as itself, in the
+// column's order and then by code.
+TEST_F(FleetDataTest, SearchesListTheTripsBeginningWithTheTypedTextInOrder) {
+  struct T { const char* code; const char* plate; const char* destination; const char* customer; };
+  const T trips[] = {
+      {"1", "abc-9", "São Paulo", "ZÉ"},      {"2", "ABC-1", "SANTOS", "ze carlos"},
+      {"3", "ABD-1", "santa fé", "Zé"},       {"4", "AB%-1", "SAO JOSE", "z_e"},
+      {"5", "ABC-1", "", "ÁGUA"},             {"6", "XYZ", "S", "ZEBRA"},
+  };
+  for (const T& x : trips) {
+    FleetData::Trip t = trip(x.code);
+    t.fields.set("c2", x.plate);
+    t.fields.set("c5", x.destination);
+    t.fields.set("c15", x.customer);
+    FleetData::save(t, FleetData::SaveAs::TypedCode, kToday);
+  }
+  using F = FleetData::Filter;
+  struct Case { F filter; const char* typed; QStringList codes; };
+  const Case cases[] = {
+      {F::Plate, "", {"000004", "000002", "000005", "000001", "000003", "000006"}},
+      {F::Plate, "abc", {"000002", "000005", "000001"}},
+      {F::Plate, "AB%", {"000004"}},
+      {F::Plate, "abc-1", {"000002", "000005"}},
+      {F::Plate, "ABC-10", {}},
+      {F::Destination, "", {"000006", "000003", "000002", "000004", "000001"}},  // an empty one is left out
+      {F::Destination, "sa", {"000003", "000002", "000004"}},  // not "São"
+      {F::Destination, "SÃ", {"000001"}},
+      {F::Destination, "s", {"000006", "000003", "000002", "000004", "000001"}},
+      {F::Customer, "zé", {"000001", "000003"}},
+      {F::Customer, "ze", {"000002", "000006"}},
+      {F::Customer, "z_", {"000004"}},
+      {F::Customer, "á", {"000005"}},
+      {F::Customer, "zebras", {}},
+  };
+  for (const Case& c : cases) {
+    QStringList codes;
+    for (const FleetData::Listed& l : FleetData::filtered(c.filter, QString::fromUtf8(c.typed))) codes << l.code;
+    EXPECT_EQ(codes, c.codes) << static_cast<int>(c.filter) << " " << c.typed;
+  }
+  EXPECT_EQ(FleetData::filtered(F::Plate, "", 2).size(), 2u);
+}
+
 }  // namespace

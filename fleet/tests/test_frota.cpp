@@ -20,6 +20,25 @@ namespace {
 
 using FrotaTest = frotatest::FrotaFixture;
 
+// The customer list: the register's names in order, then once each the
+// customers of stored trips the register does not name (case-blind; the
+// first stored spelling of a name), in name order; the origin list holds
+// the register's names alone.
+TEST_F(FrotaTest, CustomerListAddsTheTripsCustomersTheRegisterLacks) {
+  Database customers = folder.open("CADA.Mdb");
+  for (const char* n : {"BETA", "ALFA"}) customers.Execute("INSERT INTO CADA (A1) VALUES (?)", {QString::fromUtf8(n)});
+  Database trips = folder.open("FROTA.mdb");
+  const char* const stored[] = {"zé", "alfa", "", "GAMA", "ZÉ", "DELTA", "beta", "GAMA"};
+  int code = 0;
+  for (const char* c : stored)
+    trips.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES (?, ?)",
+                  {QString::number(++code).rightJustified(6, '0'), QString::fromUtf8(c)});
+  trips.Execute("INSERT INTO FROTA (CODIGO) VALUES ('000099')");  // no customer
+  FROTA* f = open();
+  EXPECT_EQ(f->C15->list(), QStringList({"ALFA", "BETA", "DELTA", "GAMA", "zé"}));
+  EXPECT_EQ(f->C28->list(), QStringList({"ALFA", "BETA"}));
+}
+
 TEST_F(FrotaTest, KilometresAverageAndFreightAreComputedOnTheWay) {
   FROTA* f = open();
   EXPECT_EQ(f->codigo->text(), "000001");

@@ -2,6 +2,7 @@
 // by an index: a collation or an expression that quietly turns one of them
 // into a walk of the whole register fails here, on the delivered files.
 #include "customers/CustomerData.h"
+#include "fleet/FleetData.h"
 #include "freight/FreightData.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/QueryPlans.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CADA.Mdb/CADA")};
+const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CADA.Mdb/CADA"),
+                          QStringLiteral("FROTA.mdb/FROTA")};
 
 struct Action {
   const char* name;
@@ -29,6 +31,9 @@ class QueryPlanTest : public ::testing::TestWithParam<Action> {
     Database customers = folder.open(QStringLiteral("CADA.Mdb"));
     for (const char* c : {"0001", "0002", "0003"})
       customers.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A18, A22, A26) VALUES (?, 'ANA', 'JOÃO', 'SUL', 'A')"), {c});
+    Database trips = folder.open(QStringLiteral("FROTA.mdb"));
+    for (const char* t : {"000001", "000002", "000003"})
+      trips.Execute(QStringLiteral("INSERT INTO FROTA (CODIGO, c2, c5, c15) VALUES (?, 'ABC-1234', 'SANTOS', 'ANA')"), {t});
   }
   ProgramFolder folder;
 };
@@ -75,6 +80,16 @@ const Action kActions[] = {
        l.fetch(5);
      }},
     {"ManifestOfferList", [] { ManifestData::billsToOffer(); }},
+    {"FleetTripsByPlate", [] { FleetData::filtered(FleetData::Filter::Plate, QString()); }},
+    {"FleetTripsByPlateBeginning", [] { FleetData::filtered(FleetData::Filter::Plate, QStringLiteral("abc")); }},
+    {"FleetTripsByDestination", [] { FleetData::filtered(FleetData::Filter::Destination, QString()); }},
+    {"FleetTripsByDestinationBeginning",
+     [] { FleetData::filtered(FleetData::Filter::Destination, QStringLiteral("sa")); }},
+    {"FleetTripsByCustomer", [] { FleetData::filtered(FleetData::Filter::Customer, QString()); }},
+    {"FleetTripsByCustomerBeginning",
+     [] { FleetData::filtered(FleetData::Filter::Customer, QStringLiteral("an")); }},
+    {"FleetNextCode", [] { FleetData::nextCode(); }},
+    {"FleetTripCustomersNotRegistered", [] { FleetData::tripCustomersNotRegistered(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, QueryPlanTest, ::testing::ValuesIn(kActions),
