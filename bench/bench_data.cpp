@@ -39,6 +39,7 @@ void fill() {
   exec(h, "CREATE TABLE CADA (CODIGO TEXT COLLATE NOCASE UNIQUE, NOME TEXT COLLATE NOCASE, CIDADE TEXT COLLATE NOCASE);"
           "CREATE INDEX CADA_NOME ON CADA (NOME);"
           "CREATE TABLE CONHE (C3 TEXT COLLATE NOCASE UNIQUE, C1 DATE, C13 TEXT COLLATE NOCASE, total MONEY);"
+          "CREATE INDEX CONHE_number ON CONHE (CAST(C3 AS INTEGER));"
           "CREATE TABLE CAIXA (CODIGO TEXT COLLATE NOCASE UNIQUE, DT DATE, TIPO TEXT, VAL MONEY, HIST TEXT);"
           "CREATE INDEX CAIXA_DT ON CAIXA (DT);");
   exec(h, "BEGIN");
@@ -202,7 +203,10 @@ void Raw_NewKey(benchmark::State& state) {
   for (auto _ : state) {
     // What Keys::next runs.
     sqlite3_stmt* st;
-    sqlite3_prepare_v2(db, "SELECT max(keynum(\"C3\")) FROM \"CONHE\"", -1, &st, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT CAST(\"C3\" AS INTEGER) FROM \"CONHE\" WHERE \"C3\" <> '' AND +length(\"C3\") <= 18 "
+                       "AND \"C3\" NOT GLOB '*[^0-9]*' ORDER BY CAST(\"C3\" AS INTEGER) COLLATE BINARY DESC LIMIT 1",
+                       -1, &st, nullptr);
     sqlite3_step(st);
     benchmark::DoNotOptimize(QStringLiteral("%1").arg(sqlite3_column_int64(st, 0) + 1, 6, 10, QLatin1Char('0')));
     sqlite3_finalize(st);

@@ -30,3 +30,5 @@ CREATE TABLE CLI (
   a34 TEXT COLLATE NOCASE
 );
 CREATE INDEX CLI_a2 ON CLI (a2);
+-- New keys read the highest number down this index.
+CREATE INDEX CLI_number ON CLI (CAST(a1 AS INTEGER));

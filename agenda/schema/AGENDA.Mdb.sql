@@ -11,3 +11,5 @@ CREATE TABLE AGENDA (
   A5     TEXT COLLATE NOCASE
 );
 CREATE INDEX AGENDA_A1 ON AGENDA (A1, A2);
+-- New keys read the highest number down this index.
+CREATE INDEX AGENDA_number ON AGENDA (CAST(CODIGO AS INTEGER));

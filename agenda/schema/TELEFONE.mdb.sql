@@ -21,3 +21,5 @@ CREATE TABLE telefone (
   A15 TEXT COLLATE NOCASE,
   A16 TEXT COLLATE NOCASE
 );
+-- New keys read the highest number down this index.
+CREATE INDEX telefone_number ON telefone (CAST(ID AS INTEGER));

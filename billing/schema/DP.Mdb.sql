@@ -34,3 +34,5 @@ CREATE TABLE DP (
   nn  TEXT COLLATE NOCASE
 );
 CREATE INDEX DP_A5 ON DP (A5);
+-- New keys read the highest number down this index.
+CREATE INDEX DP_number ON DP (CAST(CODIGO AS INTEGER));

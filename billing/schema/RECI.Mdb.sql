@@ -28,3 +28,5 @@ CREATE TABLE RECI (
   R21 TEXT COLLATE NOCASE
 );
 CREATE INDEX RECI_R4 ON RECI (R4);
+-- New keys read the highest number down this index.
+CREATE INDEX RECI_number ON RECI (CAST(CODIGO AS INTEGER));

@@ -38,3 +38,5 @@ CREATE TABLE ser (
   c31 TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX ser_cd ON ser (CD);
+-- New keys read the highest number down this index.
+CREATE INDEX ser_number ON ser (CAST(CD AS INTEGER));

@@ -25,3 +25,5 @@ CREATE TABLE BAN (
 -- One account's entries by due date, with what its balances add up, read
 -- from the index alone.
 CREATE INDEX BAN_E1_D4 ON BAN (E1, D4, D2 COLLATE BINARY, D6 COLLATE BINARY, D5, D7);
+-- New keys read the highest number down this index.
+CREATE INDEX BAN_number ON BAN (CAST(Codigo AS INTEGER));

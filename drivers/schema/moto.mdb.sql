@@ -46,3 +46,5 @@ CREATE TABLE CADA (
   A33 TEXT COLLATE NOCASE,
   A37 TEXT COLLATE NOCASE
 );
+-- New keys read the highest number down this index.
+CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));

@@ -6,3 +6,5 @@ CREATE TABLE manu (
   memo TEXT
 );
 CREATE INDEX manu_t1 ON manu (t1);
+-- New keys read the highest number down this index.
+CREATE INDEX manu_number ON manu (CAST(codigo AS INTEGER));

@@ -30,9 +30,10 @@ std::optional<qint64> highest(const Database& db, const QString& table, const QS
   const QString c = ident(column);
   // Walked down the number's index where the table has one, so the first
   // key of plain digits met is the highest; keys of other text, and numbers
-  // too long to count, are passed over on the way.
+  // too long to count, are passed over on the way. The unary plus keeps an
+  // index on the key's length (the customers' step) from being taken instead.
   const QVariant top = db.scalar(QStringLiteral("SELECT CAST(%1 AS INTEGER) FROM %2 "
-                                                "WHERE %1 <> '' AND length(%1) <= 18 AND %1 NOT GLOB '*[^0-9]*' "
+                                                "WHERE %1 <> '' AND +length(%1) <= 18 AND %1 NOT GLOB '*[^0-9]*' "
                                                 "ORDER BY %3 DESC LIMIT 1")
                                      .arg(c, ident(table), numberOrder(column)));
   if (!top.isValid()) return std::nullopt;

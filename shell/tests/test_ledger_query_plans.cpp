@@ -6,11 +6,13 @@
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
 #include "settled/SettledData.h"
+#include "shell/data/Keys.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/QueryPlans.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <ostream>
 
@@ -109,5 +111,51 @@ TEST(QueryPlans, LetsThroughAWholeReadOfTheNamedCoveringIndexAlone) {
                 .size(),
             1);
 }
+
+// Every other register whose new keys are the highest number plus one reads
+// that number down an index of its own, never through every row.
+struct Keyed {
+  const char* file;
+  const char* table;
+  const char* column;
+  const char* index = nullptr;  // when not TABLE_number
+};
+
+void PrintTo(const Keyed& k, std::ostream* os) { *os << k.file << "/" << k.table; }
+
+class NewKeyPlanTest : public ::testing::TestWithParam<Keyed> {
+ protected:
+  ProgramFolder folder;
+};
+
+TEST_P(NewKeyPlanTest, TheHighestNumberIsReadDownItsIndex) {
+  const Keyed& k = GetParam();
+  const QString file = QString::fromLatin1(k.file), table = QString::fromLatin1(k.table);
+  const auto statements = QueryPlans::capture([&] {
+    Database db = Database::OpenDatabase(file);
+    Keys::next(db, table, QString::fromLatin1(k.column), 6);
+  });
+  ASSERT_EQ(statements.size(), 1u);
+  const QString plan = statements[0].plan.join(QStringLiteral("; "));
+  const QString index = k.index ? QString::fromLatin1(k.index) : table + QStringLiteral("_number");
+  EXPECT_TRUE(plan.contains(index)) << qPrintable(plan);
+  EXPECT_TRUE(QueryPlans::walks(statements, {file + QLatin1Char('/') + table}).isEmpty()) << qPrintable(plan);
+}
+
+const Keyed kKeyed[] = {
+    {"CADA.Mdb", "CADA", "CODIGO"},     {"moto.mdb", "CADA", "CODIGO"},   {"Ban.Mdb", "BAN", "Codigo"},
+    {"AGENDA.Mdb", "AGENDA", "CODIGO"}, {"TELEFONE.mdb", "telefone", "ID"}, {"DP.Mdb", "DP", "CODIGO"},
+    {"ser.Mdb", "ser", "CD"},           {"RECI.Mdb", "RECI", "CODIGO"},   {"ROMA.MDB", "ROMA", "A1", "ROMA_A1_number"},
+    {"ORDEM.MDB", "ORDEM", "O1"},       {"CARTA.Mdb", "CARTA", "CODIGO"}, {"FORNEX.MDB", "CLI", "a1"},
+    {"movi.MDB", "movi", "cd"},         {"manu2.Mdb", "manu", "codigo"},  {"FROTA.mdb", "FROTA", "CODIGO"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Registers, NewKeyPlanTest, ::testing::ValuesIn(kKeyed),
+                         [](const ::testing::TestParamInfo<Keyed>& info) {
+                           std::string n = std::string(info.param.file) + "_" + info.param.table;
+                           for (char& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 }  // namespace

@@ -20,3 +20,5 @@ CREATE TABLE movi (
   p6 TEXT COLLATE NOCASE
 );
 CREATE INDEX movi_cd ON movi (cd);
+-- New keys read the highest number down this index.
+CREATE INDEX movi_number ON movi (CAST(cd AS INTEGER));

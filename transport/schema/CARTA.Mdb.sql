@@ -42,3 +42,5 @@ CREATE TABLE CARTA (
   X3  TEXT COLLATE NOCASE,
   X4  TEXT COLLATE NOCASE
 );
+-- New keys read the highest number down this index.
+CREATE INDEX CARTA_number ON CARTA (CAST(CODIGO AS INTEGER));

@@ -46,3 +46,5 @@ CREATE TABLE ROMA (
 -- A manifest's rows are read by its number; a bill's manifest by the bill.
 CREATE INDEX roma_number ON ROMA (A1);
 CREATE INDEX roma_bill ON ROMA (A8);
+-- New keys read the highest number down this index.
+CREATE INDEX ROMA_A1_number ON ROMA (CAST(A1 AS INTEGER));
