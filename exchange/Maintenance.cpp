@@ -21,16 +21,8 @@ struct Conn {
     if (db) sqlite3_close_v2(db);
   }
   bool open(const QString& path, bool create = false) {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK && !create) {
-      // A file the operator may read but not write is still copied.
-      sqlite3_close_v2(db);
-      db = nullptr;
-      rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    }
-    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 100);
-    return rc == SQLITE_OK;
+    db = FileCopy::openFile(path, create);
+    return db != nullptr;
   }
   bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
   int code() const { return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN; }

@@ -7,9 +7,7 @@
 
 namespace FileCopy {
 
-namespace {
-
-sqlite3* open(const QString& path, bool create) {
+sqlite3* openFile(const QString& path, bool create) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
@@ -26,8 +24,6 @@ sqlite3* open(const QString& path, bool create) {
   sqlite3_busy_timeout(db, 100);
   return db;
 }
-
-}  // namespace
 
 bool isBusy(int rc) {
   rc &= 0xff;
@@ -49,9 +45,9 @@ int copyPages(sqlite3* to, sqlite3* from) {
 
 QString copyDataFile(const QString& source, const QString& target) {
   QFile::remove(target);
-  sqlite3* from = open(source, false);
+  sqlite3* from = openFile(source, false);
   if (!from) return QStringLiteral("não pôde ser aberto");
-  sqlite3* to = open(target, true);
+  sqlite3* to = openFile(target, true);
   if (!to) {
     sqlite3_close_v2(from);
     return QStringLiteral("a cópia não pôde ser criada");
