@@ -2,6 +2,7 @@
 
 #include "LedgerData.h"
 #include "cashbook/CashData.h"
+#include "customers/CustomerData.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
@@ -51,7 +52,8 @@ QStringList planItems(Ledger l) {
 
 QStringList suppliers() { return names(kSuppliers, QStringLiteral("CLI"), QStringLiteral("a2")); }
 
-QStringList customers() { return names(QStringLiteral("CADA.Mdb"), QStringLiteral("CADA"), QStringLiteral("A1")); }
+// The customer register's one kept list, read anew only when it changed.
+QStringList customers() { return CustomerData::nameLists().names; }
 
 QStringList customersNamed(const QString& part) {
   const QString wanted = part.trimmed();
