@@ -5,6 +5,7 @@
 #include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -42,6 +43,7 @@ bool sameKey(const Cell& a, const Cell& b) {
 }
 
 class Fonts;
+QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev, double width);
 double grownHeight(const Document& doc, Fonts& fonts, const Section* s, const Band& band);
 
 class Layouter {
@@ -342,6 +344,51 @@ class Fonts {
       return true;
     }
 
+    // The shaped width of `text` and its lines wrapped at a width, kept
+    // for the texts a list repeats (dates, the same names and histories):
+    // shaping is the dearest step of a long list, and a name is measured
+    // for the row's height and again when it is drawn.
+    double width(const QString& text) const {
+      auto found = widths.find(text);
+      if (found == widths.end()) {
+        if (widths.size() > kKept) widths.clear();
+        found = widths.insert(text, metrics.horizontalAdvance(text));
+      }
+      return *found;
+    }
+    const QStringList& lines(const QString& text, QPaintDevice* dev, double width) const {
+      QHash<QString, QStringList>& kept = wrapped[width];
+      auto found = kept.find(text);
+      if (found == kept.end()) {
+        if (kept.size() > kKept) kept.clear();
+        found = kept.insert(text, wrapLines(text, font, dev, width));
+      }
+      return *found;
+    }
+    // The glyphs of a text that has to be shaped, set on a baseline at 0.
+    const QList<QGlyphRun>& shaped(const QString& text, QPaintDevice* dev) const {
+      auto found = runs.find(text);
+      if (found == runs.end()) {
+        if (runs.size() > kKept) runs.clear();
+        QTextLayout tl(text, font, dev);
+        tl.beginLayout();
+        QTextLine line = tl.createLine();
+        tl.endLayout();
+        QList<QGlyphRun> glyphs = tl.glyphRuns();
+        for (QGlyphRun& g : glyphs) {
+          QList<QPointF> at = g.positions();
+          for (QPointF& pt : at) pt.ry() -= line.ascent();
+          g.setPositions(at);
+        }
+        found = runs.insert(text, glyphs);
+      }
+      return *found;
+    }
+    mutable QHash<QString, QList<QGlyphRun>> runs;
+    static constexpr int kKept = 20000;  // texts kept per font, so memory stays bounded
+    mutable QHash<QString, double> widths;
+    mutable std::map<double, QHash<QString, QStringList>> wrapped;
+
     // The width of a text `setPlain` accepted: its letters' advances.
     double plainWidth(const QString& text) const {
       double sum = 0;
@@ -381,7 +428,7 @@ class Fonts {
       QFont plain = f;
       plain.setStyleStrategy(QFont::PreferNoShaping);
       found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), plain, QFontMetricsF(plain, dev_), {},
-                                              std::vector<unsigned char>(256 * 256, 0)}).first;
+                                              std::vector<unsigned char>(256 * 256, 0), {}, {}, {}}).first;
     }
     return found->second;
   }
@@ -420,7 +467,7 @@ QStringList wrapLines(const QString& text, const QFont& font, QPaintDevice* dev,
 // measuring them is far cheaper than laying them out line by line.
 bool oneLine(const QString& text, const Fonts::Entry& e, double width) {
   if (text.contains(QLatin1Char('\n'))) return false;
-  return e.surelyWithin(text, width) || e.metrics.horizontalAdvance(text) <= width;
+  return e.surelyWithin(text, width) || e.width(text) <= width;
 }
 
 // A line known to fit its box, put where drawText(rect, flags) puts it,
@@ -431,14 +478,18 @@ void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF&
   const bool plain = e.setPlain(text);
   double x = r.left();
   if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
-    const double width = plain ? e.plainWidth(text) : e.metrics.horizontalAdvance(text);
+    const double width = plain ? e.plainWidth(text) : e.width(text);
     x = align & Qt::AlignRight ? r.right() - width : r.left() + (r.width() - width) / 2;
   }
   const QFontMetricsF& fm = e.metrics;
   double y = r.top();
   if (valign & Qt::AlignBottom) y += r.height() - fm.height();
   else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
-  fonts.use(p, plain ? e.plain : e.font);
+  if (!plain) {
+    for (const QGlyphRun& run : e.shaped(text, fonts.device())) p.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
+    return;
+  }
+  fonts.use(p, e.plain);
   p.drawText(QPointF(x, y + fm.ascent()), text);
 }
 
@@ -464,7 +515,7 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
     // Most texts are far shorter than their box: measuring them (shaping
     // them once more before drawing) is the dearest step of a long list.
     const bool surelyFits = e->surelyWithin(text, r.width());
-    const double width = surelyFits ? 0 : e->metrics.horizontalAdvance(text);
+    const double width = surelyFits ? 0 : e->width(text);
     if (width > r.width()) {
       // A little smaller first; a number is never cut, it shrinks to fit.
       const double floor = it.numeric ? 1.0 : base * 0.8;
@@ -484,14 +535,14 @@ void drawText(QPainter& p, Fonts& fonts, const Item& it, Qt::Alignment valign, c
     return;
   }
 
-  QStringList lines = oneLine(text, *e, r.width()) ? QStringList{text} : wrapLines(text, e->font, dev, r.width());
+  QStringList lines = oneLine(text, *e, r.width()) ? QStringList{text} : e->lines(text, dev, r.width());
   // A little smaller first; `fit` goes on until every line is in the box,
   // so the text is printed in full.
   const double floor = it.fit ? 3 : base * 0.8;
   while (lines.size() * e->metrics.lineSpacing() - (it.fit ? e->metrics.leading() : 0) > r.height() &&
          size * 0.93 >= floor) {
     resize(size * 0.93);
-    lines = wrapLines(text, e->font, dev, r.width());
+    lines = e->lines(text, dev, r.width());
   }
   const QFontMetricsF& fm = e->metrics;
   const int fit = std::max(1, int(std::floor((r.height() + fm.leading()) / fm.lineSpacing())));
@@ -539,7 +590,7 @@ double grownHeight(const Document& doc, Fonts& fonts, const Section* s, const Ba
     const QFontMetricsF& fm = e.metrics;
     // A little narrower than the box, so the printer never needs a line more.
     const double width = (it.w - (it.frame ? 1.6 : 0)) * mm * 0.97;
-    const int lines = oneLine(text, e, width) ? 1 : int(wrapLines(text, e.font, fonts.device(), width).size());
+    const int lines = oneLine(text, e, width) ? 1 : int(e.lines(text, fonts.device(), width).size());
     const double need = (lines * fm.lineSpacing() - fm.leading()) / mm + 0.6;
     if (need > it.h) height = std::max(height, s->height + need - it.h);
   }

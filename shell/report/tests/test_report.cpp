@@ -294,6 +294,41 @@ text 0 5 35 6 "Observação longa demais para as duas linhas do seu quadro, até
 
 }
 
+// Names the font kerns ("AV", "LT", "TA") are shaped once and their glyphs
+// drawn again on every row: each copy sits on its own row's line, in full,
+// with the same right edge as a name drawn letter by letter.
+TEST_F(ReportTest, RepeatedKernedNamesPrintOnTheirRowsAlignedLikeTheOthers) {
+  folder.write(QStringLiteral("KERN.rpt"), R"(
+[report]
+query = SELECT CODIGO, NOME, CIDADE FROM CLI
+sort = CODIGO
+[detail height=5]
+field 0 0 20 5 CODIGO
+field 25 0 80 5 NOME align=right
+field 110 0 40 5 CIDADE align=center
+)");
+  const QString kerned = QStringLiteral("AV. TAVARES TRANSPORTES LTDA");
+  for (int i = 1; i <= 6; ++i)
+    add(i, i % 3 ? kerned : QStringLiteral("BIBI"), i % 2 ? QStringLiteral("AVARÉ") : QStringLiteral("SUMIDOURO"),
+        QStringLiteral("0"));
+  const QStringList pages = render(QStringLiteral("KERN.rpt"));
+  ASSERT_EQ(pages.size(), 1);
+  QList<qsizetype> rightEdges;
+  for (int i = 1; i <= 6; ++i) {
+    const QString code = QString::number(i).rightJustified(4, QLatin1Char('0'));
+    const QString name = i % 3 ? kerned : QStringLiteral("BIBI");
+    const QString city = i % 2 ? QStringLiteral("AVARÉ") : QStringLiteral("SUMIDOURO");
+    const QRegularExpression row(QStringLiteral("^\\s*%1 +(%2) +%3\\s*$")
+                                     .arg(code, QRegularExpression::escape(name), city),
+                                 QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = row.match(pages[0]);
+    ASSERT_TRUE(m.hasMatch()) << code.toStdString() << "\n" << pages[0].toStdString();
+    rightEdges << m.capturedEnd(1) - pages[0].lastIndexOf(QLatin1Char('\n'), m.capturedStart(1));
+  }
+  // (pdftotext places glyphs on a character grid: one column of slack)
+  for (const qsizetype edge : rightEdges) EXPECT_LE(std::abs(edge - rightEdges[0]), 1) << pages[0].toStdString();
+}
+
 TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
   addMany(2);
   struct Case {
