@@ -5,7 +5,6 @@
 #include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -365,26 +364,6 @@ class Fonts {
       }
       return *found;
     }
-    // The glyphs of a text that has to be shaped, set on a baseline at 0.
-    const QList<QGlyphRun>& shaped(const QString& text, QPaintDevice* dev) const {
-      auto found = runs.find(text);
-      if (found == runs.end()) {
-        if (runs.size() > kKept) runs.clear();
-        QTextLayout tl(text, font, dev);
-        tl.beginLayout();
-        QTextLine line = tl.createLine();
-        tl.endLayout();
-        QList<QGlyphRun> glyphs = tl.glyphRuns();
-        for (QGlyphRun& g : glyphs) {
-          QList<QPointF> at = g.positions();
-          for (QPointF& pt : at) pt.ry() -= line.ascent();
-          g.setPositions(at);
-        }
-        found = runs.insert(text, glyphs);
-      }
-      return *found;
-    }
-    mutable QHash<QString, QList<QGlyphRun>> runs;
     static constexpr int kKept = 20000;  // texts kept per font, so memory stays bounded
     mutable QHash<QString, double> widths;
     mutable std::map<double, QHash<QString, QStringList>> wrapped;
@@ -428,7 +407,7 @@ class Fonts {
       QFont plain = f;
       plain.setStyleStrategy(QFont::PreferNoShaping);
       found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), plain, QFontMetricsF(plain, dev_), {},
-                                              std::vector<unsigned char>(256 * 256, 0), {}, {}, {}}).first;
+                                              std::vector<unsigned char>(256 * 256, 0), {}, {}}).first;
     }
     return found->second;
   }
@@ -485,11 +464,7 @@ void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF&
   double y = r.top();
   if (valign & Qt::AlignBottom) y += r.height() - fm.height();
   else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
-  if (!plain) {
-    for (const QGlyphRun& run : e.shaped(text, fonts.device())) p.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
-    return;
-  }
-  fonts.use(p, e.plain);
+  fonts.use(p, plain ? e.plain : e.font);
   p.drawText(QPointF(x, y + fm.ascent()), text);
 }
 
