@@ -1,6 +1,7 @@
 #include "CashData.h"
 
 #include "shell/data/AppFolder.h"
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/FileCopy.h"
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace CashData {
 
@@ -127,40 +126,10 @@ std::vector<Stored> all(int limit, bool* more) {
 
 Totals dayTotals(const QDate& d) { return totals(QStringLiteral("A1 = ?"), {d}, true); }
 namespace {
-// One state of a data file: the change counter SQLite raises in the header
-// on every committed write, with the file's identity, size and time, so a
-// copy put in its place is not taken for the file that was summed.
-struct FileState {
-  QByteArray counter;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  qint64 modifiedNs = 0;
-  bool operator==(const FileState& o) const {
-    return counter == o.counter && device == o.device && inode == o.inode && size == o.size &&
-           modifiedNs == o.modifiedNs;
-  }
-};
-
-std::optional<FileState> stateOf(const QString& path) {
-  struct stat st;
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return std::nullopt;
-  FileState s;
-  s.counter = f.read(4);
-  if (s.counter.size() != 4) return std::nullopt;
-  s.device = st.st_dev;
-  s.inode = st.st_ino;
-  s.size = st.st_size;
-  s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return s;
-}
-
 // The whole book's totals as last summed, and the state of the file then.
 struct BookCache {
   QString path;
-  FileState state;
+  ChangeStamp stamp;
   Totals totals;
 };
 std::optional<BookCache>& bookCache() {
@@ -174,24 +143,19 @@ Totals bookTotals() {
   // Inside a read transaction no writer can commit, so the file's state and
   // the sum belong together; the book is summed again only when some
   // writer, of this program or another, has changed the file since.
-  db.Execute(QStringLiteral("BEGIN"));
+  const ReadLock lock(db);
   const bool rollbackJournal =
       db.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
-  db.scalar(QStringLiteral("SELECT 1 FROM CADA LIMIT 1"));
-  const std::optional<FileState> state = rollbackJournal ? stateOf(db.path()) : std::nullopt;
+  const std::optional<ChangeStamp> stamp = rollbackJournal ? std::optional<ChangeStamp>(changeStamp(db)) : std::nullopt;
   std::optional<BookCache>& cache = bookCache();
-  if (state && cache && cache->path == db.path() && cache->state == *state) {
-    db.Execute(QStringLiteral("COMMIT"));
-    return cache->totals;
-  }
+  if (stamp && cache && cache->path == db.path() && cache->stamp == *stamp) return cache->totals;
   // One seek per word in the operation index, so the whole book costs what
   // its entries of each word cost to add up.
   const QString sql = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
   Totals t;
   t.credits = db.OpenRecordset(sql, {kCredit})[0].money();
   t.debits = db.OpenRecordset(sql, {kDebit})[0].money();
-  db.Execute(QStringLiteral("COMMIT"));
-  if (state) cache = BookCache{db.path(), *state, t};
+  if (stamp) cache = BookCache{db.path(), *stamp, t};
   else cache.reset();
   return t;
 }
