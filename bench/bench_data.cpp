@@ -123,18 +123,40 @@ void Seed::need() {
 }
 
 QString folder() {
-  // Big files at the larger scales: under the temporary folder, never the work tree.
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/cn-bench-XXXXXX"));
+  // Big files at the larger scales: under the temporary folder, never the
+  // work tree. CN_BENCH_FOLDER names a folder to keep between runs instead:
+  // filled once at a scale, later runs at that scale measure it as it is.
+  static QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/cn-bench-XXXXXX"));
+  static const QString kept = qEnvironmentVariable("CN_BENCH_FOLDER");
+  static const QDir dir(kept.isEmpty() ? temp.path() : kept);
   if (!folderMade) {
     folderMade = true;
-    const QDir from(QStringLiteral(CN_DELIVERED_DIR_DEFAULT));
-    for (const QFileInfo& fi : from.entryInfoList(QDir::Files)) QFile::copy(fi.filePath(), dir.filePath(fi.fileName()));
-    AppFolder::setPath(dir.path());
     benchmark::AddCustomContext("scale", std::to_string(scale()));
+    const QString mark = dir.filePath(QStringLiteral(".filled-at-scale-%1").arg(scale()));
+    if (!kept.isEmpty() && QFile::exists(mark)) {
+      AppFolder::setPath(dir.path());
+      for (Seed* s : seeds())
+        for (const QString& f : s->files_) owners()[f.toLower()] = s;
+      std::fprintf(stderr, "bench: registers as filled before at scale %d in %s\n", scale(), qPrintable(dir.path()));
+      return dir.path();
+    }
+    QDir().mkpath(dir.path());
+    for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral(".filled-at-scale-*")}, QDir::Files | QDir::Hidden))
+      QFile::remove(fi.filePath());
+    const QDir from(QStringLiteral(CN_DELIVERED_DIR_DEFAULT));
+    for (const QFileInfo& fi : from.entryInfoList(QDir::Files)) {
+      QFile::remove(dir.filePath(fi.fileName()));
+      QFile::copy(fi.filePath(), dir.filePath(fi.fileName()));
+    }
+    AppFolder::setPath(dir.path());
     QElapsedTimer t;
     t.start();
     for (Seed* s : seeds()) s->run();
     std::fprintf(stderr, "bench: registers filled at scale %d in %.1f s\n", scale(), t.nsecsElapsed() / 1e9);
+    if (!kept.isEmpty()) {
+      QFile m(mark);
+      m.open(QIODevice::WriteOnly);
+    }
   }
   return dir.path();
 }
