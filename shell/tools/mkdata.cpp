@@ -60,7 +60,8 @@ static Made madeBy(const QByteArray& statement) {
                          QRegularExpression::CaseInsensitiveOption),
       QRegularExpression(QStringLiteral("^CREATE TRIGGER (?:IF NOT EXISTS )?\"?(\\w+)"),
                          QRegularExpression::CaseInsensitiveOption),
-      QRegularExpression(QStringLiteral("^INSERT (?:OR \\w+ )?INTO \"?(\\w+)"), QRegularExpression::CaseInsensitiveOption)};
+      QRegularExpression(QStringLiteral("^INSERT (?:OR \\w+ )?INTO \"?(\\w+)"),
+                         QRegularExpression::CaseInsensitiveOption)};
   static const char* const kinds[] = {"table", "trigger", "insert"};
   for (int i = 0; i < 3; ++i) {
     const QRegularExpressionMatch m = shapes[i].match(text);
@@ -89,8 +90,8 @@ static int addTables(Database& db, const QString& fileName) {
   std::vector<QByteArray> run;
   for (const QByteArray& st : statementsOf(schema->sql)) {
     const Made m = madeBy(st);
-    const bool missing =
-        (m.kind == QLatin1String("table") || m.kind == QLatin1String("trigger")) && !present.contains(m.kind + QLatin1Char(':') + m.name);
+    const bool made = m.kind == QLatin1String("table") || m.kind == QLatin1String("trigger");
+    const bool missing = made && !present.contains(m.kind + QLatin1Char(':') + m.name);
     if (missing && m.kind == QLatin1String("table")) added.insert(m.name);
     if (missing || (m.kind == QLatin1String("insert") && added.contains(m.name))) run.push_back(st);
   }
