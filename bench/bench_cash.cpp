@@ -1,16 +1,22 @@
 // The cash book at the scale of ten busy years (500,000 entries, some 137 a
-// day up to today): opening the cash window, listing the day again, and a
-// one-month search with its totals.
+// day up to today): opening the cash window (also right after an entry was
+// added), listing the day again, adding an entry, and a one-month search
+// with its totals.
 #include "BenchSupport.h"
 
 #include "cashbook/BUSCAIXA.h"
 #include "cashbook/CAIXA.h"
+#include "cashbook/CashData.h"
 #include "shell/data/Clock.h"
 #include "shell/forms/Form.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <cstdio>
 
 #include <sqlite3.h>
 
@@ -45,12 +51,50 @@ void fillCash() {
 }
 Bench::Seed seed({QStringLiteral("Caixa.Mdb")}, fillCash);
 
+// A kept folder filled before the book kept its totals gets them as an
+// install over it would add them, before anything is measured.
+void installed() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  sqlite3* db = Bench::raw(QStringLiteral("Caixa.Mdb"));
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'CADA_TOTAIS'", -1, &st, nullptr);
+  const bool kept = sqlite3_step(st) == SQLITE_ROW;
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  if (kept) return;
+  QElapsedTimer t;
+  t.start();
+  QProcess::execute(QStringLiteral(CN_MKDATA), {QStringLiteral("--add-indexes"), Bench::folder()});
+  std::fprintf(stderr, "bench: the book's totals added as an install does, in %.1f s\n", t.nsecsElapsed() / 1e9);
+}
+
+void need() {
+  seed.need();
+  installed();
+}
+
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// The operator's own entry of today, as the window adds it.
+CashData::Entry todays() {
+  CashData::Entry e;
+  e.date = Clock::today();
+  e.operation = CashData::kCredit;
+  e.document = QStringLiteral("123");
+  e.type = QStringLiteral("DINHEIRO");
+  e.value = Money::fromCents(12345);
+  e.history = QStringLiteral("Recebimento do dia");
+  e.plan = QStringLiteral(">01-COMBUSTÍVEL");
+  e.name = QStringLiteral("TRANSPORTADORA");
+  return e;
+}
+
 void Form_CashOpen(benchmark::State& state) {
-  seed.need();
+  need();
   for (auto _ : state) {
     Forms::load(QStringLiteral("CAIXA"))->show();
     settle();
@@ -62,7 +106,7 @@ void Form_CashOpen(benchmark::State& state) {
 }
 
 void Form_CashDay(benchmark::State& state) {
-  seed.need();
+  need();
   auto* f = static_cast<CAIXA*>(Forms::load(QStringLiteral("CAIXA")));
   f->show();
   settle();
@@ -70,8 +114,43 @@ void Form_CashDay(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// Opening the window right after an entry was added (by this operator or
+// another): the file changed since the book was last read.
+void Form_CashOpenAfterAdd(benchmark::State& state) {
+  need();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString key = CashData::add(todays());
+    state.ResumeTiming();
+    Forms::load(QStringLiteral("CAIXA"))->show();
+    settle();
+    state.PauseTiming();
+    Forms::unloadAll();
+    settle();
+    CashData::remove(key);
+    state.ResumeTiming();
+  }
+}
+
+// Adding an entry in the open window: the write, then the day and the
+// book's balance shown again.
+void Form_CashAdd(benchmark::State& state) {
+  need();
+  auto* f = static_cast<CAIXA*>(Forms::load(QStringLiteral("CAIXA")));
+  f->show();
+  settle();
+  for (auto _ : state) {
+    const QString key = CashData::add(todays());
+    f->carrega();
+    state.PauseTiming();
+    CashData::remove(key);
+    state.ResumeTiming();
+  }
+  Forms::unloadAll();
+}
+
 void Form_CashSearchMonth(benchmark::State& state) {
-  seed.need();
+  need();
   const QDate to = Clock::today().addDays(-40);
   const QDate from = to.addDays(-30);
   for (auto _ : state) {
@@ -85,4 +164,6 @@ void Form_CashSearchMonth(benchmark::State& state) {
 
 BENCHMARK(Form_CashOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CashDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CashOpenAfterAdd)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CashAdd)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CashSearchMonth)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace CashData {
 
 namespace {
@@ -136,13 +138,35 @@ std::optional<BookCache>& bookCache() {
   static std::optional<BookCache> c;
   return c;
 }
+
+// Whether the file keeps the book's totals (CADA_TOTAIS, changed by its
+// triggers in the transaction of every write); a file laid out before
+// them gets them only from an install over the folder.
+bool keepsTotals(const Database& db) {
+  return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'CADA_TOTAIS'"))
+             .toInt() > 0;
+}
 }  // namespace
 
 Totals bookTotals() {
   Database db = Database::OpenDatabase(kFile);
-  // Inside a read transaction no writer can commit, so the file's state and
-  // the sum belong together; the book is summed again only when some
-  // writer, of this program or another, has changed the file since.
+  // The totals the file keeps: one keyed read. They are trusted while both
+  // are whole numbers of ten-thousandths, as the sums of the book would be.
+  if (keepsTotals(db)) {
+    RecordSet kept = db.OpenRecordset(QStringLiteral("SELECT CR, DE, typeof(CR) = 'integer' AND typeof(DE) = 'integer' "
+                                                     "FROM CADA_TOTAIS WHERE ID = 1"));
+    if (!kept.isEOF() && kept[2].toInt() == 1) {
+      Totals t;
+      t.credits = kept[0].money();
+      t.debits = kept[1].money();
+      return t;
+    }
+  }
+  // A file laid out before the table (or one whose figures are not exact):
+  // the book is added up. Inside a read transaction no writer can commit,
+  // so the file's state and the sum belong together; the book is summed
+  // again only when some writer, of this program or another, has changed
+  // the file since.
   const ReadLock lock(db);
   const bool rollbackJournal =
       db.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
@@ -269,13 +293,37 @@ QString keepCopy(const QString& fileName) {
   return name;
 }
 
+// The file's triggers left out of the statements run meanwhile, on this
+// connection only.
+class TriggersOff {
+ public:
+  explicit TriggersOff(const Database& db) : db_(db.handle()) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &was_);
+  }
+  ~TriggersOff() { sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, was_, nullptr); }
+  TriggersOff(const TriggersOff&) = delete;
+  TriggersOff& operator=(const TriggersOff&) = delete;
+
+ private:
+  sqlite3* db_;
+  int was_ = 1;
+};
+
 }  // namespace
 
 QString wipe() {
   Database db = Database::OpenDatabase(kFile);
   Transaction t(db);
   const QString copy = keepCopy(kFile);
-  db.Execute(QStringLiteral("DELETE FROM CADA"));
+  {
+    // Without the triggers that keep the totals entry by entry, the engine
+    // drops the book's pages whole: a book of millions of entries is
+    // emptied in seconds, not minutes. The totals of an empty book are
+    // nothing, set in the same transaction.
+    const TriggersOff off(db);
+    db.Execute(QStringLiteral("DELETE FROM CADA"));
+  }
+  if (keepsTotals(db)) db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = 0, DE = 0 WHERE ID = 1"));
   t.commit();
   return copy;
 }

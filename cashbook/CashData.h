@@ -83,7 +83,8 @@ std::vector<Stored> day(const QDate& d);
 // says whether the book holds others.
 std::vector<Stored> all(int limit, bool* more = nullptr);
 // Totals of one day, of the whole book, and up to a day from a first one;
-// operations compared exactly.
+// operations compared exactly. The whole book's are the ones the file
+// keeps beside it (CADA_TOTAIS), added up only in a file from before them.
 Totals dayTotals(const QDate& d);
 Totals bookTotals();
 Totals totalsBetween(const QDate& from, const QDate& to);

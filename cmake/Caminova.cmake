@@ -58,6 +58,8 @@ endfunction()
 # cn_index_list(): after every cn_deliver, the indexes of all the delivered
 # schemas as a source of cn_data, remade when a schema changes: an existing
 # program folder gets the indexes its files lack (shell/data/Indexes.h).
+# The schemas whole go into mkdata, for the tables an install adds to the
+# files of an older folder (shell/tools/Schemas.h).
 function(cn_index_list)
   get_property(pairs GLOBAL PROPERTY CN_SCHEMAS)
   set(dir ${CMAKE_BINARY_DIR}/generated)
@@ -78,6 +80,16 @@ function(cn_index_list)
   set_source_files_properties(${out} DIRECTORY ${CMAKE_SOURCE_DIR}/shell/data PROPERTIES GENERATED TRUE)
   target_sources(cn_data PRIVATE ${out})
   add_dependencies(cn_data cn_index_list)
+  # The schemas whole, for the tables and triggers an install adds.
+  set(schemas ${dir}/DeliveredSchemas.cpp)
+  add_custom_command(OUTPUT ${schemas}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUT=${schemas} -P ${CMAKE_SOURCE_DIR}/cmake/SchemaList.cmake
+    DEPENDS ${deps} ${list} ${CMAKE_SOURCE_DIR}/cmake/SchemaList.cmake
+    COMMENT "Listing the delivered schemas" VERBATIM)
+  add_custom_target(cn_schema_list DEPENDS ${schemas})
+  set_source_files_properties(${schemas} DIRECTORY ${CMAKE_SOURCE_DIR}/shell/tools PROPERTIES GENERATED TRUE)
+  target_sources(mkdata PRIVATE ${schemas})
+  add_dependencies(mkdata cn_schema_list)
 endfunction()
 
 # The layers. Each subsystem has a data library (its records and rules, Qt

@@ -67,6 +67,7 @@ const Action kActions[] = {
     {"PayablesNewKey", [] { nextKeyOf(LedgerData::kPayables); }, "CADA_number"},
     {"ReceivablesNewKey", [] { nextKeyOf(LedgerData::kReceivables); }, "CADA_number"},
     {"CashBookNewKey", [] { nextKeyOf(CashData::kFile); }, "CADA_number"},
+    {"CashBookBalance", [] { CashData::bookTotals(); }, "CADA_TOTAIS"},
     {"PayablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Payables); }, "CADA_number"},
     {"ReceivablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Receivables); }, "CADA_number"},
     {"SpendingLimitOfAnItem", [] { EntryData::limitOf(QStringLiteral(">07-ITEM 7")); }, "CADA_D8_BX"},

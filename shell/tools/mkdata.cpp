@@ -1,18 +1,23 @@
 // Generates one delivered data file from its schema file: the tables, their
-// indexes and seed rows. The function pwhash(text) is available to seed
+// indexes and seed rows; with --add-indexes, brings the data files of an
+// older program folder up to the delivered schemas. The function pwhash(text) is available to seed
 // password hashes.
 #include "shell/data/Database.h"
 #include "shell/data/Indexes.h"
+#include "shell/tools/Schemas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sodium.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 static void pwhash(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -25,13 +30,98 @@ static void pwhash(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, out, -1, SQLITE_TRANSIENT);
 }
 
+// The statements of a schema's text, each whole: a trigger's body keeps
+// the semicolons of its own statements.
+static std::vector<QByteArray> statementsOf(const char* sql) {
+  std::vector<QByteArray> out;
+  QByteArray current;
+  for (const char* p = sql; *p; ++p) {
+    current += *p;
+    if (*p == ';' && sqlite3_complete(current.constData())) {
+      out.push_back(current);
+      current.clear();
+    }
+  }
+  return out;
+}
+
+// What a schema statement makes: "table", "trigger" or "insert" (rows of a
+// table) with the name it makes or fills; nothing for the rest.
+struct Made {
+  QString kind;
+  QString name;
+};
+static Made madeBy(const QByteArray& statement) {
+  QString text = QString::fromUtf8(statement);
+  text.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+  text = text.simplified();
+  static const QRegularExpression shapes[] = {
+      QRegularExpression(QStringLiteral("^CREATE TABLE (?:IF NOT EXISTS )?\"?(\\w+)"),
+                         QRegularExpression::CaseInsensitiveOption),
+      QRegularExpression(QStringLiteral("^CREATE TRIGGER (?:IF NOT EXISTS )?\"?(\\w+)"),
+                         QRegularExpression::CaseInsensitiveOption),
+      QRegularExpression(QStringLiteral("^INSERT (?:OR \\w+ )?INTO \"?(\\w+)"),
+                         QRegularExpression::CaseInsensitiveOption)};
+  static const char* const kinds[] = {"table", "trigger", "insert"};
+  for (int i = 0; i < 3; ++i) {
+    const QRegularExpressionMatch m = shapes[i].match(text);
+    if (m.hasMatch()) return {QString::fromLatin1(kinds[i]), m.captured(1).toLower()};
+  }
+  return {};
+}
+
+// The tables a delivered schema declares that the open data file lacks,
+// each with the rows its schema seeds it with (sums of rows already in the
+// file, where the schema says so), and the triggers the file lacks: all in
+// one transaction, so another user never writes between a table's seed
+// and the triggers that keep it. Nothing already in the file is touched.
+// The number of tables and triggers added; throws DbError, the file then
+// as it was.
+static int addTables(Database& db, const QString& fileName) {
+  const Schemas::Schema* schema = nullptr;
+  for (const Schemas::Schema& s : Schemas::delivered())
+    if (fileName.compare(QLatin1String(s.file), Qt::CaseInsensitive) == 0) schema = &s;
+  if (!schema) return 0;
+  QSet<QString> present;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT type, name FROM sqlite_master"));
+  for (; !rs.isEOF(); rs.MoveNext()) present.insert(rs[0].text() + QLatin1Char(':') + rs[1].text().toLower());
+  rs.Close();
+  QSet<QString> added;
+  std::vector<QByteArray> run;
+  for (const QByteArray& st : statementsOf(schema->sql)) {
+    const Made m = madeBy(st);
+    const bool made = m.kind == QLatin1String("table") || m.kind == QLatin1String("trigger");
+    const bool missing = made && !present.contains(m.kind + QLatin1Char(':') + m.name);
+    if (missing && m.kind == QLatin1String("table")) added.insert(m.name);
+    if (missing || (m.kind == QLatin1String("insert") && added.contains(m.name))) run.push_back(st);
+  }
+  if (run.empty()) return 0;
+  Transaction t(db);
+  for (const QByteArray& st : run) {
+    char* err = nullptr;
+    if (sqlite3_exec(db.handle(), st.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+      const QString why = QString::fromUtf8(err ? err : "?");
+      sqlite3_free(err);
+      throw DbError(SQLITE_ERROR, why);
+    }
+  }
+  t.commit();
+  int made = 0;
+  for (const QByteArray& st : run) made += madeBy(st).kind != QLatin1String("insert");
+  return made;
+}
+
 // An install over an existing program folder: each data file there gets
-// the delivered indexes it lacks; its tables and rows stay as they are.
+// the delivered tables and triggers it lacks, then the indexes; the tables
+// and rows it has stay as they are.
 static int addIndexes(const QString& folder) {
   for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files)) {
     if (!fi.fileName().endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) continue;
     try {
       Database db = Database::openPath(fi.filePath());
+      const int tables = addTables(db, fi.fileName());
+      if (tables > 0)
+        std::printf("mkdata: %s: %d tabela(s) e gatilho(s) acrescentado(s)\n", qPrintable(fi.fileName()), tables);
       const int n = Indexes::addMissing(db.handle(), fi.fileName());
       if (n > 0) std::printf("mkdata: %s: %d índice(s) acrescentado(s)\n", qPrintable(fi.fileName()), n);
     } catch (const DbError& e) {
