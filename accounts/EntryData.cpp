@@ -3,6 +3,8 @@
 #include "LedgerData.h"
 #include "cashbook/CashData.h"
 #include "customers/CustomerData.h"
+#include "shell/data/AppFolder.h"
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
@@ -32,12 +34,6 @@ QStringList items(const QString& file) {
     out << QStringLiteral(">") + rs[QStringLiteral("R1")].text() + QStringLiteral("-") + rs[QStringLiteral("R3")].text();
   return out;
 }
-
-QStringList names(const QString& file, const QString& table, const QString& column) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2").arg(table, column));
-  return rs.column(column);
-}
 }  // namespace
 
 QString fileOf(Ledger l) { return l == Ledger::Payables ? LedgerData::kPayables : LedgerData::kReceivables; }
@@ -50,10 +46,21 @@ QStringList planItems(Ledger l) {
   return items(l == Ledger::Payables ? QStringLiteral("DES.Mdb") : QStringLiteral("rec.Mdb"));
 }
 
-QStringList suppliers() { return names(kSuppliers, QStringLiteral("CLI"), QStringLiteral("a2")); }
+// Kept while the file is unchanged, as the customers are.
+QStringList suppliers() {
+  return KeptLists::columns(kSuppliers, QStringLiteral("SELECT a2 FROM CLI ORDER BY a2"), {QStringLiteral("a2")})
+      .front();
+}
 
 // The customer register's one kept list, read anew only when it changed.
 QStringList customers() { return CustomerData::nameLists().names; }
+
+QStringList customersThenSuppliers() {
+  QStringList out;
+  if (AppFolder::exists(QStringLiteral("CADA.Mdb"))) out << customers();
+  if (AppFolder::exists(kSuppliers)) out << suppliers();
+  return out;
+}
 
 QStringList customersNamed(const QString& part) {
   const QString wanted = part.trimmed();

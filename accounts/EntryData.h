@@ -36,6 +36,10 @@ QStringList planItems(Ledger l);
 QStringList suppliers();
 // Names of every customer (CADA.Mdb), in name order.
 QStringList customers();
+// The customer names, then the supplier names, each in name order, as the
+// report of one customer or supplier offers them; a register that is not in
+// the program folder adds none.
+QStringList customersThenSuppliers();
 
 // The customers whose name holds `part` anywhere (blanks around it left
 // out, letter case not counting), in name order; an empty part gives every

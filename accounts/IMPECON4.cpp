@@ -1,5 +1,6 @@
 #include "IMPECON4.h"
 
+#include "EntryData.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 
@@ -31,7 +32,7 @@ void IMPECON4::Form_Load() {
   SetPointer(Pointer::Normal);
   QStringList names;
   // A register that cannot be read leaves the name to be typed.
-  Failures::attempt([&] { names = AccountReports::names(); }, Failures::lockedOnly());
+  Failures::attempt([&] { names = EntryData::customersThenSuppliers(); }, Failures::lockedOnly());
   D9->setList(names);
   D9->setText(QString());
 }

@@ -1,10 +1,12 @@
 // The payables and receivables windows over 100,000 payables and 200,000
 // receivables: opening, showing an account by its number, an inclusion
-// (with the spending limit of its item read from the ledger) and a relaunch.
+// (with the spending limit of its item read from the ledger) and a relaunch;
+// and the opening of the report of one customer or supplier.
 #include "BenchSupport.h"
 
 #include "accounts/Contas.h"
 #include "accounts/Contas1.h"
+#include "accounts/IMPECON4.h"
 #include "shell/forms/Form.h"
 #include "shell/testsupport/ScriptedSeam.h"
 
@@ -132,6 +134,9 @@ void Ledger_Relaunch(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(Ledger_Open, Contas)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Ledger_Open, Contas1)->Unit(benchmark::kMillisecond);
+// The report of one customer or supplier, as either report chooser opens
+// it: every customer and supplier listed.
+BENCHMARK_TEMPLATE(Ledger_Open, IMPECON4)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Ledger_LoadByNumber, Contas)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Ledger_LoadByNumber, Contas1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Ledger_Include, Contas)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "OrderData.h"
 
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Rows.h"
 
 #include "shell/data/Database.h"
@@ -121,15 +122,15 @@ bool remove(const QString& number) {
 }
 
 QStringList clientNames() {
-  Database db = Database::OpenDatabase(kCustomers);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT A1, A26 FROM CADA ORDER BY A1"));
-  QStringList out;
-  // The classification is compared here, exactly: "Cliente" is not "CLIENTE".
-  for (; !rs.isEOF(); rs.MoveNext())
-    if (rs[QStringLiteral("A26")].text() == QLatin1String("CLIENTE")) out << rs[QStringLiteral("A1")].text();
-  rs.Close();
-  db.Close();
-  return out;
+  // Down the class index, never a read of every customer: the first
+  // comparison finds the rows of the class whatever their letter case, the
+  // second keeps the exact text ("Cliente" is not "CLIENTE"). Every opening
+  // of the window shares one read while the register is unchanged.
+  const QString client = QStringLiteral("CLIENTE");
+  return KeptLists::columns(kCustomers,
+                            QStringLiteral("SELECT A1 FROM CADA WHERE A26 = ?1 AND A26 = ?1 COLLATE BINARY ORDER BY A1"),
+                            {QStringLiteral("A1")}, {client})
+      .front();
 }
 
 std::vector<Listed> ofPeriod(const QDate& from, const QDate& to) {

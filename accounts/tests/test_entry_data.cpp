@@ -184,6 +184,32 @@ TEST(CustomerNames, FoundByAnyPartOfTheNameInNameOrder) {
   EXPECT_FALSE(EntryData::customerByName(""));
 }
 
+// The report of one customer or supplier offers the customers, then the
+// suppliers, each in name order; the lists are kept between openings, so
+// each change of either register must show at the next look.
+TEST(CustomerNames, CustomersThenSuppliersFollowEachChangeAndLeaveOutAMissingRegister) {
+  ProgramFolder folder;
+  Database customers = folder.open("CADA.Mdb");
+  Database suppliers = folder.open("FORNEX.MDB");
+  suppliers.Execute("DELETE FROM CLI");
+  customers.Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0002', 'ZECA'), ('0001', 'ana')");
+  suppliers.Execute("INSERT INTO CLI (a1, a2) VALUES ('1', 'POSTO BETA'), ('2', 'AUTO PEÇAS')");
+  EXPECT_EQ(EntryData::customersThenSuppliers(), QStringList({"ana", "ZECA", "AUTO PEÇAS", "POSTO BETA"}));
+  EXPECT_EQ(EntryData::suppliers(), QStringList({"AUTO PEÇAS", "POSTO BETA"}));
+
+  customers.Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0003', 'BIA')");
+  suppliers.Execute("UPDATE CLI SET a2 = 'ABASTECE' WHERE a1 = '1'");
+  EXPECT_EQ(EntryData::customersThenSuppliers(), QStringList({"ana", "BIA", "ZECA", "ABASTECE", "AUTO PEÇAS"}));
+  EXPECT_EQ(EntryData::suppliers(), QStringList({"ABASTECE", "AUTO PEÇAS"}));
+
+  suppliers.Close();
+  folder.remove("FORNEX.MDB");
+  EXPECT_EQ(EntryData::customersThenSuppliers(), QStringList({"ana", "BIA", "ZECA"}));
+  customers.Close();
+  folder.remove("CADA.Mdb");
+  EXPECT_TRUE(EntryData::customersThenSuppliers().isEmpty());
+}
+
 TEST(AccountNumbers, RelaunchAfterTheHighestNumberWhateverItsPadding) {
   ProgramFolder folder;
   Database db = Database::OpenDatabase(LedgerData::kPayables);

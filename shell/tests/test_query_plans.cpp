@@ -1,12 +1,14 @@
 // The reads behind the actions that page, search and list big registers go
 // by an index: a collation or an expression that quietly turns one of them
 // into a walk of the whole register fails here, on the delivered files.
+#include "accounts/EntryData.h"
 #include "customers/CustomerData.h"
 #include "fleet/FleetData.h"
 #include "freight/FreightData.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/QueryPlans.h"
 #include "transport/ManifestData.h"
+#include "transport/OrderData.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,7 @@ const Action kActions[] = {
        l.fetch(5);
      }},
     {"ManifestOfferList", [] { ManifestData::billsToOffer(); }},
+    {"OrderClientList", [] { OrderData::clientNames(); }},
     {"FleetTripsByPlate", [] { FleetData::filtered(FleetData::Filter::Plate, QString()); }},
     {"FleetTripsByPlateBeginning", [] { FleetData::filtered(FleetData::Filter::Plate, QStringLiteral("abc")); }},
     {"FleetTripsByDestination", [] { FleetData::filtered(FleetData::Filter::Destination, QString()); }},
@@ -94,6 +97,19 @@ const Action kActions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Actions, QueryPlanTest, ::testing::ValuesIn(kActions),
                          [](const ::testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
+
+// The name lists a window shows whole come from their name indexes alone,
+// in the indexes' order: nothing of the rows is read, nothing sorted apart.
+TEST_F(QueryPlanTest, TheCustomerAndSupplierListsReadTheirNameIndexesAlone) {
+  const auto statements = QueryPlans::capture([] { EntryData::customersThenSuppliers(); });
+  QStringList plans;
+  for (const auto& st : statements) plans << st.plan.join(QStringLiteral("; "));
+  for (const char* index : {"CADA_A1", "CLI_a2"})
+    EXPECT_TRUE(plans.join(QLatin1Char('\n')).contains(QLatin1String(index))) << index;
+  const QStringList walks = QueryPlans::walks(statements, {QStringLiteral("CADA.Mdb/CADA"), QStringLiteral("FORNEX.MDB/CLI")},
+                                              {QStringLiteral("CADA_A1"), QStringLiteral("CLI_a2")});
+  EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
+}
 
 // The helper itself: a plain scan of a big table is a walk, a keyed read or
 // an index read up to a LIMIT is not.

@@ -134,6 +134,21 @@ TEST_F(OrderDataTest, ClientListHoldsOnlyCustomersClassifiedExactlyCliente) {
   EXPECT_EQ(OrderData::clientNames(), QStringList({"ANA", QString::fromUtf8("ZÉ TRANSPORTES")}));
 }
 
+// The list is kept between openings of the window: a customer added, renamed
+// or classified otherwise since shows at the next look.
+TEST_F(OrderDataTest, ClientListFollowsEachChangeOfTheRegister) {
+  Database c = folder.open("CADA.Mdb");
+  c.Execute("INSERT INTO CADA (CODIGO, A1, A26) VALUES ('1', 'BETO', 'CLIENTE'), ('2', 'ANA', 'Cliente')");
+  EXPECT_EQ(OrderData::clientNames(), QStringList({"BETO"}));
+  c.Execute("UPDATE CADA SET A26 = 'CLIENTE' WHERE CODIGO = '2'");
+  EXPECT_EQ(OrderData::clientNames(), QStringList({"ANA", "BETO"}));
+  c.Execute("UPDATE CADA SET A1 = 'CAIO' WHERE CODIGO = '1'");
+  c.Execute("INSERT INTO CADA (CODIGO, A1, A26) VALUES ('3', 'BIA', 'CLIENTE')");
+  EXPECT_EQ(OrderData::clientNames(), QStringList({"ANA", "BIA", "CAIO"}));
+  c.Execute("UPDATE CADA SET A26 = 'FORNECEDOR' WHERE CODIGO = '2'");
+  EXPECT_EQ(OrderData::clientNames(), QStringList({"BIA", "CAIO"}));
+}
+
 TEST_F(OrderDataTest, PeriodSearchesIncludeBothBoundsAndSkipUnreadableDates) {
   store("0001", "31/03/2026");
   store("0002", "01/03/2026");
