@@ -2,9 +2,12 @@
 // The agenda: appointments by day and hour with the coming-days panels, day
 // and record navigation, the option lists, the clock, and the way into the
 // holidays, automatic scheduling, search and phone book.
+#include "AgendaData.h"
 #include "shell/forms/RegisterForm.h"
 
 #include <QDate>
+
+#include <functional>
 
 class QMenuBar;
 class QTimer;
@@ -61,7 +64,10 @@ class AGENDA : public RegisterForm {
   // The date in A1 (valid once the field was left).
   QDate fieldDate() const;
   void setFieldDate(const QDate& d);
-  void fillPanel(FlexGrid* g, const std::vector<Row>& rows, bool withDate, int* count);
+  // Fills the grid from the listing after its heading row: the first rows
+  // now, the rest as it is scrolled; `put` writes an appointment into a row.
+  void feed(FlexGrid* g, AgendaData::Listing listing, std::function<void(int, const Row&)> put);
+  void fillPanel(FlexGrid* g, AgendaData::Listing listing, bool withDate);
   void setPanelHeader(FlexGrid* g, const QDate& first, int count);
   void tick();
 };

@@ -4,6 +4,10 @@
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace AgendaData {
 
 namespace {
@@ -86,6 +90,45 @@ std::vector<Row> period(const QDate& from, const QDate& to, const std::optional<
 }
 
 std::vector<Row> all() { return rows(QString(), {}, QStringLiteral("A2, A1")); }
+
+Listing Listing::of(const QString& where, const Params& params, const QString& order) {
+  Listing l;
+  // The rowid is the last entry of the day-and-hour index: the keys come
+  // from the index alone, in the order the whole rows would.
+  RecordSet rs = open().OpenRecordset(
+      QStringLiteral("SELECT rowid AS k FROM AGENDA WHERE %1 ORDER BY %2").arg(where, order), params);
+  for (; !rs.isEOF(); rs.MoveNext()) l.keys_.push_back(rs[0].toInt());
+  return l;
+}
+
+Listing Listing::day(const QDate& d) { return of(QStringLiteral("A1 = ?"), {Param(d)}, QStringLiteral("A2")); }
+
+Listing Listing::between(const QDate& from, const QDate& to) {
+  return of(QStringLiteral("A1 BETWEEN ? AND ?"), {Param(from), Param(to)}, QStringLiteral("A1, A2"));
+}
+
+std::vector<Row> Listing::fetch(int n) {
+  std::vector<Row> out;
+  const size_t end = std::min(keys_.size(), next_ + static_cast<size_t>(std::max(n, 0)));
+  if (next_ >= end) return out;
+  Params keys;
+  QStringList places;
+  for (size_t i = next_; i < end; ++i) {
+    keys.push_back(Param(keys_[i]));
+    places << QStringLiteral("?");
+  }
+  RecordSet rs = open().OpenRecordset(
+      QStringLiteral("SELECT rowid AS k, %1 FROM AGENDA WHERE rowid IN (%2)").arg(kColumns, places.join(QLatin1Char(','))),
+      keys);
+  QHash<qint64, Row> found;
+  for (; !rs.isEOF(); rs.MoveNext()) found.insert(rs[0].toInt(), current(rs));
+  for (size_t i = next_; i < end; ++i) {
+    const auto it = found.constFind(keys_[i]);
+    if (it != found.constEnd()) out.push_back(*it);
+  }
+  next_ = end;
+  return out;
+}
 
 std::optional<Row> byKey(const QString& key) { return single(QStringLiteral("WHERE CODIGO = ?"), {key}); }
 std::optional<Row> first() { return single(QStringLiteral("ORDER BY CODIGO LIMIT 1"), {}); }
