@@ -16,6 +16,8 @@ namespace {
 
 const QStringList kBig = {AgendaData::kFile + QStringLiteral("/AGENDA")};
 const QDate kDay(2026, 12, 16);
+// The unique key's own index.
+const char* const kKeyIndex = "sqlite_autoindex_AGENDA_1";
 
 struct Action {
   const char* name;
@@ -41,9 +43,12 @@ TEST_P(AgendaPlanTest, ReadsByItsIndexNeverWalksTheAppointments) {
   const Action& a = GetParam();
   const auto statements = QueryPlans::capture(a.run);
   ASSERT_FALSE(statements.empty()) << "the action ran no statement";
-  QStringList plans;
-  for (const auto& s : statements) plans << s.sql + QStringLiteral(": ") + s.plan.join(QStringLiteral("; "));
-  EXPECT_TRUE(plans.join(QLatin1Char('\n')).contains(QLatin1String(a.index))) << qPrintable(plans.join(QLatin1Char('\n')));
+  QStringList plans, lines;
+  for (const auto& s : statements) {
+    plans << s.sql + QStringLiteral(": ") + s.plan.join(QStringLiteral("; "));
+    lines << s.plan;
+  }
+  EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QLatin1String(a.index))) << qPrintable(plans.join(QLatin1Char('\n')));
   const QStringList walks =
       QueryPlans::walks(statements, kBig, a.wholeIndex ? QStringList{QString::fromLatin1(a.wholeIndex)} : QStringList{});
   EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
@@ -62,11 +67,11 @@ const Action kActions[] = {
     {"ListedRowsByTheirKeys", [] { AgendaData::Listing::day(kDay).fetch(3); }, "PRIMARY KEY"},
     {"Day", [] { AgendaData::day(kDay); }, "AGENDA_A1"},
     {"Period", [] { AgendaData::between(kDay, kDay.addDays(30)); }, "AGENDA_A1"},
-    {"AppointmentByKey", [] { AgendaData::byKey(QStringLiteral("0000002")); }, "CODIGO"},
-    {"FirstAppointment", [] { AgendaData::first(); }, "CODIGO"},
-    {"LastAppointment", [] { AgendaData::last(); }, "CODIGO"},
-    {"PreviousAppointment", [] { AgendaData::before(QStringLiteral("0000002")); }, "CODIGO"},
-    {"NextAppointment", [] { AgendaData::after(QStringLiteral("0000002")); }, "CODIGO"},
+    {"AppointmentByKey", [] { AgendaData::byKey(QStringLiteral("0000002")); }, kKeyIndex},
+    {"FirstAppointment", [] { AgendaData::first(); }, kKeyIndex},
+    {"LastAppointment", [] { AgendaData::last(); }, kKeyIndex},
+    {"PreviousAppointment", [] { AgendaData::before(QStringLiteral("0000002")); }, kKeyIndex},
+    {"NextAppointment", [] { AgendaData::after(QStringLiteral("0000002")); }, kKeyIndex},
     {"NewKey", [] { AgendaData::nextKey(); }, "AGENDA_number"},
 };
 
