@@ -14,6 +14,9 @@
 #include <QHeaderView>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using Toolbar::Picture;
 
 namespace {
@@ -27,6 +30,26 @@ const int kPads[] = {5, 19, 175, 9};
 // its end: a busy month holds thousands of appointments.
 const int kFirstRows = 60;
 const int kMoreRows = 200;
+
+// Fills the grid from the list after the rows it has: the first rows now,
+// the rest as it is scrolled; `put` writes an appointment into a row.
+template <class List>
+void feed(FlexGrid* g, List list, std::function<void(int, const Row&)> put) {
+  auto l = std::make_shared<List>(std::move(list));
+  // A read that fails ends the list where it is.
+  auto more = [g, l, put](int n) {
+    std::vector<Row> rows;
+    if (!Failures::attempt([&] { rows = l->fetch(n); }, Failures::silent())) return false;
+    int row = g->Rows();
+    g->setRows(row + static_cast<int>(rows.size()));
+    for (const Row& r : rows) put(row++, r);
+    return !l->atEnd();
+  };
+  // A new list starts at its first row: left where the last one was
+  // scrolled to, at its end, it could never be scrolled on to read more.
+  if (g->Rows() <= 1) g->scrollToTop();
+  if (more(kFirstRows)) g->feedAsScrolled([more] { return more(kMoreRows); });
+}
 
 // The leading number of a counter's text (0 when there is none).
 int counter(const TextBox* t) {
@@ -252,26 +275,14 @@ void AGENDA::MostraDia(const QString& day) {
   AgendaData::Listing listing;
   // The day list says nothing when the agenda cannot be read: it stays empty.
   if (!Failures::attempt([&] { listing = AgendaData::Listing::day(Dates::parse(day)); }, Failures::silent())) return;
-  feed(Grid1, std::move(listing), [this](int row, const Row& r) {
-    Grid1->setTextMatrix(row, 0, r["A2"]);
-    Grid1->setTextMatrix(row, 1, r["A4"]);
-    Grid1->setTextMatrix(row, 2, r["A5"]);
-    Grid1->setTextMatrix(row, 3, r["CODIGO"]);
-  });
+  feed(Grid1, std::move(listing), [this](int row, const Row& r) { putAppointment(row, r); });
 }
 
-void AGENDA::feed(FlexGrid* g, AgendaData::Listing listing, std::function<void(int, const Row&)> put) {
-  auto l = std::make_shared<AgendaData::Listing>(std::move(listing));
-  // A read that fails ends the list where it is.
-  auto more = [g, l, put](int n) {
-    std::vector<Row> rows;
-    if (!Failures::attempt([&] { rows = l->fetch(n); }, Failures::silent())) return false;
-    int row = g->Rows();
-    g->setRows(row + static_cast<int>(rows.size()));
-    for (const Row& r : rows) put(row++, r);
-    return !l->atEnd();
-  };
-  if (more(kFirstRows)) g->feedAsScrolled([more] { return more(kMoreRows); });
+void AGENDA::putAppointment(int row, const Row& r) {
+  Grid1->setTextMatrix(row, 0, r["A2"]);
+  Grid1->setTextMatrix(row, 1, r["A4"]);
+  Grid1->setTextMatrix(row, 2, r["A5"]);
+  Grid1->setTextMatrix(row, 3, r["CODIGO"]);
 }
 
 void AGENDA::MostraCompromisso(const Row& r) {
@@ -420,18 +431,8 @@ void AGENDA::hoje() {
 
 void AGENDA::verTodos() {
   Grid1->setRows(1);
-  std::vector<Row> rows;
   // As the day list: an unreadable agenda leaves the list empty.
-  if (!Failures::attempt([&] { rows = AgendaData::all(); }, Failures::silent())) return;
-  Grid1->setUpdatesEnabled(false);
-  Grid1->setRows(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    Grid1->setTextMatrix(i + 1, 0, rows[i]["A2"]);
-    Grid1->setTextMatrix(i + 1, 1, rows[i]["A4"]);
-    Grid1->setTextMatrix(i + 1, 2, rows[i]["A5"]);
-    Grid1->setTextMatrix(i + 1, 3, rows[i]["CODIGO"]);
-  }
-  Grid1->setUpdatesEnabled(true);
+  feed(Grid1, AgendaData::AllByHour(), [this](int row, const Row& r) { putAppointment(row, r); });
 }
 
 // The record buttons change nothing when the agenda cannot be read: the

@@ -7,8 +7,6 @@
 
 #include <QDate>
 
-#include <functional>
-
 class QMenuBar;
 class QTimer;
 
@@ -64,9 +62,8 @@ class AGENDA : public RegisterForm {
   // The date in A1 (valid once the field was left).
   QDate fieldDate() const;
   void setFieldDate(const QDate& d);
-  // Fills the grid from the listing after its heading row: the first rows
-  // now, the rest as it is scrolled; `put` writes an appointment into a row.
-  void feed(FlexGrid* g, AgendaData::Listing listing, std::function<void(int, const Row&)> put);
+  // One appointment into a row of the day list.
+  void putAppointment(int row, const Row& r);
   void fillPanel(FlexGrid* g, AgendaData::Listing listing, bool withDate);
   void setPanelHeader(FlexGrid* g, const QDate& first, int count);
   void tick();

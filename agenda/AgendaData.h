@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -63,6 +64,24 @@ class Listing {
   static Listing of(const QString& where, const Params& params, const QString& order);
   std::vector<qint64> keys_;  // rowids, in list order
   size_t next_ = 0;
+};
+
+// Every appointment in the order of all(), for the list filled as it is
+// scrolled: each read goes on from the last appointment handed out, down the
+// hour-and-day index, so no read stays open between two and none sorts the
+// whole agenda.
+class AllByHour {
+ public:
+  // The next appointments, at most n.
+  std::vector<Row> fetch(int n);
+  bool atEnd() const { return end_; }
+
+ private:
+  bool started_ = false;
+  bool end_ = false;
+  // The sort key of the last one handed out: hour, day (Null counts) and rowid.
+  QVariant lastHour_, lastDay_;
+  qint64 lastRow_ = 0;
 };
 
 std::optional<Row> byKey(const QString& key);

@@ -95,8 +95,9 @@ TEST_F(AgendaTest, EmptyPanelsCountZeroAndASaturdayStartsThemOnSunday) {
   EXPECT_EQ(f->Grid1->Rows(), 1);
 }
 
-// A busy day and a busy month show their first rows at once and the rest as
-// the list is scrolled to its end, in the same order; the total counts them all.
+// A busy day, a busy month and the whole agenda show their first rows at
+// once and the rest as the list is scrolled to its end, in the same order;
+// the panel's total counts them all.
 TEST_F(AgendaTest, BusyListsCountEveryAppointmentAndShowTheRestAsTheyAreScrolled) {
   // Odd ones today, even ones on the 20th; hours repeat every 24.
   auto hour = [](int i) { return QString("%1:00").arg(1 + i % 24, 2, 10, QChar('0')); };
@@ -135,6 +136,22 @@ TEST_F(AgendaTest, BusyListsCountEveryAppointmentAndShowTheRestAsTheyAreScrolled
     EXPECT_FALSE(c.grid->feeding());
     EXPECT_EQ(column(c.grid, c.col), c.expected);
   }
+  // VER TODOS: every appointment by hour, then day.
+  std::vector<int> all;
+  for (int i = 1; i <= 300; ++i) all.push_back(i);
+  std::stable_sort(all.begin(), all.end(), [&](int a, int b) {
+    return std::make_pair(hour(a), a % 2 ? 16 : 20) < std::make_pair(hour(b), b % 2 ? 16 : 20);
+  });
+  QStringList everything;
+  for (int i : all) everything << QString("E%1").arg(i);
+  // From the end of the day list, scrolled there above.
+  click(f->Command10);
+  EXPECT_LT(f->Grid1->Rows(), 301);
+  for (int i = 0; i < 10 && f->Grid1->feeding(); ++i) {
+    f->Grid1->verticalScrollBar()->setValue(f->Grid1->verticalScrollBar()->maximum());
+    settle();
+  }
+  EXPECT_EQ(column(f->Grid1, 2), everything);
 }
 
 TEST_F(AgendaTest, DayButtonsStepFromTheDateFieldAndTheCaptionFromToday) {

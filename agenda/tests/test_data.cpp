@@ -122,8 +122,8 @@ TEST_F(AgendaDataTest, DatesAreReadDayFirstAndListedByDate) {
 }
 
 // A list read a few rows at a time holds the rows the whole read gives, in
-// the same order: a Null hour first, equal hours as stored, the days of a
-// period in date order; an appointment deleted between two reads is left
+// the same order: a Null hour (or day) first, equal hours as stored, the
+// days of a period in date order; an appointment deleted between two reads is left
 // out, and the total is what the list held when it was opened.
 TEST_F(AgendaDataTest, AListingReadInPiecesGivesTheRowsOfTheWholeRead) {
   Database db = agenda();
@@ -137,7 +137,8 @@ TEST_F(AgendaDataTest, AListingReadInPiecesGivesTheRowsOfTheWholeRead) {
       {"0000003", dmy(17, 12, 2026), "08:00", "C"}, {"0000004", dmy(16, 12, 2026), nullptr, "D"},
       {"0000005", dmy(16, 12, 2026), "09:00", "E"}, {"0000006", dmy(15, 12, 2026), "23:00", "F"},
       {"0000007", dmy(16, 12, 2026), "", "G"},      {"0000008", dmy(16, 12, 2026), "09:00", "H"},
-      {"0000009", dmy(20, 12, 2026), "07:00", "I"},
+      {"0000009", dmy(20, 12, 2026), "07:00", "I"},  {"0000010", QDate(), nullptr, "J"},
+      {"0000011", QDate(), "09:00", "K"},            {"0000012", dmy(15, 12, 2026), nullptr, "L"},
   };
   for (const auto& r : rows)
     db.Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, 'G', 'ABERTA', ?)",
@@ -160,9 +161,22 @@ TEST_F(AgendaDataTest, AListingReadInPiecesGivesTheRowsOfTheWholeRead) {
   ASSERT_EQ(day.size(), 6);
   EXPECT_EQ(day.front(), "D@16/12/2026 ");
   const QStringList period = events(AgendaData::between(dmy(15, 12, 2026), dmy(17, 12, 2026)));
-  ASSERT_EQ(period.size(), 8);
+  ASSERT_EQ(period.size(), 9);
+  // Every appointment by hour, then day: a Null of either first.
+  const QStringList all = events(AgendaData::all());
+  ASSERT_EQ(all.size(), 12);
+  EXPECT_EQ(all.mid(0, 3), QStringList({"J@ ", "L@15/12/2026 ", "D@16/12/2026 "}));
+  EXPECT_EQ(all.mid(6, 4), QStringList({"K@ 09:00", "B@16/12/2026 09:00", "E@16/12/2026 09:00", "H@16/12/2026 09:00"}));
   for (int n : {1, 2, 5, 100}) {
     SCOPED_TRACE(n);
+    std::vector<Row> pieces;
+    AgendaData::AllByHour everything;
+    while (!everything.atEnd()) {
+      const auto piece = everything.fetch(n);
+      EXPECT_LE(static_cast<int>(piece.size()), n);
+      pieces.insert(pieces.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(events(pieces), all);
     EXPECT_EQ(inPieces(AgendaData::Listing::day(dmy(16, 12, 2026)), n), day);
     EXPECT_EQ(inPieces(AgendaData::Listing::between(dmy(15, 12, 2026), dmy(17, 12, 2026)), n), period);
   }

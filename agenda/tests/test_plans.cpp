@@ -72,6 +72,19 @@ const Action kActions[] = {
     {"LastAppointment", [] { AgendaData::last(); }, kKeyIndex},
     {"PreviousAppointment", [] { AgendaData::before(QStringLiteral("0000002")); }, kKeyIndex},
     {"NextAppointment", [] { AgendaData::after(QStringLiteral("0000002")); }, kKeyIndex},
+    // Every appointment by hour: the first rows, then on from a Null hour
+    // and day and from a stored one.
+    {"EveryAppointmentFirstRows", [] { AgendaData::AllByHour().fetch(2); }, "AGENDA_A2"},
+    {"EveryAppointmentLaterRows",
+     [] {
+       Database db = Database::OpenDatabase(AgendaData::kFile);
+       db.Execute(QStringLiteral("UPDATE AGENDA SET A1 = NULL, A2 = NULL WHERE CODIGO = '0000001'"));
+       AgendaData::AllByHour all;
+       all.fetch(1);
+       all.fetch(1);
+       all.fetch(5);
+     },
+     "AGENDA_A2"},
     {"NewKey", [] { AgendaData::nextKey(); }, "AGENDA_number"},
 };
 
