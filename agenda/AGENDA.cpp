@@ -14,6 +14,9 @@
 #include <QHeaderView>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using Toolbar::Picture;
 
 namespace {
@@ -22,6 +25,31 @@ const int kHeight = 8160;
 
 const char* const kHeadings[] = {"HORA", "POSIÇÃO", "EVENTO", "CONTROLE"};
 const int kPads[] = {5, 19, 175, 9};
+
+// A list shows a few screenfuls at once and reads on as it is scrolled to
+// its end: a busy month holds thousands of appointments.
+const int kFirstRows = 60;
+const int kMoreRows = 200;
+
+// Fills the grid from the list after the rows it has: the first rows now,
+// the rest as it is scrolled; `put` writes an appointment into a row.
+template <class List>
+void feed(FlexGrid* g, List list, std::function<void(int, const Row&)> put) {
+  auto l = std::make_shared<List>(std::move(list));
+  // A read that fails ends the list where it is.
+  auto more = [g, l, put](int n) {
+    std::vector<Row> rows;
+    if (!Failures::attempt([&] { rows = l->fetch(n); }, Failures::silent())) return false;
+    int row = g->Rows();
+    g->setRows(row + static_cast<int>(rows.size()));
+    for (const Row& r : rows) put(row++, r);
+    return !l->atEnd();
+  };
+  // A new list starts at its first row: left where the last one was
+  // scrolled to, at its end, it could never be scrolled on to read more.
+  if (g->Rows() <= 1) g->scrollToTop();
+  if (more(kFirstRows)) g->feedAsScrolled([more] { return more(kMoreRows); });
+}
 
 // The leading number of a counter's text (0 when there is none).
 int counter(const TextBox* t) {
@@ -244,16 +272,17 @@ void AGENDA::Form_Load() {
 
 void AGENDA::MostraDia(const QString& day) {
   Grid1->setRows(1);
-  std::vector<Row> rows;
+  AgendaData::Listing listing;
   // The day list says nothing when the agenda cannot be read: it stays empty.
-  if (!Failures::attempt([&] { rows = AgendaData::day(Dates::parse(day)); }, Failures::silent())) return;
-  Grid1->setRows(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    Grid1->setTextMatrix(i + 1, 0, rows[i]["A2"]);
-    Grid1->setTextMatrix(i + 1, 1, rows[i]["A4"]);
-    Grid1->setTextMatrix(i + 1, 2, rows[i]["A5"]);
-    Grid1->setTextMatrix(i + 1, 3, rows[i]["CODIGO"]);
-  }
+  if (!Failures::attempt([&] { listing = AgendaData::Listing::day(Dates::parse(day)); }, Failures::silent())) return;
+  feed(Grid1, std::move(listing), [this](int row, const Row& r) { putAppointment(row, r); });
+}
+
+void AGENDA::putAppointment(int row, const Row& r) {
+  Grid1->setTextMatrix(row, 0, r["A2"]);
+  Grid1->setTextMatrix(row, 1, r["A4"]);
+  Grid1->setTextMatrix(row, 2, r["A5"]);
+  Grid1->setTextMatrix(row, 3, r["CODIGO"]);
 }
 
 void AGENDA::MostraCompromisso(const Row& r) {
@@ -261,12 +290,10 @@ void AGENDA::MostraCompromisso(const Row& r) {
   fields_.load(r);
 }
 
-void AGENDA::fillPanel(FlexGrid* g, const std::vector<Row>& rows, bool withDate, int* count) {
-  g->setRows(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    g->setTextMatrix(i + 1, 0, QStringLiteral("=> ") + rows[i][withDate ? "A1" : "A2"] + QStringLiteral(" - ") +
-                                   rows[i]["A5"]);
-  if (count) *count = static_cast<int>(rows.size());
+void AGENDA::fillPanel(FlexGrid* g, AgendaData::Listing listing, bool withDate) {
+  feed(g, std::move(listing), [g, withDate](int row, const Row& r) {
+    g->setTextMatrix(row, 0, QStringLiteral("=> ") + r[withDate ? "A1" : "A2"] + QStringLiteral(" - ") + r["A5"]);
+  });
 }
 
 void AGENDA::setPanelHeader(FlexGrid* g, const QDate& first, int count) {
@@ -281,12 +308,17 @@ void AGENDA::tigri() {
   FlexGrid* panels[] = {Grid2, Grid3, Grid4};
   for (int k = 0; k < 3; ++k) {
     panels[k]->setRows(1);
-    std::vector<Row> rows;
+    AgendaData::Listing listing;
     // The panels say nothing when the agenda cannot be read: they stay empty.
     const bool read = Failures::attempt(
-        [&] { rows = k < 2 ? AgendaData::day(today.addDays(k + 1)) : AgendaData::between(today.addDays(3), today.addDays(30)); },
+        [&] {
+          listing = k < 2 ? AgendaData::Listing::day(today.addDays(k + 1))
+                          : AgendaData::Listing::between(today.addDays(3), today.addDays(30));
+        },
         Failures::silent());
-    if (read) fillPanel(panels[k], rows, k == 2, &counts[k]);
+    if (!read) continue;
+    counts[k] = listing.total();
+    fillPanel(panels[k], std::move(listing), k == 2);
   }
   for (int k = 0; k < 3; ++k) setPanelHeader(panels[k], today.addDays(k + 1), counts[k]);
 }
@@ -390,27 +422,17 @@ void AGENDA::hoje() {
   FlexGrid* panels[] = {Grid2, Grid3, Grid4};
   for (int k = 0; k < 3; ++k) {
     panels[k]->setRows(1);
-    std::vector<Row> rows;
+    AgendaData::Listing listing;
     // As the day list: an unreadable agenda leaves the panels empty.
-    if (Failures::attempt([&] { rows = AgendaData::day(d.addDays(k + 1)); }, Failures::silent()))
-      fillPanel(panels[k], rows, false, nullptr);
+    if (Failures::attempt([&] { listing = AgendaData::Listing::day(d.addDays(k + 1)); }, Failures::silent()))
+      fillPanel(panels[k], std::move(listing), false);
   }
 }
 
 void AGENDA::verTodos() {
   Grid1->setRows(1);
-  std::vector<Row> rows;
   // As the day list: an unreadable agenda leaves the list empty.
-  if (!Failures::attempt([&] { rows = AgendaData::all(); }, Failures::silent())) return;
-  Grid1->setUpdatesEnabled(false);
-  Grid1->setRows(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    Grid1->setTextMatrix(i + 1, 0, rows[i]["A2"]);
-    Grid1->setTextMatrix(i + 1, 1, rows[i]["A4"]);
-    Grid1->setTextMatrix(i + 1, 2, rows[i]["A5"]);
-    Grid1->setTextMatrix(i + 1, 3, rows[i]["CODIGO"]);
-  }
-  Grid1->setUpdatesEnabled(true);
+  feed(Grid1, AgendaData::AllByHour(), [this](int row, const Row& r) { putAppointment(row, r); });
 }
 
 // The record buttons change nothing when the agenda cannot be read: the

@@ -2,6 +2,7 @@
 // The agenda: appointments by day and hour with the coming-days panels, day
 // and record navigation, the option lists, the clock, and the way into the
 // holidays, automatic scheduling, search and phone book.
+#include "AgendaData.h"
 #include "shell/forms/RegisterForm.h"
 
 #include <QDate>
@@ -61,7 +62,9 @@ class AGENDA : public RegisterForm {
   // The date in A1 (valid once the field was left).
   QDate fieldDate() const;
   void setFieldDate(const QDate& d);
-  void fillPanel(FlexGrid* g, const std::vector<Row>& rows, bool withDate, int* count);
+  // One appointment into a row of the day list.
+  void putAppointment(int row, const Row& r);
+  void fillPanel(FlexGrid* g, AgendaData::Listing listing, bool withDate);
   void setPanelHeader(FlexGrid* g, const QDate& first, int count);
   void tick();
 };

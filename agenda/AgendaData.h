@@ -5,11 +5,13 @@
 // option lists (AGE1-AGE3.mdb) and the report feed (AGE5.Mdb).
 //
 // A Row of an appointment holds CODIGO, A1 as "dd/mm/yyyy", A2 to A5.
+#include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -42,6 +44,45 @@ std::vector<Row> between(const QDate& from, const QDate& to);
 std::vector<Row> period(const QDate& from, const QDate& to, const std::optional<QString>& group = std::nullopt);
 // Every appointment by hour text.
 std::vector<Row> all();
+
+// A day's or a period's appointments in the order of day() and between(),
+// for lists filled as they are scrolled: which appointments and in what
+// order is read at once, from the index alone; the appointments themselves
+// a few at a time, each read short, so no read stays open between them.
+class Listing {
+ public:
+  Listing() = default;
+  static Listing day(const QDate& d);
+  static Listing between(const QDate& from, const QDate& to);
+  // How many appointments the list held when it was opened.
+  int total() const { return static_cast<int>(keys_.size()); }
+  // The next appointments, at most n; one deleted meanwhile is left out.
+  std::vector<Row> fetch(int n);
+  bool atEnd() const { return next_ >= keys_.size(); }
+
+ private:
+  static Listing of(const QString& where, const Params& params, const QString& order);
+  std::vector<qint64> keys_;  // rowids, in list order
+  size_t next_ = 0;
+};
+
+// Every appointment in the order of all(), for the list filled as it is
+// scrolled: each read goes on from the last appointment handed out, down the
+// hour-and-day index, so no read stays open between two and none sorts the
+// whole agenda.
+class AllByHour {
+ public:
+  // The next appointments, at most n.
+  std::vector<Row> fetch(int n);
+  bool atEnd() const { return end_; }
+
+ private:
+  bool started_ = false;
+  bool end_ = false;
+  // The sort key of the last one handed out: hour, day (Null counts) and rowid.
+  QVariant lastHour_, lastDay_;
+  qint64 lastRow_ = 0;
+};
 
 std::optional<Row> byKey(const QString& key);
 // Key order: the first and last appointment, and the one before or after a key.

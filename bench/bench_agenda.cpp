@@ -1,6 +1,6 @@
 // The agenda at the scale of years of use: 50,000 appointments, about seventy
 // a day around today. Opening the agenda, stepping a day, refreshing the
-// coming-days panels, and one clock tick while idle.
+// coming-days panels, listing every appointment, and one clock tick while idle.
 #include "BenchSupport.h"
 
 #include "agenda/AGENDA.h"
@@ -88,6 +88,20 @@ void Agenda_Panels(benchmark::State& state) {
   settle();
 }
 
+// "VER TODOS": every appointment by hour in the day list, its first
+// screenful on the screen.
+void Agenda_SeeAll(benchmark::State& state) {
+  Bench::folder();
+  seed.need();
+  AGENDA* f = shown();
+  for (auto _ : state) {
+    f->Command10->click();
+    settle();
+  }
+  Forms::unloadAll();
+  settle();
+}
+
 // One second of the open agenda doing nothing but keep its clock: the
 // events of two ticks of the 500 ms timer.
 void Agenda_IdleClock(benchmark::State& state) {
@@ -108,4 +122,5 @@ void Agenda_IdleClock(benchmark::State& state) {
 BENCHMARK(Agenda_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(Agenda_StepDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(Agenda_Panels)->Unit(benchmark::kMillisecond);
+BENCHMARK(Agenda_SeeAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(Agenda_IdleClock)->Unit(benchmark::kMicrosecond);

@@ -11,5 +11,7 @@ CREATE TABLE AGENDA (
   A5     TEXT COLLATE NOCASE
 );
 CREATE INDEX AGENDA_A1 ON AGENDA (A1, A2);
+-- The list of every appointment, by hour and then day, read down this index.
+CREATE INDEX AGENDA_A2 ON AGENDA (A2, A1);
 -- New keys read the highest number down this index.
 CREATE INDEX AGENDA_number ON AGENDA (CAST(CODIGO AS INTEGER));

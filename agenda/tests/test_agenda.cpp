@@ -5,7 +5,10 @@
 #include "agenda/Cale.h"
 #include "shell/testsupport/FormTesting.h"
 
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 using formtest::click;
 using formtest::column;
@@ -90,6 +93,65 @@ TEST_F(AgendaTest, EmptyPanelsCountZeroAndASaturdayStartsThemOnSunday) {
   EXPECT_EQ(header(f->Grid4).trimmed(), "Terça-29/12 - Total - 001");
   EXPECT_EQ(column(f->Grid4), QStringList({"=> 01/01/2027 - ANO NOVO"}));
   EXPECT_EQ(f->Grid1->Rows(), 1);
+}
+
+// A busy day, a busy month and the whole agenda show their first rows at
+// once and the rest as the list is scrolled to its end, in the same order;
+// the panel's total counts them all.
+TEST_F(AgendaTest, BusyListsCountEveryAppointmentAndShowTheRestAsTheyAreScrolled) {
+  // Odd ones today, even ones on the 20th; hours repeat every 24.
+  auto hour = [](int i) { return QString("%1:00").arg(1 + i % 24, 2, 10, QChar('0')); };
+  {
+    Database d = db();
+    Transaction t(d);
+    for (int i = 1; i <= 300; ++i)
+      d.Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, 'G', 'ABERTA', ?)",
+                {QString("%1").arg(i, 7, 10, QChar('0')), Param(i % 2 ? dec(16) : dec(20)), hour(i),
+                 QString("E%1").arg(i)});
+    t.commit();
+  }
+  // By hour text, equal hours as stored.
+  std::vector<int> today, later;
+  for (int i = 1; i <= 300; ++i) (i % 2 ? today : later).push_back(i);
+  auto byHour = [&](int a, int b) { return hour(a) < hour(b); };
+  std::stable_sort(today.begin(), today.end(), byHour);
+  std::stable_sort(later.begin(), later.end(), byHour);
+  QStringList dayList, monthPanel;
+  for (int i : today) dayList << QString("E%1").arg(i);
+  for (int i : later) monthPanel << QString("=> 20/12/2026 - E%1").arg(i);
+
+  AGENDA* f = formtest::show<AGENDA>();
+  EXPECT_EQ(header(f->Grid4).trimmed(), "Sábado-19/12 - Total - 150");
+  struct Case {
+    FlexGrid* grid;
+    int col;
+    QStringList expected;
+  };
+  for (const Case& c : {Case{f->Grid1, 2, dayList}, Case{f->Grid4, 0, monthPanel}}) {
+    EXPECT_LT(c.grid->Rows(), 151);
+    for (int i = 0; i < 10 && c.grid->feeding(); ++i) {
+      c.grid->verticalScrollBar()->setValue(c.grid->verticalScrollBar()->maximum());
+      settle();
+    }
+    EXPECT_FALSE(c.grid->feeding());
+    EXPECT_EQ(column(c.grid, c.col), c.expected);
+  }
+  // VER TODOS: every appointment by hour, then day.
+  std::vector<int> all;
+  for (int i = 1; i <= 300; ++i) all.push_back(i);
+  std::stable_sort(all.begin(), all.end(), [&](int a, int b) {
+    return std::make_pair(hour(a), a % 2 ? 16 : 20) < std::make_pair(hour(b), b % 2 ? 16 : 20);
+  });
+  QStringList everything;
+  for (int i : all) everything << QString("E%1").arg(i);
+  // From the end of the day list, scrolled there above.
+  click(f->Command10);
+  EXPECT_LT(f->Grid1->Rows(), 301);
+  for (int i = 0; i < 10 && f->Grid1->feeding(); ++i) {
+    f->Grid1->verticalScrollBar()->setValue(f->Grid1->verticalScrollBar()->maximum());
+    settle();
+  }
+  EXPECT_EQ(column(f->Grid1, 2), everything);
 }
 
 TEST_F(AgendaTest, DayButtonsStepFromTheDateFieldAndTheCaptionFromToday) {

@@ -121,6 +121,77 @@ TEST_F(AgendaDataTest, DatesAreReadDayFirstAndListedByDate) {
   EXPECT_EQ(both[1]["A1"], "03/05/2026");
 }
 
+// A list read a few rows at a time holds the rows the whole read gives, in
+// the same order: a Null hour (or day) first, equal hours as stored, the
+// days of a period in date order; an appointment deleted between two reads is left
+// out, and the total is what the list held when it was opened.
+TEST_F(AgendaDataTest, AListingReadInPiecesGivesTheRowsOfTheWholeRead) {
+  Database db = agenda();
+  const struct {
+    const char* key;
+    QDate day;
+    const char* hour;  // nullptr: Null
+    const char* event;
+  } rows[] = {
+      {"0000001", dmy(16, 12, 2026), "10:00", "A"}, {"0000002", dmy(16, 12, 2026), "09:00", "B"},
+      {"0000003", dmy(17, 12, 2026), "08:00", "C"}, {"0000004", dmy(16, 12, 2026), nullptr, "D"},
+      {"0000005", dmy(16, 12, 2026), "09:00", "E"}, {"0000006", dmy(15, 12, 2026), "23:00", "F"},
+      {"0000007", dmy(16, 12, 2026), "", "G"},      {"0000008", dmy(16, 12, 2026), "09:00", "H"},
+      {"0000009", dmy(20, 12, 2026), "07:00", "I"},  {"0000010", QDate(), nullptr, "J"},
+      {"0000011", QDate(), "09:00", "K"},            {"0000012", dmy(15, 12, 2026), nullptr, "L"},
+  };
+  for (const auto& r : rows)
+    db.Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, 'G', 'ABERTA', ?)",
+               {r.key, Param(r.day), r.hour ? Param(QString(r.hour)) : Param(), r.event});
+  auto events = [](const std::vector<Row>& list) {
+    QStringList out;
+    for (const Row& r : list) out << r["A5"] + "@" + r["A1"] + " " + r["A2"];
+    return out;
+  };
+  auto inPieces = [&](AgendaData::Listing l, int n) {
+    std::vector<Row> out;
+    while (!l.atEnd()) {
+      const auto piece = l.fetch(n);
+      EXPECT_LE(static_cast<int>(piece.size()), n);
+      out.insert(out.end(), piece.begin(), piece.end());
+    }
+    return events(out);
+  };
+  const QStringList day = events(AgendaData::day(dmy(16, 12, 2026)));
+  ASSERT_EQ(day.size(), 6);
+  EXPECT_EQ(day.front(), "D@16/12/2026 ");
+  const QStringList period = events(AgendaData::between(dmy(15, 12, 2026), dmy(17, 12, 2026)));
+  ASSERT_EQ(period.size(), 9);
+  // Every appointment by hour, then day: a Null of either first.
+  const QStringList all = events(AgendaData::all());
+  ASSERT_EQ(all.size(), 12);
+  EXPECT_EQ(all.mid(0, 3), QStringList({"J@ ", "L@15/12/2026 ", "D@16/12/2026 "}));
+  EXPECT_EQ(all.mid(6, 4), QStringList({"K@ 09:00", "B@16/12/2026 09:00", "E@16/12/2026 09:00", "H@16/12/2026 09:00"}));
+  for (int n : {1, 2, 5, 100}) {
+    SCOPED_TRACE(n);
+    std::vector<Row> pieces;
+    AgendaData::AllByHour everything;
+    while (!everything.atEnd()) {
+      const auto piece = everything.fetch(n);
+      EXPECT_LE(static_cast<int>(piece.size()), n);
+      pieces.insert(pieces.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(events(pieces), all);
+    EXPECT_EQ(inPieces(AgendaData::Listing::day(dmy(16, 12, 2026)), n), day);
+    EXPECT_EQ(inPieces(AgendaData::Listing::between(dmy(15, 12, 2026), dmy(17, 12, 2026)), n), period);
+  }
+  EXPECT_EQ(AgendaData::Listing::day(dmy(16, 12, 2026)).total(), 6);
+  EXPECT_TRUE(AgendaData::Listing::day(dmy(18, 12, 2026)).atEnd());
+
+  AgendaData::Listing l = AgendaData::Listing::day(dmy(16, 12, 2026));
+  EXPECT_EQ(events(l.fetch(2)), day.mid(0, 2));
+  ASSERT_TRUE(AgendaData::remove("0000002"));  // the next one listed (09:00 B)
+  EXPECT_EQ(events(l.fetch(2)), day.mid(3, 1));
+  EXPECT_EQ(l.total(), 6);
+  EXPECT_EQ(events(l.fetch(10)), day.mid(4));
+  EXPECT_TRUE(l.atEnd());
+}
+
 TEST_F(AgendaDataTest, ATakenKeyAddsNothing) {
   // Another station's row lands on the key between reading it and writing.
   agenda().Execute("CREATE TRIGGER taken BEFORE INSERT ON AGENDA "
