@@ -149,6 +149,7 @@ bool deleteBill(const QString& number) {
 }
 
 QStringList customerNames() { return CustomerData::nameLists().names; }
+std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
 QStringList optionList(const QString& file) {
   return firstColumn(file, QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));

@@ -1,5 +1,6 @@
 #include "ChangeStamp.h"
 
+#include "Collation.h"
 #include "Database.h"
 
 #include <QFile>
@@ -83,3 +84,55 @@ std::vector<QStringList> columns(const QString& fileName, const QString& sql, co
 void clear() { kept().clear(); }
 
 }  // namespace KeptLists
+
+PagedList::PagedList(QString fileName, QString sql, QStringList columns, int shown, QString prefixSql)
+    : file_(std::move(fileName)),
+      sql_(std::move(sql)),
+      columns_(std::move(columns)),
+      shown_(shown),
+      prefixSql_(std::move(prefixSql)) {}
+
+QStringList PagedList::page(int from, int n) const {
+  Database db = Database::OpenDatabase(file_);
+  RecordSet rs = db.OpenRecordset(sql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {n, from});
+  QStringList out = rs.column(columns_.at(shown_));
+  rs.Close();
+  return out;
+}
+
+QStringList PagedList::all() const { return KeptLists::columns(file_, sql_, columns_).at(static_cast<size_t>(shown_)); }
+
+std::optional<QString> PagedList::firstStartingWith(const QString& prefix) const {
+  if (prefixSql_.isEmpty()) {
+    for (const QString& e : all())
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+    return std::nullopt;
+  }
+  if (prefix.isEmpty()) {
+    const QStringList first = page(0, 1);
+    if (first.isEmpty()) return std::nullopt;
+    return first.first();
+  }
+  // Every entry that starts with the prefix, case-blind, is at or after it
+  // in the engine's order, among those equal to it on the first level (the
+  // accent-blind run that holds them all together): the first is near.
+  Database db = Database::OpenDatabase(file_);
+  const QString name = columns_.at(shown_);
+  int n = 16;
+  for (int from = 0;; from += n, n *= 4) {
+    RecordSet rs = db.OpenRecordset(prefixSql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {prefix, n, from});
+    const QStringList entries = rs.column(name);
+    rs.Close();
+    for (const QString& e : entries) {
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+      if (Collation::comparePrimary(e.left(prefix.size()), prefix) != 0) return std::nullopt;
+    }
+    if (entries.size() < n) return std::nullopt;
+  }
+}
+
+ChangeStamp PagedList::stamp() const {
+  Database db = Database::OpenDatabase(file_);
+  ReadLock lock(db);
+  return changeStamp(db);
+}
