@@ -54,6 +54,7 @@ QStringList suppliers() { return names(kSuppliers, QStringLiteral("CLI"), QStrin
 
 // The customer register's one kept list, read anew only when it changed.
 QStringList customers() { return CustomerData::nameLists().names; }
+std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
 QStringList customersNamed(const QString& part) {
   const QString wanted = part.trimmed();

@@ -108,6 +108,8 @@ std::optional<Customer> byCnpj(const QString& cnpj) {
 namespace {
 // Names and nicknames in name order, from the index on (A1, A2) alone.
 const char kNamesSql[] = "SELECT A1, A2 FROM CADA ORDER BY A1";
+// The same from a name on: the pages after the first.
+const char kNamesAfterSql[] = "SELECT A1, A2 FROM CADA WHERE A1 >= ? ORDER BY A1";
 }  // namespace
 
 NameLists nameLists() {
@@ -120,14 +122,16 @@ NameLists nameLists() {
 std::shared_ptr<const ListSource> nameSource() {
   // A beginning is looked up on the same index, from the typed text on.
   static const auto s = std::make_shared<PagedList>(
-      kFile, QString::fromLatin1(kNamesSql), QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0,
+      kFile, QString::fromLatin1(kNamesSql), QString::fromLatin1(kNamesAfterSql),
+      QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0, 0,
       QStringLiteral("SELECT A1 FROM CADA WHERE A1 >= ? ORDER BY A1"));
   return s;
 }
 
 std::shared_ptr<const ListSource> nicknameSource() {
   static const auto s = std::make_shared<PagedList>(
-      kFile, QString::fromLatin1(kNamesSql), QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 1);
+      kFile, QString::fromLatin1(kNamesSql), QString::fromLatin1(kNamesAfterSql),
+      QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0, 1);
   return s;
 }
 

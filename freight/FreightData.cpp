@@ -72,10 +72,9 @@ const QStringList& billColumns() {
 }
 
 int billCount() {
-  Database db = Database::OpenDatabase(kBills);
-  const int n = db.scalar(QStringLiteral("SELECT count(*) FROM conhe")).toInt();
-  db.Close();
-  return n;
+  // Counting two million bills reads a whole index; the form shows the count
+  // at every opening, and only a commit to the bills moves it.
+  return KeptLists::value(kBills, QStringLiteral("SELECT count(*) FROM conhe")).toInt();
 }
 
 QString nextNumber() {

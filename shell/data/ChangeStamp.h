@@ -35,8 +35,10 @@ class ReadLock {
   const Database& db_;
 };
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -50,6 +52,8 @@ namespace KeptLists {
 // The named text columns of the query's rows, in its order, a Null as "".
 std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names,
                                  const Params& params = {});
+// The first value of the query's first row (a count), kept the same way.
+QVariant value(const QString& fileName, const QString& sql);
 // Forgets every kept list (a program folder closed).
 void clear();
 }  // namespace KeptLists
@@ -76,14 +80,17 @@ class ListSource {
 };
 
 // One of the columns of `sql`, a query of text columns ending in its
-// ORDER BY, read as KeptLists reads it whole: a page adds LIMIT and OFFSET
-// to the same query, so every page is in the very order of the whole list.
-// With `prefixSql`, the same column in the same order from a lower bound
-// ("SELECT col FROM t WHERE col >= ? ORDER BY col", for a list in the order
-// of its own column), a beginning is found by the index instead of a walk.
+// ORDER BY on one of them, read as KeptLists reads it whole. A page adds a
+// LIMIT to the same query; the next page goes on from the last entry read,
+// through `afterSql`, the same query from a lower bound on the order column
+// ("... WHERE col >= ? ORDER BY col"): each page a keyed read in the very
+// order of the whole list, however far down. With `prefixSql`, the shown
+// column in the same order from a lower bound (for a list in the order of
+// its own column), a beginning is found by the index instead of a walk.
 class PagedList : public ListSource {
  public:
-  PagedList(QString fileName, QString sql, QStringList columns, int shown, QString prefixSql = QString());
+  PagedList(QString fileName, QString sql, QString afterSql, QStringList columns, int orderedBy, int shown,
+            QString prefixSql = QString());
   QStringList page(int from, int n) const override;
   QStringList all() const override;
   std::optional<QString> firstStartingWith(const QString& prefix) const override;
@@ -91,8 +98,16 @@ class PagedList : public ListSource {
   ChangeStamp stamp() const override;
 
  private:
-  QString file_, sql_;
+  // Where a page read ended: the last entry of the order column and how
+  // many of those read are equal to it, in one state of the file.
+  struct Cursor {
+    ChangeStamp stamp;
+    QString key;
+    int equal = 0;
+  };
+  QString file_, sql_, afterSql_;
   QStringList columns_;
-  int shown_;
+  int orderedBy_, shown_;
   QString prefixSql_;
+  mutable QHash<int, Cursor> cursors_;  // by the position a page ended at
 };

@@ -410,8 +410,8 @@ class DropKeys : public QObject {
 // from the start when the file changed since its first page.
 class PagedModel : public QAbstractListModel {
  public:
-  PagedModel(std::shared_ptr<const ListSource> source, QObject* parent)
-      : QAbstractListModel(parent), source_(std::move(source)) {}
+  PagedModel(std::shared_ptr<const ListSource> source, QComboBox* combo, QObject* parent)
+      : QAbstractListModel(parent), source_(std::move(source)), combo_(combo) {}
 
   const ListSource* source() const { return source_.get(); }
 
@@ -475,14 +475,23 @@ class PagedModel : public QAbstractListModel {
     const ChangeStamp stamp = source_->stamp();
     const int n = std::max(kFirst, static_cast<int>(rows_.size()));
     QStringList fresh = source_->page(0, n);
+    // The field keeps its text: a reset list would take it away.
+    const QString keep = combo_->currentText();
+    const bool b = combo_->blockSignals(true);
     beginResetModel();
     stamp_ = stamp;
     rows_ = std::move(fresh);
     done_ = rows_.size() < n;
     endResetModel();
+    if (combo_->isEditable()) {
+      combo_->setCurrentIndex(-1);
+      combo_->setEditText(keep);
+    }
+    combo_->blockSignals(b);
   }
 
   std::shared_ptr<const ListSource> source_;
+  QComboBox* combo_;
   ChangeStamp stamp_;
   QStringList rows_;
   bool done_ = true;
@@ -516,7 +525,7 @@ void ComboBox::setText(const QString& t) {
 }
 
 void ComboBox::setSource(std::shared_ptr<const ListSource> source) {
-  auto* m = new PagedModel(std::move(source), model_->parent());
+  auto* m = new PagedModel(std::move(source), this, model_->parent());
   try {
     m->loadFirst();
   } catch (...) {
