@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -600,7 +601,12 @@ void ComboBox::Clear() {
 // An opened list shows the field's value highlighted, or nothing when the
 // value is not in the list, so Enter on it never puts another entry there.
 void ComboBox::showPopup() {
-  if (!popupEnter_) popupEnter_ = new PopupEnter(this);
+  if (!popupEnter_) {
+    popupEnter_ = new PopupEnter(this);
+    // Every entry is one line of text: the open list takes its height from
+    // one, instead of measuring each of a register's names.
+    if (auto* lv = qobject_cast<QListView*>(view())) lv->setUniformItemSizes(true);
+  }
   if (paged_) paged_->openAt(currentText());
   QComboBox::showPopup();
   const int i = findText(currentText(), Qt::MatchFixedString);
