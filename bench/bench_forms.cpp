@@ -1,6 +1,6 @@
 // Forms over registers at the scale of ten busy years (times the scale):
-// the customer form opening, completing a name, stepping and searching among
-// 50,000 customers; the freight-bill form opening, loading, saving and paging
+// the customer form opening, completing a name, opening its list at a name,
+// stepping and searching among 50,000 customers; the freight-bill form opening, loading, saving and paging
 // among 200,000 bills.
 #include "BenchSupport.h"
 
