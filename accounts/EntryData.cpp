@@ -54,6 +54,7 @@ QStringList suppliers() {
 
 // The customer register's one kept list, read anew only when it changed.
 QStringList customers() { return CustomerData::nameLists().names; }
+std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
 QStringList customersThenSuppliers() {
   QStringList out;

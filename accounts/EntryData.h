@@ -5,6 +5,7 @@
 // the inclusion of a new one (with the cash-book credit of a receivable
 // entered as received, in the same transaction). Every function opens the
 // files it needs and closes them again; failures come out as DbError.
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace EntryData {
@@ -40,6 +42,8 @@ QStringList customers();
 // report of one customer or supplier offers them; a register that is not in
 // the program folder adds none.
 QStringList customersThenSuppliers();
+// The same names read a page at a time, for the combos.
+std::shared_ptr<const ListSource> customerSource();
 
 // The customers whose name holds `part` anywhere (blanks around it left
 // out, letter case not counting), in name order; an empty part gives every

@@ -245,7 +245,8 @@ void LedgerForm::Form_Load() {
 void LedgerForm::fillLists() {
   using Step = std::function<void()>;
   const Step counterparts = [this] {
-    D9->setList(ledger_ == Ledger::Payables ? EntryData::suppliers() : EntryData::customers());
+    if (ledger_ == Ledger::Payables) D9->setList(EntryData::suppliers());
+    else D9->setSource(EntryData::customerSource());
   };
   std::vector<Step> steps = {
       [this] { D6->setList(OptionLists::options(EntryData::kHistories)); },

@@ -1,6 +1,6 @@
 // Forms over registers at the scale of ten busy years (times the scale):
-// the customer form opening, completing a name, stepping and searching among
-// 50,000 customers; the freight-bill form opening, loading, saving and paging
+// the customer form opening, completing a name, opening its list at a name,
+// stepping and searching among 50,000 customers; the freight-bill form opening, loading, saving and paging
 // among 200,000 bills.
 #include "BenchSupport.h"
 
@@ -146,6 +146,31 @@ void Form_CustomerComplete(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// Opening the customer combo's list at a name (the first, the middle or the
+// last of the register in name order): the list reads as far as the name
+// stands, as the open list shows it highlighted.
+void Form_CustomerDropDown(benchmark::State& state) {
+  Bench::folder();
+  auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
+  f->show();
+  settle();
+  const QStringList names = CustomerData::nameLists().names;
+  const QString name = names.value(static_cast<int>((names.size() - 1) * state.range(0) / 2));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->A1->setSource(CustomerData::nameSource());
+    f->A1->setText(name);
+    state.ResumeTiming();
+    f->A1->showPopup();
+    settle();
+    state.PauseTiming();
+    f->A1->hidePopup();
+    settle();
+    state.ResumeTiming();
+  }
+  Forms::unloadAll();
+}
+
 CONHE* openBills() {
   Bench::folder();
   auto* f = static_cast<CONHE*>(Forms::load(QStringLiteral("CONHE")));
@@ -259,6 +284,7 @@ BENCHMARK(Form_BillFirstLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerOpenAfterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerDropDown)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerNextPrevious)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerSearchFirstRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

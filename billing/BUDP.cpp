@@ -72,7 +72,7 @@ void BUDP::Form_Load() {
   A2->setValue(Dates::todayText());
   A3->setValue(Dates::todayText());
   // Without the register the drawee is typed in full: only a lock is said.
-  Failures::attempt([this] { A9->setList(FreightData::customerNames()); }, Failures::lockedOnly());
+  Failures::attempt([this] { A9->setSource(FreightData::customerSource()); }, Failures::lockedOnly());
   A9->setText(QString());
 }
 

@@ -144,8 +144,7 @@ void Blo2::Form_Load() {
   Centraliza(this);
   fields_.clear();
   GRID->setRows(1);
-  QStringList names;
-  if (Failures::attempt([&] { names = SlipData::customerNames(); })) A1->setList(names);
+  Failures::attempt([&] { A1->setSource(SlipData::customerSource()); });
   A1->setText(QString());
   std::optional<QStringList> lines;
   // The defaults are read once, here: lines changed through "&Configura"

@@ -194,7 +194,7 @@ void DUPLI::Form_Load() {
       Failures::lockedOnly());
   A4->setValue(QStringLiteral("0,00"));
   wordsFor_ = A4->Text();
-  Failures::attempt([this] { A9->setList(FreightData::customerNames()); }, Failures::lockedOnly());
+  Failures::attempt([this] { A9->setSource(FreightData::customerSource()); }, Failures::lockedOnly());
   keyShown(A1->text());
   QPointer<DUPLI> self(this);
   QTimer::singleShot(0, this, [self] {

@@ -191,8 +191,7 @@ void NFSER::Form_Load() {
   stored_.clear();
   summedLines_ = lineTotals();
   keyShown(CD->text());
-  QStringList names;
-  if (Failures::attempt([&] { names = SlipData::customerNames(); })) N4->setList(names);
+  Failures::attempt([&] { N4->setSource(SlipData::customerSource()); });
   N4->setText(QString());
   QTimer::singleShot(0, this, [this] { focusField(N1); });
 }

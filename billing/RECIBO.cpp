@@ -148,7 +148,7 @@ void RECIBO::Form_Load() {
   Failures::attempt([this] { R1->setText(Receipts::nextNumber()); }, Failures::lockedOnly());
   Failures::attempt([this] { R13->setList(OptionLists::options(QStringLiteral("C1.Mdb"))); },
                     Failures::lockedOnly());
-  Failures::attempt([this] { R2->setList(FreightData::customerNames()); }, Failures::lockedOnly());
+  Failures::attempt([this] { R2->setSource(FreightData::customerSource()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
         const Row d = Receipts::company(Company::details().value_or(Company::Record()));

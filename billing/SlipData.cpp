@@ -72,6 +72,7 @@ std::vector<Row> feed() {
 }
 
 QStringList customerNames() { return CustomerData::nameLists().names; }
+std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
 std::optional<CustomerData::Customer> customer(const QString& name) {
   const auto r = CustomerData::findFirst(QStringLiteral("A1"), name);

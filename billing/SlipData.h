@@ -30,6 +30,8 @@ std::vector<Row> feed();
 
 // Every customer name in name order (a row without a name gives "").
 QStringList customerNames();
+// The same names read a page at a time, for the combos.
+std::shared_ptr<const ListSource> customerSource();
 // The first customer of that name, as the register keeps it.
 std::optional<CustomerData::Customer> customer(const QString& name);
 

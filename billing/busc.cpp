@@ -70,8 +70,7 @@ void busc::Form_Load() {
   Centraliza(this);
   TL1->setText(QStringLiteral("0"));
   TL2->setText(QStringLiteral("0,00"));
-  QStringList names;
-  if (Failures::attempt([&] { names = SlipData::customerNames(); })) C1->setList(names);
+  Failures::attempt([&] { C1->setSource(SlipData::customerSource()); });
   C1->setText(QString());
   fill(By::All);
 }

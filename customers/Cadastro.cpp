@@ -356,9 +356,8 @@ void Cadastro::fillLists() {
   const std::vector<std::function<void()>> steps = {
       [this] { A18->setList(OptionLists::options(QStringLiteral("C1.Mdb"))); },
       [this] {
-        const auto lists = CustomerData::nameLists();
-        A1->setList(lists.names);
-        A2->setList(lists.nicknames);
+        A1->setSource(CustomerData::nameSource());
+        A2->setSource(CustomerData::nicknameSource());
       },
       [this] { showCount(); },
       [this] { A22->setList(OptionLists::options(QStringLiteral("C2.Mdb"))); },
@@ -376,9 +375,8 @@ void Cadastro::fillNameLists() {
   // Lists that cannot be read stay as they are: only a lock is said.
   Failures::attempt(
       [this] {
-        const auto lists = CustomerData::nameLists();
-        A1->setList(lists.names);
-        A2->setList(lists.nicknames);
+        A1->setSource(CustomerData::nameSource());
+        A2->setSource(CustomerData::nicknameSource());
       },
       Failures::lockedOnly());
 }

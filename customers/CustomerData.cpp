@@ -105,12 +105,34 @@ std::optional<Customer> byCnpj(const QString& cnpj) {
   return customerOf(*r);
 }
 
+namespace {
+// Names and nicknames in name order, from the index on (A1, A2) alone.
+const char kNamesSql[] = "SELECT A1, A2 FROM CADA ORDER BY A1";
+// The same from a name on: the pages after the first.
+const char kNamesAfterSql[] = "SELECT A1, A2 FROM CADA WHERE A1 >= ? ORDER BY A1";
+}  // namespace
+
 NameLists nameLists() {
   // Every window with a customer combo opens with these, and the register
   // changes far less often than they open: one read serves them all.
-  const auto lists = KeptLists::columns(kFile, QStringLiteral("SELECT A1, A2 FROM CADA ORDER BY A1"),
-                                        {QStringLiteral("A1"), QStringLiteral("A2")});
+  const auto lists = KeptLists::columns(kFile, QString::fromLatin1(kNamesSql), {QStringLiteral("A1"), QStringLiteral("A2")});
   return {lists[0], lists[1]};
+}
+
+std::shared_ptr<const ListSource> nameSource() {
+  // A beginning is looked up on the same index, from the typed text on.
+  static const auto s = std::make_shared<PagedList>(
+      kFile, QString::fromLatin1(kNamesSql), QString::fromLatin1(kNamesAfterSql),
+      QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0, 0,
+      QStringLiteral("SELECT A1 FROM CADA WHERE A1 >= ? ORDER BY A1"));
+  return s;
+}
+
+std::shared_ptr<const ListSource> nicknameSource() {
+  static const auto s = std::make_shared<PagedList>(
+      kFile, QString::fromLatin1(kNamesSql), QString::fromLatin1(kNamesAfterSql),
+      QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0, 1);
+  return s;
 }
 
 int count() {

@@ -3,6 +3,7 @@
 // lists (C1.Mdb ... C5.Mdb, table A1), apart from any window. Every function
 // opens its file, does its work and closes it again; failures come out as
 // DbError (isLocked() for a file or row held by another user).
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +70,11 @@ struct NameLists {
   QStringList nicknames;
 };
 NameLists nameLists();
+// The same lists read a page at a time, for the combos of every window that
+// offers them: a long register is then never read whole to open a window.
+// The names complete a typed beginning through their index.
+std::shared_ptr<const ListSource> nameSource();
+std::shared_ptr<const ListSource> nicknameSource();
 int count();
 
 // Navigation in key order: numeric keys in numeric order, so a fifth digit

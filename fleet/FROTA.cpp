@@ -436,7 +436,7 @@ void FROTA::fillLists() {
     const QStringList n = CustomerData::nameLists().names;
     // Then the customers of stored trips that the register no longer names.
     C15->setList(n + FleetData::tripCustomersNotRegistered());
-    C28->setList(n);
+    C28->setSource(CustomerData::nameSource());
   }, policy);
 }
 

@@ -546,8 +546,7 @@ void CONHE::Form_Load() {
       Failures::silent());
   Failures::attempt(
       [this] {
-        const QStringList names = FreightData::customerNames();
-        for (ComboBox* c : {C6, C19, C26, C57, C12}) c->setList(names);
+        for (ComboBox* c : {C6, C19, C26, C57, C12}) c->setSource(FreightData::customerSource());
       },
       Failures::silent());
   search->reset();

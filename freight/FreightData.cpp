@@ -72,10 +72,9 @@ const QStringList& billColumns() {
 }
 
 int billCount() {
-  Database db = Database::OpenDatabase(kBills);
-  const int n = db.scalar(QStringLiteral("SELECT count(*) FROM conhe")).toInt();
-  db.Close();
-  return n;
+  // Counting two million bills reads a whole index; the form shows the count
+  // at every opening, and only a commit to the bills moves it.
+  return KeptLists::value(kBills, QStringLiteral("SELECT count(*) FROM conhe")).toInt();
 }
 
 QString nextNumber() {
@@ -149,6 +148,7 @@ bool deleteBill(const QString& number) {
 }
 
 QStringList customerNames() { return CustomerData::nameLists().names; }
+std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
 QStringList optionList(const QString& file) {
   return firstColumn(file, QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));

@@ -3,6 +3,7 @@
 // of the other registers: customers, the company record and the two option
 // lists of the cargo. Each call opens the file it needs and closes it again;
 // a file that cannot be read or written throws DbError.
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
 
 #include "shell/data/Row.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace FreightData {
@@ -56,6 +58,8 @@ bool deleteBill(const QString& number);
 // The names for the lists; a customer itself comes from the customer
 // register's own record (CustomerData::byName).
 QStringList customerNames();
+// The same names read a page at a time, for the combos (see ListSource).
+std::shared_ptr<const ListSource> customerSource();
 
 // ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing kinds).
 QStringList optionList(const QString& file);

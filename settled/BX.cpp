@@ -125,7 +125,7 @@ void BX::Form_Load() {
   Centraliza(this);
   PG->setValue(Dates::todayText());
   // Lists the operator may pick from; a list that cannot be read stays empty.
-  Failures::attempt([&] { D9->setList(EntryData::customers()); }, Failures::silent());
+  Failures::attempt([&] { D9->setSource(EntryData::customerSource()); }, Failures::silent());
   Failures::attempt([&] { D8->setList(OptionLists::options(EntryData::kPlanOptions)); }, Failures::silent());
   Failures::attempt([&] { D6->setList(OptionLists::options(EntryData::kHistories)); }, Failures::silent());
   Failures::attempt([&] { D7->setList(OptionLists::options(EntryData::kTypes)); }, Failures::silent());

@@ -160,13 +160,15 @@ void OpenSearch::wire() {
 
 void OpenSearch::Form_Load() {
   Centraliza(this);
-  QStringList names;
   // Without the name register the list stays empty and a name can still be
   // typed; a lock is said.
+  D9->setList({});
   Failures::attempt(
-      [&] { names = ledger_ == Ledger::Payables ? EntryData::suppliers() : EntryData::customers(); },
+      [&] {
+        if (ledger_ == Ledger::Payables) D9->setList(EntryData::suppliers());
+        else D9->setSource(EntryData::customerSource());
+      },
       Failures::lockedOnly());
-  D9->setList(names);
   D9->setEditText(QString());
   const QString today = Dates::todayText();
   A2->setValue(today);

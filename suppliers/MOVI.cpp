@@ -168,7 +168,7 @@ void MOVI::Form_Load() {
   Centraliza(this);
   fillList();
   // The name lists can be typed past when they cannot be read.
-  Failures::attempt([this] { A5->setList(CustomerData::nameLists().names); }, Failures::lockedOnly());
+  Failures::attempt([this] { A5->setSource(CustomerData::nameSource()); }, Failures::lockedOnly());
   Failures::attempt([this] { p1->setList(StockData::products()); }, Failures::lockedOnly());
   setNumber();
   resetHeader();

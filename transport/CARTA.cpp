@@ -289,9 +289,8 @@ void CARTA::fillLists() {
   Failures::attempt([this] { A9->setList(Drivers::driverNames()); }, Failures::lockedOnly());
   Failures::attempt(
       [this] {
-        const QStringList names = FreightData::customerNames();
-        A1->setList(names);
-        A5->setList(names);
+        A1->setSource(FreightData::customerSource());
+        A5->setSource(FreightData::customerSource());
       },
       Failures::lockedOnly());
 }

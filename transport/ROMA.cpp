@@ -260,11 +260,12 @@ void ROMA::Form_Load() {
   KK1->setValue(Dates::todayText());
   KK2->setValue(Dates::todayText());
   std::optional<Company::Record> company;
-  QStringList drivers, customers;
+  QStringList drivers;
   Failures::attempt([&] {
     company = Company::details();
     drivers = Drivers::driverNames();
-    customers = FreightData::customerNames();
+    A3->setSource(FreightData::customerSource());
+    A4->setSource(FreightData::customerSource());
   });
   // The company header: a column never filled counts as empty text.
   const Company::Record co = company.value_or(Company::Record());
@@ -276,8 +277,6 @@ void ROMA::Form_Load() {
     for (TextBox* x : {X1, X2, X3, X4}) x->clear();
   }
   A6->setList(drivers);
-  A3->setList(customers);
-  A4->setList(customers);
   for (ComboBox* cb : {A3, A4, A6, A25}) cb->setText(QString());
   Grid1->setRows(1);
   A2->setValue(Dates::todayText());

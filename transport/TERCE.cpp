@@ -150,7 +150,7 @@ void TERCE::Form_Load() {
   clearGrid();
   // A register that cannot be read leaves the list empty and the operator
   // types the company's name; only a lock is said.
-  Failures::attempt([this] { C57->setList(FreightData::customerNames()); }, Failures::lockedOnly());
+  Failures::attempt([this] { C57->setSource(FreightData::customerSource()); }, Failures::lockedOnly());
   C57->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 Row record(const QString& code, const QString& name) {
@@ -170,6 +172,56 @@ TEST(CustomerSearch, BatchesListEveryCustomerOnceInTheWholeListsOrder) {
       }
     }
   }
+}
+
+// The combos read the same lists a page at a time and complete a typed
+// beginning by the name index: whatever the pages and the index give is what
+// the whole list gives, with names that repeat, differ by case or accent
+// only, or are missing, and another user's new name shows at once.
+TEST(CustomerNameSources, PagesAndBeginningsAreThoseOfTheWholeList) {
+  ProgramFolder folder;
+  const char* const names[][2] = {
+      {"JOSÉ", "ZÉ"}, {"jose", ""}, {"José Ávila", "JA"}, {"Éa", "E1"}, {"eb", "E2"}, {"e", "E3"},
+      {"ANA", "NINA"}, {"ana", "ANINHA"}, {"BRUNO", "BRU"}, {"Ângela", "ANGEL"}, {"", "VAZIO"}, {"ZECA", ""},
+  };
+  int code = 0;
+  for (const auto& n : names)
+    Seed::customer(QString("%1").arg(++code, 4, 10, QChar('0')), QString::fromUtf8(n[0]), {{"A2", QString::fromUtf8(n[1])}});
+  Seed::customer("0099", QString());  // no name at all
+  Database::openPath(folder.file("CADA.Mdb")).Execute("UPDATE CADA SET A1 = NULL WHERE CODIGO = '0099'");
+
+  const auto whole = CustomerData::nameLists();
+  const auto nameSource = CustomerData::nameSource();
+  const auto nicknameSource = CustomerData::nicknameSource();
+  for (int n : {1, 2, 5, 100}) {
+    QStringList paged, nicknames;
+    for (int from = 0; from < whole.names.size() + n; from += n) {
+      paged += nameSource->page(from, n);
+      nicknames += nicknameSource->page(from, n);
+    }
+    EXPECT_EQ(paged, whole.names) << n;
+    EXPECT_EQ(nicknames, whole.nicknames) << n;
+  }
+  EXPECT_EQ(nameSource->all(), whole.names);
+  EXPECT_EQ(nicknameSource->all(), whole.nicknames);
+
+  const auto firstInList = [&](const QStringList& list, const QString& prefix) -> std::optional<QString> {
+    for (const QString& e : list)
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+    return std::nullopt;
+  };
+  for (const char* p : {"j", "JOSÉ", "jose", "josé á", "é", "e", "E", "eb", "a", "Â", "ân", "ANA", "b", "z", "x", "ZECAS"}) {
+    const QString prefix = QString::fromUtf8(p);
+    EXPECT_EQ(nameSource->firstStartingWith(prefix), firstInList(whole.names, prefix)) << p;
+    EXPECT_EQ(nicknameSource->firstStartingWith(prefix), firstInList(whole.nicknames, prefix)) << p;
+  }
+  EXPECT_TRUE(nameSource->firstStartingWith("x") == std::nullopt);
+
+  const ChangeStamp before = nameSource->stamp();
+  Database::openPath(folder.file("CADA.Mdb")).Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0100', 'XAVIER')");
+  EXPECT_NE(nameSource->stamp(), before);
+  EXPECT_EQ(nameSource->firstStartingWith("x"), std::optional<QString>("XAVIER"));
+  EXPECT_TRUE(nameSource->page(0, 100).contains("XAVIER"));
 }
 
 // The name lists are kept between reads; whatever another user's program

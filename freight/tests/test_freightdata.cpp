@@ -23,6 +23,25 @@ class FreightDataTest : public ::testing::Test {
   ProgramFolder folder;
 };
 
+// The count the form shows is kept while the bills are unchanged; a bill
+// another user adds or takes out counts at the next look all the same.
+TEST_F(FreightDataTest, BillCountShowsEveryOtherUsersBillAndReadsAnUnchangedFileOnce) {
+  store("000001");
+  int reads = 0;
+  Database::watchStatements([&](const Database&, const QString& sql, const Params&) {
+    if (sql.startsWith("SELECT count(*) FROM conhe")) ++reads;
+  });
+  EXPECT_EQ(FreightData::billCount(), 1);
+  EXPECT_EQ(FreightData::billCount(), 1);
+  EXPECT_EQ(reads, 1);
+  Database::openPath(folder.file("conhe.mdb")).Execute("INSERT INTO conhe (C3) VALUES ('000002')");
+  EXPECT_EQ(FreightData::billCount(), 2);
+  Database::openPath(folder.file("conhe.mdb")).Execute("DELETE FROM conhe WHERE C3 = '000001'");
+  EXPECT_EQ(FreightData::billCount(), 1);
+  EXPECT_EQ(reads, 3);
+  Database::watchStatements({});
+}
+
 TEST_F(FreightDataTest, NextNumberIsTheHighestNumberPlusOneAndNeverATakenOne) {
   EXPECT_EQ(FreightData::billCount(), 0);
   EXPECT_EQ(FreightData::nextNumber(), "000001");

@@ -1,5 +1,6 @@
 #include "ChangeStamp.h"
 
+#include "Collation.h"
 #include "Database.h"
 
 #include <QFile>
@@ -80,6 +81,108 @@ std::vector<QStringList> columns(const QString& fileName, const QString& sql, co
   return k.lists;
 }
 
-void clear() { kept().clear(); }
+namespace {
+struct KeptValue {
+  ChangeStamp stamp;
+  QVariant value;
+};
+QHash<QString, KeptValue>& keptValues() {
+  static QHash<QString, KeptValue> k;
+  return k;
+}
+}  // namespace
+
+QVariant value(const QString& fileName, const QString& sql) {
+  Database db = Database::OpenDatabase(fileName);
+  const QString key = db.path() + QLatin1Char('\n') + sql;
+  ReadLock lock(db);
+  const ChangeStamp stamp = changeStamp(db);
+  auto it = keptValues().find(key);
+  if (it != keptValues().end() && it->stamp == stamp) return it->value;
+  const QVariant v = db.scalar(sql);
+  keptValues().insert(key, {stamp, v});
+  return v;
+}
+
+void clear() {
+  kept().clear();
+  keptValues().clear();
+}
 
 }  // namespace KeptLists
+
+PagedList::PagedList(QString fileName, QString sql, QString afterSql, QStringList columns, int orderedBy, int shown,
+                     QString prefixSql)
+    : file_(std::move(fileName)),
+      sql_(std::move(sql)),
+      afterSql_(std::move(afterSql)),
+      columns_(std::move(columns)),
+      orderedBy_(orderedBy),
+      shown_(shown),
+      prefixSql_(std::move(prefixSql)) {}
+
+QStringList PagedList::page(int from, int n) const {
+  Database db = Database::OpenDatabase(file_);
+  ReadLock lock(db);
+  const ChangeStamp stamp = changeStamp(db);
+  const auto c = cursors_.constFind(from);
+  // Entries equal to the last one read may go on into the next page: those
+  // already read are passed over (a few, where names repeat). Without a
+  // cursor, or past empty names (which come first), the position is counted.
+  const bool keyed = from > 0 && c != cursors_.constEnd() && c->stamp == stamp && !c->key.isEmpty();
+  RecordSet rs = from == 0 ? db.OpenRecordset(sql_ + QStringLiteral(" LIMIT ?"), {n})
+                 : keyed   ? db.OpenRecordset(afterSql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {c->key, n, c->equal})
+                           : db.OpenRecordset(sql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {n, from});
+  const QStringList order = rs.column(columns_.at(orderedBy_));
+  const QStringList shown = shown_ == orderedBy_ ? order : rs.column(columns_.at(shown_));
+  rs.Close();
+  if (!order.isEmpty()) {
+    Cursor next{stamp, order.last(), 0};
+    int i = static_cast<int>(order.size());
+    while (i > 0 && Collation::compare(order.at(i - 1), next.key) == 0) --i, ++next.equal;
+    // A page all of one name goes on from the count before it; counted by
+    // position, that count is unknown and the next page is counted too.
+    const bool known = i > 0 || from == 0 || (keyed && Collation::compare(c->key, next.key) == 0);
+    if (i == 0 && from > 0 && known) next.equal += c->equal;
+    if (cursors_.size() > 64) cursors_.clear();
+    if (known) cursors_.insert(from + static_cast<int>(order.size()), next);
+  }
+  return shown;
+}
+
+QStringList PagedList::all() const { return KeptLists::columns(file_, sql_, columns_).at(static_cast<size_t>(shown_)); }
+
+std::optional<QString> PagedList::firstStartingWith(const QString& prefix) const {
+  if (prefixSql_.isEmpty()) {
+    for (const QString& e : all())
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+    return std::nullopt;
+  }
+  if (prefix.isEmpty()) {
+    const QStringList first = page(0, 1);
+    if (first.isEmpty()) return std::nullopt;
+    return first.first();
+  }
+  // Every entry that starts with the prefix, case-blind, is at or after it
+  // in the engine's order, among those equal to it on the first level (the
+  // accent-blind run that holds them all together): the first is near.
+  Database db = Database::OpenDatabase(file_);
+  const QString name = columns_.at(shown_);
+  int n = 16;
+  for (int from = 0;; from += n, n *= 4) {
+    RecordSet rs = db.OpenRecordset(prefixSql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {prefix, n, from});
+    const QStringList entries = rs.column(name);
+    rs.Close();
+    for (const QString& e : entries) {
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+      if (Collation::comparePrimary(e.left(prefix.size()), prefix) != 0) return std::nullopt;
+    }
+    if (entries.size() < n) return std::nullopt;
+  }
+}
+
+ChangeStamp PagedList::stamp() const {
+  Database db = Database::OpenDatabase(file_);
+  ReadLock lock(db);
+  return changeStamp(db);
+}

@@ -35,9 +35,13 @@ class ReadLock {
   const Database& db_;
 };
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 // Lists read from a data file of the program folder and kept while the file
@@ -48,6 +52,62 @@ namespace KeptLists {
 // The named text columns of the query's rows, in its order, a Null as "".
 std::vector<QStringList> columns(const QString& fileName, const QString& sql, const QStringList& names,
                                  const Params& params = {});
+// The first value of the query's first row (a count), kept the same way.
+QVariant value(const QString& fileName, const QString& sql);
 // Forgets every kept list (a program folder closed).
 void clear();
 }  // namespace KeptLists
+
+// A list too long to read whole each time a window shows it (a register's
+// names): read a page at a time in the list's order, and searched by the
+// start of an entry through the index of that order. Every read sees the
+// file as it is then, whoever changed it.
+class ListSource {
+ public:
+  virtual ~ListSource() = default;
+  // Up to `n` entries from position `from` on, a Null as "".
+  virtual QStringList page(int from, int n) const = 0;
+  // The whole list, as a window that holds it whole would show it.
+  virtual QStringList all() const = 0;
+  // The first entry in the list's order that starts with `prefix`, case-blind
+  // as the forms compare a typed beginning; none when no entry does.
+  virtual std::optional<QString> firstStartingWith(const QString& prefix) const = 0;
+  // Whether the list is in the order of its own entries (as the engine
+  // compares them), so a position can be found from an entry.
+  virtual bool ownOrder() const = 0;
+  // What tells whether the file changed since (see ChangeStamp).
+  virtual ChangeStamp stamp() const = 0;
+};
+
+// One of the columns of `sql`, a query of text columns ending in its
+// ORDER BY on one of them, read as KeptLists reads it whole. A page adds a
+// LIMIT to the same query; the next page goes on from the last entry read,
+// through `afterSql`, the same query from a lower bound on the order column
+// ("... WHERE col >= ? ORDER BY col"): each page a keyed read in the very
+// order of the whole list, however far down. With `prefixSql`, the shown
+// column in the same order from a lower bound (for a list in the order of
+// its own column), a beginning is found by the index instead of a walk.
+class PagedList : public ListSource {
+ public:
+  PagedList(QString fileName, QString sql, QString afterSql, QStringList columns, int orderedBy, int shown,
+            QString prefixSql = QString());
+  QStringList page(int from, int n) const override;
+  QStringList all() const override;
+  std::optional<QString> firstStartingWith(const QString& prefix) const override;
+  bool ownOrder() const override { return !prefixSql_.isEmpty(); }
+  ChangeStamp stamp() const override;
+
+ private:
+  // Where a page read ended: the last entry of the order column and how
+  // many of those read are equal to it, in one state of the file.
+  struct Cursor {
+    ChangeStamp stamp;
+    QString key;
+    int equal = 0;
+  };
+  QString file_, sql_, afterSql_;
+  QStringList columns_;
+  int orderedBy_, shown_;
+  QString prefixSql_;
+  mutable QHash<int, Cursor> cursors_;  // by the position a page ended at
+};

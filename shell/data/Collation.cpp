@@ -134,6 +134,8 @@ int compare(const QString& a, const QString& b) {
   return compareFolded(a, b, true);
 }
 
+int comparePrimary(const QString& a, const QString& b) { return compareFolded(a, b, false); }
+
 bool like(const QString& pattern, const QString& text, QChar escape) {
   return likeAt(pattern, 0, text, 0, escape);
 }

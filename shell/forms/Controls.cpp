@@ -1,6 +1,10 @@
 #include "Controls.h"
 #include "Layout.h"
 
+#include "shell/data/ChangeStamp.h"
+#include "shell/data/Collation.h"
+
+#include <QAbstractListModel>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -400,7 +405,103 @@ class DropKeys : public QObject {
 
 // --------------------------------------------------------------- ComboBox
 
-ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent), model_(new QStringListModel(this)) {
+// A source's list as far as it was read: a first page, then more each time
+// the open list is scrolled to its end, twice as much as it holds (so a
+// scroll to the end of a long register reads it in few queries). Read again
+// from the start when the file changed since its first page.
+class PagedModel : public QAbstractListModel {
+ public:
+  PagedModel(std::shared_ptr<const ListSource> source, QComboBox* combo, QObject* parent)
+      : QAbstractListModel(parent), source_(std::move(source)), combo_(combo) {}
+
+  const ListSource* source() const { return source_.get(); }
+
+  // Throws DbError.
+  void loadFirst() {
+    stamp_ = source_->stamp();
+    rows_ = source_->page(0, kFirst);
+    done_ = rows_.size() < kFirst;
+  }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rows_.size()) return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return rows_.at(index.row());
+    return QVariant();
+  }
+  bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && !done_; }
+  // From the view: a failure to read ends the list where it is.
+  void fetchMore(const QModelIndex& parent) override {
+    if (parent.isValid() || done_) return;
+    try {
+      if (source_->stamp() != stamp_) {
+        reload();
+        return;
+      }
+      more();
+    } catch (...) {
+      done_ = true;
+    }
+  }
+
+  // Before the list opens: the list as the file is now, read as far as
+  // `text` stands in it (the whole list when its order is not its entries').
+  // A failure leaves what was read.
+  void openAt(const QString& text) {
+    try {
+      if (source_->stamp() != stamp_) reload();
+      while (!done_ && (!source_->ownOrder() || rows_.isEmpty() || Collation::compare(rows_.last(), text) < 0))
+        more();
+    } catch (...) {
+    }
+  }
+
+ private:
+  static constexpr int kFirst = 100;
+
+  void more() {
+    const int n = std::max(200, static_cast<int>(rows_.size()));
+    const QStringList next = source_->page(static_cast<int>(rows_.size()), n);
+    if (!next.isEmpty()) {
+      beginInsertRows(QModelIndex(), static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + next.size()) - 1);
+      rows_ += next;
+      endInsertRows();
+    }
+    done_ = next.size() < n;
+  }
+
+  void reload() {
+    const ChangeStamp stamp = source_->stamp();
+    const int n = std::max(kFirst, static_cast<int>(rows_.size()));
+    QStringList fresh = source_->page(0, n);
+    // The field keeps its text: a reset list would take it away.
+    const QString keep = combo_->currentText();
+    const bool b = combo_->blockSignals(true);
+    beginResetModel();
+    stamp_ = stamp;
+    rows_ = std::move(fresh);
+    done_ = rows_.size() < n;
+    endResetModel();
+    if (combo_->isEditable()) {
+      combo_->setCurrentIndex(-1);
+      combo_->setEditText(keep);
+    }
+    combo_->blockSignals(b);
+  }
+
+  std::shared_ptr<const ListSource> source_;
+  QComboBox* combo_;
+  ChangeStamp stamp_;
+  QStringList rows_;
+  bool done_ = true;
+};
+
+ComboBox::ComboBox(QWidget* parent, bool editable)
+    // The list's model belongs to a holder of its own: QComboBox deletes a
+    // model of its own when another one takes its place.
+    : QComboBox(parent), model_(new QStringListModel(new QObject(this))) {
   setEditable(editable);
   setModel(model_);
   setInsertPolicy(QComboBox::NoInsert);
@@ -424,7 +525,42 @@ void ComboBox::setText(const QString& t) {
   }
 }
 
+void ComboBox::setSource(std::shared_ptr<const ListSource> source) {
+  auto* m = new PagedModel(std::move(source), this, model_->parent());
+  try {
+    m->loadFirst();
+  } catch (...) {
+    delete m;
+    throw;
+  }
+  const QString keep = isEditable() ? currentText() : QString();
+  const bool b = blockSignals(true);
+  setModel(m);
+  if (isEditable()) { setCurrentIndex(-1); setEditText(keep); }
+  blockSignals(b);
+  delete paged_;
+  paged_ = m;
+}
+
+const ListSource* ComboBox::source() const { return paged_ ? paged_->source() : nullptr; }
+
+QStringList ComboBox::list() const { return paged_ ? paged_->source()->all() : model_->stringList(); }
+
+// Back to a list of its own, with the source's entries when kept.
+void ComboBox::endSource(bool keepEntries) {
+  if (!paged_) return;
+  const QString keep = isEditable() ? currentText() : QString();
+  const bool b = blockSignals(true);
+  model_->setStringList(keepEntries ? paged_->source()->all() : QStringList());
+  setModel(model_);
+  if (isEditable()) { setCurrentIndex(-1); setEditText(keep); }
+  blockSignals(b);
+  delete paged_;
+  paged_ = nullptr;
+}
+
 void ComboBox::setList(const QStringList& items) {
+  endSource(false);
   const QString keep = isEditable() ? currentText() : QString();
   const bool b = blockSignals(true);
   model_->setStringList(items);
@@ -433,6 +569,7 @@ void ComboBox::setList(const QStringList& items) {
 }
 
 void ComboBox::AddItem(const QString& item) {
+  endSource(true);
   const QString keep = isEditable() ? currentText() : QString();
   const bool b = blockSignals(true);
   const int n = model_->rowCount();
@@ -443,7 +580,9 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::RemoveItem(int index) {
-  if (index < 0 || index >= model_->rowCount()) return;
+  if (index < 0 || index >= count()) return;
+  endSource(true);
+  if (index >= model_->rowCount()) return;
   const QString keep = isEditable() ? currentText() : QString();
   const bool b = blockSignals(true);
   model_->removeRows(index, 1);
@@ -452,6 +591,7 @@ void ComboBox::RemoveItem(int index) {
 }
 
 void ComboBox::Clear() {
+  endSource(false);
   const bool b = blockSignals(true);
   model_->setStringList({});
   if (isEditable()) setEditText(QString());
@@ -461,7 +601,13 @@ void ComboBox::Clear() {
 // An opened list shows the field's value highlighted, or nothing when the
 // value is not in the list, so Enter on it never puts another entry there.
 void ComboBox::showPopup() {
-  if (!popupEnter_) popupEnter_ = new PopupEnter(this);
+  if (!popupEnter_) {
+    popupEnter_ = new PopupEnter(this);
+    // Every entry is one line of text: the open list takes its height from
+    // one, instead of measuring each of a register's names.
+    if (auto* lv = qobject_cast<QListView*>(view())) lv->setUniformItemSizes(true);
+  }
+  if (paged_) paged_->openAt(currentText());
   QComboBox::showPopup();
   const int i = findText(currentText(), Qt::MatchFixedString);
   QAbstractItemView* v = view();

@@ -22,6 +22,10 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
+
+class ListSource;
+class PagedModel;
 
 namespace Colors {
 inline const QColor Entry(255, 255, 192);   // field with the focus
@@ -112,7 +116,10 @@ class MaskEdBox : public QLineEdit {
 };
 
 // Combo box; editable unless made a fixed list. Its list is a model, so a
-// list of many thousands of names fills in one go.
+// list of many thousands of names fills in one go. A register's list too long
+// to read whole at every opening comes from a source instead: the open list
+// reads it as it is scrolled, and a typed beginning is completed by the
+// source's index (see AutoCompleta).
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -121,7 +128,13 @@ class ComboBox : public QComboBox {
   QString Text() const { return currentText(); }
   void setText(const QString& t);
   void setList(const QStringList& items);
-  QStringList list() const { return model_->stringList(); }
+  // The list from this source, its first page read now (a DbError from it
+  // leaves the combo as it was); setList, Clear or another source end it.
+  void setSource(std::shared_ptr<const ListSource> source);
+  const ListSource* source() const;
+  // The whole list: from a source, read whole (kept while its file is
+  // unchanged).
+  QStringList list() const;
   void AddItem(const QString& item);
   void RemoveItem(int index);
   void Clear();
@@ -140,7 +153,9 @@ class ComboBox : public QComboBox {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void endSource(bool keepEntries);
   QStringListModel* model_;
+  PagedModel* paged_ = nullptr;
   QObject* popupEnter_ = nullptr;
   QObject* dropKeys_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "Procedures.h"
 #include "Controls.h"
 
+#include "shell/data/ChangeStamp.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -67,6 +69,24 @@ void AutoCompleta(ComboBox* combo, int& key) {
   QLineEdit* le = combo->lineEdit();
   const int upto = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
   const QString prefix = combo->currentText().left(upto) + QChar(key);
+  if (const ListSource* source = combo->source()) {
+    // A register's list: the first entry with that beginning, by its index.
+    std::optional<QString> hit;
+    try {
+      hit = source->firstStartingWith(prefix);
+    } catch (const DbError&) {
+      return;  // the file cannot be read now: the key is typed as it is
+    }
+    if (!hit) return;
+    const bool b = combo->blockSignals(true);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(*hit);
+    combo->blockSignals(b);
+    le->setSelection(prefix.size(), hit->size() - prefix.size());
+    key = 0;
+    if (combo->on.Change) combo->on.Change();
+    return;
+  }
   const QStringList items = combo->list();
   for (int i = 0; i < items.size(); ++i) {
     if (items[i].startsWith(prefix, Qt::CaseInsensitive)) {

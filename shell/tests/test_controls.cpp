@@ -1,9 +1,11 @@
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/Form.h"
 #include "shell/forms/Procedures.h"
 #include "shell/testsupport/TestSeam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -118,6 +122,96 @@ TEST_F(FormsTest, ComboCompletesCaseBlindFromTheFirstMatch) {
   f->A2->setText(QString());
   QTest::keyClicks(f->A2, "xy");
   EXPECT_EQ(f->A2->currentText(), "xy");
+}
+
+// A register's list held in memory, as a source gives it: in its own order,
+// each page and beginning read counted, its stamp moved by a change.
+class MemorySource : public ListSource {
+ public:
+  explicit MemorySource(QStringList entries) : entries(std::move(entries)) {}
+  QStringList page(int from, int n) const override {
+    ++pages;
+    return entries.mid(from, n);
+  }
+  QStringList all() const override { return entries; }
+  std::optional<QString> firstStartingWith(const QString& prefix) const override {
+    ++beginnings;
+    for (const QString& e : entries)
+      if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+    return std::nullopt;
+  }
+  bool ownOrder() const override { return true; }
+  ChangeStamp stamp() const override {
+    ChangeStamp s;
+    s.counter = changes;
+    return s;
+  }
+  QStringList entries;
+  quint32 changes = 0;
+  mutable int pages = 0;
+  mutable int beginnings = 0;
+};
+
+// From a source the combo completes as from a list of its own, without
+// holding the list: the beginning is the source's.
+TEST_F(FormsTest, ComboFromASourceCompletesAsFromItsOwnList) {
+  auto source = std::make_shared<MemorySource>(QStringList{"Banana", "bananada", QStringLiteral("ÉRICA"), "Maçã"});
+  f->A2->setSource(source);
+  EXPECT_EQ(f->A2->source(), source.get());
+  f->focusField(f->A2);
+  settle();
+  QTest::keyClick(f->A2, 'b');
+  EXPECT_EQ(f->A2->currentText(), "Banana");
+  EXPECT_EQ(f->A2->lineEdit()->selectedText(), "anana");
+  QTest::keyClicks(f->A2, "ananad");
+  EXPECT_EQ(f->A2->currentText(), "bananada");
+  f->A2->setText(QString());
+  QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
+  QApplication::sendEvent(f->A2, &accented);
+  EXPECT_EQ(f->A2->currentText(), QStringLiteral("ÉRICA"));
+  f->A2->setText(QString());
+  QTest::keyClicks(f->A2, "xy");
+  EXPECT_EQ(f->A2->currentText(), "xy");
+  EXPECT_GE(source->beginnings, 9);
+  EXPECT_EQ(f->A2->list(), source->entries);
+  f->A2->setList({"Kiwi"});
+  EXPECT_EQ(f->A2->source(), nullptr);
+  EXPECT_EQ(f->A2->list(), QStringList({"Kiwi"}));
+  EXPECT_EQ(f->A2->currentText(), "xy");
+}
+
+// The open list reads no more than its first page until it is opened at a
+// value further on or scrolled to its end, shows the value highlighted as
+// with a list of its own, and shows another user's change on opening.
+TEST_F(FormsTest, ComboFromASourceOpensAtItsValueAndReadsAsScrolled) {
+  QStringList entries;
+  for (int i = 0; i < 5000; ++i) entries << QString("N%1").arg(i, 5, 10, QChar('0'));
+  auto source = std::make_shared<MemorySource>(entries);
+  f->A2->setSource(source);
+  EXPECT_EQ(source->pages, 1);
+  EXPECT_LT(f->A2->ListCount(), 5000);
+  EXPECT_GT(f->A2->ListCount(), 0);
+  f->A2->setText("N00750");
+  f->A2->showPopup();
+  settle();
+  QAbstractItemView* v = f->A2->view();
+  ASSERT_TRUE(v->currentIndex().isValid());
+  EXPECT_EQ(v->currentIndex().row(), 750);
+  EXPECT_EQ(v->currentIndex().data().toString(), "N00750");
+  EXPECT_LT(f->A2->ListCount(), 5000);
+  v->scrollToBottom();
+  settle();
+  EXPECT_GT(f->A2->ListCount(), 1600);
+  f->A2->hidePopup();
+
+  source->entries.insert(0, "A00000");
+  ++source->changes;
+  f->A2->showPopup();
+  settle();
+  EXPECT_EQ(f->A2->itemText(0), "A00000");
+  EXPECT_EQ(v->currentIndex().row(), 751);
+  f->A2->hidePopup();
+  EXPECT_EQ(f->A2->currentText(), "N00750");
 }
 
 // The filtered box kinds: the value filter of amount boxes, a date box and

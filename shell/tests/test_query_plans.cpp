@@ -57,6 +57,18 @@ const Action kActions[] = {
     {"CustomerNext", [] { CustomerData::next(QStringLiteral("0002")); }},
     {"CustomerPrevious", [] { CustomerData::previous(QStringLiteral("0002")); }},
     {"CustomerNextPastTheWidth", [] { CustomerData::next(QStringLiteral("0003")); }},
+    {"CustomerNamePages",
+     [] {
+       const auto s = CustomerData::nameSource();
+       for (int from = 0; from < 4; ++from) s->page(from, 1);
+     }},
+    {"CustomerNicknamePages",
+     [] {
+       const auto s = CustomerData::nicknameSource();
+       for (int from = 0; from < 4; ++from) s->page(from, 1);
+     }},
+    {"CustomerNameBeginning", [] { CustomerData::nameSource()->firstStartingWith(QStringLiteral("AN")); }},
+    {"CustomerNameBeginningNotThere", [] { CustomerData::nameSource()->firstStartingWith(QStringLiteral("ZZ")); }},
     {"CustomerFirst", [] { CustomerData::first(); }},
     {"CustomerLast", [] { CustomerData::last(); }},
     {"CustomerLoad", [] { CustomerData::loadByCode(QStringLiteral("0002")); }},
