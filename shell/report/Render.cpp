@@ -5,9 +5,11 @@
 #include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -386,6 +388,42 @@ class Fonts {
     mutable QHash<QString, double> widths;
     mutable std::map<double, QHash<QString, QStringList>> wrapped;
 
+    // A text `setPlain` accepted as the glyphs of `plain` side by side, put
+    // as drawText would put them: laying a text out only to find the same
+    // glyphs each time is most of the cost of drawing it. False when a
+    // letter is missing from the font (drawText then takes it from another).
+    bool glyphRun(const QString& text, QPaintDevice* dev, QGlyphRun& run) const {
+      if (glyphs.empty()) {
+        raw = QRawFont::fromFont(QFont(plain, dev));
+        glyphs.assign(256, kUnknown);
+        glyphAdvances.assign(256, 0);
+      }
+      if (!raw.isValid()) return false;
+      QList<quint32> indexes(text.size());
+      QList<QPointF> positions(text.size());
+      double x = 0;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (glyphs[c] == kUnknown) {
+          const QList<quint32> one = raw.glyphIndexesForString(QString(QChar(c)));
+          glyphs[c] = one.size() == 1 ? one[0] : 0;
+          if (glyphs[c]) glyphAdvances[c] = raw.advancesForGlyphIndexes(one).value(0).x();
+        }
+        if (!glyphs[c]) return false;
+        indexes[i] = glyphs[c];
+        positions[i] = QPointF(x, 0);
+        x += glyphAdvances[c];
+      }
+      run.setRawFont(raw);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      return true;
+    }
+    static constexpr quint32 kUnknown = 0xffffffffu;
+    mutable QRawFont raw;
+    mutable std::vector<quint32> glyphs;  // by letter of the first 256
+    mutable std::vector<double> glyphAdvances;
+
     // The width of a text `setPlain` accepted: its letters' advances.
     double plainWidth(const QString& text) const {
       double sum = 0;
@@ -425,7 +463,7 @@ class Fonts {
       QFont plain = f;
       plain.setStyleStrategy(QFont::PreferNoShaping);
       found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), plain, QFontMetricsF(plain, dev_), {},
-                                              std::vector<unsigned char>(256 * 256, 0), {}, {}}).first;
+                                              std::vector<unsigned char>(256 * 256, 0), {}, {}, {}, {}, {}}).first;
     }
     return found->second;
   }
@@ -482,6 +520,13 @@ void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF&
   double y = r.top();
   if (valign & Qt::AlignBottom) y += r.height() - fm.height();
   else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
+  if (plain) {
+    QGlyphRun run;
+    if (e.glyphRun(text, fonts.device(), run)) {
+      p.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
+      return;
+    }
+  }
   fonts.use(p, plain ? e.plain : e.font);
   p.drawText(QPointF(x, y + fm.ascent()), text);
 }
