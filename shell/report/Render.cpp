@@ -5,16 +5,36 @@
 #include "shell/procs/Text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+
+namespace {
+// Set while pages are painted: see deflateInit_ below.
+thread_local bool paintingPages = false;
+}  // namespace
+
+// Qt's PDF writer compresses every page stream at zlib's default level, and
+// a long list spends a third of its time there; while pages are painted the
+// streams are compressed at the fastest level instead (a file a third
+// larger, the same pages). Qt calls zlib through this entry, which zlib
+// itself defines as exactly this call; every other caller, and every level
+// asked for by name, gets what it asked for.
+extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
+  if (paintingPages && level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
+  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
+}
 
 namespace Report {
 
@@ -322,26 +342,56 @@ class Fonts {
       return *found;
     }
 
-    // Whether `text` comes out the same drawn with `plain`: shaping is most
-    // of the cost of drawing a list, and for the letters of these languages
-    // it does nothing but kern. A pair is told kerned when shaping moves
-    // the second letter; ligatures show the same way (the delivered fonts
-    // have none among these letters).
-    bool setPlain(const QString& text) const {
+    // How `text` comes out of shaping: shaping is most of the cost of
+    // drawing a list, and for the letters of these languages it does
+    // nothing but kern. `Plain`: the same drawn with `plain`. `Kerned`:
+    // `plain`'s glyphs with some pairs moved closer, by `kerns`. `Shaped`:
+    // anything else (letters past the first 256, a ligature), laid out in
+    // full. Each pair of letters is told once.
+    enum class Letters { Shaped, Plain, Kerned };
+    Letters letters(const QString& text, QPaintDevice* dev) const {
       const int n = int(text.size());
       for (int i = 0; i < n; ++i)
         if (text[i].unicode() < 0x20 || text[i].unicode() > 0xff || (text[i].unicode() >= 0x7f && text[i].unicode() < 0xa0))
-          return false;
+          return Letters::Shaped;
+      Letters how = Letters::Plain;
       for (int i = 1; i < n; ++i) {
-        unsigned char& known = pairs[size_t(text[i - 1].unicode()) * 256 + text[i].unicode()];
-        if (!known) {
-          const QString pair = text.mid(i - 1, 2);
-          known = metrics.horizontalAdvance(pair) == plainMetrics.horizontalAdvance(pair) ? 1 : 2;
-        }
-        if (known == 2) return false;
+        const size_t at = size_t(text[i - 1].unicode()) * 256 + text[i].unicode();
+        if (!pairs[at]) tellPair(at, text.mid(i - 1, 2), dev);
+        if (pairs[at] == kShapedPair) return Letters::Shaped;
+        if (pairs[at] == kKernedPair) how = Letters::Kerned;
       }
-      return true;
+      return how;
     }
+    static constexpr unsigned char kPlainPair = 1, kKernedPair = 2, kShapedPair = 3;
+    // A pair is kerned when shaping keeps its two glyphs and only moves the
+    // second one.
+    void tellPair(size_t at, const QString& pair, QPaintDevice* dev) const {
+      const double shaped = metrics.horizontalAdvance(pair);
+      const double unshaped = plainMetrics.horizontalAdvance(pair);
+      pairs[at] = kShapedPair;
+      if (shaped == unshaped) {
+        pairs[at] = kPlainPair;
+        return;
+      }
+      quint32 first, second;
+      double advance, unused;
+      if (!glyphOf(pair[0].unicode(), dev, first, advance) || !glyphOf(pair[1].unicode(), dev, second, unused)) return;
+      QTextLayout layout(pair, font, dev);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      if (runs.size() != 1) return;
+      const QList<quint32> ids = runs[0].glyphIndexes();
+      const QList<QPointF> places = runs[0].positions();
+      if (ids.size() != 2 || ids[0] != first || ids[1] != second || places.size() != 2) return;
+      const double kern = shaped - unshaped;
+      if (places[1].x() - places[0].x() != advance + kern) return;
+      kerns[at] = kern;
+      pairs[at] = kKernedPair;
+    }
+    mutable std::vector<double> kerns;  // by pair, as `pairs`
 
     // The shaped width of `text` and its lines wrapped at a width, kept
     // for the texts a list repeats (dates, the same names and histories):
@@ -367,6 +417,52 @@ class Fonts {
     static constexpr int kKept = 20000;  // texts kept per font, so memory stays bounded
     mutable QHash<QString, double> widths;
     mutable std::map<double, QHash<QString, QStringList>> wrapped;
+
+    // The glyph of a letter of the first 256 and its advance; false when
+    // the font lacks it (drawText then takes it from another font).
+    bool glyphOf(char16_t c, QPaintDevice* dev, quint32& glyph, double& advance) const {
+      if (glyphs.empty()) {
+        raw = QRawFont::fromFont(QFont(plain, dev));
+        glyphs.assign(256, kUnknown);
+        glyphAdvances.assign(256, 0);
+      }
+      if (!raw.isValid()) return false;
+      if (glyphs[c] == kUnknown) {
+        const QList<quint32> one = raw.glyphIndexesForString(QString(QChar(c)));
+        glyphs[c] = one.size() == 1 ? one[0] : 0;
+        if (glyphs[c]) glyphAdvances[c] = raw.advancesForGlyphIndexes(one).value(0).x();
+      }
+      glyph = glyphs[c];
+      advance = glyphAdvances[c];
+      return glyph != 0;
+    }
+
+    // A text `letters` told plain or kerned as the glyphs of `plain` side by
+    // side, put as drawText would put them: laying a text out only to find
+    // the same glyphs each time is most of the cost of drawing it.
+    bool glyphRun(const QString& text, QPaintDevice* dev, QGlyphRun& run) const {
+      QList<quint32> indexes(text.size());
+      QList<QPointF> positions(text.size());
+      double x = 0;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        double advance;
+        if (!glyphOf(text[i].unicode(), dev, indexes[i], advance)) return false;
+        positions[i] = QPointF(x, 0);
+        x += advance;
+        if (i + 1 < text.size()) {
+          const size_t at = size_t(text[i].unicode()) * 256 + text[i + 1].unicode();
+          if (pairs[at] == kKernedPair) x += kerns[at];
+        }
+      }
+      run.setRawFont(raw);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      return true;
+    }
+    static constexpr quint32 kUnknown = 0xffffffffu;
+    mutable QRawFont raw;
+    mutable std::vector<quint32> glyphs;  // by letter of the first 256
+    mutable std::vector<double> glyphAdvances;
 
     // The width of a text `setPlain` accepted: its letters' advances.
     double plainWidth(const QString& text) const {
@@ -407,7 +503,7 @@ class Fonts {
       QFont plain = f;
       plain.setStyleStrategy(QFont::PreferNoShaping);
       found = cache_.emplace(key, Entry{f, QFontMetricsF(f, dev_), plain, QFontMetricsF(plain, dev_), {},
-                                              std::vector<unsigned char>(256 * 256, 0), {}, {}}).first;
+                                              std::vector<unsigned char>(256 * 256, 0), std::vector<double>(256 * 256, 0), {}, {}, {}, {}, {}}).first;
     }
     return found->second;
   }
@@ -454,7 +550,8 @@ bool oneLine(const QString& text, const Fonts::Entry& e, double width) {
 // shape is drawn unshaped.
 void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF& r, Qt::Alignment align,
                  Qt::Alignment valign, const QString& text) {
-  const bool plain = e.setPlain(text);
+  const Fonts::Entry::Letters letters = e.letters(text, fonts.device());
+  const bool plain = letters == Fonts::Entry::Letters::Plain;
   double x = r.left();
   if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
     const double width = plain ? e.plainWidth(text) : e.width(text);
@@ -464,6 +561,13 @@ void drawFitting(QPainter& p, Fonts& fonts, const Fonts::Entry& e, const QRectF&
   double y = r.top();
   if (valign & Qt::AlignBottom) y += r.height() - fm.height();
   else if (valign & Qt::AlignVCenter) y += (r.height() - fm.height()) / 2;
+  if (letters != Fonts::Entry::Letters::Shaped) {
+    QGlyphRun run;
+    if (e.glyphRun(text, fonts.device(), run)) {
+      p.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
+      return;
+    }
+  }
   fonts.use(p, plain ? e.plain : e.font);
   p.drawText(QPointF(x, y + fm.ascent()), text);
 }
@@ -634,6 +738,10 @@ QString itemText(const Document& doc, const Item& item, const Band& band, int pa
 }
 
 bool paint(const Document& doc, QPrinter* printer, QString* error) {
+  struct Painting {
+    Painting() { paintingPages = true; }
+    ~Painting() { paintingPages = false; }
+  } painting;
   QPainter p;
   if (!p.begin(printer)) {
     if (error) *error = QStringLiteral("a impressora não aceitou o trabalho");

@@ -8,8 +8,14 @@
 #include "shell/testsupport/TestSeam.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -327,6 +333,90 @@ field 110 0 40 5 CIDADE align=center
   }
   // (pdftotext places glyphs on a character grid: one column of slack)
   for (const qsizetype edge : rightEdges) EXPECT_LE(std::abs(edge - rightEdges[0]), 1) << pages[0].toStdString();
+}
+
+// Texts the engine draws as glyphs without laying them out (letters drawn
+// side by side, pairs the font kerns, a pair it may join, accents) land
+// where the painter's own drawText puts them: the two pages rasterise to the
+// same pixels.
+TEST_F(ReportTest, TextsDrawnAsGlyphsSitWhereDrawTextPutsThem) {
+  folder.write(QStringLiteral("GLYPHS.rpt"), R"(
+[report]
+query = SELECT NOME, CIDADE FROM CLI
+sort = CODIGO
+page = A4 portrait
+margins = 10 10 10 10
+font = Arial 10
+[detail height=8]
+field 0 0 90 6 NOME valign=top
+field 95 0 90 6 CIDADE valign=top align=right
+)");
+  const QStringList names{QStringLiteral("AV. TAVARES TRANSPORTES LTDA"), QStringLiteral("11/11/2011 Te Yo Wa"),
+                          QStringLiteral("Café fino e fluvial, ofício"), QStringLiteral("BIBI"),
+                          QStringLiteral("JOSÉ SILVA 123 TRANSPORTES E LOGÍSTICA LTDA")};
+  for (int i = 0; i < names.size(); ++i) add(i + 1, names[i], names[names.size() - 1 - i], QStringLiteral("0"));
+  ASSERT_EQ(render(QStringLiteral("GLYPHS.rpt")).size(), 1);
+
+  const QString reference = folder.path() + QStringLiteral("/reference.pdf");
+  {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(reference);
+    pdf.setFullPage(true);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter p(&pdf);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    font.setKerning(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const double mm = pdf.resolution() / 25.4;
+    const QFontMetricsF fm(font, &pdf);
+    for (int i = 0; i < names.size(); ++i) {
+      const double top = (10 + 8 * i) * mm;
+      p.drawText(QPointF(10 * mm, top + fm.ascent()), names[i]);
+      const QString right = names[names.size() - 1 - i];
+      p.drawText(QPointF((10 + 95 + 90) * mm - fm.horizontalAdvance(right), top + fm.ascent()), right);
+    }
+  }
+  auto raster = [&](const QString& pdf, const QString& stem) {
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                       folder.path() + QLatin1Char('/') + stem});
+    return QImage(folder.path() + QLatin1Char('/') + stem + QStringLiteral(".png"));
+  };
+  const QImage drawn = raster(folder.path() + QStringLiteral("/out.pdf"), QStringLiteral("drawn"));
+  const QImage expected = raster(reference, QStringLiteral("expected"));
+  ASSERT_FALSE(drawn.isNull());
+  ASSERT_EQ(drawn.size(), expected.size());
+  EXPECT_TRUE(drawn == expected);
+}
+
+// The pages are compressed at zlib's fastest level while they are painted;
+// every other caller of the same entry still gets zlib's default level.
+TEST(ReportCompression, OutsidePaintingTheDefaultLevelStaysTheDefault) {
+  const QByteArray input = QByteArray("0 0 Td <0001> Tj 12.5 0 Td <0002> Tj\n").repeated(2000);
+  auto deflated = [&](bool viaDefault) {
+    z_stream z{};
+    const int init = viaDefault ? deflateInit(&z, Z_DEFAULT_COMPRESSION)
+                                : deflateInit2(&z, 6, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    EXPECT_EQ(init, Z_OK);
+    QByteArray out(int(deflateBound(&z, uLong(input.size()))), 0);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+    z.avail_in = uInt(input.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+  };
+  EXPECT_EQ(deflated(true), deflated(false));
 }
 
 TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
