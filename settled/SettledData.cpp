@@ -55,8 +55,7 @@ const char* const kOrderColumns[] = {"D3", "D4", "D5", "D7", "D9", "D6"};
 // Where each order's column stands among the listed ones.
 const int kOrderAt[] = {0, 1, 2, 5, 6, 8};
 
-// The settled accounts of the ledger's own kind due in the period, found
-// through the index on state, kind and due date.
+// The settled accounts of the ledger's own kind due in the period.
 const QString kSettledWhere = QStringLiteral(
     "D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY");
 

@@ -53,8 +53,8 @@ struct Listing {
 // number. Throws DbError, also when a total grows past what an amount holds.
 Listing settled(Ledger l, const QDate& from, const QDate& to, Order order);
 
-// The totals of that listing, summed by the engine over the index of
-// settled accounts without reading a row: each amount as the listing adds
+// The totals of that listing, summed by the engine in one read through the
+// index of due dates, never by reading the rows out: each amount as the listing adds
 // it (an empty one counts as 0). Throws DbError, also when a total grows
 // past what an amount holds.
 struct Totals {

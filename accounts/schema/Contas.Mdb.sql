@@ -39,7 +39,3 @@ CREATE INDEX CADA_D8_BX ON CADA (D8, BX, D5);
 -- The totals by item of a long period of due dates, read from the index
 -- alone in the order they are grouped.
 CREATE INDEX CADA_D8_D3 ON CADA (D8 COLLATE BINARY, D3, D5);
--- The accounts of one state and kind due in a period: the settled search
--- lists them in due order and sums their values and amounts paid from the
--- index alone, and the purge finds its rows by it.
-CREATE INDEX CADA_BX_D1_D3 ON CADA (BX COLLATE BINARY, D1 COLLATE BINARY, D3, D5, VP);

@@ -82,7 +82,7 @@ const Action kActions[] = {
      [] { SettledData::planTotals(Ledger::Receivables, false, kFirstYear, kLastDay); }, "CADA_D8_D3", true},
     {"SettledSearchFirstPage",
      [] { SettledData::Pages(Ledger::Payables, kFebruary, kEndOfFebruary, SettledData::Order::Due).fetch(200); },
-     "CADA_BX_D1_D3"},
+     "CADA_D3"},
     {"SettledSearchNextPage",
      [] {
        Database::OpenDatabase(LedgerData::kReceivables)
@@ -91,14 +91,14 @@ const Action kActions[] = {
        p.fetch(1);
        p.fetch(1);
      },
-     "CADA_BX_D1_D3"},
+     "CADA_D3"},
     {"SettledSearchTotals", [] { SettledData::settledTotals(Ledger::Payables, kFebruary, kEndOfFebruary); },
-     "CADA_BX_D1_D3"},
+     "CADA_D3"},
     {"SettledPurgeOfAMonth",
      [] {
        SettledData::purge(Ledger::Payables, SettledData::purgeChoices(Ledger::Payables)[1], kFebruary, kEndOfFebruary);
      },
-     "CADA_BX_D1_D3"},
+     "CADA_D3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, LedgerPlanTest, ::testing::ValuesIn(kActions),
