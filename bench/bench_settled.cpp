@@ -113,14 +113,46 @@ void Settled_TotalsByItem(benchmark::State& state) {
                                                      all ? QDate(1900, 1, 1) : kFrom, all ? QDate(2099, 12, 30) : kTo));
 }
 
+// Months not purged before, so every round of every repetition deletes
+// rows: the layer takes the even months of the ten years, its raw twin the
+// odd ones (sixty each, twelve rounds of five repetitions).
+QDate purgedMonth(int& round, int parity) { return QDate(2016, 1 + parity, 1).addMonths(2 * round++); }
+
 void Settled_PurgeOfAMonth(benchmark::State& state) {
   seed.need();
   const auto choice = SettledData::purgeChoices(SettledData::Ledger::Payables)[0];
-  int month = 0;
+  static int round = 0;
   for (auto _ : state) {
-    // A month not purged before, so every round deletes its rows.
-    const QDate from = QDate(2016, 1, 1).addMonths(month++);
+    const QDate from = purgedMonth(round, 0);
     benchmark::DoNotOptimize(SettledData::purge(SettledData::Ledger::Payables, choice, from, from.addMonths(1).addDays(-1)));
+  }
+}
+
+// The same statement through plain SQLite, on a connection opened as the
+// layer opens one (its page cache and collation), in one transaction.
+void Settled_RawPurgeOfAMonth(benchmark::State& state) {
+  seed.need();
+  static int round = 0;
+  for (auto _ : state) {
+    const QDate from = purgedMonth(round, 1);
+    const QByteArray a = from.toString(Qt::ISODate).toUtf8(), b = from.addMonths(1).addDays(-1).toString(Qt::ISODate).toUtf8();
+    sqlite3* db = Bench::raw(QStringLiteral("Contas.Mdb"));
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(db,
+                       "DELETE FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
+                       "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, a.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, b.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, "F", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 4, "Pagar", -1, SQLITE_STATIC);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sqlite3_changes(db));
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
   }
 }
 
@@ -130,3 +162,4 @@ BENCHMARK(Settled_ListingOfAMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(Settled_SearchWindowOfAMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(Settled_TotalsByItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Settled_PurgeOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(Settled_RawPurgeOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(12);

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QTimer>
 
+#include <memory>
+
 using SettledData::Ledger;
 using Toolbar::Picture;
 
@@ -158,18 +160,39 @@ void CONBX::list(SettledData::Order order) {
   // A start box without a date is the earliest day (the start is checked
   // on leaving it, but a listing may come before).
   const QDate from = dateIn(A2).isValid() ? dateIn(A2) : QDate(1900, 1, 1);
-  SettledData::Listing l;
-  if (!Failures::attempt([&] { l = SettledData::settled(ledger_, from, dateIn(A3), order); })) return;
+  // The totals come from the engine; the rows a screenful at a time, the
+  // rest as the grid is scrolled down.
+  SettledData::Totals totals;
+  auto pages = std::make_shared<SettledData::Pages>(ledger_, from, dateIn(A3), order);
+  std::vector<SettledData::Listed> first;
+  if (!Failures::attempt([&] {
+        totals = SettledData::settledTotals(ledger_, from, dateIn(A3));
+        first = pages->fetch(kFirstRows);
+      }))
+    return;
+  addRows(first);
+  if (!pages->atEnd())
+    Grid1->feedAsScrolled([this, pages] {
+      std::vector<SettledData::Listed> more;
+      // A read that fails ends the list where it is.
+      if (!Failures::attempt([&] { more = pages->fetch(kMoreRows); })) return false;
+      addRows(more);
+      return !pages->atEnd();
+    });
+  D11->setValue(totals.values.format());
+  D12->setValue(totals.paid.format());
+}
+
+void CONBX::addRows(const std::vector<SettledData::Listed>& rows) {
   Grid1->setUpdatesEnabled(false);
-  Grid1->setRows(1 + static_cast<int>(l.rows.size()));
-  for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
-    const SettledData::Listed& r = l.rows[i];
+  int row = Grid1->Rows();
+  Grid1->setRows(row + static_cast<int>(rows.size()));
+  for (const SettledData::Listed& r : rows) {
     const QString cells[] = {r.due, r.document, r.value, r.paid, r.payDate, r.type, r.name, r.code, r.history};
-    for (int c = 0; c < 9; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
+    for (int c = 0; c < 9; ++c) Grid1->setTextMatrix(row, c, cells[c]);
+    ++row;
   }
   Grid1->setUpdatesEnabled(true);
-  D11->setValue(l.values.format());
-  D12->setValue(l.paid.format());
 }
 
 void CONBX::open() {

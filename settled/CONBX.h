@@ -24,6 +24,9 @@ class CONBX : public RegisterForm {
   void volta() { Unload(); }
 
   SettledData::Ledger ledger() const { return ledger_; }
+  // The rows a listing shows at once, and those each scroll to its end adds.
+  static constexpr int kFirstRows = 200;
+  static constexpr int kMoreRows = 500;
 
   TabControl* SSTab1 = nullptr;
   ComboBox* A26 = nullptr;   // "TIPO DE BUSCA:"
@@ -43,6 +46,8 @@ class CONBX : public RegisterForm {
  private:
   void build();
   void list(SettledData::Order order);
+  // Adds the rows under the last one.
+  void addRows(const std::vector<SettledData::Listed>& rows);
   void open();  // double click on the grid
 
   SettledData::Ledger ledger_;

@@ -48,33 +48,122 @@ QString gridAmount(Money m) {
   return s;
 }
 
+namespace {
+
+// Column names come from this table, never from input.
+const char* const kOrderColumns[] = {"D3", "D4", "D5", "D7", "D9", "D6"};
+// Where each order's column stands among the listed ones.
+const int kOrderAt[] = {0, 1, 2, 5, 6, 8};
+
+// The settled accounts of the ledger's own kind due in the period.
+const QString kSettledWhere = QStringLiteral(
+    "D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY");
+
+Params settledParams(Ledger l, const QDate& from, const QDate& to) {
+  return {from, to, kSettled, EntryData::operationOf(l)};
+}
+
+Listed listed(RecordSet& rs) {
+  Listed r;
+  r.due = rs[0].text();
+  r.document = rs[1].text();
+  r.value = rs[2].isNull() ? QString() : gridAmount(rs[2].money());
+  r.paid = rs[3].isNull() ? QString() : gridAmount(rs[3].money());
+  r.payDate = rs[4].text();
+  r.type = rs[5].text();
+  r.name = rs[6].text();
+  r.code = rs[7].text();
+  r.history = rs[8].text();
+  return r;
+}
+
+// A stored value bound back as the same kind of value, so the engine
+// compares it with the column as it compared the rows it sorted.
+Param asStored(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::LongLong: return Param(v.toLongLong());
+    case QMetaType::Double: return Param(v.toDouble());
+    default: return Param(v.toString());
+  }
+}
+
+}  // namespace
+
 Listing settled(Ledger l, const QDate& from, const QDate& to, Order order) {
-  // Column names come from this table, never from input.
-  static const char* const kColumns[] = {"D3", "D4", "D5", "D7", "D9", "D6"};
   Database db = Database::OpenDatabase(EntryData::fileOf(l));
-  const QString sql =
-      QStringLiteral("SELECT D3, D4, D5, VP, PG, D7, D9, CODIGO, D6 FROM CADA "
-                     "WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
-                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY ORDER BY %1, rowid")
-          .arg(QString::fromLatin1(kColumns[int(order)]));
-  RecordSet rs = db.OpenRecordset(sql, {from, to, kSettled, EntryData::operationOf(l)});
+  const QString sql = QStringLiteral("SELECT D3, D4, D5, VP, PG, D7, D9, CODIGO, D6 FROM CADA WHERE %1 ORDER BY %2, rowid")
+                          .arg(kSettledWhere, QString::fromLatin1(kOrderColumns[int(order)]));
+  RecordSet rs = db.OpenRecordset(sql, settledParams(l, from, to));
   Listing out;
   for (; !rs.isEOF(); rs.MoveNext()) {
-    const Money value = rs[2].money(), paid = rs[3].money();
-    Listed r;
-    r.due = rs[0].text();
-    r.document = rs[1].text();
-    r.value = rs[2].isNull() ? QString() : gridAmount(value);
-    r.paid = rs[3].isNull() ? QString() : gridAmount(paid);
-    r.payDate = rs[4].text();
-    r.type = rs[5].text();
-    r.name = rs[6].text();
-    r.code = rs[7].text();
-    r.history = rs[8].text();
-    out.values = add(out.values, value);
-    out.paid = add(out.paid, paid);
-    out.rows.push_back(std::move(r));
+    out.values = add(out.values, rs[2].money());
+    out.paid = add(out.paid, rs[3].money());
+    out.rows.push_back(listed(rs));
   }
+  return out;
+}
+
+Totals settledTotals(Ledger l, const QDate& from, const QDate& to) {
+  Database db = Database::OpenDatabase(EntryData::fileOf(l));
+  // An amount is stored as a count of ten-thousandths, which the engine
+  // adds exactly; any other stored form (a figure with decimals, a text) is
+  // read as the listing reads it, row by row, and there are none of those
+  // as the program writes.
+  const QString odd = QStringLiteral("(typeof(D5) NOT IN ('integer', 'null') OR typeof(VP) NOT IN ('integer', 'null'))");
+  RecordSet sums = db.OpenRecordset(
+      QStringLiteral("SELECT sum(CASE WHEN typeof(D5) = 'integer' THEN D5 END), "
+                     "sum(CASE WHEN typeof(VP) = 'integer' THEN VP END), count(CASE WHEN %1 THEN 1 END) "
+                     "FROM CADA WHERE %2")
+          .arg(odd, kSettledWhere),
+      settledParams(l, from, to));
+  Money::Wide values = sums[0].isNull() ? 0 : sums[0].value().toLongLong();
+  Money::Wide paid = sums[1].isNull() ? 0 : sums[1].value().toLongLong();
+  if (sums[2].value().toLongLong() > 0) {
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT D5, VP FROM CADA WHERE %1 AND %2").arg(kSettledWhere, odd),
+                                    settledParams(l, from, to));
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      if (!rs[0].isNull() && rs[0].value().typeId() != QMetaType::LongLong) values += rs[0].money().raw();
+      if (!rs[1].isNull() && rs[1].value().typeId() != QMetaType::LongLong) paid += rs[1].money().raw();
+    }
+  }
+  const auto v = Money::fromWide(values), p = Money::fromWide(paid);
+  if (!v || !p) throw DbError(DbError::Conversion, QStringLiteral("total out of range"));
+  return {*v, *p};
+}
+
+Pages::Pages(Ledger l, const QDate& from, const QDate& to, Order order)
+    : ledger_(l), from_(from), to_(to), order_(order), end_(false) {}
+
+std::vector<Listed> Pages::fetch(int n) {
+  std::vector<Listed> out;
+  if (end_ || n <= 0) return out;
+  const QString column = QString::fromLatin1(kOrderColumns[int(order_)]);
+  Params params = settledParams(ledger_, from_, to_);
+  // After the last row read, in the listing's order: a Null sorts first.
+  QString after;
+  if (started_ && last_.isValid()) {
+    after = QStringLiteral(" AND %1 >= ? AND (%1 > ? OR rowid > ?)").arg(column);
+    params.push_back(asStored(last_));
+    params.push_back(asStored(last_));
+    params.push_back(lastRow_);
+  } else if (started_) {
+    after = QStringLiteral(" AND (%1 IS NOT NULL OR rowid > ?)").arg(column);
+    params.push_back(lastRow_);
+  }
+  // One row past the n tells whether the listing goes on.
+  params.push_back(n + 1);
+  Database db = Database::OpenDatabase(EntryData::fileOf(ledger_));
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT D3, D4, D5, VP, PG, D7, D9, CODIGO, D6, rowid FROM CADA WHERE %1%2 ORDER BY %3, rowid LIMIT ?")
+          .arg(kSettledWhere, after, column),
+      params);
+  for (; !rs.isEOF() && static_cast<int>(out.size()) < n; rs.MoveNext()) {
+    out.push_back(listed(rs));
+    started_ = true;
+    last_ = rs[kOrderAt[int(order_)]].value();
+    lastRow_ = rs[9].value().toLongLong();
+  }
+  end_ = rs.isEOF();
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -51,6 +52,38 @@ struct Listing {
 // A row without a due date is in no period. The document number sorts as a
 // number. Throws DbError, also when a total grows past what an amount holds.
 Listing settled(Ledger l, const QDate& from, const QDate& to, Order order);
+
+// The totals of that listing, summed by the engine in one read through the
+// index of due dates, never by reading the rows out: each amount as the listing adds
+// it (an empty one counts as 0). Throws DbError, also when a total grows
+// past what an amount holds.
+struct Totals {
+  Money values;
+  Money paid;
+};
+Totals settledTotals(Ledger l, const QDate& from, const QDate& to);
+
+// The same listing read a screenful at a time, as the search grid scrolls:
+// each read takes up after the last row read (its order value and rowid),
+// so no read stays open between two and an account reversed meanwhile
+// moves no row that follows it.
+class Pages {
+ public:
+  Pages() = default;
+  Pages(Ledger l, const QDate& from, const QDate& to, Order order);
+  // The next rows, at most n. Throws DbError.
+  std::vector<Listed> fetch(int n);
+  bool atEnd() const { return end_; }
+
+ private:
+  Ledger ledger_ = Ledger::Payables;
+  QDate from_, to_;
+  Order order_ = Order::Due;
+  bool started_ = false;
+  QVariant last_;  // the order value of the last row read, as stored
+  qint64 lastRow_ = 0;
+  bool end_ = true;
+};
 
 // An amount as the grid shows it: thousands and two decimals, no digit
 // before the comma below one (",50").

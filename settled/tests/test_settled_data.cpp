@@ -77,6 +77,51 @@ TEST_F(SettledDataTest, SettledOfAPeriodInEachOrderWithTotals) {
   EXPECT_TRUE(SettledData::settled(Ledger::Receivables, d(1900, 1, 1), d(2999, 12, 30), Order::Due).rows.empty());
 }
 
+// Read a few rows at a time, the listing holds the same rows in the same
+// order as read whole, in every order: each read takes up after the last
+// row, through ties, Null names and a day shared by several accounts.
+TEST_F(SettledDataTest, PagesHoldTheWholeListingInItsOrderWithItsTotals) {
+  seed();
+  // Ties: two more on the first day, both without a name, two with the
+  // same document as another; a value stored with decimals and one as text.
+  add(LedgerData::kPayables, {"000010", "Pagar", "01/03/2024", 9, "3,00", "F", "3,00", "02/03/2024", ">01-A", nullptr});
+  add(LedgerData::kPayables, {"000011", "Pagar", "01/03/2024", 10, "100,00", "F", "1,00", nullptr, ">01-A", nullptr});
+  add(LedgerData::kPayables, {"000012", "Pagar", "10/03/2024", 9, nullptr, "F", "2,00"});
+  add(LedgerData::kPayables, {"000013", "Pagar", "10/03/2024", 11, nullptr, "F", nullptr});
+  Database::OpenDatabase(LedgerData::kPayables)
+      .Execute("UPDATE CADA SET D5 = 7.25, VP = '1.000,50' WHERE CODIGO = '000012'");
+  Database::OpenDatabase(LedgerData::kPayables).Execute("UPDATE CADA SET D5 = '2,75' WHERE CODIGO = '000013'");
+  Database::OpenDatabase(LedgerData::kPayables).Execute("UPDATE CADA SET D9 = NULL WHERE CODIGO IN ('000010', '000011')");
+  for (Order order : {Order::Due, Order::Document, Order::Value, Order::Type, Order::Name, Order::History}) {
+    const auto whole = SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), order);
+    ASSERT_EQ(whole.rows.size(), 8u);
+    for (int n : {1, 2, 3, 8, 200}) {
+      SettledData::Pages pages(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), order);
+      QStringList read;
+      for (int reads = 0; !pages.atEnd() && reads < 20; ++reads)
+        for (const auto& r : pages.fetch(n)) read << r.code + "|" + r.due + "|" + r.value + "|" + r.paid + "|" + r.name;
+      QStringList expected;
+      for (const auto& r : whole.rows) expected << r.code + "|" + r.due + "|" + r.value + "|" + r.paid + "|" + r.name;
+      EXPECT_EQ(read.join('\n').toStdString(), expected.join('\n').toStdString()) << int(order) << " by " << n;
+      EXPECT_TRUE(pages.fetch(n).empty());
+    }
+    const auto totals = SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31));
+    EXPECT_EQ(totals.values.format(), whole.values.format());
+    EXPECT_EQ(totals.paid.format(), whole.paid.format());
+  }
+  EXPECT_EQ(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)).values.format(), "1.213,50");
+  // Nothing in the period: no page, and totals of nothing.
+  SettledData::Pages none(Ledger::Receivables, d(1900, 1, 1), d(2999, 12, 30), Order::Due);
+  EXPECT_TRUE(none.fetch(200).empty());
+  EXPECT_TRUE(none.atEnd());
+  EXPECT_EQ(SettledData::settledTotals(Ledger::Receivables, d(1900, 1, 1), d(2999, 12, 30)).paid.format(), "0,00");
+  // A total past what an amount holds is a failure, never a wrapped figure.
+  Database::OpenDatabase(LedgerData::kPayables)
+      .Execute("UPDATE CADA SET D5 = ? WHERE CODIGO IN ('000001', '000002')", {Money::kMaxRaw});
+  EXPECT_THROW(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)), DbError);
+  EXPECT_THROW(SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Due), DbError);
+}
+
 TEST_F(SettledDataTest, OrderNamesAndGridAmounts) {
   EXPECT_EQ(SettledData::orderOf("Nº DOC"), Order::Document);
   EXPECT_EQ(SettledData::orderOf("HISTÓRICO"), Order::History);

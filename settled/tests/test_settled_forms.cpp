@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace formtest;
@@ -225,6 +226,41 @@ TEST_F(SettledFormsTest, SearchListsTotalsAndRelistsInTheChosenOrder) {
   // A double click on the heading does nothing.
   formtest::doubleClick(f->Grid1, 0);
   EXPECT_EQ(Forms::find<BX>(), nullptr);
+}
+
+// A long listing shows its first screenfuls at once with the totals of
+// every account listed, and the rest as the grid is scrolled down, each
+// account once and in due order.
+TEST_F(SettledFormsTest, ALongSearchShowsItsFirstRowsAndTheRestAsTheGridScrolls) {
+  const int many = CONBX::kFirstRows + CONBX::kMoreRows + 50;
+  {
+    Database db = Database::OpenDatabase(LedgerData::kPayables);
+    Transaction t(db);
+    for (int i = 0; i < many; ++i)
+      db.Execute("INSERT INTO CADA (CODIGO, D1, D3, D4, D5, BX, VP) VALUES (?, 'Pagar', ?, ?, 10000, 'F', 20000)",
+                 {QString("%1").arg(i + 1, 6, 10, QLatin1Char('0')), QDate(2024, 3, 1 + i * 31 / many), i});
+    t.commit();
+  }
+  CONBX* f = show<CONBX>();
+  period(f, "01032024", "31032024");
+  EXPECT_EQ(f->Grid1->Rows(), CONBX::kFirstRows + 1);
+  EXPECT_EQ(f->D11->displayed(), Money::fromUnits(many).format());
+  EXPECT_EQ(f->D12->displayed(), Money::fromUnits(2 * many).format());
+  QScrollBar* bar = f->Grid1->verticalScrollBar();
+  for (int tries = 0; tries < 5 && f->Grid1->Rows() < many + 1; ++tries) {
+    bar->setValue(bar->maximum());
+    settle();
+  }
+  ASSERT_EQ(f->Grid1->Rows(), many + 1);
+  EXPECT_FALSE(f->Grid1->feeding());
+  for (int i = 0; i < many; ++i) ASSERT_EQ(f->Grid1->TextMatrix(i + 1, 1), QString::number(i)) << i;
+  EXPECT_EQ(f->D11->displayed(), Money::fromUnits(many).format());
+  // A new listing starts again from its first rows.
+  int firstTwoDays = 0;
+  for (int i = 0; i < many; ++i) firstTwoDays += i * 31 / many <= 1;
+  period(f, "01032024", "02032024");
+  EXPECT_EQ(f->Grid1->Rows(), 1 + firstTwoDays);
+  EXPECT_EQ(f->D11->displayed(), Money::fromUnits(firstTwoDays).format());
 }
 
 TEST_F(SettledFormsTest, PurgeRefusesAStartAfterTheEndAndSaysHowManyWent) {

@@ -1,7 +1,8 @@
-// The reads behind new keys, the relaunch, the spending limit and the totals
-// by chart item reach the ledgers and the cash book through their indexes:
-// a collation or an expression that no longer matches an index quietly
-// turns a keyed read into a walk of every row.
+// The reads behind new keys, the relaunch, the spending limit, the totals
+// by chart item, the settled search and the purge reach the ledgers and the
+// cash book through their indexes: a collation or an expression that no
+// longer matches an index quietly turns a keyed read into a walk of every
+// row.
 #include "accounts/EntryData.h"
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
@@ -62,6 +63,7 @@ QString nextKeyOf(const QString& file) {
 
 using SettledData::Ledger;
 const QDate kMarch(2024, 3, 1), kEndOfMarch(2024, 3, 31), kFirstYear(2016, 1, 1), kLastDay(2025, 12, 31);
+const QDate kFebruary(2024, 2, 1), kEndOfFebruary(2024, 2, 29);
 
 const Action kActions[] = {
     {"PayablesNewKey", [] { nextKeyOf(LedgerData::kPayables); }, "CADA_number"},
@@ -79,6 +81,25 @@ const Action kActions[] = {
      "CADA_D8_D3", true},
     {"ReceivablesTotalsByItemOfTenYears",
      [] { SettledData::planTotals(Ledger::Receivables, false, kFirstYear, kLastDay); }, "CADA_D8_D3", true},
+    {"SettledSearchFirstPage",
+     [] { SettledData::Pages(Ledger::Payables, kFebruary, kEndOfFebruary, SettledData::Order::Due).fetch(200); },
+     "CADA_D3"},
+    {"SettledSearchNextPage",
+     [] {
+       Database::OpenDatabase(LedgerData::kReceivables)
+           .Execute(QStringLiteral("UPDATE CADA SET BX = 'F', D1 = 'Receber' WHERE CODIGO IN ('000001', '000002')"));
+       SettledData::Pages p(Ledger::Receivables, kFebruary, kEndOfFebruary, SettledData::Order::Due);
+       p.fetch(1);
+       p.fetch(1);
+     },
+     "CADA_D3"},
+    {"SettledSearchTotals", [] { SettledData::settledTotals(Ledger::Payables, kFebruary, kEndOfFebruary); },
+     "CADA_D3"},
+    {"SettledPurgeOfAMonth",
+     [] {
+       SettledData::purge(Ledger::Payables, SettledData::purgeChoices(Ledger::Payables)[1], kFebruary, kEndOfFebruary);
+     },
+     "CADA_D3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, LedgerPlanTest, ::testing::ValuesIn(kActions),
