@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "Collation.h"
 #include "Dates.h"
+#include "EngineMemory.h"
 #include "Indexes.h"
 
 #include <QFileInfo>
@@ -23,6 +24,9 @@ DbError::DbError(int code, const QString& message)
     : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
 
 namespace {
+
+// While the program loads, before anything opens a file.
+[[maybe_unused]] const bool engineMemory = EngineMemory::install();
 
 [[noreturn]] void fail(sqlite3* db, int rc, const QString& what) {
   const int primary = rc & 0xff;
@@ -517,6 +521,11 @@ struct RecordSet::State {
 
   // Makes sure row i can be read; false when there is no such row.
   bool have(int i) {
+    // A set read forward asks for the row it stands on again and again.
+    if (streaming && i == streamPos && onRow) return true;
+    return haveElsewhere(i);
+  }
+  bool haveElsewhere(int i) {
     if (i < 0) return false;
     if (streaming) {
       if (i == streamPos && onRow) return true;
@@ -537,18 +546,20 @@ struct RecordSet::State {
   View view(int r, int col) const {
     View v;
     if (streaming) {
-      const int i = col + (hasRowid ? 1 : 0);
-      v.type = sqlite3_column_type(st, i);
+      // One call into the statement per field; the value is read at once,
+      // before the statement moves.
+      sqlite3_value* x = sqlite3_column_value(st, col + (hasRowid ? 1 : 0));
+      v.type = sqlite3_value_type(x);
       switch (v.type) {
-        case SQLITE_INTEGER: v.i = sqlite3_column_int64(st, i); break;
-        case SQLITE_FLOAT: v.d = sqlite3_column_double(st, i); break;
+        case SQLITE_INTEGER: v.i = sqlite3_value_int64(x); break;
+        case SQLITE_FLOAT: v.d = sqlite3_value_double(x); break;
         case SQLITE_TEXT:
-          v.p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-          v.len = sqlite3_column_bytes(st, i);
+          v.p = reinterpret_cast<const char*>(sqlite3_value_text(x));
+          v.len = sqlite3_value_bytes(x);
           break;
         case SQLITE_BLOB:
-          v.p = static_cast<const char*>(sqlite3_column_blob(st, i));
-          v.len = sqlite3_column_bytes(st, i);
+          v.p = static_cast<const char*>(sqlite3_value_blob(x));
+          v.len = sqlite3_value_bytes(x);
           break;
         default: break;
       }
@@ -598,18 +609,21 @@ struct RecordSet::State {
   // that data, so no other text can take its place while it is remembered.
   struct NameHit {
     QString name;
+    const QChar* data = nullptr;  // the name's data and length, compared
+    qsizetype size = -1;          // without reaching into the text
     int index = -1;
   };
   mutable NameHit hits[8];
   mutable int nextHit = 0;
   int indexOf(const QString& name) const {
+    const QChar* data = name.constData();
+    const qsizetype size = name.size();
     for (const NameHit& h : hits)
-      if (!h.name.isNull() && h.name.constData() == name.constData() && h.name.size() == name.size())
-        return h.index;
+      if (h.data == data && h.size == size) return h.index;
     int found = -1;
     for (int i = 0; i < names.size(); ++i)
       if (names[i].compare(name, Qt::CaseInsensitive) == 0) { found = i; break; }
-    hits[nextHit] = {name, found};
+    hits[nextHit] = {name, name.isNull() ? nullptr : data, name.isNull() ? -1 : size, found};
     nextHit = (nextHit + 1) % 8;
     return found;
   }
@@ -695,8 +709,11 @@ RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, cons
   return RecordSet(std::move(s));
 }
 
-static void requireSet(const std::unique_ptr<RecordSet::State>& s) {
-  if (!s) throw DbError(DbError::Other, QStringLiteral("conjunto de registros fechado"));
+[[noreturn]] static void closedSet() {
+  throw DbError(DbError::Other, QStringLiteral("conjunto de registros fechado"));
+}
+static inline void requireSet(const std::unique_ptr<RecordSet::State>& s) {
+  if (!s) closedSet();
 }
 
 bool RecordSet::isEOF() {

@@ -1,5 +1,6 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Database.h"
+#include "shell/data/EngineMemory.h"
 #include "shell/data/Keys.h"
 
 #include <QElapsedTimer>
@@ -344,5 +345,50 @@ TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
   EXPECT_TRUE(rs.isEOF());
   EXPECT_FALSE(rs.isBOF());
   EXPECT_EQ(db.scalar("SELECT NOME FROM REG WHERE CODIGO = ?", {"0004"}).toString(), "QUATRO");
+}
+}  // namespace
+
+namespace {
+// Names built anew for each read, more of them than the set remembers, in
+// any case: each read finds its own column.
+TEST_F(DataTest, FieldsReadByNamesMadeAtRunTimeFindTheirColumns) {
+  add("0001", "UM", "02/01/2024", "10,5");
+  add("0002", "DOIS", "03/01/2024", "7");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT CODIGO, NOME, DT, VAL FROM REG ORDER BY CODIGO");
+  const QStringList columns = {"codigo", "NOME", "Dt", "val"};
+  const QStringList first = {"0001", "UM", "02/01/2024", "10,5"};
+  for (int i = 0; i < 40; ++i) {
+    const int c = (i * 3) % 4;
+    const QString name = (i % 2 ? columns[c].toUpper() : columns[c].toLower()) + QString();
+    EXPECT_EQ(rs[QString(name.data(), name.size())].text(), first[c]) << i;
+  }
+  rs.MoveNext();
+  EXPECT_EQ(rs[QStringLiteral("NOME")].text(), "DOIS");
+  EXPECT_EQ(rs[QString::fromLatin1("VAL")].money(), Money::fromUnits(7));
+}
+
+// A file read and closed leaves its page buffers to the next one opened,
+// instead of giving them back to the system after every action.
+TEST_F(DataTest, PageBuffersOfAClosedFileServeTheNextRead) {
+  {
+    Database db = open();
+    Transaction t(db);
+    for (int i = 0; i < 3000; ++i)
+      db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {Keys::format(i, 6), QString(200, QChar('N'))});
+    t.commit();
+  }
+  auto readAll = [&] {
+    Database db = open();
+    RecordSet rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY CODIGO");
+    int n = 0;
+    for (; !rs.isEOF(); rs.MoveNext()) n += rs["NOME"].text().size() == 200;
+    return n;
+  };
+  EXPECT_EQ(readAll(), 3000);
+  const int kept = EngineMemory::pooled();
+  EXPECT_GT(kept, 100);  // the file spans some 170 pages
+  EXPECT_EQ(readAll(), 3000);
+  EXPECT_EQ(EngineMemory::pooled(), kept);
 }
 }  // namespace
