@@ -264,6 +264,33 @@ TEST_F(DataTest, ALockedFileIsReportedAsLocked) {
   sqlite3_close(other);
 }
 
+// An action on a file another user holds waits once, the whole wait (the
+// delivered 5 s here), and fails as locked: neither the open nor a second
+// try of the statement waits again.
+TEST_F(DataTest, AnActionOnAHeldFileWaitsTheWholeWaitOnce) {
+  add("0001", "A");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath("REG.Mdb").toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer waited;
+  waited.start();
+  Database db = open();
+  try {
+    db.OpenRecordset("SELECT NOME FROM REG");
+    ADD_FAILURE() << "read went through a locked file";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.isLocked());
+  }
+  EXPECT_GE(waited.elapsed(), Database::kBusyWaitDefault);
+  EXPECT_LT(waited.elapsed(), 2 * Database::kBusyWaitDefault);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // Once the file is free, the same connection reads it, its page cache
+  // sized as every connection's.
+  EXPECT_EQ(db.OpenRecordset("SELECT NOME FROM REG")["NOME"].text(), "A");
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt(), -65536);
+}
+
 // How long a write waits for another user's is the settings file's, 5 s
 // when it says nothing; a lock released within the wait lets it through.
 TEST_F(DataTest, AWriteWaitsForAnotherUsersAsLongAsTheSettingSays) {
