@@ -186,6 +186,19 @@ using namespace Bench;
 
 namespace {
 
+// A raw connection set up as the layer sets up its own (one thread per
+// connection, the same page cache and wait, the program's collation), so
+// the engine does the same work on both sides of each pair below.
+sqlite3* twin(const QString& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(folder()).filePath(file).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_busy_timeout(db, Database::busyWait());
+  exec(db, "PRAGMA cache_size = -65536");
+  Collation::install(db);
+  return db;
+}
+
 QString codeFor(int64_t i) { return QStringLiteral("%1").arg(1 + (i * 7919) % kCustomers, 5, 10, QLatin1Char('0')); }
 
 void Layer_KeyedLookup(benchmark::State& state) {
@@ -202,7 +215,7 @@ void Raw_KeyedLookup(benchmark::State& state) {
   folder();
   int64_t i = 0;
   for (auto _ : state) {
-    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+    sqlite3* db = twin(QStringLiteral("BENCH.Mdb"));
     sqlite3_stmt* st;
     sqlite3_prepare_v2(db, "SELECT * FROM CADA WHERE CODIGO = ?", -1, &st, nullptr);
     const QByteArray c = codeFor(i++).toUtf8();
@@ -221,7 +234,7 @@ void Layer_NewKey(benchmark::State& state) {
 }
 void Raw_NewKey(benchmark::State& state) {
   folder();
-  sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+  sqlite3* db = twin(QStringLiteral("BENCH.Mdb"));
   for (auto _ : state) {
     // What Keys::next runs.
     sqlite3_stmt* st;
@@ -247,7 +260,7 @@ void Layer_NameList(benchmark::State& state) {
 void Raw_NameList(benchmark::State& state) {
   folder();
   for (auto _ : state) {
-    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+    sqlite3* db = twin(QStringLiteral("BENCH.Mdb"));
     sqlite3_stmt* st;
     sqlite3_prepare_v2(db, "SELECT NOME FROM CADA ORDER BY NOME", -1, &st, nullptr);
     QStringList names;
@@ -277,7 +290,7 @@ void Layer_CashMonth(benchmark::State& state) {
 void Raw_CashMonth(benchmark::State& state) {
   folder();
   for (auto _ : state) {
-    sqlite3* db = raw(QStringLiteral("BENCH.Mdb"));
+    sqlite3* db = twin(QStringLiteral("BENCH.Mdb"));
     sqlite3_stmt* st;
     sqlite3_prepare_v2(db, "SELECT * FROM CAIXA WHERE DT >= ? AND DT <= ? ORDER BY DT", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, "2024-03-01", -1, SQLITE_STATIC);

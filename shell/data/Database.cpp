@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "Collation.h"
 #include "Dates.h"
+#include "EngineMemory.h"
 #include "Indexes.h"
 
 #include <QFileInfo>
@@ -14,8 +15,20 @@ struct Connection {
   sqlite3* db = nullptr;
   QString path;
   QHash<QString, QHash<QString, ColumnKind>> kinds;  // table -> column -> kind (folded names)
+  int busyWait = 0;          // ms a statement waits for another user's write
+  bool cacheUnsized = true;  // the page cache still has the engine's own size
   ~Connection() {
     if (db) sqlite3_close_v2(db);
+  }
+  // Room for a whole register in the page cache: a list read in name order
+  // visits the rows out of file order and would read each page many times.
+  // Setting it reads the file's schema, which a file another user holds
+  // refuses: then it never waits (the operator waits once, for the statement
+  // asked for) and is set after a later statement.
+  void sizeCache() {
+    if (busyWait) sqlite3_busy_timeout(db, 0);
+    cacheUnsized = sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (busyWait) sqlite3_busy_timeout(db, busyWait);
   }
 };
 
@@ -23,6 +36,9 @@ DbError::DbError(int code, const QString& message)
     : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
 
 namespace {
+
+// While the program loads, before anything opens a file.
+[[maybe_unused]] const bool engineMemory = EngineMemory::install();
 
 [[noreturn]] void fail(sqlite3* db, int rc, const QString& what) {
   const int primary = rc & 0xff;
@@ -86,6 +102,14 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& sql, bool mayFail = false) {
     if (mayFail && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) return nullptr;
     fail(db, rc, sql);
   }
+  return st;
+}
+
+// A statement of the connection; once one could read the schema the page
+// cache takes its size.
+sqlite3_stmt* prepare(Connection& c, const QString& sql, bool mayFail = false) {
+  sqlite3_stmt* st = prepare(c.db, sql, mayFail);
+  if (st && c.cacheUnsized) c.sizeCache();
   return st;
 }
 
@@ -258,10 +282,9 @@ Database Database::openPath(const QString& path, bool create) {
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
   if (rc != SQLITE_OK) fail(c->db, rc, path);
   sqlite3_extended_result_codes(c->db, 0);
-  sqlite3_busy_timeout(c->db, Database::busyWait());
-  // Room for a whole register in the page cache: a list read in name order
-  // visits the rows out of file order and would read each page many times.
-  sqlite3_exec(c->db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+  c->sizeCache();
+  c->busyWait = Database::busyWait();
+  sqlite3_busy_timeout(c->db, c->busyWait);
   Collation::install(c->db);
   return Database(c);
 }
@@ -284,10 +307,11 @@ int Database::Execute(const QString& sql, const Params& params) const {
     const int rc = sqlite3_exec(c_->db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (err) sqlite3_free(err);
     if (rc != SQLITE_OK) fail(c_->db, rc, sql);
+    if (c_->cacheUnsized) c_->sizeCache();
     return sqlite3_changes(c_->db);
   }
   tellWatch(*this, sql, params);
-  sqlite3_stmt* st = prepare(c_->db, sql);
+  sqlite3_stmt* st = prepare(*c_, sql);
   try {
     bindParams(c_->db, st, params);
   } catch (...) {
@@ -305,7 +329,7 @@ int Database::Execute(const QString& sql, const Params& params) const {
 QVariant Database::scalar(const QString& sql, const Params& params) const {
   requireOpen(c_);
   tellWatch(*this, sql, params);
-  sqlite3_stmt* st = prepare(c_->db, sql);
+  sqlite3_stmt* st = prepare(*c_, sql);
   QVariant out;
   try {
     bindParams(c_->db, st, params);
@@ -338,7 +362,7 @@ void Database::attach(const QString& fileName, const QString& alias) const {
 QStringList Database::columns(const QString& table) const {
   requireOpen(c_);
   QStringList out;
-  sqlite3_stmt* st = prepare(c_->db, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
+  sqlite3_stmt* st = prepare(*c_, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
   for (int i = 0; i < sqlite3_column_count(st); ++i) out << QString::fromUtf8(sqlite3_column_name(st, i));
   sqlite3_finalize(st);
   return out;
@@ -350,7 +374,7 @@ ColumnKind Database::columnKind(const QString& table, const QString& column) con
   auto it = c_->kinds.find(t);
   if (it == c_->kinds.end()) {
     QHash<QString, ColumnKind> cols;
-    sqlite3_stmt* st = prepare(c_->db, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
+    sqlite3_stmt* st = prepare(*c_, QStringLiteral("SELECT * FROM ") + quoteIdent(table) + QStringLiteral(" LIMIT 0"));
     for (int i = 0; i < sqlite3_column_count(st); ++i)
       cols.insert(QString::fromUtf8(sqlite3_column_name(st, i)).toLower(), kindOf(sqlite3_column_decltype(st, i)));
     sqlite3_finalize(st);
@@ -517,6 +541,11 @@ struct RecordSet::State {
 
   // Makes sure row i can be read; false when there is no such row.
   bool have(int i) {
+    // A set read forward asks for the row it stands on again and again.
+    if (streaming && i == streamPos && onRow) return true;
+    return haveElsewhere(i);
+  }
+  bool haveElsewhere(int i) {
     if (i < 0) return false;
     if (streaming) {
       if (i == streamPos && onRow) return true;
@@ -537,18 +566,20 @@ struct RecordSet::State {
   View view(int r, int col) const {
     View v;
     if (streaming) {
-      const int i = col + (hasRowid ? 1 : 0);
-      v.type = sqlite3_column_type(st, i);
+      // One call into the statement per field; the value is read at once,
+      // before the statement moves.
+      sqlite3_value* x = sqlite3_column_value(st, col + (hasRowid ? 1 : 0));
+      v.type = sqlite3_value_type(x);
       switch (v.type) {
-        case SQLITE_INTEGER: v.i = sqlite3_column_int64(st, i); break;
-        case SQLITE_FLOAT: v.d = sqlite3_column_double(st, i); break;
+        case SQLITE_INTEGER: v.i = sqlite3_value_int64(x); break;
+        case SQLITE_FLOAT: v.d = sqlite3_value_double(x); break;
         case SQLITE_TEXT:
-          v.p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-          v.len = sqlite3_column_bytes(st, i);
+          v.p = reinterpret_cast<const char*>(sqlite3_value_text(x));
+          v.len = sqlite3_value_bytes(x);
           break;
         case SQLITE_BLOB:
-          v.p = static_cast<const char*>(sqlite3_column_blob(st, i));
-          v.len = sqlite3_column_bytes(st, i);
+          v.p = static_cast<const char*>(sqlite3_value_blob(x));
+          v.len = sqlite3_value_bytes(x);
           break;
         default: break;
       }
@@ -598,18 +629,21 @@ struct RecordSet::State {
   // that data, so no other text can take its place while it is remembered.
   struct NameHit {
     QString name;
+    const QChar* data = nullptr;  // the name's data and length, compared
+    qsizetype size = -1;          // without reaching into the text
     int index = -1;
   };
   mutable NameHit hits[8];
   mutable int nextHit = 0;
   int indexOf(const QString& name) const {
+    const QChar* data = name.constData();
+    const qsizetype size = name.size();
     for (const NameHit& h : hits)
-      if (!h.name.isNull() && h.name.constData() == name.constData() && h.name.size() == name.size())
-        return h.index;
+      if (h.data == data && h.size == size) return h.index;
     int found = -1;
     for (int i = 0; i < names.size(); ++i)
       if (names[i].compare(name, Qt::CaseInsensitive) == 0) { found = i; break; }
-    hits[nextHit] = {name, found};
+    hits[nextHit] = {name, name.isNull() ? nullptr : data, name.isNull() ? -1 : size, found};
     nextHit = (nextHit + 1) % 8;
     return found;
   }
@@ -669,7 +703,7 @@ RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, cons
     // read-only.
     const QString from = QStringLiteral(" FROM ") + quoteIdent(table) + sqlOrTail;
     const QString withRowid = QStringLiteral("SELECT rowid AS __rowid__, *") + from;
-    st = prepare(c_->db, withRowid, true);
+    st = prepare(*c_, withRowid, true);
     if (st && qstrcmp(sqlite3_column_name(st, 0), "__rowid__") == 0) {
       s->table = table;
       s->hasRowid = true;
@@ -680,7 +714,7 @@ RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, cons
       sql = QStringLiteral("SELECT *") + from;
     }
   }
-  if (!st) st = prepare(c_->db, sql);
+  if (!st) st = prepare(*c_, sql);
   s->st = st;  // State's destructor finalizes the statement
   s->sql = sql;
   tellWatch(*this, sql, params);
@@ -695,8 +729,11 @@ RecordSet Database::openSet(const QString& table, const QString& sqlOrTail, cons
   return RecordSet(std::move(s));
 }
 
-static void requireSet(const std::unique_ptr<RecordSet::State>& s) {
-  if (!s) throw DbError(DbError::Other, QStringLiteral("conjunto de registros fechado"));
+[[noreturn]] static void closedSet() {
+  throw DbError(DbError::Other, QStringLiteral("conjunto de registros fechado"));
+}
+static inline void requireSet(const std::unique_ptr<RecordSet::State>& s) {
+  if (!s) closedSet();
 }
 
 bool RecordSet::isEOF() {

@@ -1,5 +1,6 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Database.h"
+#include "shell/data/EngineMemory.h"
 #include "shell/data/Keys.h"
 
 #include <QElapsedTimer>
@@ -263,6 +264,33 @@ TEST_F(DataTest, ALockedFileIsReportedAsLocked) {
   sqlite3_close(other);
 }
 
+// An action on a file another user holds waits once, the whole wait (the
+// delivered 5 s here), and fails as locked: neither the open nor a second
+// try of the statement waits again.
+TEST_F(DataTest, AnActionOnAHeldFileWaitsTheWholeWaitOnce) {
+  add("0001", "A");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath("REG.Mdb").toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer waited;
+  waited.start();
+  Database db = open();
+  try {
+    db.OpenRecordset("SELECT NOME FROM REG");
+    ADD_FAILURE() << "read went through a locked file";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.isLocked());
+  }
+  EXPECT_GE(waited.elapsed(), Database::kBusyWaitDefault);
+  EXPECT_LT(waited.elapsed(), 2 * Database::kBusyWaitDefault);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // Once the file is free, the same connection reads it, its page cache
+  // sized as every connection's.
+  EXPECT_EQ(db.OpenRecordset("SELECT NOME FROM REG")["NOME"].text(), "A");
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt(), -65536);
+}
+
 // How long a write waits for another user's is the settings file's, 5 s
 // when it says nothing; a lock released within the wait lets it through.
 TEST_F(DataTest, AWriteWaitsForAnotherUsersAsLongAsTheSettingSays) {
@@ -344,5 +372,50 @@ TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
   EXPECT_TRUE(rs.isEOF());
   EXPECT_FALSE(rs.isBOF());
   EXPECT_EQ(db.scalar("SELECT NOME FROM REG WHERE CODIGO = ?", {"0004"}).toString(), "QUATRO");
+}
+}  // namespace
+
+namespace {
+// Names built anew for each read, more of them than the set remembers, in
+// any case: each read finds its own column.
+TEST_F(DataTest, FieldsReadByNamesMadeAtRunTimeFindTheirColumns) {
+  add("0001", "UM", "02/01/2024", "10,5");
+  add("0002", "DOIS", "03/01/2024", "7");
+  Database db = open();
+  RecordSet rs = db.OpenRecordset("SELECT CODIGO, NOME, DT, VAL FROM REG ORDER BY CODIGO");
+  const QStringList columns = {"codigo", "NOME", "Dt", "val"};
+  const QStringList first = {"0001", "UM", "02/01/2024", "10,5"};
+  for (int i = 0; i < 40; ++i) {
+    const int c = (i * 3) % 4;
+    const QString name = (i % 2 ? columns[c].toUpper() : columns[c].toLower()) + QString();
+    EXPECT_EQ(rs[QString(name.data(), name.size())].text(), first[c]) << i;
+  }
+  rs.MoveNext();
+  EXPECT_EQ(rs[QStringLiteral("NOME")].text(), "DOIS");
+  EXPECT_EQ(rs[QString::fromLatin1("VAL")].money(), Money::fromUnits(7));
+}
+
+// A file read and closed leaves its page buffers to the next one opened,
+// instead of giving them back to the system after every action.
+TEST_F(DataTest, PageBuffersOfAClosedFileServeTheNextRead) {
+  {
+    Database db = open();
+    Transaction t(db);
+    for (int i = 0; i < 3000; ++i)
+      db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, ?)", {Keys::format(i, 6), QString(200, QChar('N'))});
+    t.commit();
+  }
+  auto readAll = [&] {
+    Database db = open();
+    RecordSet rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY CODIGO");
+    int n = 0;
+    for (; !rs.isEOF(); rs.MoveNext()) n += rs["NOME"].text().size() == 200;
+    return n;
+  };
+  EXPECT_EQ(readAll(), 3000);
+  const int kept = EngineMemory::pooled();
+  EXPECT_GT(kept, 100);  // the file spans some 170 pages
+  EXPECT_EQ(readAll(), 3000);
+  EXPECT_EQ(EngineMemory::pooled(), kept);
 }
 }  // namespace

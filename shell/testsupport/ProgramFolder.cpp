@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString deliveredDir() {
   const QByteArray env = qgetenv("CN_DELIVERED_DIR");
@@ -18,6 +19,18 @@ ProgramFolder::ProgramFolder() {
     QFile::copy(fi.filePath(), dir_.filePath(fi.fileName()));
     QFile::setPermissions(dir_.filePath(fi.fileName()),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  }
+  // A lock another user holds fails after a moment here rather than after
+  // the delivered wait: the tests that hold a file on purpose see the same
+  // failure without waiting seconds for it.
+  QFile ini(dir_.filePath(QStringLiteral("caminova.ini")));
+  if (ini.open(QIODevice::ReadOnly)) {
+    QString text = QString::fromUtf8(ini.readAll());
+    ini.close();
+    const QString key = QString::fromLatin1(Database::kBusyWaitKey).section(QLatin1Char('/'), 1);
+    text.replace(QRegularExpression(QStringLiteral("(?m)^%1=\\d+").arg(key)),
+                 QStringLiteral("%1=%2").arg(key).arg(kTestBusyWait));
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ini.write(text.toUtf8());
   }
   AppFolder::setPath(dir_.path());
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A temporary program folder laid out from the delivered files, made the
-// program folder for the life of the object.
+// program folder for the life of the object. Its settings file waits
+// kTestBusyWait ms for another user's write, not the delivered 5 s.
 #include "shell/data/Database.h"
 
 #include <QTemporaryDir>
 
 class ProgramFolder {
  public:
+  static constexpr int kTestBusyWait = 100;
   ProgramFolder();
   ~ProgramFolder();
   QString path() const { return dir_.path(); }
