@@ -174,8 +174,26 @@ int count() {
 }
 
 QStringList tripCustomersNotRegistered() {
+  // Kept while neither file changed. The read lock on the register keeps
+  // anyone from committing to it until the list is read, so the stamps name
+  // the state the list comes from.
+  const QString registerFile = QStringLiteral("CADA.Mdb");
+  Database customers = Database::OpenDatabase(registerFile);
+  const ReadLock registerRead(customers);
   Database db = Database::OpenDatabase(kTrips);
-  db.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cu"));
+  db.attach(registerFile, QStringLiteral("cu"));
+  const ReadLock tripsRead(db);
+  struct Kept {
+    QString trips, customers;  // paths
+    ChangeStamp tripsStamp, customersStamp;
+    QStringList names;
+    bool valid = false;
+  };
+  static Kept kept;  // windows open on the one interface thread
+  const ChangeStamp tripsStamp = changeStamp(db), customersStamp = changeStamp(customers);
+  if (kept.valid && kept.trips == db.path() && kept.customers == customers.path() && kept.tripsStamp == tripsStamp &&
+      kept.customersStamp == customersStamp)
+    return kept.names;
   // Many trips to few customers: the names are stepped through down the
   // customer index, one seek each, rather than grouping every trip; and
   // each is looked up in the register by its name index.
@@ -183,7 +201,8 @@ QStringList tripCustomersNotRegistered() {
       "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
       "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
       "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
-  return rs.column(QStringLiteral("v"));
+  kept = {db.path(), customers.path(), tripsStamp, customersStamp, rs.column(QStringLiteral("v")), true};
+  return kept.names;
 }
 
 std::optional<Trip> load(const QString& typed) {

@@ -300,4 +300,20 @@ TEST_F(FleetDataTest, AListingReadAFewRowsAtATimeHoldsTheWholeSearchList) {
   }
 }
 
+// The customers of stored trips missing from the register follow every
+// change of either file, the list being kept between windows meanwhile.
+TEST_F(FleetDataTest, TripCustomersMissingFromTheRegisterFollowBothFiles) {
+  Database trips = Database::OpenDatabase(FleetData::kTrips);
+  Database customers = Database::OpenDatabase("CADA.Mdb");
+  trips.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ('000001', 'ANA')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA"}));
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA"}));
+  trips.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ('000002', 'BIA')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "BIA"}));
+  customers.Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0001', 'ana')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"BIA"}));
+  customers.Execute("DELETE FROM CADA");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "BIA"}));
+}
+
 }  // namespace
