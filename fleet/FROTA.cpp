@@ -364,6 +364,12 @@ void FROTA::wire() {
   };
   connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
   connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
+  const auto summaryShown = [this] {
+    const int bottom = Grid3->rowAt(Grid3->viewport()->height() - 1);
+    fillSummaryTo((bottom < 0 ? Grid3->Rows() : bottom) + kStepRows);
+  };
+  connect(Grid3->verticalScrollBar(), &QScrollBar::valueChanged, this, summaryShown);
+  connect(Grid3, &QTableWidget::currentCellChanged, this, [this](int row) { fillSummaryTo(row + kStepRows); });
   connect(Command8, &QPushButton::clicked, this, [this] { resumo(); });
   connect(Command14, &QPushButton::clicked, this, [this] { detalhe(); });
   Grid3->on.DblClick = [this] { abreViagem(); };
@@ -389,6 +395,8 @@ FROTA::~FROTA() {
   // The grids go after the listed trips: no late scroll may fill from them.
   DBGrid1->verticalScrollBar()->disconnect(this);
   DBGrid1->disconnect(this);
+  Grid3->verticalScrollBar()->disconnect(this);
+  Grid3->disconnect(this);
 }
 
 void FROTA::Form_Load() {
@@ -736,25 +744,26 @@ void FROTA::exclui() {
 // ------------------------------------------------------------------ searches
 
 void FROTA::filtra(FleetData::Filter f, const QString& text) {
-  std::vector<FleetData::Listed> rows;
-  if (!Failures::attempt([&] { rows = FleetData::filtered(f, text); })) return;
-  listed_ = std::move(rows);
+  FleetData::Listing l;
+  if (!Failures::attempt([&] { l = FleetData::Listing::search(f, text); })) return;
+  listing_ = std::move(l);
   filled_ = 0;
-  DBGrid1->setRows(1 + static_cast<int>(listed_.size()));
+  DBGrid1->setRows(1 + listing_.total());
   fillTo(kFirstRows);
 }
 
 void FROTA::fillTo(int rows) {
-  const int upTo = std::min(static_cast<int>(listed_.size()), rows);
+  const int upTo = std::min(listing_.total(), rows);
   if (upTo <= filled_) return;
+  std::vector<FleetData::Listed> read;
+  if (!Failures::attempt([&] { read = listing_.fetch(upTo - filled_); })) return;
   DBGrid1->setRedraw(false);
-  for (int i = filled_; i < upTo; ++i) {
-    const auto& r = listed_[i];
+  for (const auto& r : read) {
     const QString cells[] = {r.code, r.plate, Dates::toText(r.date), r.destination, r.expenses.format(),
                              r.revenues.format(), r.balance.format()};
-    for (int c = 0; c < 7; ++c) DBGrid1->setTextMatrix(i + 1, c, cells[c]);
+    ++filled_;
+    for (int c = 0; c < 7; ++c) DBGrid1->setTextMatrix(filled_, c, cells[c]);
   }
-  filled_ = upTo;
   DBGrid1->setRedraw(true);
 }
 
@@ -776,17 +785,27 @@ void FROTA::resumo() {
   FleetData::Summary s;
   if (!Failures::attempt([&] { s = FleetData::summary(Dates::parse(DI->Text()), Dates::parse(df->Text())); }))
     return;
-  summary_ = s;
-  Grid3->setRows(1 + static_cast<int>(s.trips.size()));
-  for (int i = 0; i < static_cast<int>(s.trips.size()); ++i) {
-    const FleetData::PlateTotals& p = s.plates[s.trips[i].plate];
+  summary_ = std::move(s);
+  summaryFilled_ = 0;
+  Grid3->setRows(1 + static_cast<int>(summary_.trips.size()));
+  fillSummaryTo(kFirstRows);
+  if (!summary_.trips.empty()) tt1->setText(summary_.result.format());
+}
+
+void FROTA::fillSummaryTo(int rows) {
+  const int upTo = std::min({static_cast<int>(summary_.trips.size()), rows, Grid3->Rows() - 1});
+  if (upTo <= summaryFilled_) return;
+  Grid3->setRedraw(false);
+  for (int i = summaryFilled_; i < upTo; ++i) {
+    const FleetData::PlateTotals& p = summary_.plates[summary_.trips[i].plate];
     const auto avg = p.average();
-    const QStringList cells = {p.plate,          km(p.km),           QString::number(p.trips),
-                               km(p.litres),     avg ? km(*avg) : QStringLiteral("0"),
-                               p.expenses.format(), p.revenues.format(), p.result().format(), s.trips[i].code};
-    for (int c = 0; c < cells.size(); ++c) Grid3->setTextMatrix(i + 1, c, cells[c]);
+    const QString cells[] = {p.plate,          km(p.km),           QString::number(p.trips),
+                             km(p.litres),     avg ? km(*avg) : QStringLiteral("0"),
+                             p.expenses.format(), p.revenues.format(), p.result().format(), summary_.trips[i].code};
+    for (int c = 0; c < 9; ++c) Grid3->setTextMatrix(i + 1, c, cells[c]);
   }
-  if (!s.trips.empty()) tt1->setText(s.result.format());
+  summaryFilled_ = upTo;
+  Grid3->setRedraw(true);
 }
 
 void FROTA::detalhe() {
@@ -810,6 +829,7 @@ void FROTA::detalhe() {
 }
 
 void FROTA::abreViagem() {
+  fillSummaryTo(Grid3->Row());
   const int row = Grid3->Row();
   if (row < 1 || row >= Grid3->Rows()) return;
   codigo->setText(Grid3->TextMatrix(row, 8));

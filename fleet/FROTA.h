@@ -95,12 +95,16 @@ class FROTA : public RegisterForm {
   FleetData::Trip trip() const;
 
   // Writes the first `rows` listed trips into the search grid: it has a row
-  // for every trip from the start, its cells are filled as it scrolls.
+  // for every trip from the start, its trips are read and its cells filled
+  // as it scrolls.
   void fillTo(int rows);
+  // The same for the rows of the period summary.
+  void fillSummaryTo(int rows);
   static constexpr int kFirstRows = 200;  // more than a screenful
   static constexpr int kStepRows = 500;   // added at a time
-  std::vector<FleetData::Listed> listed_;
-  int filled_ = 0;  // rows of listed_ written into DBGrid1
+  FleetData::Listing listing_;
+  int filled_ = 0;  // rows of the listing written into DBGrid1
+  int summaryFilled_ = 0;  // trips of summary_ written into Grid3
   std::vector<FleetData::Line> expenses_, revenues_;
   std::vector<bool> bookedExpenses_, bookedRevenues_;
   QString drawn_;  // the code the window drew for a new trip

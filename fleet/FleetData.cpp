@@ -3,9 +3,11 @@
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
 #include "drivers/Lookup.h"
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <map>
@@ -172,8 +174,26 @@ int count() {
 }
 
 QStringList tripCustomersNotRegistered() {
+  // Kept while neither file changed. The read lock on the register keeps
+  // anyone from committing to it until the list is read, so the stamps name
+  // the state the list comes from.
+  const QString registerFile = QStringLiteral("CADA.Mdb");
+  Database customers = Database::OpenDatabase(registerFile);
+  const ReadLock registerRead(customers);
   Database db = Database::OpenDatabase(kTrips);
-  db.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cu"));
+  db.attach(registerFile, QStringLiteral("cu"));
+  const ReadLock tripsRead(db);
+  struct Kept {
+    QString trips, customers;  // paths
+    ChangeStamp tripsStamp, customersStamp;
+    QStringList names;
+    bool valid = false;
+  };
+  static Kept kept;  // windows open on the one interface thread
+  const ChangeStamp tripsStamp = changeStamp(db), customersStamp = changeStamp(customers);
+  if (kept.valid && kept.trips == db.path() && kept.customers == customers.path() && kept.tripsStamp == tripsStamp &&
+      kept.customersStamp == customersStamp)
+    return kept.names;
   // Many trips to few customers: the names are stepped through down the
   // customer index, one seek each, rather than grouping every trip; and
   // each is looked up in the register by its name index.
@@ -181,7 +201,8 @@ QStringList tripCustomersNotRegistered() {
       "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
       "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
       "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
-  return rs.column(QStringLiteral("v"));
+  kept = {db.path(), customers.path(), tripsStamp, customersStamp, rs.column(QStringLiteral("v")), true};
+  return kept.names;
 }
 
 std::optional<Trip> load(const QString& typed) {
@@ -342,34 +363,99 @@ bool bookedInCash(Side s, const QString& tripCode, const Line& l) {
              .toInt() > 0;
 }
 
-std::vector<Listed> filtered(Filter f, const QString& prefix, int limit) {
-  const QString col = f == Filter::Destination ? QStringLiteral("c5")
-                      : f == Filter::Plate     ? QStringLiteral("c2")
-                                               : QStringLiteral("c15");
-  // Read down the index of the column and the code, so the rows come in
-  // their order without a sort. The LIKE is our own function, which the
-  // engine cannot turn into a range: every text that begins with the typed
-  // text (case-blind) sorts from that text up to it followed by the highest
-  // character, so the range keeps the walk to those and LIKE picks them.
+namespace {
+
+QString filterColumn(Filter f) {
+  return f == Filter::Destination ? QStringLiteral("c5")
+         : f == Filter::Plate     ? QStringLiteral("c2")
+                                  : QStringLiteral("c15");
+}
+
+// The condition of a search list on its column, with its values.
+// Read down the index of the column and the code, so the rows come in
+// their order without a sort. The LIKE is our own function, which the
+// engine cannot turn into a range: every text that begins with the typed
+// text (case-blind) sorts from that text up to it followed by the highest
+// character, so the range keeps the walk to those and LIKE picks them.
+QString filterWhere(Filter f, const QString& prefix, Params& params) {
   QString where = QStringLiteral("%1 <> '' AND %1 LIKE ? ESCAPE '\\'");
-  Params params{likePrefix(prefix)};
+  params.emplace_back(likePrefix(prefix));
   if (!prefix.isEmpty()) {
     where += QStringLiteral(" AND %1 >= ? AND %1 < ?");
     params.emplace_back(prefix);
     params.emplace_back(prefix + QString::fromUcs4(U"\U0010FFFF"));
   }
+  return where.arg(filterColumn(f));
+}
+
+std::vector<Listed> listedRows(Filter f, const QString& prefix, int limit, const Listing::Key* after, Listing::Key* last) {
+  Params params;
+  QString where = filterWhere(f, prefix, params);
+  const QString col = filterColumn(f);
+  if (after) {
+    // On from the last row in the index's own order (the column, the code,
+    // the row), so the read starts there instead of counting rows off.
+    // Codes are unique; only rows without one tie on it.
+    where += after->codeNull ? QStringLiteral(" AND %1 >= ? AND (%1 > ? OR CODIGO IS NOT NULL OR rowid > ?)")
+                             : QStringLiteral(" AND %1 >= ? AND (%1 > ? OR CODIGO > ?)");
+    where = where.arg(col);
+    params.emplace_back(after->value);
+    params.emplace_back(after->value);
+    if (after->codeNull)
+      params.emplace_back(after->row);
+    else
+      params.emplace_back(after->code);
+  }
   params.emplace_back(limit);
   Database db = Database::OpenDatabase(kTrips);
-  RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd FROM FROTA WHERE ") + where.arg(col) +
-          QStringLiteral(" ORDER BY %1, CODIGO LIMIT ?").arg(col),
-      params);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c1, c2, c5, c15, td, tr, sd, rowid FROM FROTA WHERE ") +
+                                      where + QStringLiteral(" ORDER BY %1, CODIGO, rowid LIMIT ?").arg(col),
+                                  params);
   std::vector<Listed> out;
-  for (; !rs.isEOF(); rs.MoveNext())
-    out.push_back({rs[QStringLiteral("CODIGO")].text(), rs[QStringLiteral("c2")].text(),
-                   rs[QStringLiteral("c5")].text(), rs[QStringLiteral("c15")].text(), rs[QStringLiteral("c1")].date(),
-                   rs[QStringLiteral("td")].money(), rs[QStringLiteral("tr")].money(),
-                   rs[QStringLiteral("sd")].money()});
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    out.push_back({rs[0].text(), rs[2].text(), rs[3].text(), rs[4].text(), rs[1].date(), rs[5].money(),
+                   rs[6].money(), rs[7].money()});
+    if (last) {
+      last->value = rs[f == Filter::Destination ? 3 : f == Filter::Plate ? 2 : 4].text();
+      last->codeNull = rs[0].isNull();
+      last->code = rs[0].text();
+      last->row = rs[8].toInt();
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Listed> filtered(Filter f, const QString& prefix, int limit) {
+  return listedRows(f, prefix, limit, nullptr, nullptr);
+}
+
+Listing Listing::search(Filter f, const QString& prefix, int limit) {
+  Listing l;
+  l.filter_ = f;
+  l.prefix_ = prefix;
+  Params params;
+  const QString where = filterWhere(f, prefix, params);
+  params.emplace_back(limit);
+  Database db = Database::OpenDatabase(kTrips);
+  // Counted in the column's own index, without a row of the table.
+  l.total_ = db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM FROTA WHERE ") + where +
+                           QStringLiteral(" LIMIT ?)"),
+                       params)
+                 .toInt();
+  return l;
+}
+
+std::vector<Listed> Listing::fetch(int n) {
+  n = std::min(n, total_ - read_);
+  if (n <= 0) return {};
+  Key last;
+  std::vector<Listed> out = listedRows(filter_, prefix_, n, read_ > 0 ? &after_ : nullptr, &last);
+  if (!out.empty()) after_ = last;
+  read_ += static_cast<int>(out.size());
+  // A list that came up short (trips deleted meanwhile) ends there.
+  if (static_cast<int>(out.size()) < n) total_ = read_;
   return out;
 }
 
@@ -381,12 +467,20 @@ std::optional<Money> PlateTotals::average() const {
 Summary summary(const QDate& from, const QDate& to) {
   Summary out;
   Database db = Database::OpenDatabase(kTrips);
+  const ReadLock one(db);  // the totals and the trips of one state of the file
   std::map<QString, int> index;  // normalised plate -> row of plates
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, c2, c3, c11, c12, td, tr FROM FROTA "
-                                                 "WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"),
-                                  {from, to});
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    const QString plate = rs[QStringLiteral("c2")].text();
+  // The totals are added up by the engine, one row per plate as the column
+  // compares (in plate order), read with the trips of the period from the
+  // index on the date that holds every column they need. A plate is shown
+  // as its first trip in plate and code order writes it: the one of the
+  // lowest code of its group. Plates that differ only in punctuation are
+  // one plate.
+  RecordSet totals = db.OpenRecordset(
+      QStringLiteral("SELECT min(CODIGO), c2, sum(c3), sum(c11), sum(c12), sum(td), sum(tr) FROM FROTA "
+                     "WHERE c1 BETWEEN ? AND ? GROUP BY c2 ORDER BY c2"),
+      {from, to});
+  for (; !totals.isEOF(); totals.MoveNext()) {
+    const QString plate = totals[1].text();
     const QString key = Drivers::normalised(plate);
     auto it = index.find(key);
     if (it == index.end()) {
@@ -395,12 +489,28 @@ Summary summary(const QDate& from, const QDate& to) {
       out.plates.back().plate = plate;
     }
     PlateTotals& p = out.plates[it->second];
-    p.km += rs[QStringLiteral("c11")].money();
-    p.trips += rs[QStringLiteral("c3")].toInt();
-    p.litres += rs[QStringLiteral("c12")].money();
-    p.expenses += rs[QStringLiteral("td")].money();
-    p.revenues += rs[QStringLiteral("tr")].money();
-    out.trips.push_back({rs[QStringLiteral("CODIGO")].text(), it->second});
+    p.trips += totals[2].toInt();
+    p.km += totals[3].money();
+    p.litres += totals[4].money();
+    p.expenses += totals[5].money();
+    p.revenues += totals[6].money();
+  }
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT CODIGO, c2 FROM FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});
+  QHash<QString, int> byText;  // the plate as stored -> row of plates
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const QString plate = rs[1].text();
+    auto known = byText.constFind(plate);
+    if (known == byText.constEnd()) {
+      auto it = index.find(Drivers::normalised(plate));
+      if (it == index.end()) {
+        it = index.emplace(Drivers::normalised(plate), static_cast<int>(out.plates.size())).first;
+        out.plates.push_back({});
+        out.plates.back().plate = plate;
+      }
+      known = byText.insert(plate, it->second);
+    }
+    out.trips.push_back({rs[0].text(), *known});
   }
   for (const PlateTotals& p : out.plates) out.result += p.result();
   return out;

@@ -126,6 +126,31 @@ enum class Filter { Destination, Plate, Customer };
 // (case-blind; an empty text lists those with any value), in that order.
 std::vector<Listed> filtered(Filter f, const QString& prefix, int limit = 5000);
 
+// The same list read as it is shown: its length counted from the index
+// alone, its rows read a few hundred at a time in the list's order.
+class Listing {
+ public:
+  Listing() = default;
+  static Listing search(Filter f, const QString& prefix, int limit = 5000);
+  // How many trips the list held when it was opened (at most the limit).
+  int total() const { return total_; }
+  // The next trips, at most n, never past total(). Throws DbError.
+  std::vector<Listed> fetch(int n);
+  // Where a read goes on from: a row's column, code (Null counts) and rowid.
+  struct Key {
+    QString value, code;
+    bool codeNull = false;
+    qint64 row = 0;
+  };
+
+ private:
+  Filter filter_ = Filter::Plate;
+  QString prefix_;
+  int total_ = 0;
+  int read_ = 0;  // rows handed out
+  Key after_;  // of the last row handed out
+};
+
 // One plate's figures over a period.
 struct PlateTotals {
   QString plate;

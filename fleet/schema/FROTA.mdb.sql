@@ -48,3 +48,6 @@ CREATE INDEX FROTA_c15 ON FROTA (c15);
 CREATE INDEX FROTA_c5_CODIGO ON FROTA (c5, CODIGO);
 CREATE INDEX FROTA_c2_CODIGO ON FROTA (c2, CODIGO);
 CREATE INDEX FROTA_c15_CODIGO ON FROTA (c15, CODIGO);
+-- The period summary adds up each plate's trips and lists them from this
+-- index alone: the date range, the plate, the code and the figures added.
+CREATE INDEX FROTA_c1_c2 ON FROTA (c1, c2, CODIGO, c3, c11, c12, td, tr);

@@ -261,4 +261,59 @@ TEST_F(FleetDataTest, SearchesListTheTripsBeginningWithTheTypedTextInOrder) {
   EXPECT_EQ(FleetData::filtered(F::Plate, "", 2).size(), 2u);
 }
 
+// The search list read a few rows at a time holds the same trips in the
+// same order as one read of it, across plates that compare equal, trips
+// without a code and the list's limit.
+TEST_F(FleetDataTest, AListingReadAFewRowsAtATimeHoldsTheWholeSearchList) {
+  struct T { const char* code; const char* plate; const char* customer; };
+  const T trips[] = {{"1", "abc-9", "ZÉ"}, {"2", "ABC-1", "ze carlos"}, {"3", "abc-1", "Zé"},
+                     {"4", "AB%-1", "z_e"}, {"5", "ABC-1", "ÁGUA"},     {"6", "", "ZEBRA"}};
+  for (const T& x : trips) {
+    FleetData::Trip t = trip(x.code);
+    t.fields.set("c2", x.plate);
+    t.fields.set("c15", x.customer);
+    FleetData::save(t, FleetData::SaveAs::TypedCode, kToday);
+  }
+  Database db = Database::OpenDatabase(FleetData::kTrips);
+  for (int i = 0; i < 3; ++i)
+    db.Execute("INSERT INTO FROTA (c2, c15, c5) VALUES ('ABC-1', 'ZE', ?)", {QString("SEM CÓDIGO %1").arg(i)});
+  using F = FleetData::Filter;
+  auto whole = [](const std::vector<FleetData::Listed>& rows) {
+    QStringList out;
+    for (const FleetData::Listed& l : rows) out << l.code + "/" + l.plate + "/" + l.destination + "/" + l.customer;
+    return out;
+  };
+  struct Case { F filter; const char* typed; int limit; int expected; };
+  const Case cases[] = {{F::Plate, "", 5000, 8},  {F::Plate, "abc-1", 5000, 6}, {F::Plate, "", 4, 4},
+                        {F::Customer, "z", 5000, 8}, {F::Customer, "zé", 5000, 2}, {F::Plate, "x", 5000, 0}};
+  for (const Case& c : cases) {
+    const QStringList expected = whole(FleetData::filtered(c.filter, QString::fromUtf8(c.typed), c.limit));
+    ASSERT_EQ(expected.size(), c.expected) << c.typed;
+    for (int page : {1, 2, 3, 500}) {
+      SCOPED_TRACE(std::string(c.typed) + " by " + std::to_string(page));
+      FleetData::Listing l = FleetData::Listing::search(c.filter, QString::fromUtf8(c.typed), c.limit);
+      EXPECT_EQ(l.total(), c.expected);
+      QStringList read;
+      for (int n = 0; n < 20; ++n) read += whole(l.fetch(page));
+      EXPECT_EQ(read, expected);
+    }
+  }
+}
+
+// The customers of stored trips missing from the register follow every
+// change of either file, the list being kept between windows meanwhile.
+TEST_F(FleetDataTest, TripCustomersMissingFromTheRegisterFollowBothFiles) {
+  Database trips = Database::OpenDatabase(FleetData::kTrips);
+  Database customers = Database::OpenDatabase("CADA.Mdb");
+  trips.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ('000001', 'ANA')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA"}));
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA"}));
+  trips.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ('000002', 'BIA')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "BIA"}));
+  customers.Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0001', 'ana')");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"BIA"}));
+  customers.Execute("DELETE FROM CADA");
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "BIA"}));
+}
+
 }  // namespace

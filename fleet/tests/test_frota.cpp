@@ -194,6 +194,42 @@ TEST_F(FrotaTest, ATypedCodeOfAStoredTripIsRefused) {
   EXPECT_EQ(f->c5->text(), "SEGUNDA");  // the input is kept
 }
 
+// More trips than a screenful: the rows further down the trip list and the
+// period summary are there when the operator reaches them, and a double
+// click there opens that trip.
+TEST_F(FrotaTest, LaterRowsOfTheTripListAndTheSummaryAreThereWhenReached) {
+  Database trips = folder.open("FROTA.mdb");
+  trips.Execute("BEGIN");
+  for (int i = 1; i <= 1300; ++i)
+    trips.Execute("INSERT INTO FROTA (CODIGO, c1, c2, c3, c5, c15) VALUES (?, '2024-03-10', 'ABC-1234', 1, ?, 'ANA')",
+                  {QString::number(i).rightJustified(6, '0'), QString("DESTINO %1").arg(i)});
+  trips.Execute("COMMIT");
+  FROTA* f = open();
+  f->SSTab1->setCurrentIndex(2);
+  settle();
+  ASSERT_EQ(f->DBGrid1->Rows(), 1301);
+  f->DBGrid1->scrollToBottom();
+  settle();
+  EXPECT_EQ(f->DBGrid1->TextMatrix(1300, 3), "DESTINO 1300");
+  formtest::doubleClick(f->DBGrid1, 1250, 1);
+  EXPECT_EQ(f->codigo->text(), "001250");
+
+  f->SSTab1->setCurrentIndex(3);
+  settle();
+  retype(f->DI, "01032024");
+  retype(f->df, "31032024");
+  leave();
+  click(f->Command8);
+  ASSERT_EQ(f->Grid3->Rows(), 1301);
+  EXPECT_EQ(f->Grid3->TextMatrix(1, 2), "1300");
+  f->Grid3->scrollToBottom();
+  settle();
+  EXPECT_EQ(f->Grid3->TextMatrix(1300, 8), "001300");
+  formtest::doubleClick(f->Grid3, 1250, 0);
+  EXPECT_EQ(f->codigo->text(), "001250");
+  EXPECT_EQ(f->c5->text(), "DESTINO 1250");
+}
+
 // Three trips of one plate in March, to SAO PAULO, SANTOS and CURITIBA,
 // each with a revenue line of 100; reports go to a PDF file.
 class ThreeTripsTest : public FrotaTest {

@@ -16,8 +16,18 @@
 
 namespace {
 
+// The ledgers a trip's save posts to are read through the trip file's own
+// connection (attached), under their table's name.
 const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CADA.Mdb/CADA"),
-                          QStringLiteral("FROTA.mdb/FROTA")};
+                          QStringLiteral("FROTA.mdb/FROTA"), QStringLiteral("FROTA.mdb/CADA")};
+
+// A trip saved over a stored one with a line of each side.
+void saveTrip() {
+  FleetData::Trip t = *FleetData::load(QStringLiteral("000002"));
+  t.expenses = {{QDate(2024, 1, 10), QStringLiteral("DIESEL"), QStringLiteral(">05-COMBUSTÍVEL"), Money::fromUnits(10)}};
+  t.revenues = {{QDate(2024, 1, 10), QStringLiteral("FRETE"), QStringLiteral(">01-FRETES"), Money::fromUnits(90)}};
+  FleetData::save(t, FleetData::SaveAs::Replace, QDate(2024, 1, 20));
+}
 
 struct Action {
   const char* name;
@@ -103,6 +113,33 @@ const Action kActions[] = {
     {"FleetTripsByCustomer", [] { FleetData::filtered(FleetData::Filter::Customer, QString()); }},
     {"FleetTripsByCustomerBeginning",
      [] { FleetData::filtered(FleetData::Filter::Customer, QStringLiteral("an")); }},
+    {"FleetTripListFirstRows",
+     [] { FleetData::Listing::search(FleetData::Filter::Plate, QString()).fetch(200); }},
+    // Later rows read on from the last one shown, after a trip with a code
+    // and after one without (which comes first among its plate's).
+    {"FleetTripListLaterRows",
+     [] {
+       auto l = FleetData::Listing::search(FleetData::Filter::Customer, QStringLiteral("an"));
+       l.fetch(1);
+       l.fetch(5);
+     }},
+    {"FleetTripListLaterRowsAfterATripWithoutCode",
+     [] {
+       Database::OpenDatabase(QStringLiteral("FROTA.mdb"))
+           .Execute(QStringLiteral("INSERT INTO FROTA (c2, c5, c15) VALUES ('ABC-1234', 'SANTOS', 'ANA')"));
+       auto l = FleetData::Listing::search(FleetData::Filter::Plate, QString());
+       l.fetch(1);
+       l.fetch(5);
+     }},
+    {"FleetPeriodSummary", [] { FleetData::summary(QDate(2024, 1, 1), QDate(2024, 1, 31)); }},
+    {"FleetTripLoad", [] { FleetData::load(QStringLiteral("000002")); }},
+    {"FleetTripSave", [] { saveTrip(); }},
+    {"FleetTripSavedAgain",
+     [] {
+       saveTrip();
+       saveTrip();
+     }},
+    {"FleetTripRemove", [] { FleetData::remove(QStringLiteral("000002")); }},
     {"FleetNextCode", [] { FleetData::nextCode(); }},
     {"FleetTripCustomersNotRegistered", [] { FleetData::tripCustomersNotRegistered(); }},
 };
