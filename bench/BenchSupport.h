@@ -27,6 +27,11 @@ inline const int kCashEntries = scaled(500000);
 inline qint64 spread(qint64 i, qint64 count, qint64 days) { return i * days / count; }
 // A raw SQLite connection to a data file of the folder.
 sqlite3* raw(const QString& file);
+// Lets the interface catch up with what a benchmark just did (a few
+// rounds of its pending events).
+void settle();
+// The first column of the first row of `sql` on `db`, as an integer.
+int count(sqlite3* db, const char* sql);
 // The name of customer number `i` (1, 2, ...), as UTF-8: common first and
 // last names, and the number, so every name is different.
 QByteArray customerName(int i);

@@ -43,9 +43,7 @@ void fillAgenda() {
 }
 Bench::Seed seed({QStringLiteral("AGENDA.Mdb")}, fillAgenda);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 AGENDA* shown() {
   auto* f = static_cast<AGENDA*>(Forms::load(QStringLiteral("AGENDA")));

@@ -74,9 +74,7 @@ void fillBank() {
 }
 Bench::Seed seed({QStringLiteral("Bancos.Mdb"), QStringLiteral("Ban.Mdb")}, fillBank);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 // A month that ends forty days ago, as a statement checked after the fact.
 QDate monthEnd() { return Clock::today().addDays(-40); }

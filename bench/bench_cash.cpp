@@ -75,9 +75,7 @@ void need() {
   installed();
 }
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 // The operator's own entry of today, as the window adds it.
 CashData::Entry todays() {

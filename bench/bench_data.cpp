@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -159,6 +160,19 @@ QString folder() {
     }
   }
   return dir.path();
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+int count(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  sqlite3_step(st);
+  const int n = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  return n;
 }
 
 QByteArray customerName(int i) {

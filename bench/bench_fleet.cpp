@@ -18,9 +18,7 @@ namespace {
 
 const int kTrips = Bench::scaled(20000);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 QByteArray code(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8(); }
 QByteArray day(int i) { return QDate(2022, 1, 1).addDays(Bench::spread(i, kTrips, 730)).toString(Qt::ISODate).toUtf8(); }

@@ -79,9 +79,7 @@ void fillBills() {
 }
 Bench::Seed bills({QStringLiteral("conhe.mdb"), QStringLiteral("ROMA.MDB")}, fillBills);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 // Times loading and showing a form; unloading it is not timed.
 void openRepeatedly(benchmark::State& state, const QString& form) {

@@ -22,9 +22,7 @@ const int kPayables = Bench::scaled(100000);
 const int kReceivables = Bench::scaled(200000);
 constexpr int kItems = 40;
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 void fillLedger(const QString& file, const char* operation, int count) {
   sqlite3* db = Bench::raw(file);

@@ -15,18 +15,9 @@
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
-int count(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  sqlite3_step(st);
-  const int n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
+using Bench::count;
 
 // Every tenth bill issued, as seeded: a manifest saved by a benchmark
 // closes its bills, and one left by a stopped run would offer fewer.

@@ -17,18 +17,9 @@ namespace {
 
 const int kOrders = Bench::scaled(20000);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
-int count(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  sqlite3_step(st);
-  const int n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
+using Bench::count;
 
 // The orders, filled here rather than by a seed, so that a program folder
 // kept from before this benchmark existed gets them too.

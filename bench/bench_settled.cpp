@@ -20,9 +20,7 @@ const int kRows = Bench::scaled(300000);
 constexpr int kGroups = 10;
 constexpr int kItemsPerGroup = 4;
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 void fill() {
   Bench::folder();

@@ -57,9 +57,7 @@ void fill() {
 }
 Bench::Seed seed({QStringLiteral("Contas.Mdb"), QStringLiteral("recebe.Mdb")}, fill);
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+using Bench::settle;
 
 template <class F>
 void Settlement_MonthListing(benchmark::State& state) {
