@@ -1,6 +1,6 @@
 // Forms over registers at the scale of ten busy years (times the scale):
-// the customer form opening, completing a name, opening its list at a name,
-// stepping and searching among 50,000 customers; the freight-bill form opening, loading, saving and paging
+// the customer form opening, completing a name, opening its list at a name
+// and scrolling it up, stepping and searching among 50,000 customers; the freight-bill form opening, loading, saving and paging
 // among 200,000 bills.
 #include "BenchSupport.h"
 
@@ -11,9 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <sqlite3.h>
 
@@ -169,6 +171,32 @@ void Form_CustomerDropDown(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// The list opened at the last name, scrolled to its top: the names above
+// are read in, one page up the name index each time.
+void Form_CustomerDropDownScrollUp(benchmark::State& state) {
+  Bench::folder();
+  auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
+  f->show();
+  settle();
+  const QStringList names = CustomerData::nameLists().names;
+  QScrollBar* bar = f->A1->view()->verticalScrollBar();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->A1->setSource(CustomerData::nameSource());
+    f->A1->setText(names.last());
+    f->A1->showPopup();
+    settle();
+    state.ResumeTiming();
+    bar->setValue(bar->minimum());
+    settle();
+    state.PauseTiming();
+    f->A1->hidePopup();
+    settle();
+    state.ResumeTiming();
+  }
+  Forms::unloadAll();
+}
+
 CONHE* openBills() {
   Bench::folder();
   auto* f = static_cast<CONHE*>(Forms::load(QStringLiteral("CONHE")));
@@ -283,6 +311,7 @@ BENCHMARK(Form_CustomerOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerOpenAfterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerComplete)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerDropDown)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_CustomerDropDownScrollUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerNextPrevious)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_CustomerSearchFirstRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

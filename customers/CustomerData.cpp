@@ -124,7 +124,9 @@ std::shared_ptr<const ListSource> nameSource() {
   static const auto s = std::make_shared<PagedList>(
       kFile, QString::fromLatin1(kNamesSql), QString::fromLatin1(kNamesAfterSql),
       QStringList{QStringLiteral("A1"), QStringLiteral("A2")}, 0, 0,
-      QStringLiteral("SELECT A1 FROM CADA WHERE A1 >= ? ORDER BY A1"));
+      QStringLiteral("SELECT A1 FROM CADA WHERE A1 >= ? ORDER BY A1"),
+      // Opened at a name, the list reads up from it on the same index.
+      QStringLiteral("SELECT A1 FROM CADA WHERE A1 <= ? ORDER BY A1 DESC"));
   return s;
 }
 

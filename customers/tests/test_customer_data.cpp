@@ -1,5 +1,6 @@
 #include "SeedRows.h"
 #include "customers/CustomerData.h"
+#include "shell/data/Collation.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,33 @@ TEST(CustomerNameSources, PagesAndBeginningsAreThoseOfTheWholeList) {
   }
   EXPECT_EQ(nameSource->all(), whole.names);
   EXPECT_EQ(nicknameSource->all(), whole.nicknames);
+
+  // Read up from any name, as an open list does from the rows it holds: the
+  // pages before, joined, are the whole list's part before it. And from a
+  // name on, what the forward pages give.
+  ASSERT_TRUE(nameSource->readsAround());
+  const auto equalAtStart = [](const QStringList& l) {
+    int i = 0;
+    while (i < l.size() && Collation::compare(l.at(i), l.first()) == 0) ++i;
+    return i;
+  };
+  for (int n : {1, 2, 5, 100}) {
+    for (int p = 0; p < whole.names.size(); ++p) {
+      QStringList held = whole.names.mid(p);
+      const int from = static_cast<int>(held.size());
+      for (int reads = 0; reads <= whole.names.size(); ++reads) {
+        const QStringList before = nameSource->pageBefore(held.first(), equalAtStart(held), n);
+        ASSERT_LE(before.size(), n);
+        held = before + held;
+        if (before.size() < n) break;
+      }
+      EXPECT_EQ(held.mid(0, held.size() - from), whole.names.mid(0, p)) << n << " " << p;
+      if (whole.names.at(p).isEmpty()) continue;
+      int equal = 0;
+      while (p - equal - 1 >= 0 && Collation::compare(whole.names.at(p - equal - 1), whole.names.at(p)) == 0) ++equal;
+      EXPECT_EQ(nameSource->pageFrom(whole.names.at(p), equal, n), whole.names.mid(p, n)) << n << " " << p;
+    }
+  }
 
   const auto firstInList = [&](const QStringList& list, const QString& prefix) -> std::optional<QString> {
     for (const QString& e : list)

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -112,14 +114,15 @@ void clear() {
 }  // namespace KeptLists
 
 PagedList::PagedList(QString fileName, QString sql, QString afterSql, QStringList columns, int orderedBy, int shown,
-                     QString prefixSql)
+                     QString prefixSql, QString beforeSql)
     : file_(std::move(fileName)),
       sql_(std::move(sql)),
       afterSql_(std::move(afterSql)),
       columns_(std::move(columns)),
       orderedBy_(orderedBy),
       shown_(shown),
-      prefixSql_(std::move(prefixSql)) {}
+      prefixSql_(std::move(prefixSql)),
+      beforeSql_(std::move(beforeSql)) {}
 
 QStringList PagedList::page(int from, int n) const {
   Database db = Database::OpenDatabase(file_);
@@ -148,6 +151,50 @@ QStringList PagedList::page(int from, int n) const {
     if (known) cursors_.insert(from + static_cast<int>(order.size()), next);
   }
   return shown;
+}
+
+QStringList PagedList::emptyHead(const Database& db) const {
+  const QString order = columns_.at(orderedBy_), shown = columns_.at(shown_);
+  for (int n = 16;; n *= 4) {
+    RecordSet rs = db.OpenRecordset(sql_ + QStringLiteral(" LIMIT ?"), {n});
+    const QStringList keys = rs.column(order);
+    const QStringList entries = shown_ == orderedBy_ ? keys : rs.column(shown);
+    rs.Close();
+    int e = 0;
+    while (e < keys.size() && keys.at(e).isEmpty()) ++e;
+    if (e < keys.size() || keys.size() < n) return entries.mid(0, e);
+  }
+}
+
+QStringList PagedList::pageFrom(const QString& entry, int skip, int n) const {
+  // Empty entries come first, and a bound leaves out those that are Null.
+  if (entry.isEmpty()) return page(skip, n);
+  Database db = Database::OpenDatabase(file_);
+  RecordSet rs = db.OpenRecordset(afterSql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {entry, n, skip});
+  return rs.column(columns_.at(shown_));
+}
+
+QStringList PagedList::pageBefore(const QString& entry, int skip, int n) const {
+  Database db = Database::OpenDatabase(file_);
+  ReadLock lock(db);
+  QStringList got;
+  int heldEmpty = 0;
+  if (!entry.isEmpty()) {
+    RecordSet rs = db.OpenRecordset(beforeSql_ + QStringLiteral(" LIMIT ? OFFSET ?"), {entry, n, skip});
+    const QStringList keys = rs.column(columns_.at(orderedBy_));
+    const QStringList shown = shown_ == orderedBy_ ? keys : rs.column(columns_.at(shown_));
+    rs.Close();
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it) got += *it;
+    if (got.size() == n) return got;
+    // Down to the head: what is left above is the empty entries not read.
+    while (heldEmpty < keys.size() && keys.at(keys.size() - 1 - heldEmpty).isEmpty()) ++heldEmpty;
+  } else {
+    heldEmpty = skip;
+  }
+  const QStringList head = emptyHead(db);
+  const int left = std::max(0, static_cast<int>(head.size()) - heldEmpty);
+  const int take = std::min(left, n - static_cast<int>(got.size()));
+  return head.mid(left - take, take) + got;
 }
 
 QStringList PagedList::all() const { return KeptLists::columns(file_, sql_, columns_).at(static_cast<size_t>(shown_)); }

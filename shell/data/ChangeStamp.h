@@ -77,6 +77,17 @@ class ListSource {
   virtual bool ownOrder() const = 0;
   // What tells whether the file changed since (see ChangeStamp).
   virtual ChangeStamp stamp() const = 0;
+
+  // A list in its own order may also be read around an entry, by the index
+  // of that order, where counting positions down to it would read every
+  // entry before it: whether this source can.
+  virtual bool readsAround() const { return false; }
+  // Up to `n` entries from the first one not before `entry` on, the first
+  // `skip` of those passed over.
+  virtual QStringList pageFrom(const QString&, int, int) const { return {}; }
+  // Up to `n` entries just before the last `skip` of those not after `entry`,
+  // in the list's order: fewer only when they reach the list's first entry.
+  virtual QStringList pageBefore(const QString&, int, int) const { return {}; }
 };
 
 // One of the columns of `sql`, a query of text columns ending in its
@@ -87,17 +98,26 @@ class ListSource {
 // order of the whole list, however far down. With `prefixSql`, the shown
 // column in the same order from a lower bound (for a list in the order of
 // its own column), a beginning is found by the index instead of a walk.
+// With `beforeSql` too, the same query down to an upper bound in the
+// opposite order ("... WHERE col <= ? ORDER BY col DESC"), the list is read
+// around an entry.
 class PagedList : public ListSource {
  public:
   PagedList(QString fileName, QString sql, QString afterSql, QStringList columns, int orderedBy, int shown,
-            QString prefixSql = QString());
+            QString prefixSql = QString(), QString beforeSql = QString());
   QStringList page(int from, int n) const override;
   QStringList all() const override;
   std::optional<QString> firstStartingWith(const QString& prefix) const override;
   bool ownOrder() const override { return !prefixSql_.isEmpty(); }
   ChangeStamp stamp() const override;
+  bool readsAround() const override { return ownOrder() && !beforeSql_.isEmpty(); }
+  QStringList pageFrom(const QString& entry, int skip, int n) const override;
+  QStringList pageBefore(const QString& entry, int skip, int n) const override;
 
  private:
+  // The shown column of the entries at the head of the list whose order
+  // column is empty or Null, those that a bound on it cannot reach.
+  QStringList emptyHead(const Database& db) const;
   // Where a page read ended: the last entry of the order column and how
   // many of those read are equal to it, in one state of the file.
   struct Cursor {
@@ -108,6 +128,6 @@ class PagedList : public ListSource {
   QString file_, sql_, afterSql_;
   QStringList columns_;
   int orderedBy_, shown_;
-  QString prefixSql_;
+  QString prefixSql_, beforeSql_;
   mutable QHash<int, Cursor> cursors_;  // by the position a page ended at
 };

@@ -408,7 +408,9 @@ class DropKeys : public QObject {
 // A source's list as far as it was read: a first page, then more each time
 // the open list is scrolled to its end, twice as much as it holds (so a
 // scroll to the end of a long register reads it in few queries). Read again
-// from the start when the file changed since its first page.
+// when the file changed since. A source that reads around an entry opens at
+// the field's value deep in the list with a page before it and a page from
+// it on, and reads further up as the list is scrolled to its top.
 class PagedModel : public QAbstractListModel {
  public:
   PagedModel(std::shared_ptr<const ListSource> source, QComboBox* combo, QObject* parent)
@@ -421,6 +423,8 @@ class PagedModel : public QAbstractListModel {
     stamp_ = source_->stamp();
     rows_ = source_->page(0, kFirst);
     done_ = rows_.size() < kFirst;
+    top_ = true;
+    around_ = false;
   }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
@@ -437,7 +441,7 @@ class PagedModel : public QAbstractListModel {
     if (parent.isValid() || done_) return;
     try {
       if (source_->stamp() != stamp_) {
-        reload();
+        reread();
         return;
       }
       more();
@@ -446,43 +450,129 @@ class PagedModel : public QAbstractListModel {
     }
   }
 
-  // Before the list opens: the list as the file is now, read as far as
-  // `text` stands in it (the whole list when its order is not its entries').
-  // A failure leaves what was read.
+  // The list scrolled to its top: the entries above it, as many as there
+  // are rows below them now or a page; how many came in. A failure ends the
+  // list where it is.
+  int fetchAbove() {
+    if (top_) return 0;
+    try {
+      if (source_->stamp() != stamp_) {
+        reread();
+        return 0;
+      }
+      return above();
+    } catch (...) {
+      top_ = true;
+      return 0;
+    }
+  }
+
+  // Before the list opens: the list as the file is now, holding `text`
+  // where it stands in it (read from the start when its order is not its
+  // entries', whole). A failure leaves what was read.
   void openAt(const QString& text) {
     try {
-      if (source_->stamp() != stamp_) reload();
-      while (!done_ && (!source_->ownOrder() || rows_.isEmpty() || Collation::compare(rows_.last(), text) < 0))
-        more();
+      const bool changed = source_->stamp() != stamp_;
+      if (!source_->ownOrder() || !source_->readsAround() || text.isEmpty()) {
+        if (changed || !top_) reload();
+        while (!done_ && (!source_->ownOrder() || rows_.isEmpty() || Collation::compare(rows_.last(), text) < 0))
+          more();
+        return;
+      }
+      if (changed || !holds(text)) openAround(text);
     } catch (...) {
     }
   }
 
  private:
   static constexpr int kFirst = 100;
+  static constexpr int kPage = 200;
+
+  int size() const { return static_cast<int>(rows_.size()); }
+  // How many entries at the start (or the end) are equal to the first (last).
+  static int equalAtStart(const QStringList& l) {
+    int i = 0;
+    while (i < l.size() && Collation::compare(l.at(i), l.first()) == 0) ++i;
+    return i;
+  }
+  static int equalAtEnd(const QStringList& l) {
+    int i = 0;
+    while (i < l.size() && Collation::compare(l.at(l.size() - 1 - i), l.last()) == 0) ++i;
+    return i;
+  }
+
+  // `text` is among the rows read, with every entry equal to it.
+  bool holds(const QString& text) const {
+    return !rows_.isEmpty() && (top_ || Collation::compare(rows_.first(), text) < 0) &&
+           (done_ || Collation::compare(text, rows_.last()) < 0);
+  }
 
   void more() {
-    const int n = std::max(200, static_cast<int>(rows_.size()));
-    const QStringList next = source_->page(static_cast<int>(rows_.size()), n);
+    const int n = std::max(kPage, size());
+    // Read around an entry, the next page goes on from the last one read
+    // (those equal to it are all among the rows, the first of them too).
+    const QStringList next = around_ && !rows_.isEmpty() ? source_->pageFrom(rows_.last(), equalAtEnd(rows_), n)
+                                                         : source_->page(size(), n);
     if (!next.isEmpty()) {
-      beginInsertRows(QModelIndex(), static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + next.size()) - 1);
+      beginInsertRows(QModelIndex(), size(), size() + static_cast<int>(next.size()) - 1);
       rows_ += next;
       endInsertRows();
     }
     done_ = next.size() < n;
   }
 
+  int above() {
+    const int n = std::max(kPage, size());
+    const QStringList before = source_->pageBefore(rows_.first(), equalAtStart(rows_), n);
+    top_ = before.size() < n;
+    if (before.isEmpty()) return 0;
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(before.size()) - 1);
+    rows_ = before + rows_;
+    endInsertRows();
+    return static_cast<int>(before.size());
+  }
+
+  // Every entry equal to `text` and a page after them, and a page before.
+  void openAround(const QString& text) {
+    const ChangeStamp stamp = source_->stamp();
+    QStringList from = source_->pageFrom(text, 0, kPage);
+    bool done = from.size() < kPage;
+    while (!done && Collation::compare(from.last(), text) == 0) {
+      const QStringList next = source_->pageFrom(text, static_cast<int>(from.size()), kPage);
+      from += next;
+      done = next.size() < kPage;
+    }
+    int equal = 0;
+    while (equal < from.size() && Collation::compare(from.at(equal), text) == 0) ++equal;
+    const QStringList before = source_->pageBefore(text, equal, kPage);
+    replace(stamp, before + from, before.size() < kPage, done, true);
+  }
+
   void reload() {
     const ChangeStamp stamp = source_->stamp();
-    const int n = std::max(kFirst, static_cast<int>(rows_.size()));
+    const int n = std::max(kFirst, top_ ? size() : 0);
     QStringList fresh = source_->page(0, n);
+    const bool done = fresh.size() < n;
+    replace(stamp, std::move(fresh), true, done, false);
+  }
+
+  // Another user's change: read again where the field's value stands.
+  void reread() {
+    const QString text = combo_->currentText();
+    if (around_ && !text.isEmpty()) openAround(text);
+    else reload();
+  }
+
+  void replace(const ChangeStamp& stamp, QStringList rows, bool top, bool done, bool around) {
     // The field keeps its text: a reset list would take it away.
     const QString keep = combo_->currentText();
     const bool b = combo_->blockSignals(true);
     beginResetModel();
     stamp_ = stamp;
-    rows_ = std::move(fresh);
-    done_ = rows_.size() < n;
+    rows_ = std::move(rows);
+    top_ = top;
+    done_ = done;
+    around_ = around;
     endResetModel();
     if (combo_->isEditable()) {
       combo_->setCurrentIndex(-1);
@@ -495,7 +585,9 @@ class PagedModel : public QAbstractListModel {
   QComboBox* combo_;
   ChangeStamp stamp_;
   QStringList rows_;
-  bool done_ = true;
+  bool done_ = true;    // the last entry read
+  bool top_ = true;     // the first entry read
+  bool around_ = false; // read around an entry, not from the first by position
 };
 
 ComboBox::ComboBox(QWidget* parent, bool editable)
@@ -600,14 +692,34 @@ void ComboBox::Clear() {
 
 // An opened list shows the field's value highlighted, or nothing when the
 // value is not in the list, so Enter on it never puts another entry there.
+// Rows read in above keep the open list where it is: the row at its top
+// stays there, and the highlighted one under the pointer.
+void ComboBox::readAbove() {
+  QAbstractItemView* v = view();
+  const QModelIndex top = v->indexAt(QPoint(1, 1));
+  const int topRow = top.isValid() ? top.row() : 0;
+  const QString keep = currentText();
+  const bool b = blockSignals(true);
+  const int added = paged_->fetchAbove();
+  if (isEditable() && currentText() != keep) setEditText(keep);
+  blockSignals(b);
+  if (added > 0) v->scrollTo(model()->index(topRow + added, modelColumn()), QAbstractItemView::PositionAtTop);
+}
+
 void ComboBox::showPopup() {
   if (!popupEnter_) {
     popupEnter_ = new PopupEnter(this);
     // Every entry is one line of text: the open list takes its height from
     // one, instead of measuring each of a register's names.
     if (auto* lv = qobject_cast<QListView*>(view())) lv->setUniformItemSizes(true);
+    QScrollBar* bar = view()->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+      if (paged_ && !opening_ && value == bar->minimum() && view()->isVisible()) readAbove();
+    });
   }
   if (paged_) paged_->openAt(currentText());
+  // Shown from the top until it is at the value: no reason to read up.
+  opening_ = true;
   QComboBox::showPopup();
   const int i = findText(currentText(), Qt::MatchFixedString);
   QAbstractItemView* v = view();
@@ -617,6 +729,10 @@ void ComboBox::showPopup() {
     v->selectionModel()->clear();
     v->setCurrentIndex(QModelIndex());
   }
+  opening_ = false;
+  // A value not in the list leaves it at its top: the entries above are
+  // read in now, as they would be when scrolled there.
+  if (paged_ && v->verticalScrollBar()->value() == v->verticalScrollBar()->minimum()) readAbove();
 }
 
 void ComboBox::dropOnEntry() {

@@ -154,8 +154,10 @@ class ComboBox : public QComboBox {
 
  private:
   void endSource(bool keepEntries);
+  void readAbove();
   QStringListModel* model_;
   PagedModel* paged_ = nullptr;
+  bool opening_ = false;
   QObject* popupEnter_ = nullptr;
   QObject* dropKeys_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QTest>
@@ -212,6 +213,91 @@ TEST_F(FormsTest, ComboFromASourceOpensAtItsValueAndReadsAsScrolled) {
   EXPECT_EQ(v->currentIndex().row(), 751);
   f->A2->hidePopup();
   EXPECT_EQ(f->A2->currentText(), "N00750");
+}
+
+// The same list read around an entry, as a register's name index reads it,
+// each read counted.
+class AroundSource : public MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  bool readsAround() const override { return true; }
+  QStringList pageFrom(const QString& entry, int skip, int n) const override {
+    ++pages;
+    int i = 0;
+    while (i < entries.size() && entries.at(i) < entry) ++i;
+    return entries.mid(i + skip, n);
+  }
+  QStringList pageBefore(const QString& entry, int skip, int n) const override {
+    ++pages;
+    int end = 0;
+    while (end < entries.size() && entries.at(end) <= entry) ++end;
+    end = std::max(0, end - skip);
+    const int start = std::max(0, end - n);
+    return entries.mid(start, end - start);
+  }
+};
+
+// A value deep in a long list opens the list at it after a few reads, with
+// the value highlighted; scrolled to its top the list reads up, keeping the
+// rows in view where they are, until its first entry, and holds the whole
+// list once scrolled down to its end too.
+TEST_F(FormsTest, ComboFromASourceOpensDeepAtItsValueAndReadsUpAsScrolled) {
+  QStringList entries;
+  for (int i = 0; i < 5000; ++i) entries << QString("N%1").arg(i, 5, 10, QChar('0'));
+  auto source = std::make_shared<AroundSource>(entries);
+  f->A2->setSource(source);
+  f->A2->setText("N04000");
+  source->pages = 0;
+  f->A2->showPopup();
+  settle();
+  QAbstractItemView* v = f->A2->view();
+  ASSERT_TRUE(v->currentIndex().isValid());
+  EXPECT_EQ(v->currentIndex().data().toString(), "N04000");
+  EXPECT_LE(source->pages, 3);
+  EXPECT_LT(f->A2->ListCount(), 1000);
+  EXPECT_NE(f->A2->itemText(0), "N00000");
+
+  QScrollBar* bar = v->verticalScrollBar();
+  for (int i = 0; i < 20 && f->A2->itemText(0) != "N00000"; ++i) {
+    const QString first = f->A2->itemText(0);
+    ASSERT_NE(bar->value(), bar->minimum());
+    bar->setValue(bar->minimum());
+    settle();
+    EXPECT_EQ(v->indexAt(QPoint(1, 1)).data().toString(), first) << i;
+  }
+  EXPECT_EQ(f->A2->itemText(0), "N00000");
+  EXPECT_EQ(v->currentIndex().data().toString(), "N04000");
+  for (int i = 0; i < 20 && f->A2->ListCount() < 5000; ++i) {
+    v->scrollToBottom();
+    settle();
+  }
+  QStringList shown;
+  for (int i = 0; i < f->A2->ListCount(); ++i) shown << f->A2->itemText(i);
+  EXPECT_EQ(shown, entries);
+  f->A2->hidePopup();
+  EXPECT_EQ(f->A2->currentText(), "N04000");
+
+  // Another user's change: read again at the value.
+  source->entries.insert(4500, "N04000a");
+  ++source->changes;
+  source->pages = 0;
+  f->A2->showPopup();
+  settle();
+  EXPECT_EQ(v->currentIndex().data().toString(), "N04000");
+  EXPECT_LE(source->pages, 3);
+  EXPECT_LT(f->A2->ListCount(), 1000);
+  f->A2->hidePopup();
+  EXPECT_EQ(f->A2->currentText(), "N04000");
+
+  // A value that is not in the list opens it where it would stand, with
+  // entries above it to scroll up to.
+  f->A2->setText("N01000x");
+  f->A2->showPopup();
+  settle();
+  EXPECT_FALSE(v->currentIndex().isValid());
+  EXPECT_NE(bar->value(), bar->minimum());
+  EXPECT_LT(f->A2->ListCount(), 1000);
+  f->A2->hidePopup();
 }
 
 // The filtered box kinds: the value filter of amount boxes, a date box and

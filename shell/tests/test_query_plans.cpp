@@ -77,6 +77,14 @@ const Action kActions[] = {
        const auto s = CustomerData::nicknameSource();
        for (int from = 0; from < 4; ++from) s->page(from, 1);
      }},
+    {"CustomerNamesAroundAName",
+     [] {
+       const auto s = CustomerData::nameSource();
+       s->pageFrom(QStringLiteral("AN"), 1, 2);
+       s->pageBefore(QStringLiteral("AN"), 1, 2);
+       s->pageBefore(QStringLiteral("AN"), 0, 1000);  // up to the head
+       s->pageBefore(QString(), 0, 2);
+     }},
     {"CustomerNameBeginning", [] { CustomerData::nameSource()->firstStartingWith(QStringLiteral("AN")); }},
     {"CustomerNameBeginningNotThere", [] { CustomerData::nameSource()->firstStartingWith(QStringLiteral("ZZ")); }},
     {"CustomerFirst", [] { CustomerData::first(); }},
