@@ -65,6 +65,25 @@ class FormsTest : public ::testing::Test {
   static void settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+  // Type-ahead on the fruit combo (Banana, bananada, ÉRICA, Maçã): case-blind
+  // from the first match, an accented letter as typed, and a text no entry
+  // begins with kept as typed.
+  void expectCompletesFromTheFirstMatch() {
+  f->focusField(f->A2);
+  settle();
+  QTest::keyClick(f->A2, 'b');
+  EXPECT_EQ(f->A2->currentText(), "Banana");
+  EXPECT_EQ(f->A2->lineEdit()->selectedText(), "anana");
+  QTest::keyClicks(f->A2, "ananad");
+  EXPECT_EQ(f->A2->currentText(), "bananada");
+  f->A2->setText(QString());
+  QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
+  QApplication::sendEvent(f->A2, &accented);
+  EXPECT_EQ(f->A2->currentText(), QStringLiteral("ÉRICA"));
+  f->A2->setText(QString());
+  QTest::keyClicks(f->A2, "xy");
+  EXPECT_EQ(f->A2->currentText(), "xy");
+  }
   Sample* f;
 };
 
@@ -108,22 +127,7 @@ TEST_F(FormsTest, ValueFieldTakesDigitsAndOneComma) {
   EXPECT_EQ(f->A3->text(), "12,53");
 }
 
-TEST_F(FormsTest, ComboCompletesCaseBlindFromTheFirstMatch) {
-  f->focusField(f->A2);
-  settle();
-  QTest::keyClick(f->A2, 'b');
-  EXPECT_EQ(f->A2->currentText(), "Banana");
-  EXPECT_EQ(f->A2->lineEdit()->selectedText(), "anana");
-  QTest::keyClicks(f->A2, "ananad");
-  EXPECT_EQ(f->A2->currentText(), "bananada");
-  f->A2->setText(QString());
-  QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
-  QApplication::sendEvent(f->A2, &accented);
-  EXPECT_EQ(f->A2->currentText(), QStringLiteral("ÉRICA"));
-  f->A2->setText(QString());
-  QTest::keyClicks(f->A2, "xy");
-  EXPECT_EQ(f->A2->currentText(), "xy");
-}
+TEST_F(FormsTest, ComboCompletesCaseBlindFromTheFirstMatch) { expectCompletesFromTheFirstMatch(); }
 
 // A register's list held in memory, as a source gives it: in its own order,
 // each page and beginning read counted, its stamp moved by a change.
@@ -159,20 +163,7 @@ TEST_F(FormsTest, ComboFromASourceCompletesAsFromItsOwnList) {
   auto source = std::make_shared<MemorySource>(QStringList{"Banana", "bananada", QStringLiteral("ÉRICA"), "Maçã"});
   f->A2->setSource(source);
   EXPECT_EQ(f->A2->source(), source.get());
-  f->focusField(f->A2);
-  settle();
-  QTest::keyClick(f->A2, 'b');
-  EXPECT_EQ(f->A2->currentText(), "Banana");
-  EXPECT_EQ(f->A2->lineEdit()->selectedText(), "anana");
-  QTest::keyClicks(f->A2, "ananad");
-  EXPECT_EQ(f->A2->currentText(), "bananada");
-  f->A2->setText(QString());
-  QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
-  QApplication::sendEvent(f->A2, &accented);
-  EXPECT_EQ(f->A2->currentText(), QStringLiteral("ÉRICA"));
-  f->A2->setText(QString());
-  QTest::keyClicks(f->A2, "xy");
-  EXPECT_EQ(f->A2->currentText(), "xy");
+  expectCompletesFromTheFirstMatch();
   EXPECT_GE(source->beginnings, 9);
   EXPECT_EQ(f->A2->list(), source->entries);
   f->A2->setList({"Kiwi"});
