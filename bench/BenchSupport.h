@@ -30,6 +30,9 @@ sqlite3* raw(const QString& file);
 // Lets the interface catch up with what a benchmark just did (a few
 // rounds of its pending events).
 void settle();
+// Changes one customer, as any user's commit would: the register's kept
+// lists are read anew at the next opening.
+void changeCustomer();
 // The first column of the first row of `sql` on `db`, as an integer.
 int count(sqlite3* db, const char* sql);
 // The name of customer number `i` (1, 2, ...), as UTF-8: common first and

@@ -175,6 +175,13 @@ int count(sqlite3* db, const char* sql) {
   return n;
 }
 
+void changeCustomer() {
+  static qint64 n = 0;
+  // A value of its own each time: writing a row as it is changes nothing.
+  Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
+      .Execute(QStringLiteral("UPDATE CADA SET A8 = ? WHERE CODIGO = '0001'"), {QString::number(++n)});
+}
+
 QByteArray customerName(int i) {
   static const char* const first[] = {"JOSÉ", "MARIA", "ANTÔNIO", "JOÃO", "ANA", "FRANCISCO", "CARLOS", "PAULO"};
   static const char* const last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "FERREIRA", "ALMEIDA"};

@@ -105,12 +105,9 @@ void Form_CustomerOpen(benchmark::State& state) {
 // were kept.
 void openAfterChange(benchmark::State& state, const QString& form) {
   Bench::folder();
-  int64_t n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // A value of its own each time: writing a row as it is changes nothing.
-    Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
-        .Execute(QStringLiteral("UPDATE CADA SET A8 = ? WHERE CODIGO = '0001'"), {QString::number(++n)});
+    Bench::changeCustomer();
     state.ResumeTiming();
     Forms::load(form)->show();
     settle();
@@ -124,11 +121,17 @@ void openAfterChange(benchmark::State& state, const QString& form) {
 void Form_CustomerOpenAfterChange(benchmark::State& state) { openAfterChange(state, QStringLiteral("Cadastro")); }
 void Form_BillOpenAfterChange(benchmark::State& state) { openAfterChange(state, QStringLiteral("CONHE")); }
 
-void Form_CustomerComplete(benchmark::State& state) {
+// The customer form, opened and shown, in a filled folder.
+Cadastro* openCustomers() {
   Bench::folder();
   auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
   f->show();
   settle();
+  return f;
+}
+
+void Form_CustomerComplete(benchmark::State& state) {
+  Cadastro* f = openCustomers();
   f->focusField(f->A1);
   settle();
   const QString letters = QStringLiteral("PJMACF");
@@ -150,10 +153,7 @@ void Form_CustomerComplete(benchmark::State& state) {
 // last of the register in name order): the list reads as far as the name
 // stands, as the open list shows it highlighted.
 void Form_CustomerDropDown(benchmark::State& state) {
-  Bench::folder();
-  auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
-  f->show();
-  settle();
+  Cadastro* f = openCustomers();
   const QStringList names = CustomerData::nameLists().names;
   const QString name = names.value(static_cast<int>((names.size() - 1) * state.range(0) / 2));
   for (auto _ : state) {
@@ -174,10 +174,7 @@ void Form_CustomerDropDown(benchmark::State& state) {
 // The list opened at the last name, scrolled to its top: the names above
 // are read in, one page up the name index each time.
 void Form_CustomerDropDownScrollUp(benchmark::State& state) {
-  Bench::folder();
-  auto* f = static_cast<Cadastro*>(Forms::load(QStringLiteral("Cadastro")));
-  f->show();
-  settle();
+  Cadastro* f = openCustomers();
   const QStringList names = CustomerData::nameLists().names;
   QScrollBar* bar = f->A1->view()->verticalScrollBar();
   for (auto _ : state) {

@@ -95,12 +95,9 @@ void Form_OrderOpenAfterChange(benchmark::State& state) {
   Bench::folder();
   fillOrders();
   FifthAreClients clients(true);
-  int64_t n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // A value of its own each time: writing a row as it is changes nothing.
-    Database::OpenDatabase(QStringLiteral("CADA.Mdb"))
-        .Execute(QStringLiteral("UPDATE CADA SET A8 = ? WHERE CODIGO = '0001'"), {QString::number(++n)});
+    Bench::changeCustomer();
     state.ResumeTiming();
     openOrder();
     state.PauseTiming();

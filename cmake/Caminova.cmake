@@ -55,6 +55,19 @@ function(cn_deliver)
   endif()
 endfunction()
 
+# One C++ source made from the delivered schemas (cmake/SchemaSources.cmake,
+# `what` indexes or schemas) into `target`, remade when a schema changes.
+function(cn_schema_source what out target folder deps list)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DWHAT=${what} -DLIST=${list} -DOUT=${out} -P ${CMAKE_SOURCE_DIR}/cmake/SchemaSources.cmake
+    DEPENDS ${deps} ${list} ${CMAKE_SOURCE_DIR}/cmake/SchemaSources.cmake
+    COMMENT "Listing the delivered ${what}" VERBATIM)
+  add_custom_target(cn_${what}_source DEPENDS ${out})
+  set_source_files_properties(${out} DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTIES GENERATED TRUE)
+  target_sources(${target} PRIVATE ${out})
+  add_dependencies(${target} cn_${what}_source)
+endfunction()
+
 # cn_index_list(): after every cn_deliver, the indexes of all the delivered
 # schemas as a source of cn_data, remade when a schema changes: an existing
 # program folder gets the indexes its files lack (shell/data/Indexes.h).
@@ -63,7 +76,6 @@ endfunction()
 function(cn_index_list)
   get_property(pairs GLOBAL PROPERTY CN_SCHEMAS)
   set(dir ${CMAKE_BINARY_DIR}/generated)
-  set(out ${dir}/DeliveredIndexes.cpp)
   set(list ${dir}/schemas.txt)
   string(REPLACE ";" "\n" text "${pairs}")
   file(CONFIGURE OUTPUT ${list} CONTENT "${text}\n")
@@ -72,24 +84,9 @@ function(cn_index_list)
     string(REGEX REPLACE "\\|.*$" "" s "${p}")
     list(APPEND deps ${s})
   endforeach()
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUT=${out} -P ${CMAKE_SOURCE_DIR}/cmake/IndexList.cmake
-    DEPENDS ${deps} ${list} ${CMAKE_SOURCE_DIR}/cmake/IndexList.cmake
-    COMMENT "Listing the delivered indexes" VERBATIM)
-  add_custom_target(cn_index_list DEPENDS ${out})
-  set_source_files_properties(${out} DIRECTORY ${CMAKE_SOURCE_DIR}/shell/data PROPERTIES GENERATED TRUE)
-  target_sources(cn_data PRIVATE ${out})
-  add_dependencies(cn_data cn_index_list)
+  cn_schema_source(indexes ${dir}/DeliveredIndexes.cpp cn_data shell/data "${deps}" ${list})
   # The schemas whole, for the tables and triggers an install adds.
-  set(schemas ${dir}/DeliveredSchemas.cpp)
-  add_custom_command(OUTPUT ${schemas}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUT=${schemas} -P ${CMAKE_SOURCE_DIR}/cmake/SchemaList.cmake
-    DEPENDS ${deps} ${list} ${CMAKE_SOURCE_DIR}/cmake/SchemaList.cmake
-    COMMENT "Listing the delivered schemas" VERBATIM)
-  add_custom_target(cn_schema_list DEPENDS ${schemas})
-  set_source_files_properties(${schemas} DIRECTORY ${CMAKE_SOURCE_DIR}/shell/tools PROPERTIES GENERATED TRUE)
-  target_sources(mkdata PRIVATE ${schemas})
-  add_dependencies(mkdata cn_schema_list)
+  cn_schema_source(schemas ${dir}/DeliveredSchemas.cpp mkdata shell/tools "${deps}" ${list})
 endfunction()
 
 # The layers. Each subsystem has a data library (its records and rules, Qt
