@@ -129,29 +129,21 @@ QString padNumber(const QString& typed) {
 Relaunch relaunch(Ledger l) {
   Database db = Database::OpenDatabase(fileOf(l));
   Relaunch out;
-  // The highest number through the number's index; its row then comes
-  // through the key.
-  const std::optional<qint64> top = Keys::highest(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"));
+  // The last account in key order is the one of the highest number: one
+  // read down the key index.
+  RecordSet rs = Keys::step(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), Keys::Step::Last);
+  const std::optional<qint64> top = rs.isEOF() ? std::nullopt : Keys::numberOf(rs[QStringLiteral("CODIGO")].text());
   if (!top) {
     out.next = Keys::format(1, 6);
     return out;
   }
-  const qint64 highest = *top;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"),
-                                  {Keys::format(highest, 6)});
-  if (rs.isEOF())  // a number written without its padding
-    rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE %1 = ? AND keynum(CODIGO) = ? LIMIT 1")
-                              .arg(Keys::numberOrder(QStringLiteral("CODIGO"))),
-                          {highest, highest});
-  if (!rs.isEOF()) {
-    Row r = shown(rs);
-    const QDate due = rs[QStringLiteral("D3")].date();
-    r.set(QStringLiteral("D3"), due.isValid() ? Dates::toText(due.addDays(30)) : QString());
-    r.set(QStringLiteral("GRUPO"), rs[QStringLiteral("GRUPO")].text());
-    r.remove(QStringLiteral("CODIGO"));
-    out.last = r;
-  }
-  out.next = Keys::format(highest + 1, 6);
+  Row r = shown(rs);
+  const QDate due = rs[QStringLiteral("D3")].date();
+  r.set(QStringLiteral("D3"), due.isValid() ? Dates::toText(due.addDays(30)) : QString());
+  r.set(QStringLiteral("GRUPO"), rs[QStringLiteral("GRUPO")].text());
+  r.remove(QStringLiteral("CODIGO"));
+  out.last = r;
+  out.next = Keys::format(*top + 1, 6);
   return out;
 }
 

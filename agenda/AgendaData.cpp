@@ -45,6 +45,14 @@ std::optional<Row> single(const QString& sqlTail, const Params& params) {
   return current(rs);
 }
 
+// A step in key order (Keys), from any key.
+std::optional<Row> stepped(Keys::Step step, const QString& key = {}) {
+  Database db = open();
+  RecordSet rs = Keys::step(db, QStringLiteral("AGENDA"), QStringLiteral("CODIGO"), step, key, kColumns);
+  if (rs.isEOF()) return std::nullopt;
+  return current(rs);
+}
+
 Params values(const Row& r) {
   const QDate d = Dates::parse(r["A1"]);
   return {Param(d), r["A2"], r["A3"], r["A4"], r["A5"]};
@@ -207,14 +215,10 @@ std::vector<Row> AllByHour::fetch(int n) {
 }
 
 std::optional<Row> byKey(const QString& key) { return single(QStringLiteral("WHERE CODIGO = ?"), {key}); }
-std::optional<Row> first() { return single(QStringLiteral("ORDER BY CODIGO LIMIT 1"), {}); }
-std::optional<Row> last() { return single(QStringLiteral("ORDER BY CODIGO DESC LIMIT 1"), {}); }
-std::optional<Row> before(const QString& key) {
-  return single(QStringLiteral("WHERE CODIGO < ? ORDER BY CODIGO DESC LIMIT 1"), {key});
-}
-std::optional<Row> after(const QString& key) {
-  return single(QStringLiteral("WHERE CODIGO > ? ORDER BY CODIGO LIMIT 1"), {key});
-}
+std::optional<Row> first() { return stepped(Keys::Step::First); }
+std::optional<Row> last() { return stepped(Keys::Step::Last); }
+std::optional<Row> before(const QString& key) { return stepped(Keys::Step::Previous, key); }
+std::optional<Row> after(const QString& key) { return stepped(Keys::Step::Next, key); }
 
 QString nextKey() { return Keys::next(open(), QStringLiteral("AGENDA"), QStringLiteral("CODIGO"), 7); }
 

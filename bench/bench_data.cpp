@@ -40,9 +40,12 @@ void fill() {
   exec(h, "CREATE TABLE CADA (CODIGO TEXT COLLATE NOCASE UNIQUE, NOME TEXT COLLATE NOCASE, CIDADE TEXT COLLATE NOCASE);"
           "CREATE INDEX CADA_NOME ON CADA (NOME);"
           "CREATE TABLE CONHE (C3 TEXT COLLATE NOCASE UNIQUE, C1 DATE, C13 TEXT COLLATE NOCASE, total MONEY);"
-          "CREATE INDEX CONHE_number ON CONHE (CAST(C3 AS INTEGER));"
           "CREATE TABLE CAIXA (CODIGO TEXT COLLATE NOCASE UNIQUE, DT DATE, TIPO TEXT, VAL MONEY, HIST TEXT);"
           "CREATE INDEX CAIXA_DT ON CAIXA (DT);");
+  exec(h, QStringLiteral("CREATE INDEX CONHE_keyorder ON CONHE (%1, C3)")
+              .arg(Keys::keyNumber(QStringLiteral("C3")))
+              .toUtf8()
+              .constData());
   exec(h, "BEGIN");
   sqlite3_stmt* st;
   sqlite3_prepare_v2(h, "INSERT INTO CADA VALUES (?,?,?)", -1, &st, nullptr);
@@ -255,14 +258,14 @@ void Layer_NewKey(benchmark::State& state) {
 }
 void Raw_NewKey(benchmark::State& state) {
   folder();
+  static const QString number = Keys::keyNumber(QStringLiteral("C3"));
+  static const QByteArray kNewKey =
+      QStringLiteral("SELECT %1 FROM \"CONHE\" WHERE %1 >= 0 ORDER BY %1 DESC LIMIT 1").arg(number).toUtf8();
   sqlite3* db = twin(QStringLiteral("BENCH.Mdb"));
   for (auto _ : state) {
     // What Keys::next runs.
     sqlite3_stmt* st;
-    sqlite3_prepare_v2(db,
-                       "SELECT CAST(\"C3\" AS INTEGER) FROM \"CONHE\" WHERE \"C3\" <> '' AND +length(\"C3\") <= 18 "
-                       "AND \"C3\" NOT GLOB '*[^0-9]*' ORDER BY CAST(\"C3\" AS INTEGER) COLLATE BINARY DESC LIMIT 1",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(db, kNewKey.constData(), -1, &st, nullptr);
     sqlite3_step(st);
     benchmark::DoNotOptimize(QStringLiteral("%1").arg(sqlite3_column_int64(st, 0) + 1, 6, 10, QLatin1Char('0')));
     sqlite3_finalize(st);

@@ -8,8 +8,6 @@ namespace InvoiceData {
 
 namespace {
 const QString kFile = QStringLiteral("ser.Mdb");
-// Numbers in numeric order: shorter first, then by their digits.
-const QString kOrder = QStringLiteral(" ORDER BY length(CD), CD");
 
 Row rowOf(RecordSet& rs) {
   Row r;
@@ -20,6 +18,14 @@ Row rowOf(RecordSet& rs) {
 std::optional<Row> one(const QString& sql, const Params& p = {}) {
   Database db = Database::OpenDatabase(kFile);
   RecordSet rs = db.OpenRecordset(sql, p);
+  if (rs.isEOF()) return std::nullopt;
+  return rowOf(rs);
+}
+
+// A step in key order (Keys): numbers by their number.
+std::optional<Row> stepped(Keys::Step step, const QString& number = {}) {
+  Database db = Database::OpenDatabase(kFile);
+  RecordSet rs = Keys::step(db, QStringLiteral("ser"), QStringLiteral("CD"), step, number);
   if (rs.isEOF()) return std::nullopt;
   return rowOf(rs);
 }
@@ -78,24 +84,17 @@ std::optional<Row> load(const QString& number) {
   return one(QStringLiteral("SELECT * FROM ser WHERE CD = ? ORDER BY rowid LIMIT 1"), {number});
 }
 
-std::optional<Row> first() { return one(QStringLiteral("SELECT * FROM ser") + kOrder + QStringLiteral(" LIMIT 1")); }
-
-std::optional<Row> last() {
-  return one(QStringLiteral("SELECT * FROM ser ORDER BY length(CD) DESC, CD DESC LIMIT 1"));
-}
+std::optional<Row> first() { return stepped(Keys::Step::First); }
+std::optional<Row> last() { return stepped(Keys::Step::Last); }
 
 std::optional<Row> previous(const QString& number) {
   if (!load(number)) return std::nullopt;
-  return one(QStringLiteral("SELECT * FROM ser WHERE length(CD) < length(?1) OR (length(CD) = length(?1) AND CD < ?1)"
-                            " ORDER BY length(CD) DESC, CD DESC LIMIT 1"),
-             {number});
+  return stepped(Keys::Step::Previous, number);
 }
 
 std::optional<Row> next(const QString& number) {
   if (!load(number)) return std::nullopt;
-  return one(QStringLiteral("SELECT * FROM ser WHERE length(CD) > length(?1) OR (length(CD) = length(?1) AND CD > ?1)") +
-                 kOrder + QStringLiteral(" LIMIT 1"),
-             {number});
+  return stepped(Keys::Step::Next, number);
 }
 
 QString save(const Row& invoice, const QString& stored) {

@@ -183,6 +183,14 @@ Totals bookTotals() {
   else cache.reset();
   return t;
 }
+bool recountTotals(const Database& db) {
+  if (!keepsTotals(db)) return false;
+  // The triggers' own rule: operations word for word.
+  const QString sum = QStringLiteral("(SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY)");
+  db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = %1, DE = %1 WHERE ID = 1").arg(sum), {kCredit, kDebit});
+  return true;
+}
+
 Totals totalsBetween(const QDate& from, const QDate& to) {
   return totals(QStringLiteral("A1 BETWEEN ? AND ?"), {from, to}, true);
 }

@@ -88,6 +88,10 @@ std::vector<Stored> all(int limit, bool* more = nullptr);
 Totals dayTotals(const QDate& d);
 Totals bookTotals();
 Totals totalsBetween(const QDate& from, const QDate& to);
+// Sets the totals a cash book file keeps to the sums of its rows, on an
+// open file of any name (the repair's compacted copy); false, and nothing
+// changed, for a file that keeps none.
+bool recountTotals(const Database& db);
 
 // The search over a period (both days included), ordered by a column of the
 // book ("A1", "A2", "A3", "A4", "A5", "A6" or "PLANO"; ties by key), and its

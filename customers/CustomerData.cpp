@@ -11,9 +11,6 @@ namespace CustomerData {
 namespace {
 
 const QString kFile = QStringLiteral("CADA.Mdb");
-// Keys in numeric order while they are numbers of any width; the text order
-// of "9999" and "10000" would put the newest customer in the middle.
-const QString kKeyOrder = QStringLiteral(" ORDER BY length(CODIGO), CODIGO");
 
 Database open() { return Database::OpenDatabase(kFile); }
 
@@ -142,42 +139,25 @@ int count() {
   return db.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt();
 }
 
-std::optional<Row> first() { return one(QStringLiteral("SELECT * FROM CADA") + kKeyOrder + QStringLiteral(" LIMIT 1"), {}); }
-
-std::optional<Row> last() {
-  return one(QStringLiteral("SELECT * FROM CADA ORDER BY length(CODIGO) DESC, CODIGO DESC LIMIT 1"), {});
-}
-
 namespace {
-// The neighbour in key order, by the index on (length(CODIGO), CODIGO): the
-// next key of the same width, else the first of the next width (and the
-// other way round), each one keyed read.
-std::optional<Row> step(const QString& code, int by) {
-  if (code.isEmpty()) return std::nullopt;
+// A step in key order (Keys); only a code stored character for character
+// has neighbours.
+std::optional<Row> stepped(Keys::Step step, const QString& code = {}) {
   Database db = open();
-  // Only a code stored character for character has neighbours.
-  if (db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
-    return std::nullopt;
-  const Params at{static_cast<qint64>(code.size()), code};
-  const bool forward = by > 0;
-  RecordSet rs = db.OpenRecordset(forward ? QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) = ?1 AND CODIGO > ?2 "
-                                                           "ORDER BY CODIGO LIMIT 1")
-                                          : QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) = ?1 AND CODIGO < ?2 "
-                                                           "ORDER BY CODIGO DESC LIMIT 1"),
-                                  at);
-  if (rs.isEOF())
-    rs = db.OpenRecordset(forward ? QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) > ?1 "
-                                                   "ORDER BY length(CODIGO), CODIGO LIMIT 1")
-                                  : QStringLiteral("SELECT * FROM CADA WHERE length(CODIGO) < ?1 "
-                                                   "ORDER BY length(CODIGO) DESC, CODIGO DESC LIMIT 1"),
-                          {at[0]});
+  if (step == Keys::Step::Previous || step == Keys::Step::Next) {
+    if (code.isEmpty() || db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
+      return std::nullopt;
+  }
+  RecordSet rs = Keys::step(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), step, code);
   if (rs.isEOF()) return std::nullopt;
   return fromRow(rs);
 }
 }  // namespace
 
-std::optional<Row> previous(const QString& code) { return step(code, -1); }
-std::optional<Row> next(const QString& code) { return step(code, +1); }
+std::optional<Row> first() { return stepped(Keys::Step::First); }
+std::optional<Row> last() { return stepped(Keys::Step::Last); }
+std::optional<Row> previous(const QString& code) { return stepped(Keys::Step::Previous, code); }
+std::optional<Row> next(const QString& code) { return stepped(Keys::Step::Next, code); }
 
 QString nextCode(const Database& db) { return Keys::next(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), 4); }
 

@@ -1,5 +1,7 @@
 #include "ReportFeed.h"
 
+#include "shell/data/Keys.h"
+
 #include "shell/data/Database.h"
 
 #include <QVariant>
@@ -53,7 +55,9 @@ int fill(Option option, const FormValues& form) {
   }
 
   Database cada = Database::OpenDatabase(QStringLiteral("CADA.Mdb"));
-  RecordSet rs = cada.OpenRecordset(QStringLiteral("SELECT * FROM CADA ORDER BY length(CODIGO), CODIGO"));
+  // In key order, down the key index.
+  RecordSet rs = cada.OpenRecordset(
+      QStringLiteral("SELECT * FROM CADA ORDER BY %1, CODIGO").arg(Keys::keyNumber(QStringLiteral("CODIGO"))));
   Database feed = Database::OpenDatabase(QStringLiteral("Rela.Mdb"));
   // Emptied and filled in one transaction: two operators printing at once
   // each leave only their own rows, never a mix, and a failure leaves the

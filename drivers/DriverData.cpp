@@ -3,6 +3,7 @@
 #include "DataSupport.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
+#include "shell/data/Rows.h"
 
 namespace DriverData {
 
@@ -19,26 +20,17 @@ std::optional<Row> first(const QString& sql, const Params& params = {}) {
   return row;
 }
 
-// Every code in stepping order.
-QStringList codes() {
+// A step in key order (Keys); only a code stored character for character
+// has neighbours ("0002" is not "2").
+std::optional<Row> stepped(Keys::Step step, const QString& code = {}) {
   Database db = open();
-  RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT CODIGO FROM CADA ORDER BY CAST(CODIGO AS INTEGER), CODIGO"));
-  QStringList out = rs.column(QStringLiteral("CODIGO"));
-  rs.Close();
-  db.Close();
-  return out;
-}
-
-std::optional<Row> stepFrom(const QString& code, int delta) {
-  if (code.isEmpty()) return std::nullopt;
-  const QStringList all = codes();
-  // Exact text equality: "0002" is not "2".
-  const int at = all.indexOf(code);
-  if (at < 0) return std::nullopt;
-  const int to = at + delta;
-  if (to < 0 || to >= all.size()) return std::nullopt;
-  return byCode(all[to]);
+  if (step == Keys::Step::Previous || step == Keys::Step::Next) {
+    if (code.isEmpty() || db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
+      return std::nullopt;
+  }
+  RecordSet rs = Keys::step(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), step, code);
+  if (rs.isEOF()) return std::nullopt;
+  return Rows::current(rs);
 }
 
 }  // namespace
@@ -67,20 +59,10 @@ std::optional<Row> byCode(const QString& code) {
 std::optional<Row> byCpf(const QString& cpf) { return Drivers::findDriverByCpf(cpf); }
 std::optional<Row> byName(const QString& name) { return Drivers::findDriverByName(name); }
 
-std::optional<Row> first() {
-  const QStringList all = codes();
-  if (all.isEmpty()) return std::nullopt;
-  return byCode(all.first());
-}
-
-std::optional<Row> last() {
-  const QStringList all = codes();
-  if (all.isEmpty()) return std::nullopt;
-  return byCode(all.last());
-}
-
-std::optional<Row> previous(const QString& code) { return stepFrom(code, -1); }
-std::optional<Row> next(const QString& code) { return stepFrom(code, +1); }
+std::optional<Row> first() { return stepped(Keys::Step::First); }
+std::optional<Row> last() { return stepped(Keys::Step::Last); }
+std::optional<Row> previous(const QString& code) { return stepped(Keys::Step::Previous, code); }
+std::optional<Row> next(const QString& code) { return stepped(Keys::Step::Next, code); }
 
 QString nextCode() {
   Database db = open();

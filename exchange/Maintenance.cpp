@@ -1,6 +1,8 @@
 #include "Maintenance.h"
 
+#include "cashbook/CashData.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Database.h"
 #include "shell/data/FileCopy.h"
 
 #include <QDir>
@@ -185,6 +187,9 @@ QString repair(const QString& name) {
                                : QStringLiteral("não pôde ser aberto.");
     const QByteArray before = changeCounter(path);
     {
+      // The compaction builds every index of the copy anew, entry by entry
+      // in the program's order of text: an index that an outside tool wrote
+      // in another order comes out right.
       Conn from;
       sqlite3_stmt* st = nullptr;
       const QByteArray to = scratch.toUtf8();
@@ -195,6 +200,15 @@ QString repair(const QString& name) {
       if (!done) why = QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
     }
     if (why.isEmpty()) {
+      try {
+        // Kept totals follow the rows, whoever wrote them.
+        CashData::recountTotals(Database::openPath(scratch));
+      } catch (const DbError&) {
+        why = QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
+      }
+    }
+    if (why.isEmpty()) {
+      // Checked in that same order, so an entry out of place is found.
       Conn check;
       if (!check.open(scratch) || check.text("PRAGMA integrity_check") != QLatin1String("ok"))
         why = QStringLiteral("a cópia compactada não passou na verificação; o arquivo ficou como estava.");

@@ -1,5 +1,6 @@
 #include "FreightData.h"
 
+#include "shell/data/Keys.h"
 #include "shell/data/Rows.h"
 
 #include "customers/CustomerData.h"
@@ -9,6 +10,8 @@ namespace FreightData {
 namespace {
 
 const QString kBills = QStringLiteral("conhe.mdb");
+const QString kTable = QStringLiteral("conhe");
+const QString kNumber = QStringLiteral("C3");
 const QString kCustomers = QStringLiteral("CADA.Mdb");
 
 QStringList makeBillColumns() {
@@ -34,36 +37,6 @@ QStringList firstColumn(const QString& file, const QString& sql, const QString& 
   return out;
 }
 
-// The bills' number order is the order of the number's value, as the next
-// number counts it (the index on the value serves it), so 1000000 comes
-// after 999999; equal values (a number typed without its zeros, a number
-// that is no number) follow their text. The ends and the neighbours are
-// single keyed reads, never a walk. The value is compared in the binary
-// order of the index on it: the cast would otherwise carry C3's case-blind
-// order, which no index on the value has, and the engine would sort every
-// bill.
-const QString kValue = QStringLiteral("CAST(C3 AS INTEGER) COLLATE BINARY");
-
-std::optional<Row> neighbour(const QString& number, bool forward) {
-  if (number.isEmpty()) return std::nullopt;
-  Database db = Database::OpenDatabase(kBills);
-  std::optional<Row> out;
-  if (db.scalar(QStringLiteral("SELECT 1 FROM conhe WHERE C3 = ? LIMIT 1"), {number}).isValid()) {
-    const QVariant value = db.scalar(QStringLiteral("SELECT CAST(? AS INTEGER)"), {number});
-    RecordSet rs = db.OpenRecordset(
-        // "past the value, or at it and past the text", as a range on the value.
-        forward ? QStringLiteral("SELECT * FROM conhe WHERE %1 >= ?1 AND (%1 > ?1 OR C3 > ?2) "
-                                 "ORDER BY %1, C3 LIMIT 1").arg(kValue)
-                : QStringLiteral("SELECT * FROM conhe WHERE %1 <= ?1 AND (%1 < ?1 OR C3 < ?2) "
-                                 "ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue),
-        {value.toLongLong(), number});
-    if (!rs.isEOF()) out = Rows::current(rs);
-    rs.Close();
-  }
-  db.Close();
-  return out;
-}
-
 }  // namespace
 
 const QStringList& billColumns() {
@@ -79,16 +52,9 @@ int billCount() {
 
 QString nextNumber() {
   Database db = Database::OpenDatabase(kBills);
-  // Walked down the number's own index (its order is binary: the column's
-  // text collation must not hide it), so the first plain number met is the
-  // highest and the table is not read. A number too long for the count
-  // reads as its ceiling and is passed over, so one more never wraps round.
-  const QVariant top = db.scalar(QStringLiteral(
-      "SELECT CAST(C3 AS INTEGER) FROM conhe WHERE C3 <> '' AND C3 NOT GLOB '*[^0-9]*' "
-      "AND CAST(C3 AS INTEGER) < 9223372036854775807 ORDER BY CAST(C3 AS INTEGER) COLLATE BINARY DESC LIMIT 1"));
+  const QString n = Keys::next(db, QStringLiteral("conhe"), QStringLiteral("C3"), 6);
   db.Close();
-  const qint64 n = top.isValid() ? top.toLongLong() + 1 : 1;
-  return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+  return n;
 }
 
 bool billExists(const QString& number) {
@@ -103,16 +69,15 @@ std::optional<Row> loadBill(const QString& number) {
   return firstRow(kBills, QStringLiteral("SELECT * FROM conhe WHERE C3 = ? LIMIT 1"), {number});
 }
 
-std::optional<Row> firstBill() {
-  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY %1, C3 LIMIT 1").arg(kValue));
+// The bills in key order (Keys): by number, so 1000000 comes after 999999.
+std::optional<Row> firstBill() { return Rows::step(kBills, kTable, kNumber, Keys::Step::First); }
+std::optional<Row> lastBill() { return Rows::step(kBills, kTable, kNumber, Keys::Step::Last); }
+std::optional<Row> previousBill(const QString& number) {
+  return Rows::step(kBills, kTable, kNumber, Keys::Step::Previous, number);
 }
-
-std::optional<Row> lastBill() {
-  return firstRow(kBills, QStringLiteral("SELECT * FROM conhe ORDER BY %1 DESC, C3 DESC LIMIT 1").arg(kValue));
+std::optional<Row> nextBill(const QString& number) {
+  return Rows::step(kBills, kTable, kNumber, Keys::Step::Next, number);
 }
-
-std::optional<Row> previousBill(const QString& number) { return neighbour(number, false); }
-std::optional<Row> nextBill(const QString& number) { return neighbour(number, true); }
 
 void saveBill(const Row& bill, SaveMode mode) {
   const QString number = bill[QStringLiteral("C3")];

@@ -35,12 +35,19 @@ std::optional<Supplier> one(const QString& where, const Params& params) {
   return s;
 }
 
-// Codes in code order: numbers by their value, so a seventh digit still
-// comes last.
-const QString kOrder = QStringLiteral("ORDER BY length(a1), a1");
+// A step in key order (Keys), a supplier and its contacts read together.
+std::optional<Supplier> stepped(Keys::Step step, const QString& code = {}) {
+  Database db = open();
+  db.attach(kContacts, QStringLiteral("ct"));
+  RecordSet rs = Keys::step(db, QStringLiteral("main.CLI"), QStringLiteral("a1"), step, code);
+  if (rs.isEOF()) return std::nullopt;
+  Supplier s{fromRow(rs), {}};
+  s.contacts = contactsOn(db, QStringLiteral("ct.CLI"), s.row[QStringLiteral("a1")]);
+  return s;
+}
 
-QStringList codesInOrder(const Database& db) {
-  return db.OpenRecordset(QStringLiteral("SELECT a1 FROM CLI ") + kOrder).column(QStringLiteral("a1"));
+bool stored(const QString& code) {
+  return open().scalar(QStringLiteral("SELECT a1 FROM CLI WHERE a1 = ?"), {code}).toString() == code;
 }
 
 }  // namespace
@@ -69,27 +76,18 @@ std::optional<Supplier> findByName(const QString& name) {
   return one(QStringLiteral("WHERE a2 = ? ORDER BY rowid LIMIT 1"), {name});
 }
 
-std::optional<Supplier> first() { return one(kOrder + QStringLiteral(" LIMIT 1"), {}); }
-
-std::optional<Supplier> last() {
-  return one(QStringLiteral("ORDER BY length(a1) DESC, a1 DESC LIMIT 1"), {});
-}
+std::optional<Supplier> first() { return stepped(Keys::Step::First); }
+std::optional<Supplier> last() { return stepped(Keys::Step::Last); }
 
 std::optional<Supplier> previous(const QString& code) {
-  if (code.isEmpty()) return std::nullopt;
-  const QStringList codes = codesInOrder(open());
-  const int at = codes.indexOf(code);
-  if (at <= 0) return std::nullopt;
-  return load(codes.at(at - 1));
+  if (code.isEmpty() || !stored(code)) return std::nullopt;
+  return stepped(Keys::Step::Previous, code);
 }
 
 std::optional<Supplier> next(const QString& code) {
   if (code.isEmpty()) return std::nullopt;
-  const QStringList codes = codesInOrder(open());
-  const int at = codes.indexOf(code);
-  if (at < 0) return first();
-  if (at + 1 >= codes.size()) return std::nullopt;
-  return load(codes.at(at + 1));
+  // From a code no supplier has, the first one.
+  return stepped(stored(code) ? Keys::Step::Next : Keys::Step::First, code);
 }
 
 QStringList names() {

@@ -28,24 +28,6 @@ std::optional<Row> firstRow(const QString& sql, const Params& params = {}) {
   return Rows::first(kFile, sql, params);
 }
 
-// The neighbour of a stored code in code order; nothing from a code no
-// letter has, nothing past either end.
-std::optional<Row> neighbour(const QString& code, bool forward) {
-  if (code.isEmpty()) return std::nullopt;
-  Database db = Database::OpenDatabase(kFile);
-  std::optional<Row> out;
-  if (Keys::exists(db, kTable, kKey, code)) {
-    RecordSet rs = db.OpenRecordset(
-        forward ? QStringLiteral("SELECT * FROM CARTA WHERE CODIGO > ? ORDER BY CODIGO LIMIT 1")
-                : QStringLiteral("SELECT * FROM CARTA WHERE CODIGO < ? ORDER BY CODIGO DESC LIMIT 1"),
-        {code});
-    if (!rs.isEOF()) out = Rows::current(rs);
-    rs.Close();
-  }
-  db.Close();
-  return out;
-}
-
 QString joined(const QString& a, const QString& b) { return a + QStringLiteral("  ") + b; }
 
 }  // namespace
@@ -82,10 +64,10 @@ std::optional<Row> load(const QString& code) {
   return firstRow(QStringLiteral("SELECT * FROM CARTA WHERE CODIGO = ? LIMIT 1"), {code});
 }
 
-std::optional<Row> first() { return firstRow(QStringLiteral("SELECT * FROM CARTA ORDER BY CODIGO LIMIT 1")); }
-std::optional<Row> last() { return firstRow(QStringLiteral("SELECT * FROM CARTA ORDER BY CODIGO DESC LIMIT 1")); }
-std::optional<Row> previous(const QString& code) { return neighbour(code, false); }
-std::optional<Row> next(const QString& code) { return neighbour(code, true); }
+std::optional<Row> first() { return Rows::step(kFile, kTable, kKey, Keys::Step::First); }
+std::optional<Row> last() { return Rows::step(kFile, kTable, kKey, Keys::Step::Last); }
+std::optional<Row> previous(const QString& code) { return Rows::step(kFile, kTable, kKey, Keys::Step::Previous, code); }
+std::optional<Row> next(const QString& code) { return Rows::step(kFile, kTable, kKey, Keys::Step::Next, code); }
 
 void save(const Row& letter, SaveMode mode) {
   const QString code = letter[kKey];

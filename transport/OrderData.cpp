@@ -11,29 +11,14 @@ namespace OrderData {
 namespace {
 
 const QString kOrders = QStringLiteral("ORDEM.MDB");
+const QString kTable = QStringLiteral("ORDEM");
+const QString kNumber = QStringLiteral("O1");
 const QString kCustomers = QStringLiteral("CADA.Mdb");
 const QString kFeed = QStringLiteral("bupe.Mdb");
 
 
 std::optional<Row> firstRow(const QString& sql, const Params& params = {}) {
   return Rows::first(kOrders, sql, params);
-}
-
-// Single keyed reads down the number's index, never a walk of the table.
-std::optional<Row> neighbour(const QString& number, bool forward) {
-  if (number.isEmpty()) return std::nullopt;
-  Database db = Database::OpenDatabase(kOrders);
-  std::optional<Row> out;
-  if (db.scalar(QStringLiteral("SELECT 1 FROM ORDEM WHERE O1 = ? LIMIT 1"), {number}).isValid()) {
-    RecordSet rs = db.OpenRecordset(
-        forward ? QStringLiteral("SELECT * FROM ORDEM WHERE O1 > ? ORDER BY O1 LIMIT 1")
-                : QStringLiteral("SELECT * FROM ORDEM WHERE O1 < ? ORDER BY O1 DESC LIMIT 1"),
-        {number});
-    if (!rs.isEOF()) out = Rows::current(rs);
-    rs.Close();
-  }
-  db.Close();
-  return out;
 }
 
 bool within(const QDate& d, const QDate& from, const QDate& to) { return d.isValid() && d >= from && d <= to; }
@@ -90,10 +75,12 @@ std::optional<Row> load(const QString& number) {
   return firstRow(QStringLiteral("SELECT * FROM ORDEM WHERE O1 = ? LIMIT 1"), {number});
 }
 
-std::optional<Row> first() { return firstRow(QStringLiteral("SELECT * FROM ORDEM ORDER BY O1 LIMIT 1")); }
-std::optional<Row> last() { return firstRow(QStringLiteral("SELECT * FROM ORDEM ORDER BY O1 DESC LIMIT 1")); }
-std::optional<Row> previous(const QString& number) { return neighbour(number, false); }
-std::optional<Row> next(const QString& number) { return neighbour(number, true); }
+std::optional<Row> first() { return Rows::step(kOrders, kTable, kNumber, Keys::Step::First); }
+std::optional<Row> last() { return Rows::step(kOrders, kTable, kNumber, Keys::Step::Last); }
+std::optional<Row> previous(const QString& number) {
+  return Rows::step(kOrders, kTable, kNumber, Keys::Step::Previous, number);
+}
+std::optional<Row> next(const QString& number) { return Rows::step(kOrders, kTable, kNumber, Keys::Step::Next, number); }
 
 void save(const Row& order, SaveMode mode) {
   const QString number = order[QStringLiteral("O1")];

@@ -32,8 +32,9 @@ CREATE TABLE CADA (
 CREATE INDEX CADA_D3 ON CADA (D3);
 CREATE INDEX CADA_D4 ON CADA (D4);
 CREATE INDEX CADA_D8 ON CADA (D8);
--- The highest key is read down this index (new keys, relaunch).
-CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);
 -- The open total of an item (the spending limit), read from the index alone.
 CREATE INDEX CADA_D8_BX ON CADA (D8, BX, D5);
 -- The totals by item of a long period of due dates, read from the index

@@ -30,5 +30,6 @@ CREATE TABLE CLI (
   a34 TEXT COLLATE NOCASE
 );
 CREATE INDEX CLI_a2 ON CLI (a2);
--- New keys read the highest number down this index.
-CREATE INDEX CLI_number ON CLI (CAST(a1 AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CLI_keyorder ON CLI ((CASE WHEN length(a1) NOT BETWEEN 1 AND 18 OR a1 GLOB '*[^0-9]*' THEN NULL ELSE CAST(a1 AS INTEGER) END), a1);

@@ -13,5 +13,6 @@ CREATE TABLE AGENDA (
 CREATE INDEX AGENDA_A1 ON AGENDA (A1, A2);
 -- The list of every appointment, by hour and then day, read down this index.
 CREATE INDEX AGENDA_A2 ON AGENDA (A2, A1);
--- New keys read the highest number down this index.
-CREATE INDEX AGENDA_number ON AGENDA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX AGENDA_keyorder ON AGENDA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

@@ -21,5 +21,6 @@ CREATE TABLE telefone (
   A15 TEXT COLLATE NOCASE,
   A16 TEXT COLLATE NOCASE
 );
--- New keys read the highest number down this index.
-CREATE INDEX telefone_number ON telefone (CAST(ID AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX telefone_keyorder ON telefone ((CASE WHEN length(ID) NOT BETWEEN 1 AND 18 OR ID GLOB '*[^0-9]*' THEN NULL ELSE CAST(ID AS INTEGER) END), ID);

@@ -18,6 +18,7 @@ const QStringList kBig = {AgendaData::kFile + QStringLiteral("/AGENDA")};
 const QDate kDay(2026, 12, 16);
 // The unique key's own index.
 const char* const kKeyIndex = "sqlite_autoindex_AGENDA_1";
+const char* const kKeyOrder = "AGENDA_keyorder";
 
 struct Action {
   const char* name;
@@ -60,7 +61,7 @@ void fetchAll(AgendaData::Listing l) {
 
 const Action kActions[] = {
     // The count beside the day list: the smallest index, never the rows.
-    {"Count", [] { AgendaData::count(); }, "AGENDA_number", "AGENDA_number"},
+    {"Count", [] { AgendaData::count(); }, kKeyIndex, kKeyIndex},
     {"DayList", [] { fetchAll(AgendaData::Listing::day(kDay)); }, "AGENDA_A1"},
     {"ComingWeeksPanel", [] { fetchAll(AgendaData::Listing::between(kDay.addDays(3), kDay.addDays(30))); },
      "AGENDA_A1"},
@@ -68,10 +69,10 @@ const Action kActions[] = {
     {"Day", [] { AgendaData::day(kDay); }, "AGENDA_A1"},
     {"Period", [] { AgendaData::between(kDay, kDay.addDays(30)); }, "AGENDA_A1"},
     {"AppointmentByKey", [] { AgendaData::byKey(QStringLiteral("0000002")); }, kKeyIndex},
-    {"FirstAppointment", [] { AgendaData::first(); }, kKeyIndex},
-    {"LastAppointment", [] { AgendaData::last(); }, kKeyIndex},
-    {"PreviousAppointment", [] { AgendaData::before(QStringLiteral("0000002")); }, kKeyIndex},
-    {"NextAppointment", [] { AgendaData::after(QStringLiteral("0000002")); }, kKeyIndex},
+    {"FirstAppointment", [] { AgendaData::first(); }, kKeyOrder},
+    {"LastAppointment", [] { AgendaData::last(); }, kKeyOrder},
+    {"PreviousAppointment", [] { AgendaData::before(QStringLiteral("0000002")); }, kKeyOrder},
+    {"NextAppointment", [] { AgendaData::after(QStringLiteral("0000002")); }, kKeyOrder},
     // Every appointment by hour: the first rows, then on from a Null hour
     // and day and from a stored one.
     {"EveryAppointmentFirstRows", [] { AgendaData::AllByHour().fetch(2); }, "AGENDA_A2"},
@@ -85,7 +86,7 @@ const Action kActions[] = {
        all.fetch(5);
      },
      "AGENDA_A2"},
-    {"NewKey", [] { AgendaData::nextKey(); }, "AGENDA_number"},
+    {"NewKey", [] { AgendaData::nextKey(); }, kKeyOrder},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, AgendaPlanTest, ::testing::ValuesIn(kActions),

@@ -34,5 +34,6 @@ CREATE TABLE DP (
   nn  TEXT COLLATE NOCASE
 );
 CREATE INDEX DP_A5 ON DP (A5);
--- New keys read the highest number down this index.
-CREATE INDEX DP_number ON DP (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX DP_keyorder ON DP ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

@@ -28,5 +28,6 @@ CREATE TABLE RECI (
   R21 TEXT COLLATE NOCASE
 );
 CREATE INDEX RECI_R4 ON RECI (R4);
--- New keys read the highest number down this index.
-CREATE INDEX RECI_number ON RECI (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX RECI_keyorder ON RECI ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

@@ -38,5 +38,6 @@ CREATE TABLE ser (
   c31 TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX ser_cd ON ser (CD);
--- New keys read the highest number down this index.
-CREATE INDEX ser_number ON ser (CAST(CD AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX ser_keyorder ON ser ((CASE WHEN length(CD) NOT BETWEEN 1 AND 18 OR CD GLOB '*[^0-9]*' THEN NULL ELSE CAST(CD AS INTEGER) END), CD);

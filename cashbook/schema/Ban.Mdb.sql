@@ -25,5 +25,6 @@ CREATE TABLE BAN (
 -- One account's entries by due date, with what its balances add up, read
 -- from the index alone.
 CREATE INDEX BAN_E1_D4 ON BAN (E1, D4, D2 COLLATE BINARY, D6 COLLATE BINARY, D5, D7);
--- New keys read the highest number down this index.
-CREATE INDEX BAN_number ON BAN (CAST(Codigo AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX BAN_keyorder ON BAN ((CASE WHEN length(Codigo) NOT BETWEEN 1 AND 18 OR Codigo GLOB '*[^0-9]*' THEN NULL ELSE CAST(Codigo AS INTEGER) END), Codigo);

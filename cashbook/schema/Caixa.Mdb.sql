@@ -16,8 +16,9 @@ CREATE TABLE CADA (
 CREATE INDEX CADA_A1 ON CADA (A1);
 -- The book's totals by operation, word for word, read from the index alone.
 CREATE INDEX CADA_A2 ON CADA (A2 COLLATE BINARY, A5);
--- The highest key is read down this index (new keys).
-CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);
 -- The book's totals by operation (CR the credits, DE the debits), one row
 -- kept by the file itself: the triggers below change it in the transaction
 -- of every insert, delete and correction of CADA, whoever writes (the

@@ -52,12 +52,11 @@ CREATE TABLE CADA (
 -- Name look-ups, and the name and nickname lists of the forms read from the
 -- index alone.
 CREATE INDEX CADA_A1 ON CADA (A1, A2);
--- Stepping in key order (numbers of any width in numeric order).
-CREATE INDEX CADA_key ON CADA (length(CODIGO), CODIGO);
 -- The search lists the customers of one salesperson, kind/region or class
 -- in name order.
 CREATE INDEX CADA_A18 ON CADA (A18, A1, A2);
 CREATE INDEX CADA_A22 ON CADA (A22, A1, A2);
 CREATE INDEX CADA_A26 ON CADA (A26, A1, A2);
--- New keys read the highest number down this index.
-CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

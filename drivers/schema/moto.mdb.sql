@@ -46,5 +46,6 @@ CREATE TABLE CADA (
   A33 TEXT COLLATE NOCASE,
   A37 TEXT COLLATE NOCASE
 );
--- New keys read the highest number down this index.
-CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

@@ -1,3 +1,5 @@
+#include "cashbook/CashData.h"
+#include "customers/CustomerData.h"
 #include "exchange/Maintenance.h"
 #include "shell/data/AppFolder.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -39,6 +41,25 @@ void addCustomers(const Database& db, int from, int count) {
                 QString(400, QLatin1Char('x'))});
   t.commit();
 }
+
+// Names whose accented letters an outside tool orders after "Z", among
+// plain ones on either side of them in the program's order.
+const QStringList kNames = {
+    QStringLiteral("ÉRICA TRANSPORTES"), QStringLiteral("ÁGUA LIMPA LTDA"), QStringLiteral("ÓTICA CENTRAL"),
+    QStringLiteral("FÁBIO SOUZA"),       QStringLiteral("ZÉLIA COMÉRCIO"),  QStringLiteral("BRUNO"),
+    QStringLiteral("DANIEL"),            QStringLiteral("EDUARDO"),         QStringLiteral("CONCEIÇÃO AÇOS"),
+    QStringLiteral("érica souza"),       QStringLiteral("água branca"),     QStringLiteral("Zélia")};
+
+// A connection as an outside SQLite tool has it: the engine's own text
+// comparison, not the program's.
+struct OutsideTool {
+  explicit OutsideTool(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db); }
+  ~OutsideTool() { sqlite3_close_v2(db); }
+  void exec(const QString& sql) { ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << qPrintable(sql); }
+  sqlite3* db = nullptr;
+};
+
+QString quoted(const QString& text) { return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 
 class Maintenance_ : public ::testing::Test {
  protected:
@@ -177,6 +198,108 @@ TEST_F(Maintenance_, RepairCompactsInPlaceWhileAnotherWindowKeepsTheFileOpen) {
   EXPECT_EQ(keep.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt(), 10);
   keep.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('0011', 'NOVO')"));
   EXPECT_EQ(rows(path, "CADA"), 11);
+}
+
+// The customers stored among 400 plain names, by the program or by an
+// outside tool, are all found by name after a repair.
+TEST(Repair, AfterARepairEveryCustomerIsFoundByName) {
+  for (const bool outside : {false, true}) {
+    SCOPED_TRACE(outside ? "written by an outside tool" : "written by the program");
+    ProgramFolder own;
+    QStringList rows;
+    for (int i = 0; i < 400; ++i) rows << QStringLiteral("CLIENTE %1").arg(i, 3, 10, QLatin1Char('0'));
+    rows << kNames;
+    if (outside) {
+      OutsideTool tool(own.file("CADA.Mdb"));
+      tool.exec(QStringLiteral("BEGIN"));
+      for (int i = 0; i < rows.size(); ++i)
+        tool.exec(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('%1', %2)")
+                      .arg(i + 1, 4, 10, QLatin1Char('0'))
+                      .arg(quoted(rows[i])));
+      tool.exec(QStringLiteral("COMMIT"));
+    } else {
+      for (const QString& name : rows) {
+        Row r;
+        r.set(QStringLiteral("A1"), name);
+        CustomerData::save(r);
+      }
+    }
+    ASSERT_EQ(Maintenance::repair(QStringLiteral("CADA.Mdb")).toStdString(), "");
+    EXPECT_EQ(integrity(own.file("CADA.Mdb")).toStdString(), "ok");
+    QStringList missed;
+    for (const QString& name : kNames) {
+      const auto c = CustomerData::byName(name);
+      if (!c || c->name != name) missed << name;
+    }
+    EXPECT_TRUE(missed.isEmpty()) << qPrintable(missed.join(QStringLiteral(", ")));
+  }
+}
+
+// Every delivered data file: text an outside tool wrote into each text
+// column of each table leaves the file's indexes out of the program's order
+// (the check finds entries it cannot reach); the repair puts them right.
+TEST_F(Maintenance_, ARepairPutsRightTheIndexesOfEveryFileAnOutsideToolWroteInto) {
+  QStringList unsettled;
+  for (const QString& name : Maintenance::dataFiles()) {
+    const QString path = folder.file(name);
+    QStringList tables;
+    {
+      Database db = Database::openPath(path);
+      RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                     "AND name NOT LIKE 'sqlite%' AND name <> 'CADA_TOTAIS'"));
+      for (; !rs.isEOF(); rs.MoveNext()) tables << rs[0].text();
+    }
+    {
+      OutsideTool tool(path);
+      for (const QString& table : tables) {
+        QStringList textColumns;
+        {
+          Database db = Database::openPath(path);
+          RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+          for (; !rs.isEOF(); rs.MoveNext())
+            if (rs[1].text().isEmpty() || rs[1].text().contains(QLatin1String("TEXT"), Qt::CaseInsensitive))
+              textColumns << QLatin1Char('"') + rs[0].text() + QLatin1Char('"');
+        }
+        if (textColumns.isEmpty()) continue;
+        for (const QString& text : kNames) {
+          QStringList values;
+          for (int i = 0; i < textColumns.size(); ++i) values << quoted(text);
+          // A row the table's own rules refuse is simply not there.
+          sqlite3_exec(tool.db,
+                       QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                           .arg(table, textColumns.join(QLatin1Char(',')), values.join(QLatin1Char(',')))
+                           .toUtf8()
+                           .constData(),
+                       nullptr, nullptr, nullptr);
+        }
+      }
+    }
+    if (integrity(path) != QLatin1String("ok")) unsettled << name;
+    EXPECT_EQ(Maintenance::repair(name).toStdString(), "") << qPrintable(name);
+    EXPECT_EQ(integrity(path).toStdString(), "ok") << qPrintable(name);
+  }
+  // The files with indexes over names were out of order before.
+  for (const char* name : {"CADA.Mdb", "FORNEX.MDB", "conhe.mdb", "moto.mdb"})
+    EXPECT_TRUE(unsettled.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) << name;
+}
+
+// The cash book's kept totals are the sums of its entries after a repair,
+// whatever a tool left in them.
+TEST_F(Maintenance_, ARepairAddsUpTheCashBooksKeptTotalsFromItsEntries) {
+  {
+    OutsideTool tool(folder.file("Caixa.Mdb"));
+    tool.exec(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000001', '2024-03-01', 'Crédito', 1500000), "
+                             "('0000002', '2024-03-01', 'Débito', 250000), ('0000003', '2024-03-02', 'Crédito', 5000)"));
+    tool.exec(QStringLiteral("UPDATE CADA_TOTAIS SET CR = 7, DE = 'x'"));
+  }
+  ASSERT_EQ(Maintenance::repair(QStringLiteral("Caixa.Mdb")), "");
+  const CashData::Totals t = CashData::bookTotals();
+  EXPECT_EQ(t.credits, Money::fromCents(15050));
+  EXPECT_EQ(t.debits, Money::fromUnits(25));
+  EXPECT_EQ(Database::openPath(folder.file("Caixa.Mdb"))
+                .scalar(QStringLiteral("SELECT CR || '/' || DE FROM CADA_TOTAIS WHERE ID = 1"))
+                .toString(),
+            "1505000/250000");
 }
 
 TEST_F(Maintenance_, ADamagedFileIsReportedAndLeftAsItWas) {

@@ -37,8 +37,9 @@ CREATE TABLE FROTA (
   c27 TEXT COLLATE NOCASE,
   c28 TEXT COLLATE NOCASE
 );
--- The next trip code is drawn from the highest number among the codes.
-CREATE INDEX FROTA_number ON FROTA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX FROTA_keyorder ON FROTA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);
 CREATE INDEX FROTA_c1 ON FROTA (c1);
 CREATE INDEX FROTA_c2 ON FROTA (c2);
 CREATE INDEX FROTA_c5 ON FROTA (c5);

@@ -6,5 +6,6 @@ CREATE TABLE manu (
   memo TEXT
 );
 CREATE INDEX manu_t1 ON manu (t1);
--- New keys read the highest number down this index.
-CREATE INDEX manu_number ON manu (CAST(codigo AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX manu_keyorder ON manu ((CASE WHEN length(codigo) NOT BETWEEN 1 AND 18 OR codigo GLOB '*[^0-9]*' THEN NULL ELSE CAST(codigo AS INTEGER) END), codigo);

@@ -79,7 +79,9 @@ CREATE TABLE conhe (
 -- Paging by number and the next number read the key in order; the period
 -- search reads by date.
 CREATE INDEX conhe_c2 ON conhe (c2);
-CREATE INDEX conhe_value ON conhe (CAST(C3 AS INTEGER), C3);
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX conhe_keyorder ON conhe ((CASE WHEN length(C3) NOT BETWEEN 1 AND 18 OR C3 GLOB '*[^0-9]*' THEN NULL ELSE CAST(C3 AS INTEGER) END), C3);
 -- The road manifest offers the bills of one status, compared exactly, in
 -- the number's order.
 CREATE INDEX conhe_offer ON conhe (c1 COLLATE BINARY, CAST(C3 AS INTEGER), C3);

@@ -140,25 +140,11 @@ bool like(const QString& pattern, const QString& text, QChar escape) {
   return likeAt(pattern, 0, text, 0, escape);
 }
 
-// keynum(text): the number a key holds, or Null when it is not all digits.
-static void keynumFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const unsigned char* t = sqlite3_value_text(argv[0]);
-  const int n = sqlite3_value_bytes(argv[0]);
-  if (!t || n == 0 || n > 18) { sqlite3_result_null(ctx); return; }
-  sqlite3_int64 v = 0;
-  for (int i = 0; i < n; ++i) {
-    if (t[i] < '0' || t[i] > '9') { sqlite3_result_null(ctx); return; }
-    v = v * 10 + (t[i] - '0');
-  }
-  sqlite3_result_int64(ctx, v);
-}
-
 void install(sqlite3* db) {
   sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, collate);
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunc, nullptr, nullptr);
   sqlite3_create_function(db, "like", 3, flags, nullptr, likeFunc, nullptr, nullptr);
-  sqlite3_create_function(db, "keynum", 1, flags, nullptr, keynumFunc, nullptr, nullptr);
 }
 
 }  // namespace Collation

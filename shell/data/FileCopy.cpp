@@ -1,5 +1,7 @@
 #include "FileCopy.h"
 
+#include "Collation.h"
+
 #include <QFile>
 #include <QThread>
 
@@ -22,6 +24,9 @@ sqlite3* openFile(const QString& path, bool create) {
     return nullptr;
   }
   sqlite3_busy_timeout(db, 100);
+  // Whatever this connection builds or checks (the repair compacts and
+  // checks through it) follows the program's order of text.
+  Collation::install(db);
   return db;
 }
 

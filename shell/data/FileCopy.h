@@ -9,9 +9,10 @@ struct sqlite3;
 
 namespace FileCopy {
 
-// A plain connection to the file at `path` (made when `create`), read-only
-// when it may not be written, waiting a little for another user's lock;
-// null when it cannot be opened. The caller closes it.
+// A connection to the file at `path` (made when `create`), read-only when
+// it may not be written, waiting a little for another user's lock, with
+// the program's comparison of text (Collation); null when it cannot be
+// opened. The caller closes it.
 sqlite3* openFile(const QString& path, bool create = false);
 
 // Copies every page of `from` into `to`, waiting a little while another

@@ -20,22 +20,68 @@ QString format(qint64 number, int width) {
   return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
 }
 
-QString numberOrder(const QString& column) {
-  // The cast keeps the column's text collation, which would hide an index
-  // on the number (its order is binary) and turn the read into a walk.
-  return QStringLiteral("CAST(%1 AS INTEGER) COLLATE BINARY").arg(ident(column));
+QString keyNumber(const QString& column) {
+  const QString c = ident(column);
+  // Built of the engine's own functions alone, so any tool that writes the
+  // file keeps the index; the collation of its result is binary, as the
+  // index's.
+  return QStringLiteral("(CASE WHEN length(%1) NOT BETWEEN 1 AND 18 OR %1 GLOB '*[^0-9]*' THEN NULL "
+                        "ELSE CAST(%1 AS INTEGER) END)")
+      .arg(c);
+}
+
+std::optional<qint64> numberOf(const QString& key) {
+  if (key.isEmpty() || key.size() > 18) return std::nullopt;
+  qint64 n = 0;
+  for (const QChar c : key) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    n = n * 10 + (c.unicode() - '0');
+  }
+  return n;
+}
+
+RecordSet step(const Database& db, const QString& table, const QString& column, Step step, const QString& key,
+               const QString& select) {
+  const QString k = keyNumber(column);
+  const QString c = ident(column);
+  const QString head = QStringLiteral("SELECT %1 FROM %2 ").arg(select, ident(table));
+  const QString up = QStringLiteral(" ORDER BY %1, %2 LIMIT 1").arg(k, c);
+  const QString down = QStringLiteral(" ORDER BY %1 DESC, %2 DESC LIMIT 1").arg(k, c);
+  const auto run = [&](const QString& where, const QString& order, const Params& p) {
+    return db.OpenRecordset(head + where + order, p);
+  };
+  const std::optional<qint64> n = numberOf(key);
+  switch (step) {
+    case Step::First:
+      return run(QString(), up, {});
+    case Step::Last:
+      return run(QString(), down, {});
+    case Step::Next: {
+      // From a number: past it, or at it and past its text, as a range on
+      // the number. From any other key: the next such key, else the first
+      // number.
+      if (n)
+        return run(QStringLiteral("WHERE %1 >= ?1 AND (%1 > ?1 OR %2 > ?2)").arg(k, c), up, {*n, key});
+      RecordSet rs = run(QStringLiteral("WHERE %1 IS NULL AND %2 > ?").arg(k, c), up, {key});
+      if (!rs.isEOF()) return rs;
+      return run(QStringLiteral("WHERE %1 >= 0").arg(k), up, {});
+    }
+    case Step::Previous: {
+      if (!n) return run(QStringLiteral("WHERE %1 IS NULL AND %2 < ?").arg(k, c), down, {key});
+      RecordSet rs = run(QStringLiteral("WHERE %1 <= ?1 AND (%1 < ?1 OR %2 < ?2)").arg(k, c), down, {*n, key});
+      if (!rs.isEOF()) return rs;
+      return run(QStringLiteral("WHERE %1 IS NULL").arg(k), down, {});
+    }
+  }
+  return run(QStringLiteral("WHERE 0"), QString(), {});
 }
 
 std::optional<qint64> highest(const Database& db, const QString& table, const QString& column) {
-  const QString c = ident(column);
-  // Walked down the number's index where the table has one, so the first
-  // key of plain digits met is the highest; keys of other text, and numbers
-  // too long to count, are passed over on the way. The unary plus keeps an
-  // index on the key's length (the customers' step) from being taken instead.
-  const QVariant top = db.scalar(QStringLiteral("SELECT CAST(%1 AS INTEGER) FROM %2 "
-                                                "WHERE %1 <> '' AND +length(%1) <= 18 AND %1 NOT GLOB '*[^0-9]*' "
-                                                "ORDER BY %3 DESC LIMIT 1")
-                                     .arg(c, ident(table), numberOrder(column)));
+  // The top of the key index: one keyed read, whatever keys that are no
+  // numbers, or numbers too long to count, the table holds.
+  const QString k = keyNumber(column);
+  const QVariant top =
+      db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 0 ORDER BY %1 DESC LIMIT 1").arg(k, ident(table)));
   if (!top.isValid()) return std::nullopt;
   return top.toLongLong();
 }

@@ -10,11 +10,29 @@ namespace Keys {
 // numbers are passed over. A table of an attached file is named
 // "alias.table".
 QString next(const Database& db, const QString& table, const QString& column, int width);
-// The highest number a key of the table holds (nothing when none does).
-// Quick on a table with an index on CAST(column AS INTEGER).
+// The highest number a key of the table holds (nothing when none does),
+// read off the key index (below).
 std::optional<qint64> highest(const Database& db, const QString& table, const QString& column);
-// The column's number as that index orders it, for ORDER BY and WHERE.
-QString numberOrder(const QString& column);
+
+// Key order, the one order every register is stepped through (first,
+// previous, next, last): a key of digits only (eighteen at most) stands by
+// its number, so "10000" follows "9999" and "10" follows "9", and equal
+// numbers ("0005", "5") by their text; keys that are not numbers come
+// before them all, by their text. The table's key index holds that order:
+//   CREATE INDEX T_keyorder ON T (<the expression keyNumber("col")>, col);
+// The expression of a key's number: Null for a key that is not a number.
+QString keyNumber(const QString& column);
+// The number a key of digits only stands for, nothing for any other key.
+std::optional<qint64> numberOf(const QString& key);
+
+enum class Step { First, Previous, Next, Last };
+// The row (its columns `select`) that the step reaches, read down the key
+// index: from `key` for Previous and Next (the key need not be stored; a
+// caller that steps only from a stored key checks that first), from the
+// ends for First and Last. An empty set past either end.
+RecordSet step(const Database& db, const QString& table, const QString& column, Step step,
+               const QString& key = {}, const QString& select = QStringLiteral("*"));
+
 // Pads a number to the width ("0000" format).
 QString format(qint64 number, int width);
 // True when a row with that key exists.

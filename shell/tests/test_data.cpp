@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <functional>
@@ -56,6 +57,41 @@ TEST_F(DataTest, NewKeysFollowTheHighestNumber) {
   add("ABC", "not a number");
   EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "10001");
   EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 6), "010001");
+}
+
+// Stepping through a register in key order: numbers by their number at
+// every width (the key after the last of a width comes after it, not in the
+// middle), equal numbers by their text, keys that are not numbers first.
+TEST_F(DataTest, SteppingFollowsTheKeysNumbersAtEveryWidth) {
+  open().Execute(QStringLiteral("CREATE INDEX REG_keyorder ON REG (%1, CODIGO)").arg(Keys::keyNumber("CODIGO")));
+  auto keyOf = [](RecordSet rs) { return rs.isEOF() ? QStringLiteral("-") : rs["CODIGO"].text(); };
+  auto widthCase = [](int w) {
+    const qint64 top = static_cast<qint64>(std::pow(10, w));
+    return QStringList{Keys::format(1, w), Keys::format(2, w), Keys::format(top - 2, w), Keys::format(top - 1, w),
+                       Keys::format(top, w), Keys::format(top + 1, w)};
+  };
+  const std::vector<QStringList> cases = {
+      widthCase(2), widthCase(4), widthCase(5), widthCase(6), widthCase(7),
+      {"A7", "ABC", "Z", "0005", "5", "0010", "10000"},
+      // Past eighteen digits a key counts as text.
+      {"1234567890123456789", "0001", "999999999999999999"},
+  };
+  for (const QStringList& ordered : cases) {
+    SCOPED_TRACE(qPrintable(ordered.join(' ')));
+    Database db = open();
+    db.Execute("DELETE FROM REG");
+    // Stored out of order, the last one first.
+    for (int i = ordered.size() - 1; i >= 0; --i) add(ordered[i], "N");
+    ASSERT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), ordered.size());
+    EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::First)), ordered.first());
+    EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Last)), ordered.last());
+    for (int i = 0; i < ordered.size(); ++i) {
+      const QString before = i > 0 ? ordered[i - 1] : QStringLiteral("-");
+      const QString after = i + 1 < ordered.size() ? ordered[i + 1] : QStringLiteral("-");
+      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Previous, ordered[i])), before) << qPrintable(ordered[i]);
+      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Next, ordered[i])), after) << qPrintable(ordered[i]);
+    }
+  }
 }
 
 TEST_F(DataTest, TakenKeyIsRefusedNotOverwritten) {

@@ -66,12 +66,12 @@ const QDate kMarch(2024, 3, 1), kEndOfMarch(2024, 3, 31), kFirstYear(2016, 1, 1)
 const QDate kFebruary(2024, 2, 1), kEndOfFebruary(2024, 2, 29);
 
 const Action kActions[] = {
-    {"PayablesNewKey", [] { nextKeyOf(LedgerData::kPayables); }, "CADA_number"},
-    {"ReceivablesNewKey", [] { nextKeyOf(LedgerData::kReceivables); }, "CADA_number"},
-    {"CashBookNewKey", [] { nextKeyOf(CashData::kFile); }, "CADA_number"},
+    {"PayablesNewKey", [] { nextKeyOf(LedgerData::kPayables); }, "CADA_keyorder"},
+    {"ReceivablesNewKey", [] { nextKeyOf(LedgerData::kReceivables); }, "CADA_keyorder"},
+    {"CashBookNewKey", [] { nextKeyOf(CashData::kFile); }, "CADA_keyorder"},
     {"CashBookBalance", [] { CashData::bookTotals(); }, "CADA_TOTAIS"},
-    {"PayablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Payables); }, "CADA_number"},
-    {"ReceivablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Receivables); }, "CADA_number"},
+    {"PayablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Payables); }, "CADA_keyorder"},
+    {"ReceivablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Receivables); }, "CADA_keyorder"},
     {"SpendingLimitOfAnItem", [] { EntryData::limitOf(QStringLiteral(">07-ITEM 7")); }, "CADA_D8_BX"},
     {"PayablesTotalsByItemOfAMonth", [] { SettledData::planTotals(Ledger::Payables, false, kMarch, kEndOfMarch); },
      "CADA_D3"},
@@ -140,7 +140,7 @@ struct Keyed {
   const char* file;
   const char* table;
   const char* column;
-  const char* index = nullptr;  // when not TABLE_number
+  const char* index = nullptr;  // when not TABLE_keyorder
 };
 
 void PrintTo(const Keyed& k, std::ostream* os) { *os << k.file << "/" << k.table; }
@@ -159,7 +159,7 @@ TEST_P(NewKeyPlanTest, TheHighestNumberIsReadDownItsIndex) {
   });
   ASSERT_EQ(statements.size(), 1u);
   const QString plan = statements[0].plan.join(QStringLiteral("; "));
-  const QString index = k.index ? QString::fromLatin1(k.index) : table + QStringLiteral("_number");
+  const QString index = k.index ? QString::fromLatin1(k.index) : table + QStringLiteral("_keyorder");
   EXPECT_TRUE(plan.contains(index)) << qPrintable(plan);
   EXPECT_TRUE(QueryPlans::walks(statements, {file + QLatin1Char('/') + table}).isEmpty()) << qPrintable(plan);
 }
@@ -167,7 +167,7 @@ TEST_P(NewKeyPlanTest, TheHighestNumberIsReadDownItsIndex) {
 const Keyed kKeyed[] = {
     {"CADA.Mdb", "CADA", "CODIGO"},     {"moto.mdb", "CADA", "CODIGO"},   {"Ban.Mdb", "BAN", "Codigo"},
     {"AGENDA.Mdb", "AGENDA", "CODIGO"}, {"TELEFONE.mdb", "telefone", "ID"}, {"DP.Mdb", "DP", "CODIGO"},
-    {"ser.Mdb", "ser", "CD"},           {"RECI.Mdb", "RECI", "CODIGO"},   {"ROMA.MDB", "ROMA", "A1", "ROMA_A1_number"},
+    {"ser.Mdb", "ser", "CD"},           {"RECI.Mdb", "RECI", "CODIGO"},   {"ROMA.MDB", "ROMA", "A1"},
     {"ORDEM.MDB", "ORDEM", "O1"},       {"CARTA.Mdb", "CARTA", "CODIGO"}, {"FORNEX.MDB", "CLI", "a1"},
     {"movi.MDB", "movi", "cd"},         {"manu2.Mdb", "manu", "codigo"},  {"FROTA.mdb", "FROTA", "CODIGO"},
 };

@@ -20,5 +20,6 @@ CREATE TABLE movi (
   p6 TEXT COLLATE NOCASE
 );
 CREATE INDEX movi_cd ON movi (cd);
--- New keys read the highest number down this index.
-CREATE INDEX movi_number ON movi (CAST(cd AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX movi_keyorder ON movi ((CASE WHEN length(cd) NOT BETWEEN 1 AND 18 OR cd GLOB '*[^0-9]*' THEN NULL ELSE CAST(cd AS INTEGER) END), cd);

@@ -42,5 +42,6 @@ CREATE TABLE CARTA (
   X3  TEXT COLLATE NOCASE,
   X4  TEXT COLLATE NOCASE
 );
--- New keys read the highest number down this index.
-CREATE INDEX CARTA_number ON CARTA (CAST(CODIGO AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX CARTA_keyorder ON CARTA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

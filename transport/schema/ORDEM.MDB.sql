@@ -43,5 +43,6 @@ CREATE TABLE ORDEM (
 );
 CREATE INDEX ORDEM_O1 ON ORDEM (O1);
 CREATE INDEX ORDEM_DATA ON ORDEM (DATA);
--- New keys read the highest number down this index.
-CREATE INDEX ORDEM_number ON ORDEM (CAST(O1 AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX ORDEM_keyorder ON ORDEM ((CASE WHEN length(O1) NOT BETWEEN 1 AND 18 OR O1 GLOB '*[^0-9]*' THEN NULL ELSE CAST(O1 AS INTEGER) END), O1);

@@ -46,5 +46,6 @@ CREATE TABLE ROMA (
 -- A manifest's rows are read by its number; a bill's manifest by the bill.
 CREATE INDEX roma_number ON ROMA (A1);
 CREATE INDEX roma_bill ON ROMA (A8);
--- New keys read the highest number down this index.
-CREATE INDEX ROMA_A1_number ON ROMA (CAST(A1 AS INTEGER));
+-- Key order (numbers by their number, other keys before them by their
+-- text): stepping through the register and the highest key for new ones.
+CREATE INDEX ROMA_keyorder ON ROMA ((CASE WHEN length(A1) NOT BETWEEN 1 AND 18 OR A1 GLOB '*[^0-9]*' THEN NULL ELSE CAST(A1 AS INTEGER) END), A1);

@@ -56,14 +56,14 @@ TEST_F(LetterDataTest, SteppingFollowsTheCodesAndNeverWrapsRound) {
   EXPECT_FALSE(LetterData::previous("000001"));
   for (const char* c : {"000002", "000010", "000001", "9"}) store(c);
   EXPECT_EQ(codeOf(LetterData::first()), "000001");
-  EXPECT_EQ(codeOf(LetterData::last()), "9");  // text order: 9 after 000010
+  EXPECT_EQ(codeOf(LetterData::last()), "000010");  // key order: 9 before 10
   struct Case {
     const char* from;
     const char* previous;
     const char* next;
   } cases[] = {
-      {"000001", "-", "000002"}, {"000002", "000001", "000010"}, {"000010", "000002", "9"},
-      {"9", "000010", "-"},      {"000005", "-", "-"},           // a code no letter has
+      {"000001", "-", "000002"}, {"000002", "000001", "9"}, {"9", "000002", "000010"},
+      {"000010", "9", "-"},      {"000005", "-", "-"},      // a code no letter has
       {"", "-", "-"},
   };
   for (const Case& c : cases) {
