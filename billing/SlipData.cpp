@@ -74,11 +74,7 @@ std::vector<Row> feed() {
 QStringList customerNames() { return CustomerData::nameLists().names; }
 std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
-std::optional<CustomerData::Customer> customer(const QString& name) {
-  const auto r = CustomerData::findFirst(QStringLiteral("A1"), name);
-  if (!r) return std::nullopt;
-  return CustomerData::customerOf(*r);
-}
+std::optional<CustomerData::Customer> customer(const QString& name) { return CustomerData::byName(name); }
 
 std::optional<Row> order(const QString& number) {
   Database db = Database::OpenDatabase(QStringLiteral("PEDIDO.Mdb"));

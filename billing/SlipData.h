@@ -32,7 +32,8 @@ std::vector<Row> feed();
 QStringList customerNames();
 // The same names read a page at a time, for the combos.
 std::shared_ptr<const ListSource> customerSource();
-// The first customer of that name, as the register keeps it.
+// The customer of that name, as every lookup by name finds it: case- and
+// accent-blind, the lowest code when names repeat, none for an empty name.
 std::optional<CustomerData::Customer> customer(const QString& name);
 
 // The order of that number (Codigo, A1, A6, A9, A12, A14), if any.

@@ -352,6 +352,10 @@ ManifestData::Manifest ROMA::onScreen() const {
   return m;
 }
 
+void ROMA::updateDerived() {
+  if (focusWidget() == A16) addItem();
+}
+
 void ROMA::grava() {
   if (Grid1->Rows() < 2) {
     MsgBox(QStringLiteral("Não há item lançado."));

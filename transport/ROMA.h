@@ -22,6 +22,9 @@ class ROMA : public RegisterForm {
   void exclui();
   void imprime();
   void volta() { Unload(); }
+  // A save from the menu or its key leaves no field: the line still being
+  // typed in the freight value is added first, as leaving that box adds it.
+  void updateDerived() override;
 
   // Shows the stored manifest of that number (Command4, a search result).
   void carrega(const QString& number);

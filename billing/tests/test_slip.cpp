@@ -94,6 +94,23 @@ TEST_F(SlipTest, ValueAndDocumentTakeTypingAndThePayerFillsFromTheRegister) {
   EXPECT_EQ(f->A2->text(), "AV. BRASIL - ");
 }
 
+// Two customers of one name: the payer is the one of the lowest code, as
+// every other lookup by name takes it, whichever row the file holds first.
+TEST_F(SlipTest, APayerWhoseNameRepeatsIsTheCustomerOfTheLowestCode) {
+  {
+    Database c = folder.open("CADA.Mdb");
+    c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A12) VALUES (?, ?, ?, ?)",
+              {"0009", QString("TRANSPORTES IRMÃOS"), "RUA NOVE", "TORRES"});
+    c.Execute("INSERT INTO CADA (CODIGO, A1, A9, A12) VALUES (?, ?, ?, ?)",
+              {"0003", QString("transportes irmãos"), QString("RUA TRÊS"), "LAPA"});
+  }
+  open();
+  retype(f->A1, QString("TRANSPORTES IRMÃOS"));
+  leave();
+  EXPECT_EQ(f->A2->text(), QString("RUA TRÊS - "));
+  EXPECT_EQ(f->A4->text(), "LAPA");
+}
+
 TEST_F(SlipTest, PrintWritesTheOneSlipOfTheFeed) {
   open();
   retype(f->A1, QString("ZÉ D'ÁVILA LTDA"));

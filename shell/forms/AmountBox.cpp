@@ -28,6 +28,16 @@ QString AmountBox::formatted(const QString& t) const {
   return m ? m->format(decimals_) : t;
 }
 
+void AmountBox::typeAsEntered(const std::function<void()>& typing) {
+  if (editing_) return typing();
+  editing_ = true;
+  show(value_);
+  typing();
+  value_ = text();
+  editing_ = false;
+  show(formatted(value_));
+}
+
 // A popup, a menu or a message box over the form is no move of the focus.
 static bool realMove(const QFocusEvent* e) {
   return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;

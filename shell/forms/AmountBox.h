@@ -5,6 +5,8 @@
 // as typed or as set by code, never the display form.
 #include "Controls.h"
 
+#include <functional>
+
 class AmountBox : public MaskEdBox {
   Q_OBJECT
  public:
@@ -14,6 +16,10 @@ class AmountBox : public MaskEdBox {
   void setValue(const QString& t);
   // The text shown while the field does not have the focus.
   QString displayed() const { return text(); }
+  // Runs `typing` on the text as typed, as when the field has the focus (a
+  // text dropped on the field while another one has it); the field shows
+  // its display form again afterwards.
+  void typeAsEntered(const std::function<void()>& typing);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "AmountBox.h"
 #include "Layout.h"
 
 #include "shell/data/ChangeStamp.h"
@@ -10,11 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -32,9 +35,11 @@ class EventsFilter : public QObject {
 
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (obj != w_) {
-      // An editable combo's context menu belongs to its line.
+      // An editable combo's context menu and drops belong to its line.
       if (e->type() == QEvent::ContextMenu && obj == lineEdit())
         return contextMenu(static_cast<QContextMenuEvent*>(e));
+      if (e->type() == QEvent::Drop && obj == lineEdit())
+        return dropTyped(lineEdit(), static_cast<QDropEvent*>(e));
       return false;
     }
     switch (e->type()) {
@@ -104,6 +109,8 @@ class EventsFilter : public QObject {
       }
       case QEvent::ContextMenu:
         return contextMenu(static_cast<QContextMenuEvent*>(e));
+      case QEvent::Drop:
+        return dropTyped(w_, static_cast<QDropEvent*>(e));
       case QEvent::MouseButtonDblClick:
         if (ev_->DblClick && !qobject_cast<QTableWidget*>(w_)) ev_->DblClick();
         return false;
@@ -136,6 +143,27 @@ class EventsFilter : public QObject {
       });
     }
     menu->popup(e->globalPos());
+    return true;
+  }
+
+  // A text dropped on the box is typed where it lands, through the box's
+  // handler as a paste is; the focus stays where it was, as with any drop.
+  bool dropTyped(QWidget* receiver, QDropEvent* e) {
+    QLineEdit* le = lineEdit();
+    if (!le || !ev_->KeyPress || le->isReadOnly() || !e->mimeData()->hasText()) return false;
+    const QString text = e->mimeData()->text();
+    const QPoint at = le->mapFrom(receiver, e->position().toPoint());
+    auto typing = [&] {
+      int place = le->cursorPositionAt(at);
+      // A masked box takes typing from its first blank place on.
+      if (auto* m = qobject_cast<MaskEdBox*>(le)) place = qMin(place, m->firstFree());
+      le->deselect();
+      le->setCursorPosition(place);
+      pasteTyped(text);
+    };
+    if (auto* amount = qobject_cast<AmountBox*>(le)) amount->typeAsEntered(typing);
+    else typing();
+    e->acceptProposedAction();
     return true;
   }
 

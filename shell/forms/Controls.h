@@ -3,7 +3,7 @@
 // on: entry/rest colours, select-on-entry, a KeyPress hook that may
 // change or cancel the typed character (key codes as characters: Enter 13,
 // Backspace 8; editing shortcuts such as Ctrl+A or Ctrl+Z never reach it, and
-// a pasted text is typed through it), and a LostFocus that fires only on
+// a pasted or dropped text is typed through it), and a LostFocus that fires only on
 // real moves (Tab, click, a move by code), never when a popup, menu or other
 // window takes the focus.
 #include <QCheckBox>

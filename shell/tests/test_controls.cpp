@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QScrollBar>
@@ -295,11 +297,12 @@ TEST_F(FormsTest, ComboFromASourceOpensDeepAtItsValueAndReadsUpAsScrolled) {
 // a box that takes digits only, wired as the forms wire theirs.
 class FilteredBoxes : public Form {
  public:
-  FilteredBoxes() : Form("FilteredBoxes", "FilteredBoxes", 6000, 2000) {
+  FilteredBoxes() : Form("FilteredBoxes", "FilteredBoxes", 6000, 2400) {
     amount = make<AmountBox>(120, 120, 1500, 315, 2);
     date = make<MaskEdBox>(120, 600, 1500, 315);
     date->setMask("##/##/####");
     digits = make<TextBox>(120, 1080, 1500, 315);
+    plain = make<TextBox>(120, 1560, 1500, 315);
     amount->on.KeyPress = [this](int& k) {
       if (k == 13) return TeclaEnter(this, k);
       MascaraValor(amount->Text(), k);
@@ -314,11 +317,24 @@ class FilteredBoxes : public Form {
   AmountBox* amount;
   MaskEdBox* date;
   TextBox* digits;
+  TextBox* plain;  // unfiltered: where the focus is when a text is dropped
 };
 
+// Text dragged over a box and let go at a point of it, as the desktop
+// delivers it.
+bool drop(QLineEdit* box, const QString& text, const QPoint& at) {
+  QMimeData mime;
+  mime.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &dropped);
+  return dropped.isAccepted();
+}
+
 // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z edit a filtered box as any text
-// box; a pasted text passes the box's filter as typing does.
-TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteIsFiltered) {
+// box; a pasted or dropped text passes the box's filter as typing does.
+TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteOrADropIsFiltered) {
   FilteredBoxes f;
   f.show();
   f.activateWindow();
@@ -379,7 +395,24 @@ TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteIsFiltered) {
     QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(b.box, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(b.read(), b.afterPaste) << "Shift+Insert";
+
+    // The same text dropped on the emptied box while another field has the
+    // focus passes the same filter, and is what the box holds once entered.
+    b.set(QString());
+    f.focusField(f.plain);
+    settle();
+    EXPECT_TRUE(drop(b.box, QString::fromUtf8(b.pasted), b.box->rect().center()));
+    EXPECT_EQ(b.read(), b.afterPaste) << "drop";
+    f.focusField(b.box);
+    settle();
+    EXPECT_EQ(b.read(), b.afterPaste) << "drop, then entered";
   }
+  // A drop is typed where it lands, not over the selection.
+  f.digits->setText("123");
+  f.focusField(f.digits);
+  settle();
+  drop(f.digits, "x9", QPoint(1, f.digits->height() / 2));
+  EXPECT_EQ(f.digits->text(), "9123");
   // A second comma is refused in a paste as in typing, the first one
   // staying where it was.
   f.amount->setValue("1,5");

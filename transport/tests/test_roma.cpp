@@ -244,6 +244,35 @@ TEST_F(RomaTest, SavesThatWouldLoseDataAreRefused) {
   EXPECT_EQ(f->Grid1->Rows(), 2);
 }
 
+// "&Grava " from the menu leaves the cursor in the freight value: the line
+// being typed is added first, as leaving that box adds it, and stored with
+// the others.
+TEST_F(RomaTest, AMenuSaveStoresTheLineStillBeingTyped) {
+  ROMA* f = formtest::show<ROMA>();
+  addBill(f, "000001");
+  formtest::retype(f->A8->lineEdit(), "000002");
+  formtest::press(f->A8->lineEdit(), Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(f->A16->hasFocus());
+  formtest::retype(f->A16, "250,5");
+
+  testSeam().clear();
+  menu(f, "&Grava ");
+  EXPECT_EQ(formtest::messages(), QStringList{"Operação confirmada com sucesso."});
+  EXPECT_EQ(column(f->Grid1, 0), (QStringList{"000001", "000002"}));
+  const std::optional<ManifestData::Manifest> m = ManifestData::load("00001");
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->items.size(), 2u);
+  EXPECT_EQ(m->items[1].value(0), "000002");
+  EXPECT_EQ(m->items[1].value(8), "250,50");
+  EXPECT_EQ(status("000002"), "EM CURSO");
+  // The entry is ready for the next bill, and saving again adds nothing.
+  EXPECT_TRUE(f->A8->hasFocus());
+  EXPECT_EQ(f->A16->Text(), "0,00");
+  menu(f, "&Grava ");
+  EXPECT_EQ(rowsOf("00001"), 2);
+}
+
 TEST_F(RomaTest, SearchesFillTheResultsAndTheListPrintsThem) {
   storeManifest("00001", {"000001"}, "31/01/2025");
   storeManifest("00002", {"000002"}, "30/12/2026");
