@@ -96,6 +96,24 @@ void Form_FleetOpen(benchmark::State& state) {
   }
 }
 
+// The first opening after the customer register changed: the customer
+// list adds anew the customers of the trips that the register lacks.
+void Form_FleetOpenAfterCustomerChanged(benchmark::State& state) {
+  Bench::folder();
+  seed.need();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench::changeCustomer();
+    state.ResumeTiming();
+    Forms::load(QStringLiteral("FROTA"))->show();
+    settle();
+    state.PauseTiming();
+    Forms::unloadAll();
+    settle();
+    state.ResumeTiming();
+  }
+}
+
 void Form_FleetLoadTrip(benchmark::State& state) {
   FROTA* f = openTrips();
   int i = 0;
@@ -140,9 +158,24 @@ void Form_FleetMonthSummary(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// One plate's lines of a month: 20 trips of the month's 800 or so.
+void Form_FleetPlateDetail(benchmark::State& state) {
+  FROTA* f = openTrips();
+  f->DI->setValue(QStringLiteral("01/06/2023"));
+  f->df->setValue(QStringLiteral("30/06/2023"));
+  f->Combo1->setText(QStringLiteral("ABC-1007"));
+  for (auto _ : state) {
+    f->detalhe();
+  }
+  state.counters["rows"] = f->Grid4->Rows() - 1;
+  Forms::unloadAll();
+}
+
 }  // namespace
 
 BENCHMARK(Form_FleetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_FleetOpenAfterCustomerChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetLoadTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetSaveTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetMonthSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_FleetPlateDetail)->Unit(benchmark::kMillisecond);
