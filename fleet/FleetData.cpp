@@ -2,6 +2,7 @@
 
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
+#include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
@@ -174,34 +175,30 @@ int count() {
 }
 
 QStringList tripCustomersNotRegistered() {
-  // Kept while neither file changed. The read lock on the register keeps
-  // anyone from committing to it until the list is read, so the stamps name
-  // the state the list comes from.
-  const QString registerFile = QStringLiteral("CADA.Mdb");
-  Database customers = Database::OpenDatabase(registerFile);
-  const ReadLock registerRead(customers);
+  // Kept while neither file changed. The read lock on the trips makes their
+  // names and their stamp one state of the file; the register's stamp is
+  // taken before its names are looked up, so a commit to it meanwhile can
+  // only make the kept list seem older than it is (read again next time).
+  const ChangeStamp customersStamp = CustomerData::stamp();
   Database db = Database::OpenDatabase(kTrips);
-  db.attach(registerFile, QStringLiteral("cu"));
   const ReadLock tripsRead(db);
   struct Kept {
-    QString trips, customers;  // paths
+    QString trips;  // path
     ChangeStamp tripsStamp, customersStamp;
     QStringList names;
     bool valid = false;
   };
   static Kept kept;  // windows open on the one interface thread
-  const ChangeStamp tripsStamp = changeStamp(db), customersStamp = changeStamp(customers);
-  if (kept.valid && kept.trips == db.path() && kept.customers == customers.path() && kept.tripsStamp == tripsStamp &&
-      kept.customersStamp == customersStamp)
+  const ChangeStamp tripsStamp = changeStamp(db);
+  if (kept.valid && kept.trips == db.path() && kept.tripsStamp == tripsStamp && kept.customersStamp == customersStamp)
     return kept.names;
   // Many trips to few customers: the names are stepped through down the
-  // customer index, one seek each, rather than grouping every trip; and
-  // each is looked up in the register by its name index.
+  // customer index, one seek each, rather than grouping every trip.
   RecordSet rs = db.OpenRecordset(QStringLiteral(
-      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
-      "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
-      "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
-  kept = {db.path(), customers.path(), tripsStamp, customersStamp, rs.column(QStringLiteral("v")), true};
+      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM FROTA WHERE c15 > '' "
+      "UNION ALL SELECT (SELECT min(c15) FROM FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
+      "SELECT v FROM d WHERE v IS NOT NULL"));
+  kept = {db.path(), tripsStamp, customersStamp, CustomerData::unregistered(rs.column(QStringLiteral("v"))), true};
   return kept.names;
 }
 
