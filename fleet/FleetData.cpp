@@ -67,18 +67,9 @@ std::vector<Posting> postingsOf(const Database& db, const QString& schema, const
   bool ok = false;
   const std::optional<qint64> number = LedgerData::documentNumber(code, &ok);
   if (!ok || !number) return out;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, D3, D5, D6, D8, BX FROM %1.CADA "
-                                                 "WHERE D4 = ? AND D7 = ? AND D1 = ? ORDER BY CODIGO")
-                                      .arg(schema),
-                                  {*number, code, kind});
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    Posting p;
-    p.key = rs[QStringLiteral("CODIGO")].text();
-    p.line = {rs[QStringLiteral("D3")].date(), rs[QStringLiteral("D6")].text(), rs[QStringLiteral("D8")].text(),
-              rs[QStringLiteral("D5")].money()};
-    p.open = rs[QStringLiteral("BX")].text().compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
-    out.push_back(p);
-  }
+  for (const LedgerData::Record& r : LedgerData::postedUnder(db, kind, *number, code, schema))
+    out.push_back({r.key, {r.due, r.history, r.plan, r.value.value_or(Money())},
+                   r.state.compare(LedgerData::kOpen, Qt::CaseInsensitive) == 0});
   return out;
 }
 
@@ -105,7 +96,7 @@ Reconciled reconcile(const Database& db, const QString& schema, const QString& k
   for (size_t i = 0; i < postings.size(); ++i) {
     if (used[i]) continue;
     if (postings[i].open) {
-      db.Execute(QStringLiteral("DELETE FROM %1.CADA WHERE CODIGO = ?").arg(schema), {postings[i].key});
+      LedgerData::remove(db, postings[i].key, schema);
       ++r.withdrawn;
     } else {
       r.settled << QStringLiteral("%1 %2 (%3, %4)")
