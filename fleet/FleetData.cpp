@@ -511,24 +511,27 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   Database db = Database::OpenDatabase(kTrips);
   db.attach(kExpenses, QStringLiteral("l1"));
   db.attach(kRevenues, QStringLiteral("l2"));
-  RecordSet trips = db.OpenRecordset(
-      QStringLiteral("SELECT CODIGO, c2 FROM main.FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});
-  for (; !trips.isEOF(); trips.MoveNext()) {
-    if (Drivers::normalised(trips[QStringLiteral("c2")].text()) != wanted) continue;
-    const QString code = trips[QStringLiteral("CODIGO")].text();
-    for (Side s : {Side::Expense, Side::Revenue}) {
-      RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT d1, d2, d3, d4 FROM %1.FROTA WHERE CODIGO = ? AND "
-                                                     "d1 BETWEEN ? AND ? ORDER BY rowid")
-                                          .arg(s == Side::Expense ? QStringLiteral("l1") : QStringLiteral("l2")),
-                                      {code, from, to});
-      for (; !rs.isEOF(); rs.MoveNext()) {
-        DetailLine d{code, s,
-                     {rs[QStringLiteral("d1")].date(), rs[QStringLiteral("d2")].text(),
-                      rs[QStringLiteral("d3")].text(), rs[QStringLiteral("d4")].money()}};
-        (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;
-        out.lines.push_back(d);
-      }
-    }
+  Drivers::installAlnum(db);
+  // One read: the trips of the period come from the index on the date
+  // (which holds the plate and the code), each joined to its lines by the
+  // lines' index on the code; the plate is compared normalised there.
+  const QString side = QStringLiteral(
+      "SELECT t.c2, t.CODIGO, %1 AS side, l.rowid AS r, l.d1, l.d2, l.d3, l.d4 "
+      "FROM main.FROTA AS t CROSS JOIN %2.FROTA AS l ON l.CODIGO = t.CODIGO "
+      "WHERE t.c1 BETWEEN ? AND ? AND alnum(t.c2) = ? AND l.d1 BETWEEN ? AND ?");
+  const Params bounds = {from, to, wanted, from, to};
+  Params params = bounds;
+  params.insert(params.end(), bounds.begin(), bounds.end());
+  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1")) + QStringLiteral(" UNION ALL ") +
+                                      side.arg(QStringLiteral("1"), QStringLiteral("l2")) +
+                                      QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                                  params);
+  // Trip by trip in plate and code order, each trip's expenses first.
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const Side s = rs[2].toInt() == 0 ? Side::Expense : Side::Revenue;
+    DetailLine d{rs[1].text(), s, {rs[4].date(), rs[5].text(), rs[6].text(), rs[7].money()}};
+    (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;
+    out.lines.push_back(d);
   }
   return out;
 }
