@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 
 #include "fleet/FROTA.h"
+#include "fleet/PeriodSearch.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Form.h"
 
@@ -149,25 +150,25 @@ void Form_FleetSaveTrip(benchmark::State& state) {
 
 void Form_FleetMonthSummary(benchmark::State& state) {
   FROTA* f = openTrips();
-  f->DI->setValue(QStringLiteral("01/06/2023"));
-  f->df->setValue(QStringLiteral("30/06/2023"));
+  f->periodSearch->DI->setValue(QStringLiteral("01/06/2023"));
+  f->periodSearch->df->setValue(QStringLiteral("30/06/2023"));
   for (auto _ : state) {
-    f->resumo();
+    f->periodSearch->resumo();
   }
-  state.counters["rows"] = f->Grid3->Rows() - 1;
+  state.counters["rows"] = f->periodSearch->Grid3->Rows() - 1;
   Forms::unloadAll();
 }
 
 // One plate's lines of a month: 20 trips of the month's 800 or so.
 void Form_FleetPlateDetail(benchmark::State& state) {
   FROTA* f = openTrips();
-  f->DI->setValue(QStringLiteral("01/06/2023"));
-  f->df->setValue(QStringLiteral("30/06/2023"));
-  f->Combo1->setText(QStringLiteral("ABC-1007"));
+  f->periodSearch->DI->setValue(QStringLiteral("01/06/2023"));
+  f->periodSearch->df->setValue(QStringLiteral("30/06/2023"));
+  f->periodSearch->Combo1->setText(QStringLiteral("ABC-1007"));
   for (auto _ : state) {
-    f->detalhe();
+    f->periodSearch->detalhe();
   }
-  state.counters["rows"] = f->Grid4->Rows() - 1;
+  state.counters["rows"] = f->periodSearch->Grid4->Rows() - 1;
   Forms::unloadAll();
 }
 

@@ -536,6 +536,22 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   return out;
 }
 
+QStringList totalsCells(const PlateTotals& p) {
+  const auto avg = p.average();
+  return {p.plate,         p.km.format(3),      QString::number(p.trips), p.litres.format(3),
+          avg ? avg->format(3) : QStringLiteral("0"), p.expenses.format(), p.revenues.format(), p.result().format()};
+}
+
+QStringList lineCells(const DetailLine& l) {
+  const bool e = l.side == Side::Expense;
+  return {Dates::toText(l.line.date), l.line.text, l.line.item, e ? l.line.value.format() : QString(),
+          e ? QString() : l.line.value.format()};
+}
+
+namespace {
+
+// Refills the feed: D1/D2 the period, then each row's cells into the
+// columns named, in order.
 void fillFeed(const QString& from, const QString& to, const QStringList& columns,
               const std::vector<QStringList>& rows) {
   Database db = Database::OpenDatabase(kFeed);
@@ -543,20 +559,38 @@ void fillFeed(const QString& from, const QString& to, const QStringList& columns
   db.Execute(QStringLiteral("DELETE FROM TMP20"));
   QString sql = QStringLiteral("INSERT INTO TMP20 (D1, D2");
   QString marks = QStringLiteral("?, ?");
-  QList<int> cells;
-  for (int i = 0; i < columns.size(); ++i) {
-    if (columns[i].isEmpty()) continue;
-    sql += QStringLiteral(", ") + columns[i];
+  for (const QString& c : columns) {
+    sql += QStringLiteral(", ") + c;
     marks += QStringLiteral(", ?");
-    cells << i;
   }
   sql += QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
   for (const QStringList& r : rows) {
     Params p = {from, to};
-    for (int i : cells) p.emplace_back(i < r.size() ? r[i] : QString());
+    for (int i = 0; i < columns.size(); ++i) p.emplace_back(i < r.size() ? r[i] : QString());
     db.Execute(sql, p);
   }
   tx.commit();
+}
+
+}  // namespace
+
+void fillSummaryFeed(const QString& from, const QString& to, const std::vector<PlateTotals>& plates) {
+  std::vector<QStringList> rows;
+  for (const PlateTotals& p : plates) rows.push_back(totalsCells(p));
+  fillFeed(from, to,
+           {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5"),
+            QStringLiteral("A7"), QStringLiteral("A8"), QStringLiteral("A9")},
+           rows);
+}
+
+void fillDetailFeed(const QString& from, const QString& to, const QString& plate,
+                    const std::vector<DetailLine>& lines) {
+  std::vector<QStringList> rows;
+  for (const DetailLine& l : lines) rows.push_back(lineCells(l) << plate);
+  fillFeed(from, to,
+           {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8"), QStringLiteral("A9"),
+            QStringLiteral("A6")},
+           rows);
 }
 
 }  // namespace FleetData

@@ -181,9 +181,20 @@ struct Detail {
 // plate is `plate` (compared normalised), trip by trip, expenses first.
 Detail detail(const QDate& from, const QDate& to, const QString& plate);
 
-// Refills the report feed with rows of texts: A1.. from each row's cells in
-// `columns` order (an empty column name skips that cell), D1/D2 the period.
-void fillFeed(const QString& from, const QString& to, const QStringList& columns,
-              const std::vector<QStringList>& rows);
+// The texts of a plate's totals as the summary shows and prints them: the
+// plate, km, trips, litres, average ("0" without litres), expenses,
+// revenues and result.
+QStringList totalsCells(const PlateTotals& p);
+// The texts of a line as the plate's detail shows and prints them: date,
+// description, item, then the value as expense or as revenue (the other
+// one empty).
+QStringList lineCells(const DetailLine& l);
+
+// The report feed (kFeed) refilled in one transaction, every row with the
+// period as typed: one row per plate of a summary (each plate's totals
+// once), or one row per line of a plate's detail with that plate.
+void fillSummaryFeed(const QString& from, const QString& to, const std::vector<PlateTotals>& plates);
+void fillDetailFeed(const QString& from, const QString& to, const QString& plate,
+                    const std::vector<DetailLine>& lines);
 
 }  // namespace FleetData

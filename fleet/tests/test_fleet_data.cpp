@@ -249,6 +249,37 @@ TEST_F(FleetDataTest, ThePlateDetailGoesTripByTripExpensesFirstWithinThePeriod) 
   EXPECT_EQ(d.revenues.format(), "300,00");
 }
 
+// The report feed holds the texts the window shows, each in the column its
+// template reads, with the period; a refill replaces the rows before.
+TEST_F(FleetDataTest, TheFeedsCarryEachShownCellInItsOwnColumn) {
+  auto feed = [] {
+    Database db = Database::OpenDatabase(FleetData::kFeed);
+    RecordSet rs = db.OpenRecordset("SELECT * FROM TMP20 ORDER BY rowid");
+    QStringList out;
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      QStringList r;
+      for (const char* c : {"D1", "D2", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"}) r << rs[c].text();
+      out << r.join('|');
+    }
+    return out;
+  };
+  FleetData::PlateTotals p;
+  p.plate = "ABC-1234";
+  p.km = *Money::parse("800");
+  p.litres = *Money::parse("150");
+  p.expenses = *Money::parse("20");
+  p.revenues = *Money::parse("150");
+  p.trips = 2;
+  FleetData::fillSummaryFeed("01/03/2024", "31/03/2024", {p});
+  EXPECT_EQ(feed(), QStringList({"01/03/2024|31/03/2024|ABC-1234|800,000|2|150,000|5,333||20,00|150,00|130,00"}));
+  const FleetData::DetailLine lines[] = {
+      {"000001", FleetData::Side::Expense, line("02/03/2024", "DIESEL", ">05-COMBUSTÍVEL", "10")},
+      {"000001", FleetData::Side::Revenue, line("03/03/2024", "FRETE", ">01-FRETES", "100")}};
+  FleetData::fillDetailFeed("01/03/2024", "31/03/2024", "ABC-1234", {lines[0], lines[1]});
+  EXPECT_EQ(feed(), QStringList({"01/03/2024|31/03/2024|02/03/2024|DIESEL|>05-COMBUSTÍVEL|||ABC-1234||10,00|",
+                                 "01/03/2024|31/03/2024|03/03/2024|FRETE|>01-FRETES|||ABC-1234|||100,00"}));
+}
+
 // Each search box lists the trips whose column begins with the typed text,
 // case-blind but minding accents, a typed wildcard taken as itself, in the
 // column's order and then by code.
