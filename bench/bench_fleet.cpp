@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 namespace {
@@ -84,10 +86,15 @@ FROTA* openTrips() {
   return f;
 }
 
-void Form_FleetOpen(benchmark::State& state) {
+// Opens the trip window again and again, `before` run untimed ahead of
+// each opening.
+void openRepeatedly(benchmark::State& state, const std::function<void()>& before) {
   Bench::folder();
   seed.need();
   for (auto _ : state) {
+    state.PauseTiming();
+    if (before) before();
+    state.ResumeTiming();
     Forms::load(QStringLiteral("FROTA"))->show();
     settle();
     state.PauseTiming();
@@ -97,23 +104,11 @@ void Form_FleetOpen(benchmark::State& state) {
   }
 }
 
+void Form_FleetOpen(benchmark::State& state) { openRepeatedly(state, nullptr); }
+
 // The first opening after the customer register changed: the customer
 // list adds anew the customers of the trips that the register lacks.
-void Form_FleetOpenAfterCustomerChanged(benchmark::State& state) {
-  Bench::folder();
-  seed.need();
-  for (auto _ : state) {
-    state.PauseTiming();
-    Bench::changeCustomer();
-    state.ResumeTiming();
-    Forms::load(QStringLiteral("FROTA"))->show();
-    settle();
-    state.PauseTiming();
-    Forms::unloadAll();
-    settle();
-    state.ResumeTiming();
-  }
-}
+void Form_FleetOpenAfterCustomerChanged(benchmark::State& state) { openRepeatedly(state, Bench::changeCustomer); }
 
 void Form_FleetLoadTrip(benchmark::State& state) {
   FROTA* f = openTrips();
@@ -148,27 +143,31 @@ void Form_FleetSaveTrip(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// The trip window's period search over one month.
+PeriodSearch* june() {
+  PeriodSearch* s = openTrips()->periodSearch;
+  s->DI->setValue(QStringLiteral("01/06/2023"));
+  s->df->setValue(QStringLiteral("30/06/2023"));
+  return s;
+}
+
 void Form_FleetMonthSummary(benchmark::State& state) {
-  FROTA* f = openTrips();
-  f->periodSearch->DI->setValue(QStringLiteral("01/06/2023"));
-  f->periodSearch->df->setValue(QStringLiteral("30/06/2023"));
+  PeriodSearch* s = june();
   for (auto _ : state) {
-    f->periodSearch->resumo();
+    s->resumo();
   }
-  state.counters["rows"] = f->periodSearch->Grid3->Rows() - 1;
+  state.counters["rows"] = s->Grid3->Rows() - 1;
   Forms::unloadAll();
 }
 
 // One plate's lines of a month: 20 trips of the month's 800 or so.
 void Form_FleetPlateDetail(benchmark::State& state) {
-  FROTA* f = openTrips();
-  f->periodSearch->DI->setValue(QStringLiteral("01/06/2023"));
-  f->periodSearch->df->setValue(QStringLiteral("30/06/2023"));
-  f->periodSearch->Combo1->setText(QStringLiteral("ABC-1007"));
+  PeriodSearch* s = june();
+  s->Combo1->setText(QStringLiteral("ABC-1007"));
   for (auto _ : state) {
-    f->periodSearch->detalhe();
+    s->detalhe();
   }
-  state.counters["rows"] = f->periodSearch->Grid4->Rows() - 1;
+  state.counters["rows"] = s->Grid4->Rows() - 1;
   Forms::unloadAll();
 }
 

@@ -193,10 +193,8 @@ void FROTA::buildLines(QWidget* p) {
   side(120, QStringLiteral("DESPESA"), D1, D2, D3, D4, Command3, Grid1);
   side(2880, QStringLiteral("RECEITA"), R1, R2, R3, R4, Command4, Grid2);
   auto total = [&](const QString& caption, int top) {
-    label(caption, 7800, top, 2200, lh + 60, p)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label* l = label(QStringLiteral("0,00"), 10080, top, 1800, lh + 60, p);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    TripPages::total(p, caption, 7800, top, 2200);
+    return TripPages::total(p, QStringLiteral("0,00"), 10080, top, 1800);
   };
   TD = total(QStringLiteral("TOTAL DE DESPESAS:"), 5700);
   TR = total(QStringLiteral("TOTAL DE RECEITAS:"), 6000);

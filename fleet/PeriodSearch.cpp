@@ -47,8 +47,7 @@ PeriodSearch::PeriodSearch(QWidget* page, Open open) : QObject(page), open_(std:
                        QStringLiteral("Total receitas"), QStringLiteral("Lucro apurado"), QStringLiteral("Controle")},
                       {21, 16, 13, 12, 12, 18, 18, 15, 13}, w);
   for (int i = 1; i < 8; ++i) Grid3->setColAlignmentRight(i);
-  tt1 = label(p, QStringLiteral("0"), w - 2000, 3580, 2000, kCaption + 60);
-  tt1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  tt1 = TripPages::total(p, QStringLiteral("0"), w - 2000, 3580, 2000);
   label(p, QStringLiteral("PLACA:"), 120, 3800, 1500, kCaption);
   Combo1 = make<ComboBox>(p, 120, 3800 + kCaption, 1500, kField);
   Command14 = make<CommandButton>(p, 1740, 3800 + kCaption - 30, 1100, kField + 60, QStringLiteral("< BUSCA"));
@@ -61,10 +60,8 @@ PeriodSearch::PeriodSearch(QWidget* page, Open open) : QObject(page), open_(std:
   Grid4->setColAlignmentRight(4);
   Command15 = make<CommandButton>(p, 120, 6540, 1800, kField + 60, QStringLiteral("> RELATÓRIO"));
   auto total = [&](const QString& caption, int left) {
-    label(p, caption, left, 6540, 1900, kCaption + 60)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label* l = label(p, QStringLiteral("0"), left + 1950, 6540, 1300, kCaption + 60);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    TripPages::total(p, caption, left, 6540, 1900);
+    return TripPages::total(p, QStringLiteral("0"), left + 1950, 6540, 1300);
   };
   p1 = total(QStringLiteral("TOTAL DESP.PLACA:"), 2100);
   p2 = total(QStringLiteral("TOTAL REC.PLACA:"), 5400);
@@ -176,25 +173,21 @@ void PeriodSearch::relatorioPeriodo() {
 void PeriodSearch::relatorioResumo() {
   // One row per plate of the summary the grid shows: each plate's totals once.
   const std::vector<FleetData::PlateTotals> none;
-  if (!Failures::attempt([&] {
-        FleetData::fillSummaryFeed(DI->Text(), df->Text(), Grid3->Rows() > 1 ? summary_.plates : none);
-      }))
-    return;
-  Report::selectPrinter();
-  Report::Job job;
-  job.dataFile = FleetData::kFeed;
-  job.templateName = QStringLiteral("TMP20.rpt");
-  job.title = QStringLiteral("Frota - resumo por placa");
-  TripPages::preview(job);
+  printFeed([&] { FleetData::fillSummaryFeed(DI->Text(), df->Text(), Grid3->Rows() > 1 ? summary_.plates : none); },
+            QStringLiteral("TMP20.rpt"), QStringLiteral("Frota - resumo por placa"));
 }
 
 void PeriodSearch::relatorioDetalhe() {
-  if (!Failures::attempt([&] { FleetData::fillDetailFeed(DI->Text(), df->Text(), Combo1->Text(), detail_.lines); }))
-    return;
+  printFeed([&] { FleetData::fillDetailFeed(DI->Text(), df->Text(), Combo1->Text(), detail_.lines); },
+            QStringLiteral("TMP25.rpt"), QStringLiteral("Frota - linhas da placa"));
+}
+
+void PeriodSearch::printFeed(const std::function<void()>& fill, const QString& templateName, const QString& title) {
+  if (!Failures::attempt(fill)) return;
   Report::selectPrinter();
   Report::Job job;
   job.dataFile = FleetData::kFeed;
-  job.templateName = QStringLiteral("TMP25.rpt");
-  job.title = QStringLiteral("Frota - linhas da placa");
+  job.templateName = templateName;
+  job.title = title;
   TripPages::preview(job);
 }

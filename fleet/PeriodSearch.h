@@ -52,6 +52,8 @@ class PeriodSearch : public QObject {
   // Writes the rows of the summary up to `rows` into its grid: it has a
   // row for every trip from the start, its cells filled as it scrolls.
   void fillSummaryTo(int rows);
+  // Refills the report feed and prints it, after the printer dialog.
+  void printFeed(const std::function<void()>& fill, const QString& templateName, const QString& title);
   static constexpr int kFirstRows = 200;  // more than a screenful
   static constexpr int kStepRows = 500;   // added at a time
   Open open_;

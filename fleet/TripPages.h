@@ -27,6 +27,12 @@ W* make(QWidget* page, int left, int top, int width, int height, Args&&... args)
 inline Label* label(QWidget* page, const QString& caption, int left, int top, int width, int height) {
   return make<Label>(page, left, top, width, height, caption);
 }
+// A text of a row of totals: a caption or a figure, right-aligned.
+inline Label* total(QWidget* page, const QString& text, int left, int top, int width) {
+  Label* l = label(page, text, left, top, width, kCaption + 60);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
 
 // Headings padded to `pads` characters; the columns share the grid's width
 // as `shares` says (as the pads, where none is given). Rows are picked
