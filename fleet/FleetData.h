@@ -3,9 +3,9 @@
 // and revenue lines (frota2.Mdb), and what a trip writes into the books.
 // Saving a trip stores it with its lines and posts each line once: an
 // expense line as an open payable (Contas.Mdb, "Pagar"), a revenue line as
-// an open receivable (recebe.Mdb, "Receber"), the trip code in the document
-// (D4) and type (D7) columns. A line's posting is the ledger row of the
-// trip code with the line's own date, value, description and item; saving
+// an open receivable (recebe.Mdb, "Receber"), the trip code as the
+// account's document number and type. A line's posting is the account of
+// the trip code with the line's own date, value, description and item; saving
 // again posts only the lines without one, and a line gone from the trip (or
 // a deleted trip) takes its still-open posting with it. A settled posting
 // stays and is named in what the save returns. The trip, its lines and the
