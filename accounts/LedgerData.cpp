@@ -7,6 +7,64 @@
 
 namespace LedgerData {
 
+Record recordOf(RecordSet& rs) {
+  auto text = [&](const char* column) { return rs[QString::fromLatin1(column)].text(); };
+  auto amount = [&](const char* column) -> std::optional<Money> {
+    const Field f = rs[QString::fromLatin1(column)];
+    if (f.isNull()) return std::nullopt;
+    return f.money();
+  };
+  Record r;
+  r.key = text("CODIGO");
+  r.kind = text("D1");
+  r.emission = rs[QStringLiteral("D2")].date();
+  r.due = rs[QStringLiteral("D3")].date();
+  bool number = false;
+  const qlonglong document = rs[QStringLiteral("D4")].value().toLongLong(&number);
+  if (number) r.document = document;
+  r.value = amount("D5");
+  r.history = text("D6");
+  r.type = text("D7");
+  r.plan = text("D8");
+  r.counterpart = text("D9");
+  r.phone = text("D10");
+  r.state = text("BX");
+  r.payDate = rs[QStringLiteral("PG")].date();
+  r.paid = amount("VP");
+  r.payDocument = text("DVP");
+  r.daysLate = text("G1");
+  r.rate = text("G2");
+  r.interest = text("G3");
+  return r;
+}
+
+QString documentText(const std::optional<qint64>& document) {
+  return document ? QString::number(*document) : QString();
+}
+
+QString amountText(const std::optional<Money>& amount) { return amount ? amount->format() : QString(); }
+
+std::optional<Record> find(const QString& file, const QString& key) {
+  Database db = Database::OpenDatabase(file);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"), {key});
+  if (rs.isEOF()) return std::nullopt;
+  return recordOf(rs);
+}
+
+std::vector<Record> postedUnder(const Database& db, const QString& kind, qint64 document, const QString& type,
+                                const QString& schema) {
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT * FROM %1.CADA WHERE D4 = ? AND D7 = ? AND D1 = ? ORDER BY CODIGO").arg(schema),
+      {document, type, kind});
+  std::vector<Record> out;
+  for (; !rs.isEOF(); rs.MoveNext()) out.push_back(recordOf(rs));
+  return out;
+}
+
+bool remove(const Database& db, const QString& key, const QString& schema) {
+  return db.Execute(QStringLiteral("DELETE FROM %1.CADA WHERE CODIGO = ?").arg(schema), {key}) > 0;
+}
+
 QString nextKey(const Database& db, const QString& schema) {
   return Keys::next(db, schema + QStringLiteral(".CADA"), QStringLiteral("CODIGO"), 6);
 }

@@ -35,6 +35,44 @@ struct Account {
   QString state = QStringLiteral("A"); // BX
 };
 
+// The states of an account (BX): open until settled.
+inline const QString kOpen = QStringLiteral("A");
+inline const QString kSettled = QStringLiteral("F");
+
+// One account as its row holds it: what the other subsystems read of an
+// account (the settlement dialog, the settled view, a trip's postings).
+// They take these members, never the ledger's columns, so a change of the
+// ledger's layout is made here alone. An unset column reads as an empty
+// text, an invalid date or no value.
+struct Record {
+  QString key;                     // CODIGO
+  QString kind;                    // D1, as stored ("Pagar", "Receber")
+  QDate emission;                  // D2
+  QDate due;                       // D3
+  std::optional<qint64> document;  // D4
+  std::optional<Money> value;      // D5
+  QString history;                 // D6
+  QString type;                    // D7
+  QString plan;                    // D8: the chart-of-accounts item text
+  QString counterpart;             // D9: the supplier's or customer's name
+  QString phone;                   // D10
+  QString state;                   // BX, as stored (kOpen, kSettled)
+  QDate payDate;                   // PG
+  std::optional<Money> paid;       // VP
+  QString payDocument;             // DVP
+  QString daysLate;                // G1, as typed at the settlement
+  QString rate;                    // G2, as typed
+  QString interest;                // G3, as typed
+};
+// A number and an amount of an account as the windows show them: empty
+// when unset, an amount as 1.500,00.
+QString documentText(const std::optional<qint64>& document);
+QString amountText(const std::optional<Money>& amount);
+// The record of the ledger row a record set stands on (read with every column).
+Record recordOf(RecordSet& rs);
+// The account of that key in a ledger file (kPayables, kReceivables).
+std::optional<Record> find(const QString& file, const QString& key);
+
 // `schema` is "main" for the file opened, or the alias (of the caller's own)
 // of an attached ledger file.
 // The highest numeric key plus one, six digits ("000001" when empty).
@@ -42,6 +80,14 @@ QString nextKey(const Database& db, const QString& schema = QStringLiteral("main
 
 // Adds the account under the next key and returns the key. Throws DbError.
 QString add(const Database& db, const Account& a, const QString& schema = QStringLiteral("main"));
+
+// The accounts of one kind posted under a document number and type (what
+// another register posted for one of its records), in key order; read
+// through the index of document numbers.
+std::vector<Record> postedUnder(const Database& db, const QString& kind, qint64 document, const QString& type,
+                                const QString& schema = QStringLiteral("main"));
+// Deletes the account of that key; false when there was none.
+bool remove(const Database& db, const QString& key, const QString& schema = QStringLiteral("main"));
 
 // Adds a receivable to its own ledger (kReceivables), where its searches,
 // reports and settlement look for it; returns the key. Throws DbError.

@@ -5,12 +5,15 @@
 #include "BenchSupport.h"
 
 #include "fleet/FROTA.h"
+#include "fleet/PeriodSearch.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Form.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -83,10 +86,15 @@ FROTA* openTrips() {
   return f;
 }
 
-void Form_FleetOpen(benchmark::State& state) {
+// Opens the trip window again and again, `before` run untimed ahead of
+// each opening.
+void openRepeatedly(benchmark::State& state, const std::function<void()>& before) {
   Bench::folder();
   seed.need();
   for (auto _ : state) {
+    state.PauseTiming();
+    if (before) before();
+    state.ResumeTiming();
     Forms::load(QStringLiteral("FROTA"))->show();
     settle();
     state.PauseTiming();
@@ -95,6 +103,12 @@ void Form_FleetOpen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void Form_FleetOpen(benchmark::State& state) { openRepeatedly(state, nullptr); }
+
+// The first opening after the customer register changed: the customer
+// list adds anew the customers of the trips that the register lacks.
+void Form_FleetOpenAfterCustomerChanged(benchmark::State& state) { openRepeatedly(state, Bench::changeCustomer); }
 
 void Form_FleetLoadTrip(benchmark::State& state) {
   FROTA* f = openTrips();
@@ -129,20 +143,39 @@ void Form_FleetSaveTrip(benchmark::State& state) {
   Forms::unloadAll();
 }
 
+// The trip window's period search over one month.
+PeriodSearch* june() {
+  PeriodSearch* s = openTrips()->periodSearch;
+  s->DI->setValue(QStringLiteral("01/06/2023"));
+  s->df->setValue(QStringLiteral("30/06/2023"));
+  return s;
+}
+
 void Form_FleetMonthSummary(benchmark::State& state) {
-  FROTA* f = openTrips();
-  f->DI->setValue(QStringLiteral("01/06/2023"));
-  f->df->setValue(QStringLiteral("30/06/2023"));
+  PeriodSearch* s = june();
   for (auto _ : state) {
-    f->resumo();
+    s->resumo();
   }
-  state.counters["rows"] = f->Grid3->Rows() - 1;
+  state.counters["rows"] = s->Grid3->Rows() - 1;
+  Forms::unloadAll();
+}
+
+// One plate's lines of a month: 20 trips of the month's 800 or so.
+void Form_FleetPlateDetail(benchmark::State& state) {
+  PeriodSearch* s = june();
+  s->Combo1->setText(QStringLiteral("ABC-1007"));
+  for (auto _ : state) {
+    s->detalhe();
+  }
+  state.counters["rows"] = s->Grid4->Rows() - 1;
   Forms::unloadAll();
 }
 
 }  // namespace
 
 BENCHMARK(Form_FleetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_FleetOpenAfterCustomerChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetLoadTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetSaveTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(Form_FleetMonthSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Form_FleetPlateDetail)->Unit(benchmark::kMillisecond);

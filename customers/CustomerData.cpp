@@ -3,6 +3,9 @@
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Keys.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <functional>
 #include <limits>
 
@@ -137,6 +140,26 @@ std::shared_ptr<const ListSource> nicknameSource() {
 int count() {
   Database db = open();
   return db.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt();
+}
+
+ChangeStamp stamp() {
+  Database db = open();
+  const ReadLock read(db);
+  return changeStamp(db);
+}
+
+QStringList unregistered(const QStringList& names) {
+  if (names.isEmpty()) return {};
+  // The names go in as one bound list; the register is searched once per
+  // name, down its name index.
+  QJsonArray list;
+  for (const QString& n : names) list.append(n);
+  Database db = open();
+  RecordSet rs = db.OpenRecordset(
+      QStringLiteral("SELECT n.value FROM json_each(?) AS n "
+                     "WHERE NOT EXISTS (SELECT 1 FROM CADA WHERE A1 = n.value) ORDER BY n.key"),
+      {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+  return rs.column(QStringLiteral("value"));
 }
 
 namespace {

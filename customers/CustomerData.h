@@ -76,6 +76,12 @@ NameLists nameLists();
 std::shared_ptr<const ListSource> nameSource();
 std::shared_ptr<const ListSource> nicknameSource();
 int count();
+// What tells whether the register changed since (see ChangeStamp): a list
+// kept from what it names is read anew when this differs.
+ChangeStamp stamp();
+// Those of the names that no customer bears, as the engine compares names
+// (case-blind), in the order given: one seek of the name index each.
+QStringList unregistered(const QStringList& names);
 
 // Navigation in key order: numeric keys in numeric order, so a fifth digit
 // past "9999" still comes last.

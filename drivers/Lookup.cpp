@@ -8,8 +8,6 @@
 
 namespace Drivers {
 
-namespace detail {
-
 namespace {
 void alnumFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -26,6 +24,8 @@ void installAlnum(const Database& db) {
   sqlite3_create_function(db.handle(), "alnum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, alnumFunc,
                           nullptr, nullptr);
 }
+
+namespace detail {
 
 std::optional<Row> firstRow(const Database& db, const QString& sql, const Params& params) {
   RecordSet rs = db.OpenRecordset(sql, params);
@@ -53,7 +53,7 @@ std::optional<Row> findNormalised(const char* file, const QString& table, const 
   const QString key = normalised(value);
   if (key.isEmpty()) return std::nullopt;
   Database db = Database::OpenDatabase(QString::fromLatin1(file));
-  detail::installAlnum(db);
+  installAlnum(db);
   auto row = detail::firstRow(
       db, QStringLiteral("SELECT * FROM %1 WHERE alnum(%2) = ? ORDER BY %3").arg(table, column, order), {key});
   db.Close();

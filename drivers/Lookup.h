@@ -11,6 +11,7 @@
 //
 // Each call opens its data file, reads and closes it again; a file that
 // cannot be read throws DbError (shell/data/Database.h).
+#include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
 #include <QHash>
@@ -28,6 +29,9 @@ using Row = ::Row;
 // Letters and digits only, upper case: "abc-1234" -> "ABC1234",
 // "123.456.789-09" -> "12345678909".
 QString normalised(const QString& text);
+// Makes the SQL function alnum(text) - the normalised() form - available
+// on a connection, so a query compares plates and CPFs as these lookups do.
+void installAlnum(const Database& db);
 
 // ---- What other subsystems read of a driver and of a vehicle. Their forms
 // take these members, never the registers' columns, so a change of either

@@ -13,7 +13,7 @@ const QString kFile = QStringLiteral("veiculo.Mdb");
 
 Database open() {
   Database db = Database::OpenDatabase(kFile);
-  Drivers::detail::installAlnum(db);
+  Drivers::installAlnum(db);
   return db;
 }
 }  // namespace

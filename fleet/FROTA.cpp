@@ -1,18 +1,20 @@
 #include "FROTA.h"
 
+#include "PeriodSearch.h"
+#include "TripPages.h"
+#include "TripSearch.h"
+
 #include "cashbook/ChartData.h"
 #include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QHeaderView>
-#include <algorithm>
-#include <QScrollBar>
 #include <QTimer>
 
 using FleetData::Line;
@@ -20,26 +22,9 @@ using FleetData::Side;
 using Toolbar::Picture;
 
 namespace {
-const int kWidth = 12585;
+using TripPages::kWidth;
 const int kHeight = 8640;
-const int lh = 210, fh = 315;
-
-// Headings padded to `pads` characters; the columns share the grid's width
-// as `shares` says (as the pads, where none is given).
-void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw,
-              const QList<int>& shares = {}) {
-  QList<FlexGrid::Heading> columns;
-  for (int i = 0; i < heads.size(); ++i) columns.append({heads[i], pads[i]});
-  g->setHeadings(columns, FlexGrid::shareOut(widthTw, shares.isEmpty() ? pads : shares));
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
-void addRow(FlexGrid* g, const QStringList& cells) {
-  const int r = g->Rows();
-  g->setRows(r + 1);
-  for (int i = 0; i < cells.size() && i < g->Cols(); ++i) g->setTextMatrix(r, i, cells[i]);
-}
+const int lh = TripPages::kCaption, fh = TripPages::kField;
 
 std::optional<Money> number(const QString& text) {
   if (text.trimmed().isEmpty()) return Money();
@@ -66,8 +51,13 @@ void FROTA::build() {
   SSTab1 = make<TabControl>(c, 60, 720, kWidth - 120, kHeight - 1200);
   buildTrip(SSTab1->addPage(QStringLiteral("1º Parte")));
   buildLines(SSTab1->addPage(QStringLiteral("2º Parte")));
-  buildSearch1(SSTab1->addPage(QStringLiteral("Pesquisa 1")));
-  buildSearch2(SSTab1->addPage(QStringLiteral("Pesquisa 2")));
+  tripSearch = new TripSearch(SSTab1->addPage(QStringLiteral("Pesquisa 1")), [this](const QString& code) {
+    takeCode(code);
+  });
+  periodSearch = new PeriodSearch(SSTab1->addPage(QStringLiteral("Pesquisa 2")), [this](const QString& code) {
+    takeCode(code);
+    busca();
+  });
   wire();
 }
 
@@ -194,18 +184,17 @@ void FROTA::buildLines(QWidget* p) {
     value = make<AmountBox>(p, 9180, top + lh, 1300, fh, 2);
     add = make<CommandButton>(p, 10600, top + lh - 30, 1300, fh + 60, QStringLiteral("< ADICIONA"));
     grid = make<FlexGrid>(p, 120, top + 660, w - 240, 2000);
-    headings(grid, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO DA %1").arg(what),
-                    QStringLiteral("PLANO DE CONTAS"), QStringLiteral("VALOR")},
-             {20, what == QStringLiteral("DESPESA") ? 68 : 70, 52, 15}, w - 240);
+    TripPages::headings(grid,
+                        {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO DA %1").arg(what),
+                         QStringLiteral("PLANO DE CONTAS"), QStringLiteral("VALOR")},
+                        {20, what == QStringLiteral("DESPESA") ? 68 : 70, 52, 15}, w - 240);
     grid->setColAlignmentRight(3);
   };
   side(120, QStringLiteral("DESPESA"), D1, D2, D3, D4, Command3, Grid1);
   side(2880, QStringLiteral("RECEITA"), R1, R2, R3, R4, Command4, Grid2);
   auto total = [&](const QString& caption, int top) {
-    label(caption, 7800, top, 2200, lh + 60, p)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label* l = label(QStringLiteral("0,00"), 10080, top, 1800, lh + 60, p);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    TripPages::total(p, caption, 7800, top, 2200);
+    return TripPages::total(p, QStringLiteral("0,00"), 10080, top, 1800);
   };
   TD = total(QStringLiteral("TOTAL DE DESPESAS:"), 5700);
   TR = total(QStringLiteral("TOTAL DE RECEITAS:"), 6000);
@@ -214,106 +203,21 @@ void FROTA::buildLines(QWidget* p) {
   for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void FROTA::buildSearch1(QWidget* p) {
-  label(QStringLiteral("PESQUISA INDIVIDUAL POR DESTINO - PLACA OU CLIENTE"), 120, 120, 8000, lh + 60, p);
-  auto box = [&](const QString& caption, int left) {
-    label(caption, left, 480, 3000, lh, p);
-    return make<TextBox>(p, left, 480 + lh, 3000, fh);
-  };
-  Text1 = box(QStringLiteral("DESTINO:"), 120);
-  Text2 = box(QStringLiteral("PLACA:"), 3240);
-  Text3 = box(QStringLiteral("CLIENTE:"), 6360);
-  DBGrid1 = make<FlexGrid>(p, 120, 1140, kWidth - 480, 5800);
-  headings(DBGrid1,
-           {QStringLiteral("Controle"), QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Destino"),
-            QStringLiteral("Vlr. Despesas"), QStringLiteral("Vlr. Receitas"), QStringLiteral("Vlr. Saldo")},
-           {10, 12, 12, 30, 15, 15, 15}, kWidth - 480);
-  for (int i = 4; i < 7; ++i) DBGrid1->setColAlignmentRight(i);
-}
-
-void FROTA::buildSearch2(QWidget* p) {
-  label(QStringLiteral("PESQUISA GERAL POR PERÍODO"), 120, 120, 5000, lh + 60, p);
-  label(QStringLiteral("DATA INICIAL:"), 120, 480, 1300, lh, p);
-  DI = make<MaskEdBox>(p, 120, 480 + lh, 1300, fh);
-  DI->setMask(QStringLiteral("##/##/####"));
-  label(QStringLiteral("DATA FINAL:"), 1540, 480, 1300, lh, p);
-  df = make<MaskEdBox>(p, 1540, 480 + lh, 1300, fh);
-  df->setMask(QStringLiteral("##/##/####"));
-  Command8 = make<CommandButton>(p, 2960, 480 + lh - 30, 1100, fh + 60, QStringLiteral("< BUSCA"));
-  Command7 = make<CommandButton>(p, 6600, 480 + lh - 30, 2500, fh + 60, QStringLiteral("> RELATÓRIO RESUMIDO"));
-  Command10 = make<CommandButton>(p, 9200, 480 + lh - 30, 2700, fh + 60, QStringLiteral("> RELATÓRIO DETALHADO"));
-  const int w = kWidth - 480;
-  Grid3 = make<FlexGrid>(p, 120, 1140, w, 2400);
-  headings(Grid3,
-           {QStringLiteral("Placa do veículo"), QStringLiteral("KM.rodado"), QStringLiteral("Nº viagens"),
-            QStringLiteral("Litros"), QStringLiteral("Média"), QStringLiteral("Total despesas"),
-            QStringLiteral("Total receitas"), QStringLiteral("Lucro apurado"), QStringLiteral("Controle")},
-           {21, 16, 13, 12, 12, 18, 18, 15, 13}, w);
-  for (int i = 1; i < 8; ++i) Grid3->setColAlignmentRight(i);
-  tt1 = label(QStringLiteral("0"), w - 2000, 3580, 2000, lh + 60, p);
-  tt1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label(QStringLiteral("PLACA:"), 120, 3800, 1500, lh, p);
-  Combo1 = make<ComboBox>(p, 120, 3800 + lh, 1500, fh);
-  Command14 = make<CommandButton>(p, 1740, 3800 + lh - 30, 1100, fh + 60, QStringLiteral("< BUSCA"));
-  Grid4 = make<FlexGrid>(p, 120, 4440, w, 2000);
-  headings(Grid4,
-           {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PLANO DE CONTAS"),
-            QStringLiteral("DESPESAS"), QStringLiteral("RECEITAS")},
-           {20, 65, 52, 16, 11}, w, {20, 60, 48, 16, 16});
-  Grid4->setColAlignmentRight(3);
-  Grid4->setColAlignmentRight(4);
-  Command15 = make<CommandButton>(p, 120, 6540, 1800, fh + 60, QStringLiteral("> RELATÓRIO"));
-  auto total = [&](const QString& caption, int left) {
-    label(caption, left, 6540, 1900, lh + 60, p)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label* l = label(QStringLiteral("0"), left + 1950, 6540, 1300, lh + 60, p);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-  };
-  p1 = total(QStringLiteral("TOTAL DESP.PLACA:"), 2100);
-  p2 = total(QStringLiteral("TOTAL REC.PLACA:"), 5400);
-  p3 = total(QStringLiteral("RESULTADO PLACA:"), 8600);
-  const QList<QWidget*> order = {DI, df, Grid3, Command8, Command7, Command10, Combo1, Command14, Grid4, Command15};
-  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
 void FROTA::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  auto typeAhead = [this](ComboBox* c) {
-    c->on.KeyPress = [this, c](int& k) {
-      AutoCompleta(c, k);
-      TeclaEnter(this, k);
-    };
-  };
-  auto digits = [this](TextBox* t) {
-    t->on.KeyPress = [this](int& k) {
-      TeclaEnter(this, k);
-      if (k != 0 && k != 8 && !(k >= '0' && k <= '9')) k = 0;
-    };
-  };
-  auto valueKeys = [this](QLineEdit* t) {
-    return [this, t](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(t->text(), k);
-    };
-  };
-  for (TextBox* t : {c5, X1, X2, C20, c21, c22, c23, c24, c25, D2, R2, Text1, Text2, Text3}) t->on.KeyPress = enter;
-  for (MaskEdBox* m : {c1, c4, C6, D1, R1, DI, df}) m->on.KeyPress = enter;
-  for (ComboBox* c : {c2, C7, C8, C15, C28, D3, R3}) typeAhead(c);
-  Combo1->on.KeyPress = enter;
-  c26->on.KeyPress = enter;
-  c27->on.KeyPress = enter;
-  digits(c3);
-  digits(codigo);
-  for (TextBox* t : {C9, C10, C12}) t->on.KeyPress = valueKeys(t);
-  D4->on.KeyPress = valueKeys(D4);
-  R4->on.KeyPress = valueKeys(R4);
+  for (TextBox* t : {c5, X1, X2, C20, c21, c22, c23, c24, c25, D2, R2}) KeyFilters::enter(this, t);
+  for (MaskEdBox* m : {c1, c4, C6, D1, R1}) KeyFilters::enter(this, m);
+  for (ComboBox* c : {c2, C7, C8, C15, C28, D3, R3}) KeyFilters::typeAhead(this, c);
+  KeyFilters::enter(this, c26);
+  KeyFilters::enter(this, c27);
+  KeyFilters::digits(this, c3);
+  KeyFilters::digits(this, codigo);
+  for (TextBox* t : {C9, C10, C12}) KeyFilters::value(this, t);
+  KeyFilters::value(this, D4);
+  KeyFilters::value(this, R4);
   X2->on.colourOnFocus = false;
   X2->on.selectOnEntry = false;
 
-  for (MaskEdBox* m : {D1, R1, DI, df}) DateBox::todayWhenLeftEmpty(m);
+  for (MaskEdBox* m : {D1, R1}) DateBox::todayWhenLeftEmpty(m);
   C9->on.LostFocus = [this] {
     if (C9->text().isEmpty()) C9->setText(QStringLiteral("0"));
   };
@@ -352,28 +256,6 @@ void FROTA::wire() {
   Grid1->on.DblClick = [this] { retiraLinha(Side::Expense); };
   Grid2->on.DblClick = [this] { retiraLinha(Side::Revenue); };
 
-  Text1->on.Change = [this] { filtra(FleetData::Filter::Destination, Text1->text()); };
-  Text2->on.Change = [this] { filtra(FleetData::Filter::Plate, Text2->text()); };
-  Text3->on.Change = [this] { filtra(FleetData::Filter::Customer, Text3->text()); };
-  DBGrid1->on.DblClick = [this] { levaControle(); };
-  // The trips are listed as the grid scrolls: a screenful first, more as
-  // the operator scrolls or moves down the rows.
-  const auto shown = [this] {
-    const int bottom = DBGrid1->rowAt(DBGrid1->viewport()->height() - 1);
-    fillTo((bottom < 0 ? DBGrid1->Rows() : bottom) + kStepRows);
-  };
-  connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
-  connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
-  const auto summaryShown = [this] {
-    const int bottom = Grid3->rowAt(Grid3->viewport()->height() - 1);
-    fillSummaryTo((bottom < 0 ? Grid3->Rows() : bottom) + kStepRows);
-  };
-  connect(Grid3->verticalScrollBar(), &QScrollBar::valueChanged, this, summaryShown);
-  connect(Grid3, &QTableWidget::currentCellChanged, this, [this](int row) { fillSummaryTo(row + kStepRows); });
-  connect(Command8, &QPushButton::clicked, this, [this] { resumo(); });
-  connect(Command14, &QPushButton::clicked, this, [this] { detalhe(); });
-  Grid3->on.DblClick = [this] { abreViagem(); };
-
   connect(Command11, &QPushButton::clicked, this, [this] {
     relatorioPor(C15, QStringLiteral("c15"), QStringLiteral("Selecione a cliente antes"), false);
   });
@@ -386,41 +268,13 @@ void FROTA::wire() {
   connect(Command16, &QPushButton::clicked, this, [this] {
     relatorioPor(C28, QStringLiteral("c28"), QStringLiteral("Selecione a origem antes"), true);
   });
-  connect(Command10, &QPushButton::clicked, this, [this] { relatorioPeriodo(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { relatorioResumo(); });
-  connect(Command15, &QPushButton::clicked, this, [this] { relatorioDetalhe(); });
-}
-
-FROTA::~FROTA() {
-  // The grids go after the listed trips: no late scroll may fill from them.
-  DBGrid1->verticalScrollBar()->disconnect(this);
-  DBGrid1->disconnect(this);
-  Grid3->verticalScrollBar()->disconnect(this);
-  Grid3->disconnect(this);
 }
 
 void FROTA::Form_Load() {
   Centraliza(this);
-  DI->setValue(Dates::todayText());
-  df->setValue(Dates::todayText());
-  for (Label* l : {tt1, p1, p2, p3}) l->setText(QStringLiteral("0"));
+  periodSearch->reset();
   fillLists();
-  fields_.clear();
-  D1->setValue(Dates::todayText());
-  R1->setValue(Dates::todayText());
-  D4->setValue(QStringLiteral("0,00"));
-  R4->setValue(QStringLiteral("0,00"));
-  expenses_.clear();
-  revenues_.clear();
-  bookedExpenses_.clear();
-  bookedRevenues_.clear();
-  showLines();
-  C11->setText(QStringLiteral("0"));
-  C13->setText(QStringLiteral("0"));
-  drawCode();
-  keyShown(QString());
-  derivedShown();
-  filtra(FleetData::Filter::Plate, QString());
+  newTrip();
   QTimer::singleShot(0, this, [this] { c2->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -438,7 +292,7 @@ void FROTA::fillLists() {
   Failures::attempt([&] {
     const QStringList v = Drivers::vehiclePlates();
     c2->setList(v);
-    Combo1->setList(v);
+    periodSearch->Combo1->setList(v);
   }, policy);
   Failures::attempt([&] {
     const QStringList n = CustomerData::nameLists().names;
@@ -462,6 +316,11 @@ void FROTA::drawCode() {
 }
 
 void FROTA::limpa() {
+  newTrip();
+  c1->setFocus(Qt::OtherFocusReason);
+}
+
+void FROTA::newTrip() {
   fields_.clear();
   C11->setText(QStringLiteral("0"));
   C13->setText(QStringLiteral("0"));
@@ -474,12 +333,11 @@ void FROTA::limpa() {
   bookedExpenses_.clear();
   bookedRevenues_.clear();
   showLines();
-  Grid3->setRows(1);
+  periodSearch->esvazia();
   drawCode();
   keyShown(QString());
   derivedShown();
-  filtra(FleetData::Filter::Plate, Text2->text());
-  c1->setFocus(Qt::OtherFocusReason);
+  tripSearch->renova();
 }
 
 void FROTA::showLines() {
@@ -741,188 +599,27 @@ void FROTA::exclui() {
   limpa();
 }
 
-// ------------------------------------------------------------------ searches
-
-void FROTA::filtra(FleetData::Filter f, const QString& text) {
-  FleetData::Listing l;
-  if (!Failures::attempt([&] { l = FleetData::Listing::search(f, text); })) return;
-  listing_ = std::move(l);
-  filled_ = 0;
-  DBGrid1->setRows(1 + listing_.total());
-  fillTo(kFirstRows);
-}
-
-void FROTA::fillTo(int rows) {
-  const int upTo = std::min(listing_.total(), rows);
-  if (upTo <= filled_) return;
-  std::vector<FleetData::Listed> read;
-  if (!Failures::attempt([&] { read = listing_.fetch(upTo - filled_); })) return;
-  DBGrid1->setRedraw(false);
-  for (const auto& r : read) {
-    const QString cells[] = {r.code, r.plate, Dates::toText(r.date), r.destination, r.expenses.format(),
-                             r.revenues.format(), r.balance.format()};
-    ++filled_;
-    for (int c = 0; c < 7; ++c) DBGrid1->setTextMatrix(filled_, c, cells[c]);
-  }
-  DBGrid1->setRedraw(true);
-}
-
-void FROTA::levaControle() {
-  fillTo(DBGrid1->Row());
-  const int row = DBGrid1->Row();
-  if (row < 1 || row >= DBGrid1->Rows()) return;
-  codigo->setText(FleetData::padCode(DBGrid1->TextMatrix(row, 0)));
-  toFirstPage();
-}
-
-void FROTA::toFirstPage() { focusField(codigo); }
-
-void FROTA::resumo() {
-  DateBox::todayIfNoDate(DI);
-  DateBox::todayIfNoDate(df);
-  Grid3->setRows(1);
-  tt1->setText(QStringLiteral("0"));
-  FleetData::Summary s;
-  if (!Failures::attempt([&] { s = FleetData::summary(Dates::parse(DI->Text()), Dates::parse(df->Text())); }))
-    return;
-  summary_ = std::move(s);
-  summaryFilled_ = 0;
-  Grid3->setRows(1 + static_cast<int>(summary_.trips.size()));
-  fillSummaryTo(kFirstRows);
-  if (!summary_.trips.empty()) tt1->setText(summary_.result.format());
-}
-
-void FROTA::fillSummaryTo(int rows) {
-  const int upTo = std::min({static_cast<int>(summary_.trips.size()), rows, Grid3->Rows() - 1});
-  if (upTo <= summaryFilled_) return;
-  Grid3->setRedraw(false);
-  for (int i = summaryFilled_; i < upTo; ++i) {
-    const FleetData::PlateTotals& p = summary_.plates[summary_.trips[i].plate];
-    const auto avg = p.average();
-    const QString cells[] = {p.plate,          km(p.km),           QString::number(p.trips),
-                             km(p.litres),     avg ? km(*avg) : QStringLiteral("0"),
-                             p.expenses.format(), p.revenues.format(), p.result().format(), summary_.trips[i].code};
-    for (int c = 0; c < 9; ++c) Grid3->setTextMatrix(i + 1, c, cells[c]);
-  }
-  summaryFilled_ = upTo;
-  Grid3->setRedraw(true);
-}
-
-void FROTA::detalhe() {
-  DateBox::todayIfNoDate(DI);
-  DateBox::todayIfNoDate(df);
-  Grid4->setRows(1);
-  for (Label* l : {p1, p2, p3}) l->setText(QStringLiteral("0"));
-  FleetData::Detail d;
-  if (!Failures::attempt(
-          [&] { d = FleetData::detail(Dates::parse(DI->Text()), Dates::parse(df->Text()), Combo1->Text()); }))
-    return;
-  for (const FleetData::DetailLine& l : d.lines) {
-    const bool e = l.side == Side::Expense;
-    addRow(Grid4, {Dates::toText(l.line.date), l.line.text, l.line.item, e ? l.line.value.format() : QString(),
-                   e ? QString() : l.line.value.format()});
-  }
-  if (d.lines.empty()) return;
-  p1->setText(d.expenses.format());
-  p2->setText(d.revenues.format());
-  p3->setText((d.revenues - d.expenses).format());
-}
-
-void FROTA::abreViagem() {
-  fillSummaryTo(Grid3->Row());
-  const int row = Grid3->Row();
-  if (row < 1 || row >= Grid3->Rows()) return;
-  codigo->setText(Grid3->TextMatrix(row, 8));
-  toFirstPage();
-  busca();
-}
-
 // ------------------------------------------------------------------ reports
 
-namespace {
-bool runReport(Report::Job job) {
-  job.destination = Report::Destination::Preview;
-  if (Report::run(job)) return true;
-  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
-  return false;
+void FROTA::takeCode(const QString& code) {
+  codigo->setText(code);
+  focusField(codigo);
 }
-}  // namespace
 
 void FROTA::relatorioPor(ComboBox* field, const QString& column, const QString& missing, bool origin) {
   if (field->Text().isEmpty()) {
     MsgBox(missing);
     return focusField(field);
   }
-  DateBox::todayIfNoDate(DI);
-  DateBox::todayIfNoDate(df);
+  const PeriodSearch::Period p = periodSearch->period();
   // Every run starts from its own settings: nothing is kept from the last.
   Report::Job job;
   job.dataFile = FleetData::kTrips;
   job.templateName = origin ? QStringLiteral("frotax.rpt") : QStringLiteral("frota.rpt");
   job.selection = column + QStringLiteral(" = ? AND c1 BETWEEN ? AND ?");
-  job.params = {field->Text(), Dates::parse(DI->Text()), Dates::parse(df->Text())};
+  job.params = {field->Text(), p.from, p.to};
   job.title = QStringLiteral("Frota");
-  job.values.insert(QStringLiteral("PERIODO"), DI->Text() + QStringLiteral(" a ") + df->Text());
-  if (origin) job.values.insert(QStringLiteral("FD"), DI->Text() + QStringLiteral(" a ") + df->Text());
-  runReport(job);
-}
-
-void FROTA::relatorioPeriodo() {
-  DateBox::todayIfNoDate(DI);
-  DateBox::todayIfNoDate(df);
-  Report::Job job;
-  job.dataFile = FleetData::kTrips;
-  job.templateName = QStringLiteral("frota.rpt");
-  job.selection = QStringLiteral("c1 BETWEEN ? AND ?");
-  job.params = {Dates::parse(DI->Text()), Dates::parse(df->Text())};
-  job.title = QStringLiteral("Frota");
-  job.values.insert(QStringLiteral("PERIODO"), DI->Text() + QStringLiteral(" a ") + df->Text());
-  runReport(job);
-}
-
-void FROTA::relatorioResumo() {
-  // One row per plate of the last summary: each plate's totals once.
-  std::vector<QStringList> rows;
-  for (const FleetData::PlateTotals& p : summary_.plates) {
-    const auto avg = p.average();
-    rows.push_back({p.plate, km(p.km), QString::number(p.trips), km(p.litres), avg ? km(*avg) : QStringLiteral("0"),
-                    p.expenses.format(), p.revenues.format(), p.result().format()});
-  }
-  if (Grid3->Rows() <= 1) rows.clear();
-  if (!Failures::attempt([&] {
-        FleetData::fillFeed(DI->Text(), df->Text(),
-                            {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
-                             QStringLiteral("A5"), QStringLiteral("A7"), QStringLiteral("A8"), QStringLiteral("A9")},
-                            rows);
-      }))
-    return;
-  Report::selectPrinter();
-  Report::Job job;
-  job.dataFile = FleetData::kFeed;
-  job.templateName = QStringLiteral("TMP20.rpt");
-  job.title = QStringLiteral("Frota - resumo por placa");
-  runReport(job);
-}
-
-void FROTA::relatorioDetalhe() {
-  std::vector<QStringList> rows;
-  for (int r = 1; r < Grid4->Rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < 5; ++c) cells << Grid4->TextMatrix(r, c);
-    cells << Combo1->Text();
-    rows.push_back(cells);
-  }
-  if (!Failures::attempt([&] {
-        FleetData::fillFeed(DI->Text(), df->Text(),
-                            {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8"),
-                             QStringLiteral("A9"), QStringLiteral("A6")},
-                            rows);
-      }))
-    return;
-  Report::selectPrinter();
-  Report::Job job;
-  job.dataFile = FleetData::kFeed;
-  job.templateName = QStringLiteral("TMP25.rpt");
-  job.title = QStringLiteral("Frota - linhas da placa");
-  runReport(job);
+  job.values.insert(QStringLiteral("PERIODO"), p.fromText + QStringLiteral(" a ") + p.toText);
+  if (origin) job.values.insert(QStringLiteral("FD"), p.fromText + QStringLiteral(" a ") + p.toText);
+  TripPages::preview(job);
 }

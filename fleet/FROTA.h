@@ -1,17 +1,20 @@
 #pragma once
 // The fleet trip window: a trip of an own vehicle with its expense and revenue lines, posted to the ledgers on save, its searches and reports.
+// The two search pages are their own (TripSearch, PeriodSearch); the window
+// takes the code of the trip they pick.
 #include "fleet/FleetData.h"
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/RegisterForm.h"
 
 class QMenuBar;
+class PeriodSearch;
+class TripSearch;
 
 class FROTA : public RegisterForm {
   Q_OBJECT
  public:
   static constexpr const char* kName = "FROTA";
   FROTA();
-  ~FROTA() override;
 
   void Form_Load() override;
   void updateDerived() override;
@@ -28,18 +31,9 @@ class FROTA : public RegisterForm {
   void adicionaReceita();
   void retiraLinha(FleetData::Side s);
 
-  // Searches.
-  void filtra(FleetData::Filter f, const QString& text);
-  void resumo();
-  void detalhe();
-  void abreViagem();     // the trip of the current row of the period list
-  void levaControle();   // the code of the current row of the first search to page one
-
-  // Reports.
+  // The reports of page one: the trips of the period of "Pesquisa 2" whose
+  // column holds the field's value.
   void relatorioPor(ComboBox* field, const QString& column, const QString& missing, bool origin);
-  void relatorioPeriodo();
-  void relatorioResumo();
-  void relatorioDetalhe();
 
   // Page one.
   MaskEdBox *c1, *c4, *C6;
@@ -57,14 +51,9 @@ class FROTA : public RegisterForm {
   CommandButton *Command3, *Command4;
   FlexGrid *Grid1, *Grid2;
   Label *TD, *TR, *sd;
-  // Searches.
-  TextBox *Text1, *Text2, *Text3;
-  FlexGrid* DBGrid1;
-  MaskEdBox *DI, *df;
-  CommandButton *Command8, *Command14, *Command7, *Command10, *Command15;
-  FlexGrid *Grid3, *Grid4;
-  ComboBox* Combo1;
-  Label *tt1, *p1, *p2, *p3;
+  // The search pages.
+  TripSearch* tripSearch = nullptr;      // "Pesquisa 1"
+  PeriodSearch* periodSearch = nullptr;  // "Pesquisa 2"
 
   TabControl* SSTab1;
   ToolButton *SSCommand1, *SSCommand2, *SSCommand5, *Command2;
@@ -78,12 +67,13 @@ class FROTA : public RegisterForm {
   void build();
   void buildTrip(QWidget* p);
   void buildLines(QWidget* p);
-  void buildSearch1(QWidget* p);
-  void buildSearch2(QWidget* p);
   void wire();
   void fillLists();
+  // The window over a new trip under the next code (opening and "Novo").
+  void newTrip();
   void drawCode();
-  void toFirstPage();
+  // The code picked on a search page, on page one.
+  void takeCode(const QString& code);
   void showLines();
   void addLine(FleetData::Side s);
   void kmTravelled();
@@ -94,17 +84,6 @@ class FROTA : public RegisterForm {
   void totals();
   FleetData::Trip trip() const;
 
-  // Writes the first `rows` listed trips into the search grid: it has a row
-  // for every trip from the start, its trips are read and its cells filled
-  // as it scrolls.
-  void fillTo(int rows);
-  // The same for the rows of the period summary.
-  void fillSummaryTo(int rows);
-  static constexpr int kFirstRows = 200;  // more than a screenful
-  static constexpr int kStepRows = 500;   // added at a time
-  FleetData::Listing listing_;
-  int filled_ = 0;  // rows of the listing written into DBGrid1
-  int summaryFilled_ = 0;  // trips of summary_ written into Grid3
   std::vector<FleetData::Line> expenses_, revenues_;
   std::vector<bool> bookedExpenses_, bookedRevenues_;
   QString drawn_;  // the code the window drew for a new trip
@@ -112,5 +91,4 @@ class FROTA : public RegisterForm {
   // with): a save works them out again only when these changed since.
   QString distanceFor_;
   std::pair<QString, QString> averageFor_;
-  FleetData::Summary summary_;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
+#include "customers/CustomerData.h"
 #include "drivers/Lookup.h"
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
@@ -66,18 +67,9 @@ std::vector<Posting> postingsOf(const Database& db, const QString& schema, const
   bool ok = false;
   const std::optional<qint64> number = LedgerData::documentNumber(code, &ok);
   if (!ok || !number) return out;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT CODIGO, D3, D5, D6, D8, BX FROM %1.CADA "
-                                                 "WHERE D4 = ? AND D7 = ? AND D1 = ? ORDER BY CODIGO")
-                                      .arg(schema),
-                                  {*number, code, kind});
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    Posting p;
-    p.key = rs[QStringLiteral("CODIGO")].text();
-    p.line = {rs[QStringLiteral("D3")].date(), rs[QStringLiteral("D6")].text(), rs[QStringLiteral("D8")].text(),
-              rs[QStringLiteral("D5")].money()};
-    p.open = rs[QStringLiteral("BX")].text().compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
-    out.push_back(p);
-  }
+  for (const LedgerData::Record& r : LedgerData::postedUnder(db, kind, *number, code, schema))
+    out.push_back({r.key, {r.due, r.history, r.plan, r.value.value_or(Money())},
+                   r.state.compare(LedgerData::kOpen, Qt::CaseInsensitive) == 0});
   return out;
 }
 
@@ -104,7 +96,7 @@ Reconciled reconcile(const Database& db, const QString& schema, const QString& k
   for (size_t i = 0; i < postings.size(); ++i) {
     if (used[i]) continue;
     if (postings[i].open) {
-      db.Execute(QStringLiteral("DELETE FROM %1.CADA WHERE CODIGO = ?").arg(schema), {postings[i].key});
+      LedgerData::remove(db, postings[i].key, schema);
       ++r.withdrawn;
     } else {
       r.settled << QStringLiteral("%1 %2 (%3, %4)")
@@ -174,34 +166,30 @@ int count() {
 }
 
 QStringList tripCustomersNotRegistered() {
-  // Kept while neither file changed. The read lock on the register keeps
-  // anyone from committing to it until the list is read, so the stamps name
-  // the state the list comes from.
-  const QString registerFile = QStringLiteral("CADA.Mdb");
-  Database customers = Database::OpenDatabase(registerFile);
-  const ReadLock registerRead(customers);
+  // Kept while neither file changed. The read lock on the trips makes their
+  // names and their stamp one state of the file; the register's stamp is
+  // taken before its names are looked up, so a commit to it meanwhile can
+  // only make the kept list seem older than it is (read again next time).
+  const ChangeStamp customersStamp = CustomerData::stamp();
   Database db = Database::OpenDatabase(kTrips);
-  db.attach(registerFile, QStringLiteral("cu"));
   const ReadLock tripsRead(db);
   struct Kept {
-    QString trips, customers;  // paths
+    QString trips;  // path
     ChangeStamp tripsStamp, customersStamp;
     QStringList names;
     bool valid = false;
   };
   static Kept kept;  // windows open on the one interface thread
-  const ChangeStamp tripsStamp = changeStamp(db), customersStamp = changeStamp(customers);
-  if (kept.valid && kept.trips == db.path() && kept.customers == customers.path() && kept.tripsStamp == tripsStamp &&
-      kept.customersStamp == customersStamp)
+  const ChangeStamp tripsStamp = changeStamp(db);
+  if (kept.valid && kept.trips == db.path() && kept.tripsStamp == tripsStamp && kept.customersStamp == customersStamp)
     return kept.names;
   // Many trips to few customers: the names are stepped through down the
-  // customer index, one seek each, rather than grouping every trip; and
-  // each is looked up in the register by its name index.
+  // customer index, one seek each, rather than grouping every trip.
   RecordSet rs = db.OpenRecordset(QStringLiteral(
-      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM main.FROTA WHERE c15 > '' "
-      "UNION ALL SELECT (SELECT min(c15) FROM main.FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
-      "SELECT v FROM d WHERE v IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cu.CADA WHERE A1 = d.v)"));
-  kept = {db.path(), customers.path(), tripsStamp, customersStamp, rs.column(QStringLiteral("v")), true};
+      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM FROTA WHERE c15 > '' "
+      "UNION ALL SELECT (SELECT min(c15) FROM FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
+      "SELECT v FROM d WHERE v IS NOT NULL"));
+  kept = {db.path(), tripsStamp, customersStamp, CustomerData::unregistered(rs.column(QStringLiteral("v"))), true};
   return kept.names;
 }
 
@@ -523,28 +511,47 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   Database db = Database::OpenDatabase(kTrips);
   db.attach(kExpenses, QStringLiteral("l1"));
   db.attach(kRevenues, QStringLiteral("l2"));
-  RecordSet trips = db.OpenRecordset(
-      QStringLiteral("SELECT CODIGO, c2 FROM main.FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});
-  for (; !trips.isEOF(); trips.MoveNext()) {
-    if (Drivers::normalised(trips[QStringLiteral("c2")].text()) != wanted) continue;
-    const QString code = trips[QStringLiteral("CODIGO")].text();
-    for (Side s : {Side::Expense, Side::Revenue}) {
-      RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT d1, d2, d3, d4 FROM %1.FROTA WHERE CODIGO = ? AND "
-                                                     "d1 BETWEEN ? AND ? ORDER BY rowid")
-                                          .arg(s == Side::Expense ? QStringLiteral("l1") : QStringLiteral("l2")),
-                                      {code, from, to});
-      for (; !rs.isEOF(); rs.MoveNext()) {
-        DetailLine d{code, s,
-                     {rs[QStringLiteral("d1")].date(), rs[QStringLiteral("d2")].text(),
-                      rs[QStringLiteral("d3")].text(), rs[QStringLiteral("d4")].money()}};
-        (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;
-        out.lines.push_back(d);
-      }
-    }
+  Drivers::installAlnum(db);
+  // One read: the trips of the period come from the index on the date
+  // (which holds the plate and the code), each joined to its lines by the
+  // lines' index on the code; the plate is compared normalised there.
+  const QString side = QStringLiteral(
+      "SELECT t.c2, t.CODIGO, %1 AS side, l.rowid AS r, l.d1, l.d2, l.d3, l.d4 "
+      "FROM main.FROTA AS t CROSS JOIN %2.FROTA AS l ON l.CODIGO = t.CODIGO "
+      "WHERE t.c1 BETWEEN ? AND ? AND alnum(t.c2) = ? AND l.d1 BETWEEN ? AND ?");
+  const Params bounds = {from, to, wanted, from, to};
+  Params params = bounds;
+  params.insert(params.end(), bounds.begin(), bounds.end());
+  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1")) + QStringLiteral(" UNION ALL ") +
+                                      side.arg(QStringLiteral("1"), QStringLiteral("l2")) +
+                                      QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                                  params);
+  // Trip by trip in plate and code order, each trip's expenses first.
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const Side s = rs[2].toInt() == 0 ? Side::Expense : Side::Revenue;
+    DetailLine d{rs[1].text(), s, {rs[4].date(), rs[5].text(), rs[6].text(), rs[7].money()}};
+    (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;
+    out.lines.push_back(d);
   }
   return out;
 }
 
+QStringList totalsCells(const PlateTotals& p) {
+  const auto avg = p.average();
+  return {p.plate,         p.km.format(3),      QString::number(p.trips), p.litres.format(3),
+          avg ? avg->format(3) : QStringLiteral("0"), p.expenses.format(), p.revenues.format(), p.result().format()};
+}
+
+QStringList lineCells(const DetailLine& l) {
+  const bool e = l.side == Side::Expense;
+  return {Dates::toText(l.line.date), l.line.text, l.line.item, e ? l.line.value.format() : QString(),
+          e ? QString() : l.line.value.format()};
+}
+
+namespace {
+
+// Refills the feed: D1/D2 the period, then each row's cells into the
+// columns named, in order.
 void fillFeed(const QString& from, const QString& to, const QStringList& columns,
               const std::vector<QStringList>& rows) {
   Database db = Database::OpenDatabase(kFeed);
@@ -552,20 +559,38 @@ void fillFeed(const QString& from, const QString& to, const QStringList& columns
   db.Execute(QStringLiteral("DELETE FROM TMP20"));
   QString sql = QStringLiteral("INSERT INTO TMP20 (D1, D2");
   QString marks = QStringLiteral("?, ?");
-  QList<int> cells;
-  for (int i = 0; i < columns.size(); ++i) {
-    if (columns[i].isEmpty()) continue;
-    sql += QStringLiteral(", ") + columns[i];
+  for (const QString& c : columns) {
+    sql += QStringLiteral(", ") + c;
     marks += QStringLiteral(", ?");
-    cells << i;
   }
   sql += QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
   for (const QStringList& r : rows) {
     Params p = {from, to};
-    for (int i : cells) p.emplace_back(i < r.size() ? r[i] : QString());
+    for (int i = 0; i < columns.size(); ++i) p.emplace_back(i < r.size() ? r[i] : QString());
     db.Execute(sql, p);
   }
   tx.commit();
+}
+
+}  // namespace
+
+void fillSummaryFeed(const QString& from, const QString& to, const std::vector<PlateTotals>& plates) {
+  std::vector<QStringList> rows;
+  for (const PlateTotals& p : plates) rows.push_back(totalsCells(p));
+  fillFeed(from, to,
+           {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5"),
+            QStringLiteral("A7"), QStringLiteral("A8"), QStringLiteral("A9")},
+           rows);
+}
+
+void fillDetailFeed(const QString& from, const QString& to, const QString& plate,
+                    const std::vector<DetailLine>& lines) {
+  std::vector<QStringList> rows;
+  for (const DetailLine& l : lines) rows.push_back(lineCells(l) << plate);
+  fillFeed(from, to,
+           {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8"), QStringLiteral("A9"),
+            QStringLiteral("A6")},
+           rows);
 }
 
 }  // namespace FleetData

@@ -3,9 +3,9 @@
 // and revenue lines (frota2.Mdb), and what a trip writes into the books.
 // Saving a trip stores it with its lines and posts each line once: an
 // expense line as an open payable (Contas.Mdb, "Pagar"), a revenue line as
-// an open receivable (recebe.Mdb, "Receber"), the trip code in the document
-// (D4) and type (D7) columns. A line's posting is the ledger row of the
-// trip code with the line's own date, value, description and item; saving
+// an open receivable (recebe.Mdb, "Receber"), the trip code as the
+// account's document number and type. A line's posting is the account of
+// the trip code with the line's own date, value, description and item; saving
 // again posts only the lines without one, and a line gone from the trip (or
 // a deleted trip) takes its still-open posting with it. A settled posting
 // stays and is named in what the save returns. The trip, its lines and the
@@ -181,9 +181,20 @@ struct Detail {
 // plate is `plate` (compared normalised), trip by trip, expenses first.
 Detail detail(const QDate& from, const QDate& to, const QString& plate);
 
-// Refills the report feed with rows of texts: A1.. from each row's cells in
-// `columns` order (an empty column name skips that cell), D1/D2 the period.
-void fillFeed(const QString& from, const QString& to, const QStringList& columns,
-              const std::vector<QStringList>& rows);
+// The texts of a plate's totals as the summary shows and prints them: the
+// plate, km, trips, litres, average ("0" without litres), expenses,
+// revenues and result.
+QStringList totalsCells(const PlateTotals& p);
+// The texts of a line as the plate's detail shows and prints them: date,
+// description, item, then the value as expense or as revenue (the other
+// one empty).
+QStringList lineCells(const DetailLine& l);
+
+// The report feed (kFeed) refilled in one transaction, every row with the
+// period as typed: one row per plate of a summary (each plate's totals
+// once), or one row per line of a plate's detail with that plate.
+void fillSummaryFeed(const QString& from, const QString& to, const std::vector<PlateTotals>& plates);
+void fillDetailFeed(const QString& from, const QString& to, const QString& plate,
+                    const std::vector<DetailLine>& lines);
 
 }  // namespace FleetData

@@ -11,6 +11,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -435,41 +436,19 @@ void CONHE::setTabOrder(const QVector<QWidget*>& order) {
 // ------------------------------------------------------------------ events
 
 void CONHE::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  auto typeAhead = [this](ComboBox* c) {
-    c->on.KeyPress = [this, c](int& k) {
-      AutoCompleta(c, k);
-      TeclaEnter(this, k);
-    };
-  };
-  auto digits = [this](TextBox* t) {
-    t->on.KeyPress = [this](int& k) {
-      TeclaEnter(this, k);
-      if (k != 8 && !(k >= '0' && k <= '9')) k = 0;
-    };
-  };
-
   for (TextBox* t : findChildren<TextBox*>())
-    if (!page3->isAncestorOf(t)) t->on.KeyPress = enter;  // the search page keeps its own
-  for (ComboBox* c : {C1, C4, C12, C16, C25}) c->on.KeyPress = enter;
-  for (ComboBox* c : {C6, C19, C26, C32, C34, TEXT1, C57}) typeAhead(c);
-  for (MaskEdBox* m : {C2, C40}) m->on.KeyPress = enter;
-  digits(C5);
-  digits(C33);
+    if (!page3->isAncestorOf(t)) KeyFilters::enter(this, t);  // the search page keeps its own
+  for (ComboBox* c : {C1, C4, C12, C16, C25}) KeyFilters::enter(this, c);
+  for (ComboBox* c : {C6, C19, C26, C32, C34, TEXT1, C57}) KeyFilters::typeAhead(this, c);
+  for (MaskEdBox* m : {C2, C40}) KeyFilters::enter(this, m);
+  KeyFilters::digits(this, C5);
+  KeyFilters::digits(this, C33);
 
-  // Value boxes: Enter moves on, every other key goes through the value filter.
-  for (AmountBox* a : amounts_) {
-    if (a == total || a == C53 || a == C54) continue;
-    a->on.KeyPress = [this, a](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(a->Text(), k);
-    };
-  }
-  C53->on.KeyPress = enter;
-  C54->on.KeyPress = enter;
+  // Value boxes: every key but Enter goes through the value filter.
+  for (AmountBox* a : amounts_)
+    if (a != total && a != C53 && a != C54) KeyFilters::value(this, a);
+  KeyFilters::enter(this, C53);
+  KeyFilters::enter(this, C54);
   // The total takes any key and has no entry or leave behaviour of its own.
   total->on.colourOnFocus = false;
   total->on.selectOnEntry = false;

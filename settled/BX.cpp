@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "settlement/OpenSearches.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -80,18 +81,19 @@ void BX::build() {
   TT->on.colourOnFocus = false;
   G1->on.colourOnFocus = false;
 
-  fields_.add("D1", D1);
-  fields_.add("D2", D2).date().todayWhenLeftEmpty();
-  fields_.add("D4", D4);
-  fields_.add("D3", D3).date().todayWhenLeftEmpty();
-  fields_.add("PG", PG).date().todayWhenLeftEmpty();
-  fields_.add("D7", D7);
-  fields_.add("D5", D5).amount(QStringLiteral("VALOR"));
-  fields_.add("D6", D6);
-  fields_.add("VP", VP).amount(QStringLiteral("VLR. OPERAÇÃO"));
-  fields_.add("D8", D8);
-  fields_.add("DVP", DVP);
-  fields_.add("D9", D9);
+  // The fields by the member of the account each shows.
+  fields_.add("kind", D1);
+  fields_.add("emission", D2).date().todayWhenLeftEmpty();
+  fields_.add("document", D4);
+  fields_.add("due", D3).date().todayWhenLeftEmpty();
+  fields_.add("payDate", PG).date().todayWhenLeftEmpty();
+  fields_.add("type", D7);
+  fields_.add("value", D5).amount(QStringLiteral("VALOR"));
+  fields_.add("history", D6);
+  fields_.add("paid", VP).amount(QStringLiteral("VLR. OPERAÇÃO"));
+  fields_.add("plan", D8);
+  fields_.add("payDocument", DVP);
+  fields_.add("counterpart", D9);
 
   // Enter moves on; from the pay date it goes to the amount paid.
   for (QWidget* w : std::initializer_list<QWidget*>{D1, D4, D7, D6, D8, DVP, D9, G1}) {
@@ -145,17 +147,28 @@ void BX::mostra(SettledData::Ledger ledger, const QString& code) {
 }
 
 void BX::load() {
-  std::optional<Row> a;
+  std::optional<LedgerData::Record> a;
   if (!Failures::attempt([&] { a = SettledData::account(ledger_, NN->text()); })) return;
   // No account of that number: the view keeps what it shows.
   if (!a) return;
-  fields_.load(*a);
+  Fill::fields({{D1, a->kind},
+                {D2, Dates::toText(a->emission)},
+                {D4, LedgerData::documentText(a->document)},
+                {D3, Dates::toText(a->due)},
+                {PG, Dates::toText(a->payDate)},
+                {D7, a->type},
+                {D5, LedgerData::amountText(a->value)},
+                {D6, a->history},
+                {VP, LedgerData::amountText(a->paid)},
+                {D8, a->plan},
+                {DVP, a->payDocument},
+                {D9, a->counterpart}});
   for (AmountBox* b : {D5, VP})
     if (b->Text().isEmpty()) b->setValue(QStringLiteral("0,00"));
-  NN->setText((*a)["CODIGO"]);
-  if ((*a)["BX"] == QStringLiteral("F")) {
-    if ((*a)["D1"] == QStringLiteral("Pagar")) TT->setText(QStringLiteral("CONTA PAGA."));
-    else if ((*a)["D1"] == QStringLiteral("Receber")) TT->setText(QStringLiteral("CONTA RECEBIDA."));
+  NN->setText(a->key);
+  if (a->state == LedgerData::kSettled) {
+    if (a->kind == QStringLiteral("Pagar")) TT->setText(QStringLiteral("CONTA PAGA."));
+    else if (a->kind == QStringLiteral("Receber")) TT->setText(QStringLiteral("CONTA RECEBIDA."));
   }
   QTimer::singleShot(0, this, [this] { PG->setFocus(Qt::OtherFocusReason); });
 }

@@ -12,8 +12,8 @@ namespace SettledData {
 
 namespace {
 
-const QString kSettled = QStringLiteral("F");
-const QString kOpen = QStringLiteral("A");
+using LedgerData::kOpen;
+using LedgerData::kSettled;
 
 QString chartOf(Ledger l) { return l == Ledger::Payables ? QStringLiteral("DES.Mdb") : QStringLiteral("rec.Mdb"); }
 
@@ -167,18 +167,8 @@ std::vector<Listed> Pages::fetch(int n) {
   return out;
 }
 
-std::optional<Row> account(Ledger l, const QString& code) {
-  Database db = Database::OpenDatabase(EntryData::fileOf(l));
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ? LIMIT 1"), {code});
-  if (rs.isEOF()) return std::nullopt;
-  Row r;
-  for (const char* c : {"CODIGO", "D1", "D2", "D3", "D4", "D6", "D7", "D8", "D9", "PG", "DVP", "BX"})
-    r.set(QString::fromLatin1(c), rs[QString::fromLatin1(c)].text());
-  for (const char* c : {"D5", "VP"}) {
-    const Field f = rs[QString::fromLatin1(c)];
-    r.set(QString::fromLatin1(c), f.isNull() ? QString() : f.money().format());
-  }
-  return r;
+std::optional<LedgerData::Record> account(Ledger l, const QString& code) {
+  return LedgerData::find(EntryData::fileOf(l), code);
 }
 
 Reversal reverse(Ledger l, const QString& code) {

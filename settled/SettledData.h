@@ -6,6 +6,7 @@
 // feeds of those totals. Every function opens the files it needs and
 // closes them again; failures come out as DbError.
 #include "accounts/EntryData.h"
+#include "accounts/LedgerData.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -91,10 +92,8 @@ QString gridAmount(Money m);
 
 // ---- One settled account and its reversal ----
 
-// The account of that code as the account view shows it: CODIGO, D1 to D9,
-// PG, VP and DVP as texts (dates dd/mm/yyyy, amounts 1.500,00, empty for an
-// unset column), and BX as stored.
-std::optional<Row> account(Ledger l, const QString& code);
+// The account of that code.
+std::optional<LedgerData::Record> account(Ledger l, const QString& code);
 
 enum class Reversal { Done, NotFound, NotSettled };
 // Reopens a settled account of the ledger: BX "A", VP 0, DVP "0", and its

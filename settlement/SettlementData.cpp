@@ -116,15 +116,9 @@ CustomerListing customerAccounts(const QString& name, const QDate& from, const Q
 }
 
 std::optional<Shown> account(Ledger l, const QString& key) {
-  std::optional<Row> r = EntryData::load(l, key);
+  std::optional<LedgerData::Record> r = LedgerData::find(EntryData::fileOf(l), key);
   if (!r) return std::nullopt;
-  r->remove(QStringLiteral("D10"));
-  Database db = Database::OpenDatabase(EntryData::fileOf(l));
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT BX FROM CADA WHERE CODIGO = ? LIMIT 1"), {key});
-  Shown out;
-  out.row = *r;
-  out.open = !rs.isEOF() && rs[QStringLiteral("BX")].text() == QLatin1String("A");
-  return out;
+  return Shown{*r, r->state == LedgerData::kOpen};
 }
 
 int daysLate(const QDate& due, const QDate& today) { return static_cast<int>(due.daysTo(today)); }

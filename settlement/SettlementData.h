@@ -8,6 +8,7 @@
 // closes them again; engine failures come out as DbError.
 #include "accounts/EntryData.h"
 #include "accounts/Interest.h"
+#include "accounts/LedgerData.h"
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -71,10 +72,10 @@ struct CustomerListing {
 };
 CustomerListing customerAccounts(const QString& name, const QDate& from, const QDate& to);
 
-// The account the dialog shows: CODIGO and D1 to D9 as its boxes show them
-// (see EntryData::load), and whether it is open.
+// The account the dialog shows, and whether it is open (its state exactly
+// the open one).
 struct Shown {
-  Row row;
+  LedgerData::Record account;
   bool open = false;
 };
 std::optional<Shown> account(Ledger l, const QString& key);

@@ -6,6 +6,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -117,35 +118,36 @@ void SettlementDialog::build() {
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-// The account's columns and the payment's, each once. The checks run in
-// table order: operation, history, document number, then the amounts.
+// The account's fields and the payment's, each once, by the member of the
+// account or payment each shows. The checks run in table order: operation,
+// history, document number, then the amounts.
 void SettlementDialog::declareFields() {
-  account_.add(QStringLiteral("CODIGO"), NN);
-  account_.add(QStringLiteral("D1"), D1).required(QStringLiteral("Operação"));
-  account_.add(QStringLiteral("D6"), D6).required(QStringLiteral("Histórico"));
-  account_.add(QStringLiteral("D4"), D4).check([](const QString& v) {
+  account_.add(QStringLiteral("key"), NN);
+  account_.add(QStringLiteral("kind"), D1).required(QStringLiteral("Operação"));
+  account_.add(QStringLiteral("history"), D6).required(QStringLiteral("Histórico"));
+  account_.add(QStringLiteral("document"), D4).check([](const QString& v) {
     bool ok = false;
     LedgerData::documentNumber(v, &ok);
     return ok ? QString() : QStringLiteral("O campo [Nº DOC.], deve ser um número.");
   });
-  account_.add(QStringLiteral("D5"), D5).amount(QStringLiteral("VALOR"));
-  account_.add(QStringLiteral("D2"), D2).date();
-  account_.add(QStringLiteral("D3"), D3).date();
-  account_.add(QStringLiteral("D7"), D7);
-  account_.add(QStringLiteral("D8"), D8);
-  account_.add(QStringLiteral("D9"), D9);
+  account_.add(QStringLiteral("value"), D5).amount(QStringLiteral("VALOR"));
+  account_.add(QStringLiteral("emission"), D2).date();
+  account_.add(QStringLiteral("due"), D3).date();
+  account_.add(QStringLiteral("type"), D7);
+  account_.add(QStringLiteral("plan"), D8);
+  account_.add(QStringLiteral("counterpart"), D9);
 
-  payment_.add(QStringLiteral("VP"), VP)
+  payment_.add(QStringLiteral("paid"), VP)
       .amount(QStringLiteral("VLR. OPERAÇÃO"))
       .check([](const QString& v) {
         const std::optional<Money> m = Money::parse(v);
         return m && *m > Money() ? QString() : QStringLiteral("O campo [VLR. OPERAÇÃO], deve ser maior que zero.");
       });
-  payment_.add(QStringLiteral("G2"), G2).amount(QStringLiteral("JUROS P/ DIA"));
-  payment_.add(QStringLiteral("G3"), G3).amount(QStringLiteral("VALOR JUROS"));
-  payment_.add(QStringLiteral("PG"), PG).date();
-  payment_.add(QStringLiteral("DVP"), DVP);
-  payment_.add(QStringLiteral("G1"), G1);
+  payment_.add(QStringLiteral("rate"), G2).amount(QStringLiteral("JUROS P/ DIA"));
+  payment_.add(QStringLiteral("interest"), G3).amount(QStringLiteral("VALOR JUROS"));
+  payment_.add(QStringLiteral("date"), PG).date();
+  payment_.add(QStringLiteral("document"), DVP);
+  payment_.add(QStringLiteral("daysLate"), G1);
 }
 
 void SettlementDialog::wire() {
@@ -215,7 +217,17 @@ void SettlementDialog::carrega() {
   std::optional<SettlementData::Shown> s;
   // A code no account has leaves the boxes as they are, the focus in NN.
   if (!Failures::attempt([&] { s = SettlementData::account(ledger_, NN->text()); }) || !s) return;
-  account_.load(s->row);
+  const LedgerData::Record& a = s->account;
+  Fill::fields({{NN, a.key},
+                {D1, a.kind},
+                {D6, a.history},
+                {D4, LedgerData::documentText(a.document)},
+                {D5, LedgerData::amountText(a.value)},
+                {D2, Dates::toText(a.emission)},
+                {D3, Dates::toText(a.due)},
+                {D7, a.type},
+                {D8, a.plan},
+                {D9, a.counterpart}});
   if (s->open) {
     if (D1->Text() == QLatin1String("Pagar")) TT->setText(QStringLiteral("CONTA A PAGAR EM ABERTO."));
     else if (D1->Text() == QLatin1String("Receber")) TT->setText(QStringLiteral("CONTA A RECEBER EM ABERTO."));
@@ -267,10 +279,11 @@ void SettlementDialog::updateDerived() {
 
 // ------------------------------------------------------------ commands
 
-bool SettlementDialog::accepts(const QStringList& columns) {
-  for (const QString& c : columns) {
-    const FieldTable::Field* f = account_.field(c);
-    if (!f) f = payment_.field(c);
+bool SettlementDialog::accepts(const QStringList& account, const QStringList& payment) {
+  std::vector<const FieldTable::Field*> checked;
+  for (const QString& m : account) checked.push_back(account_.field(m));
+  for (const QString& m : payment) checked.push_back(payment_.field(m));
+  for (const FieldTable::Field* f : checked) {
     MsgIcon icon = MsgIcon::None;
     const QString refusal = f->refusal(&icon);
     if (refusal.isEmpty()) continue;
@@ -284,16 +297,16 @@ bool SettlementDialog::accepts(const QStringList& columns) {
 bool SettlementDialog::read(SettlementData::Account* a) {
   const Row r = account_.values();
   a->key = NN->text();
-  a->kind = r[QStringLiteral("D1")];
-  a->emission = Dates::parse(r[QStringLiteral("D2")]);
-  a->due = Dates::parse(r[QStringLiteral("D3")]);
+  a->kind = r[QStringLiteral("kind")];
+  a->emission = Dates::parse(r[QStringLiteral("emission")]);
+  a->due = Dates::parse(r[QStringLiteral("due")]);
   bool ok = false;
-  a->document = LedgerData::documentNumber(r[QStringLiteral("D4")], &ok);
-  a->value = Money::parse(r[QStringLiteral("D5")]).value_or(Money()).roundedToCents();
-  a->history = r[QStringLiteral("D6")];
-  a->type = r[QStringLiteral("D7")];
-  a->plan = r[QStringLiteral("D8")];
-  a->counterpart = r[QStringLiteral("D9")];
+  a->document = LedgerData::documentNumber(r[QStringLiteral("document")], &ok);
+  a->value = Money::parse(r[QStringLiteral("value")]).value_or(Money()).roundedToCents();
+  a->history = r[QStringLiteral("history")];
+  a->type = r[QStringLiteral("type")];
+  a->plan = r[QStringLiteral("plan")];
+  a->counterpart = r[QStringLiteral("counterpart")];
   return ok;
 }
 
@@ -314,7 +327,7 @@ bool SettlementDialog::run(const std::function<void()>& command, bool quietWhenM
 
 void SettlementDialog::confirma() {
   updateDerived();
-  if (!accepts({"D1", "D6", "D4", "D5", "VP", "G2", "G3"})) return;
+  if (!accepts({"kind", "history", "document", "value"}, {"paid", "rate", "interest"})) return;
   SettlementData::Account a;
   read(&a);
   SettlementData::Payment p;
@@ -339,7 +352,7 @@ void SettlementDialog::confirma() {
 
 void SettlementDialog::altera() {
   updateDerived();
-  if (!accepts({"D1", "D6", "D4", "D5"})) return;
+  if (!accepts({"kind", "history", "document", "value"})) return;
   SettlementData::Account a;
   read(&a);
   if (!run([&] { SettlementData::correct(ledger_, a); })) return;

@@ -60,8 +60,9 @@ class SettlementDialog : public RegisterForm {
   void build();
   void declareFields();
   void wire();
-  // The first refusal among the fields of these columns, shown; false then.
-  bool accepts(const QStringList& columns);
+  // The first refusal among these fields of the account, then of the
+  // payment, shown; false then.
+  bool accepts(const QStringList& account, const QStringList& payment = {});
   bool read(SettlementData::Account* a);
   // Runs a command on the account; false when it was refused or failed
   // (said to the operator, but for a missing account when `quietWhenMissing`).

@@ -238,4 +238,40 @@ TEST(AccountNumbers, RelaunchAfterTheHighestNumberWhateverItsPadding) {
   }
 }
 
+// Each column the other subsystems read lands in its own member: a column
+// swapped or renamed in the ledger shows here, not as an empty box of the
+// settlement or the settled view.
+TEST(LedgerRecord, EveryMemberComesFromItsOwnColumn) {
+  ProgramFolder folder;
+  Database db = folder.open(LedgerData::kReceivables);
+  db.Execute("INSERT INTO CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, BX, PG, VP, DVP, G1, G2, G3) "
+             "VALUES ('000007', 'Receber', '2024-05-02', '2024-05-20', 4711, ?, 'ALUGUEL', 'BOLETO', '>03-ALUGUEL', "
+             "'ALFA LTDA', '41 3333-3333', 'F', '2024-05-25', ?, 'CHQ 9', '5', '0,5', '5,25')",
+             {*Money::parse("150,25"), *Money::parse("155,50")});
+  db.Execute("INSERT INTO CADA (CODIGO) VALUES ('000008')");
+  db.Close();
+  const auto r = LedgerData::find(LedgerData::kReceivables, "000007");
+  ASSERT_TRUE(r.has_value());
+  const std::pair<QString, QString> texts[] = {
+      {r->key, "000007"},         {r->kind, "Receber"},        {r->history, "ALUGUEL"},
+      {r->type, "BOLETO"},        {r->plan, ">03-ALUGUEL"},    {r->counterpart, "ALFA LTDA"},
+      {r->phone, "41 3333-3333"}, {r->state, "F"},             {r->payDocument, "CHQ 9"},
+      {r->daysLate, "5"},         {r->rate, "0,5"},            {r->interest, "5,25"},
+  };
+  for (const auto& [got, expected] : texts) EXPECT_EQ(got, expected);
+  EXPECT_EQ(r->emission, QDate(2024, 5, 2));
+  EXPECT_EQ(r->due, QDate(2024, 5, 20));
+  EXPECT_EQ(r->payDate, QDate(2024, 5, 25));
+  EXPECT_EQ(LedgerData::documentText(r->document), "4711");
+  EXPECT_EQ(LedgerData::amountText(r->value), "150,25");
+  EXPECT_EQ(LedgerData::amountText(r->paid), "155,50");
+  // A column left without value reads as no value, not as zero.
+  const auto blank = LedgerData::find(LedgerData::kReceivables, "000008");
+  ASSERT_TRUE(blank.has_value());
+  EXPECT_FALSE(blank->document || blank->value || blank->paid);
+  EXPECT_FALSE(blank->due.isValid());
+  EXPECT_EQ(LedgerData::amountText(blank->value), "");
+  EXPECT_FALSE(LedgerData::find(LedgerData::kPayables, "000007"));
+}
+
 }  // namespace

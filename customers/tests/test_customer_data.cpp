@@ -92,6 +92,18 @@ TEST(CustomerLookups, NamesAreFoundCaseBlindWithApostrophesAndAccents) {
   EXPECT_THROW(CustomerData::findFirst("A1 OR 1=1 --", "x"), DbError);
 }
 
+// What another register names that this one lacks: compared as the name
+// index compares (case-blind), a quote an ordinary character, in the order
+// asked.
+TEST(CustomerLookups, NamesTheRegisterLacksKeepTheirOrder) {
+  ProgramFolder folder;
+  Seed::customer("0001", "JOSÉ D'ÁVILA");
+  Seed::customer("0002", "ANA");
+  EXPECT_EQ(CustomerData::unregistered({"zeca", "ana", "josé d'ávila", "BIA", "JOSE D'AVILA"}),
+            QStringList({"zeca", "BIA", "JOSE D'AVILA"}));
+  EXPECT_TRUE(CustomerData::unregistered({}).isEmpty());
+}
+
 TEST(CustomerNavigation, FollowsTheCodesAndStopsAtBothEnds) {
   ProgramFolder folder;
   for (const char* code : {"0002", "10000", "0001", "9999"}) Seed::customer(code, QString("C") + code);

@@ -218,6 +218,68 @@ TEST_F(FleetDataTest, TheSummaryCountsEachPlateOnceAndAveragesKmOverLitres) {
   EXPECT_EQ(FleetData::filtered(FleetData::Filter::Plate, "x%").size(), 0u);
 }
 
+// A plate's lines of a period: the trips of the period whose plate is that
+// plate written any way, in plate and code order, each with its expense
+// lines and then its revenue lines in the order entered; a line dated
+// outside the period is left out, as is every line of another plate.
+TEST_F(FleetDataTest, ThePlateDetailGoesTripByTripExpensesFirstWithinThePeriod) {
+  struct T { const char* code; const char* date; const char* plate; };
+  const T trips[] = {{"3", "02/03/2024", "ABC-1234"}, {"1", "03/03/2024", "abc1234"}, {"2", "04/03/2024", "ABC-1234"},
+                     {"4", "05/03/2024", "XYZ-9876"}, {"5", "01/04/2024", "ABC-1234"}};
+  for (const T& x : trips) {
+    FleetData::Trip t = trip(x.code);
+    t.fields.set("c1", x.date);
+    t.fields.set("c2", x.plate);
+    const QString tag = QString::fromLatin1(x.code);
+    t.revenues = {line(x.date, "FRETE", ">01-FRETES", "100")};
+    t.expenses = {line(x.date, "DIESEL", ">05-COMBUSTÍVEL", "10"), line("01/02/2024", "ANTES", ">05-COMBUSTÍVEL", "1"),
+                  line(x.date, "PEDÁGIO", ">06-PEDÁGIOS", "5")};
+    for (Line& l : t.expenses) l.text += " " + tag;
+    for (Line& l : t.revenues) l.text += " " + tag;
+    FleetData::save(t, FleetData::SaveAs::NewTrip, kToday);
+  }
+  const FleetData::Detail d = FleetData::detail(QDate(2024, 3, 1), QDate(2024, 3, 31), "abc-1234");
+  QStringList got;
+  for (const FleetData::DetailLine& l : d.lines)
+    got << l.code + (l.side == FleetData::Side::Expense ? " D " : " R ") + l.line.text;
+  EXPECT_EQ(got, QStringList({"000002 D DIESEL 2", "000002 D PEDÁGIO 2", "000002 R FRETE 2",
+                              "000003 D DIESEL 3", "000003 D PEDÁGIO 3", "000003 R FRETE 3",
+                              "000001 D DIESEL 1", "000001 D PEDÁGIO 1", "000001 R FRETE 1"}));
+  EXPECT_EQ(d.expenses.format(), "45,00");
+  EXPECT_EQ(d.revenues.format(), "300,00");
+}
+
+// The report feed holds the texts the window shows, each in the column its
+// template reads, with the period; a refill replaces the rows before.
+TEST_F(FleetDataTest, TheFeedsCarryEachShownCellInItsOwnColumn) {
+  auto feed = [] {
+    Database db = Database::OpenDatabase(FleetData::kFeed);
+    RecordSet rs = db.OpenRecordset("SELECT * FROM TMP20 ORDER BY rowid");
+    QStringList out;
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      QStringList r;
+      for (const char* c : {"D1", "D2", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"}) r << rs[c].text();
+      out << r.join('|');
+    }
+    return out;
+  };
+  FleetData::PlateTotals p;
+  p.plate = "ABC-1234";
+  p.km = *Money::parse("800");
+  p.litres = *Money::parse("150");
+  p.expenses = *Money::parse("20");
+  p.revenues = *Money::parse("150");
+  p.trips = 2;
+  FleetData::fillSummaryFeed("01/03/2024", "31/03/2024", {p});
+  EXPECT_EQ(feed(), QStringList({"01/03/2024|31/03/2024|ABC-1234|800,000|2|150,000|5,333||20,00|150,00|130,00"}));
+  const FleetData::DetailLine lines[] = {
+      {"000001", FleetData::Side::Expense, line("02/03/2024", "DIESEL", ">05-COMBUSTÍVEL", "10")},
+      {"000001", FleetData::Side::Revenue, line("03/03/2024", "FRETE", ">01-FRETES", "100")}};
+  FleetData::fillDetailFeed("01/03/2024", "31/03/2024", "ABC-1234", {lines[0], lines[1]});
+  EXPECT_EQ(feed(), QStringList({"01/03/2024|31/03/2024|02/03/2024|DIESEL|>05-COMBUSTÍVEL|||ABC-1234||10,00|",
+                                 "01/03/2024|31/03/2024|03/03/2024|FRETE|>01-FRETES|||ABC-1234|||100,00"}));
+}
+
 // Each search box lists the trips whose column begins with the typed text,
 // case-blind but minding accents, a typed wildcard taken as itself, in the
 // column's order and then by code.

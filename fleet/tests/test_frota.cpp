@@ -2,6 +2,8 @@
 // lines with their totals and cash booking, saving with postings, the
 // searches and the reports.
 #include "fleet/FROTA.h"
+#include "fleet/PeriodSearch.h"
+#include "fleet/TripSearch.h"
 #include "shell/data/Dates.h"
 #include "fleet/tests/FrotaFixture.h"
 #include "shell/testsupport/FormTesting.h"
@@ -207,25 +209,25 @@ TEST_F(FrotaTest, LaterRowsOfTheTripListAndTheSummaryAreThereWhenReached) {
   FROTA* f = open();
   f->SSTab1->setCurrentIndex(2);
   settle();
-  ASSERT_EQ(f->DBGrid1->Rows(), 1301);
-  f->DBGrid1->scrollToBottom();
+  ASSERT_EQ(f->tripSearch->DBGrid1->Rows(), 1301);
+  f->tripSearch->DBGrid1->scrollToBottom();
   settle();
-  EXPECT_EQ(f->DBGrid1->TextMatrix(1300, 3), "DESTINO 1300");
-  formtest::doubleClick(f->DBGrid1, 1250, 1);
+  EXPECT_EQ(f->tripSearch->DBGrid1->TextMatrix(1300, 3), "DESTINO 1300");
+  formtest::doubleClick(f->tripSearch->DBGrid1, 1250, 1);
   EXPECT_EQ(f->codigo->text(), "001250");
 
   f->SSTab1->setCurrentIndex(3);
   settle();
-  retype(f->DI, "01032024");
-  retype(f->df, "31032024");
+  retype(f->periodSearch->DI, "01032024");
+  retype(f->periodSearch->df, "31032024");
   leave();
-  click(f->Command8);
-  ASSERT_EQ(f->Grid3->Rows(), 1301);
-  EXPECT_EQ(f->Grid3->TextMatrix(1, 2), "1300");
-  f->Grid3->scrollToBottom();
+  click(f->periodSearch->Command8);
+  ASSERT_EQ(f->periodSearch->Grid3->Rows(), 1301);
+  EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(1, 2), "1300");
+  f->periodSearch->Grid3->scrollToBottom();
   settle();
-  EXPECT_EQ(f->Grid3->TextMatrix(1300, 8), "001300");
-  formtest::doubleClick(f->Grid3, 1250, 0);
+  EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(1300, 8), "001300");
+  formtest::doubleClick(f->periodSearch->Grid3, 1250, 0);
   EXPECT_EQ(f->codigo->text(), "001250");
   EXPECT_EQ(f->c5->text(), "DESTINO 1250");
 }
@@ -252,8 +254,8 @@ class ThreeTripsTest : public FrotaTest {
   void period() {
     f->SSTab1->setCurrentIndex(3);
     settle();
-    retype(f->DI, "01032024");
-    retype(f->df, "31032024");
+    retype(f->periodSearch->DI, "01032024");
+    retype(f->periodSearch->df, "31032024");
     leave();
   }
   FROTA* f = nullptr;
@@ -263,24 +265,24 @@ class ThreeTripsTest : public FrotaTest {
 TEST_F(ThreeTripsTest, SearchByDestinationListsMatchesAndADoubleClickLoadsTheTrip) {
   f->SSTab1->setCurrentIndex(2);
   settle();
-  formtest::type(f->Text1, "sa");
+  formtest::type(f->tripSearch->Text1, "sa");
   EXPECT_EQ(f->SSTab1->currentIndex(), 2);
-  EXPECT_EQ(f->DBGrid1->Rows(), 3);
-  EXPECT_EQ(f->DBGrid1->TextMatrix(1, 3), "SANTOS");
-  formtest::doubleClick(f->DBGrid1, 1, 1);
+  EXPECT_EQ(f->tripSearch->DBGrid1->Rows(), 3);
+  EXPECT_EQ(f->tripSearch->DBGrid1->TextMatrix(1, 3), "SANTOS");
+  formtest::doubleClick(f->tripSearch->DBGrid1, 1, 1);
   EXPECT_EQ(f->SSTab1->currentIndex(), 0);
   EXPECT_EQ(f->codigo->text(), "000002");
 }
 
 TEST_F(ThreeTripsTest, PeriodSummaryCountsEachPlateOnceAndPrintsIt) {
   period();
-  click(f->Command8);
-  EXPECT_EQ(f->Grid3->Rows(), 4);
-  EXPECT_EQ(f->Grid3->TextMatrix(1, 0), "ABC-1234");
-  EXPECT_EQ(f->Grid3->TextMatrix(3, 8), "000003");
-  EXPECT_EQ(f->Grid3->TextMatrix(1, 6), "300,00");
-  EXPECT_EQ(f->tt1->text(), "300,00");  // the plate's result once, not three times
-  click(f->Command7);
+  click(f->periodSearch->Command8);
+  EXPECT_EQ(f->periodSearch->Grid3->Rows(), 4);
+  EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(1, 0), "ABC-1234");
+  EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(3, 8), "000003");
+  EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(1, 6), "300,00");
+  EXPECT_EQ(f->periodSearch->tt1->text(), "300,00");  // the plate's result once, not three times
+  click(f->periodSearch->Command7);
   EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 1);
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("ABC-1234")) << text.toStdString();
@@ -290,12 +292,12 @@ TEST_F(ThreeTripsTest, PeriodSummaryCountsEachPlateOnceAndPrintsIt) {
 
 TEST_F(ThreeTripsTest, PlateDetailOfThePeriodListsItsLinesAndPrintsThem) {
   period();
-  f->Combo1->setText("abc1234");
-  click(f->Command14);
-  EXPECT_EQ(f->Grid4->Rows(), 4);
-  EXPECT_EQ(f->p2->text(), "300,00");
-  EXPECT_EQ(f->p3->text(), "300,00");
-  click(f->Command15);
+  f->periodSearch->Combo1->setText("abc1234");
+  click(f->periodSearch->Command14);
+  EXPECT_EQ(f->periodSearch->Grid4->Rows(), 4);
+  EXPECT_EQ(f->periodSearch->p2->text(), "300,00");
+  EXPECT_EQ(f->periodSearch->p3->text(), "300,00");
+  click(f->periodSearch->Command15);
   EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 3);
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("FRETE")) << text.toStdString();
@@ -303,7 +305,7 @@ TEST_F(ThreeTripsTest, PlateDetailOfThePeriodListsItsLinesAndPrintsThem) {
 
 TEST_F(ThreeTripsTest, PeriodReportListsTheTrips) {
   period();
-  click(f->Command10);
+  click(f->periodSearch->Command10);
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("CURITIBA")) << text.toStdString();
   EXPECT_TRUE(text.contains("SANTOS")) << text.toStdString();

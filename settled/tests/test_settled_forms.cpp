@@ -158,6 +158,23 @@ TEST_F(SettledFormsTest, BackFromTheViewEmptiesTheSearchesControlBox) {
   }
 }
 
+// Each member of the settled account in its own box.
+TEST_F(SettledFormsTest, EachBoxShowsItsMemberOfTheAccount) {
+  add(LedgerData::kPayables, {"000007", "Pagar", "10/01/2024", 3, "100,00", "F", "105,00", "15/01/2024", ">02-PEÇAS",
+                              "POSTO BETA", "5,00", "02/01/2024"});
+  BX* bx = Forms::get<BX>();
+  bx->abre(SettledData::Ledger::Payables, "000007");
+  ASSERT_TRUE(present(bx));
+  const std::pair<QString, QString> boxes[] = {
+      {bx->NN->text(), "000007"},       {bx->D1->Text(), "Pagar"},     {bx->D2->Text(), "02/01/2024"},
+      {bx->D4->text(), "3"},            {bx->D3->Text(), "10/01/2024"}, {bx->PG->Text(), "15/01/2024"},
+      {bx->D7->Text(), "Boleto"},       {bx->D5->Text(), "100,00"},    {bx->D6->Text(), QString::fromUtf8("Histórico 3")},
+      {bx->VP->Text(), "105,00"},       {bx->D8->Text(), QString::fromUtf8(">02-PEÇAS")}, {bx->DVP->text(), "DOC 3"},
+      {bx->D9->Text(), "POSTO BETA"},   {bx->TT->text(), "CONTA PAGA."},
+  };
+  for (const auto& [shown, expected] : boxes) EXPECT_EQ(shown, expected);
+}
+
 TEST_F(SettledFormsTest, AnAccountThatIsNotSettledIsNotReversed) {
   add(LedgerData::kReceivables, {"000007", "Receber", "10/01/2024", 1, "300,00", "A"});
   BX* bx = Forms::get<BX>();

@@ -194,6 +194,25 @@ TEST_F(SettlementFormTest, BadAmountsAndSettledAccountsAreRefusedBeforeAnyWrite)
   EXPECT_EQ(rows("Contas.Mdb", kLedgerCols), ledger);
 }
 
+// Each member of the account in its own box, and back into its own column:
+// a correction that changes nothing stores the account as it was.
+TEST_F(SettlementFormTest, EachBoxShowsItsMemberOfTheAccountAndACorrectionKeepsIt) {
+  add("Contas.Mdb", "000001", "Pagar", "2024-06-01", 5, "100");
+  const QStringList cols = {"CODIGO", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "BX"};
+  const QStringList before = rows("Contas.Mdb", cols);
+  bxx* d = dialog<bxx>("000001");
+  const std::pair<QString, QString> boxes[] = {
+      {d->NN->text(), "000001"},  {d->D1->Text(), "Pagar"},   {d->D2->Text(), "01/05/2024"},
+      {d->D4->text(), "5"},       {d->D3->Text(), "01/06/2024"}, {d->D7->Text(), "BOLETO"},
+      {d->D5->Text(), "100,00"},  {d->D6->Text(), "FRETE"},   {d->D8->Text(), ">01-FRETES"},
+      {d->D9->text(), "JOSÉ DA SILVA"},
+  };
+  for (const auto& [shown, expected] : boxes) EXPECT_EQ(shown, expected);
+  click(d->SSCommand1);
+  EXPECT_EQ(messages(), QStringList({"Alteração realizada com sucesso."}));
+  EXPECT_EQ(rows("Contas.Mdb", cols), before);
+}
+
 TEST_F(SettlementFormTest, CorrectionAndDeletionSayWhenNoAccountHasTheNumber) {
   add("Contas.Mdb", "000001", "Pagar", "2024-06-01", 5, "100");
   bxx* d = dialog<bxx>("000001");

@@ -2,6 +2,7 @@
 #include "shell/data/Database.h"
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/Form.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/testsupport/TestSeam.h"
 
@@ -37,9 +38,9 @@ class Sample : public Form {
     A2 = make<ComboBox>(p1, 120, 120, 2000, 315);
     A3 = make<TextBox>(p2, 120, 120, 1500, 315);
     B1 = make<CommandButton>(120, 3000, 1200, 375, "OK");
-    A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-    A2->on.KeyPress = [this](int& k) { AutoCompleta(A2, k); TeclaEnter(this, k); };
-    A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); MascaraValor(A3->text(), k); };
+    KeyFilters::enter(this, A1);
+    KeyFilters::typeAhead(this, A2);
+    KeyFilters::value(this, A3);
     A1->on.LostFocus = [this] { ++left; };
     B1->on.Click = [this] { ++clicks; };
     A2->setList({"Banana", "bananada", QStringLiteral("ÉRICA"), "Maçã"});
@@ -303,16 +304,9 @@ class FilteredBoxes : public Form {
     date->setMask("##/##/####");
     digits = make<TextBox>(120, 1080, 1500, 315);
     plain = make<TextBox>(120, 1560, 1500, 315);
-    amount->on.KeyPress = [this](int& k) {
-      if (k == 13) return TeclaEnter(this, k);
-      MascaraValor(amount->Text(), k);
-    };
-    auto digitsOnly = [this](int& k) {
-      TeclaEnter(this, k);
-      if (k != 0 && k != 8 && (k < '0' || k > '9')) k = 0;
-    };
-    date->on.KeyPress = digitsOnly;
-    digits->on.KeyPress = digitsOnly;
+    KeyFilters::value(this, amount);
+    KeyFilters::digits(this, date);
+    KeyFilters::digits(this, digits);
   }
   AmountBox* amount;
   MaskEdBox* date;

@@ -140,6 +140,7 @@ const Action kActions[] = {
        l.fetch(5);
      }},
     {"FleetPeriodSummary", [] { FleetData::summary(QDate(2024, 1, 1), QDate(2024, 1, 31)); }},
+    {"FleetPlateDetail", [] { FleetData::detail(QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("abc1234")); }},
     {"FleetTripLoad", [] { FleetData::load(QStringLiteral("000002")); }},
     {"FleetTripSave", [] { saveTrip(); }},
     {"FleetTripSavedAgain",

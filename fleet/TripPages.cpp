@@ -1,0 +1,22 @@
+#include "TripPages.h"
+
+#include "shell/seam/Seam.h"
+
+namespace TripPages {
+
+void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw, const QList<int>& shares) {
+  QList<FlexGrid::Heading> columns;
+  for (int i = 0; i < heads.size(); ++i) columns.append({heads[i], pads[i]});
+  g->setHeadings(columns, FlexGrid::shareOut(widthTw, shares.isEmpty() ? pads : shares));
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+bool preview(Report::Job job) {
+  job.destination = Report::Destination::Preview;
+  if (Report::run(job)) return true;
+  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  return false;
+}
+
+}  // namespace TripPages
