@@ -6,6 +6,7 @@
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
 
@@ -243,18 +244,20 @@ void NFSER::loadNumber(const QString& typed) {
 }
 
 void NFSER::lookupCustomer() {
-  std::optional<CustomerData::Customer> c;
-  if (!Failures::attempt([&] { c = SlipData::customer(N4->Text()); })) return;
-  // A name the register lacks leaves the address block as it is.
-  if (!c) return;
-  N5->setText(c->streetWithNumber());
-  N6->setText(c->city);
-  N7->setText(c->state);
-  N8->setText(c->cep);
-  N9->setText(c->phone);
-  N10->setText(c->cnpj);
-  N11->setText(c->stateRegistration);
-  N12->setText(QStringLiteral("O mesmo."));
+  Fill::lookup(
+      [this] {
+        // A name the register lacks leaves the address block as it is.
+        if (const auto c = SlipData::customer(N4->Text()))
+          Fill::fields({{N5, c->streetWithNumber()},
+                        {N6, c->city},
+                        {N7, c->state},
+                        {N8, c->cep},
+                        {N9, c->phone},
+                        {N10, c->cnpj},
+                        {N11, c->stateRegistration},
+                        {N12, QStringLiteral("O mesmo.")}});
+      },
+      Failures::report());
 }
 
 QStringList NFSER::lineTotals() const { return {N21->text(), N22->text(), N23->text(), N24->text()}; }

@@ -714,12 +714,12 @@ void CONHE::lookupPlate() {
   if (plate.isEmpty()) return;
   Fill::lookup([&] {
     if (const auto v = Drivers::vehicleWithPlate(plate)) {
-      C39->setText(v->model);
+      Fill::fields({{C39, v->model}});
       if (!v->note.isEmpty()) MsgBox(v->note);
     }
   });
   Fill::lookup([&] {
-    if (const auto d = Drivers::driverOfTractor(plate)) TEXT1->setText(d->name);
+    if (const auto d = Drivers::driverOfTractor(plate)) Fill::fields({{TEXT1, d->name}});
   });
 }
 
@@ -727,8 +727,7 @@ void CONHE::lookupDriver() {
   Fill::lookup([this] {
     const auto d = Drivers::driverNamed(TEXT1->Text());
     if (!d) return;
-    C41->setText(d->city);
-    C42->setText(d->state);
+    Fill::fields({{C41, d->city}, {C42, d->state}});
     if (!d->notes.isEmpty()) MsgBox(d->notes);
   });
 }
