@@ -1,6 +1,7 @@
 #include "ImpeconDialog.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -65,14 +66,9 @@ void ImpeconDialog::enterMovesTo(MaskEdBox* box, QWidget* next) {
   };
 }
 
-void ImpeconDialog::bound(MaskEdBox* box, const QString& replacement) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(replacement);
-}
-
 AccountReports::Period ImpeconDialog::boundedPeriod() {
-  bound(A2, QStringLiteral("30/12/1900"));
-  bound(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("30/12/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
   AccountReports::Period p;
   p.from = Dates::parse(A2->ClipText());
   p.to = Dates::parse(A3->ClipText());

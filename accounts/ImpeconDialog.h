@@ -36,8 +36,6 @@ class ImpeconDialog : public Form {
   // Enter in a box moves the focus to `next` once the key is over.
   void enterMovesTo(MaskEdBox* box, QWidget* next);
 
-  // Writes `replacement` into a box whose value is not a whole calendar date.
-  static void bound(MaskEdBox* box, const QString& replacement);
   // The period of the two boxes, both bounds replaced first when they are
   // not dates ("30/12/1900", "30/12/2099"), as every print does.
   AccountReports::Period boundedPeriod();

@@ -9,6 +9,7 @@
 #include "TELEFONE.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 
 #include <QHeaderView>
@@ -233,7 +234,7 @@ void AGENDA::tick() {
   if (HORA->text() != now) HORA->setText(now);
 }
 
-QDate AGENDA::fieldDate() const { return Dates::parse(A1->ClipText()); }
+QDate AGENDA::fieldDate() const { return DateBox::dateIn(A1); }
 void AGENDA::setFieldDate(const QDate& d) { A1->setValue(Dates::toText(d)); }
 
 void AGENDA::loadLists() {
@@ -333,7 +334,7 @@ void AGENDA::limpa() {
 }
 
 void AGENDA::leaveDate() {
-  if (A1->ClipText().size() != 8 || !fieldDate().isValid()) setFieldDate(Clock::today());
+  DateBox::todayIfNoDate(A1);
   const QString ddmm = A1->ClipText().left(4);
   std::optional<QString> holiday;
   // A holiday list that cannot be read only costs the warning.

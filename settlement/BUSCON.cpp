@@ -3,6 +3,7 @@
 #include "CONCLIE.h"
 #include "bxx.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -194,8 +195,8 @@ QString OpenSearch::dialogName() const {
 // ------------------------------------------------------------ listings
 
 void OpenSearch::checkBounds(bool last) {
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
-  if (last && !Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2999"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
+  if (last) DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2999"));
 }
 
 void OpenSearch::reset() {

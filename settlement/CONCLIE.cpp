@@ -1,6 +1,7 @@
 #include "CONCLIE.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -66,12 +67,8 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
   setTabOrder(SSCommand2, SSCommand1);
   setTabOrder(SSCommand1, Grid1);
 
-  A2->on.LostFocus = [this] {
-    if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
-  };
-  A3->on.LostFocus = [this] {
-    if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
-  };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   D9->on.LostFocus = [this] { lista(); };
   SSCommand1->on.Click = [this] { busca(); };
   SSCommand2->on.Click = [this] { Unload(); };
@@ -86,8 +83,8 @@ void CONCLIE::Form_Load() {
 }
 
 void CONCLIE::checkBounds() {
-  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
 }
 
 void CONCLIE::lista() {
@@ -121,9 +118,8 @@ void CONCLIE::lista() {
 }
 
 void CONCLIE::busca() {
-  const QString today = Dates::todayText();
-  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(today);
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
+  DateBox::todayIfNoDate(A3);
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
   SetPointer(Pointer::Hourglass);
   Forms::showModal(QString::fromLatin1(PESCLI::kName));
 }

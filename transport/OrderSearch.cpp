@@ -172,11 +172,11 @@ void buOre::Form_Load() {
 // An empty or impossible first day searches from the earliest day, an
 // empty or impossible last day up to a far one.
 void buOre::checkFirst() {
-  if (!Dates::typed(A1->ClipText()).isValid()) A1->setValue(QStringLiteral("01/01/0001"));
+  DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/0001"));
 }
 
 void buOre::checkLast() {
-  if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(QStringLiteral("01/01/2999"));
+  DateBox::fallbackIfNoDate(a2, QStringLiteral("01/01/2999"));
 }
 
 void buOre::busca() {
