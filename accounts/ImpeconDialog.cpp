@@ -77,11 +77,9 @@ AccountReports::Period ImpeconDialog::boundedPeriod() {
   return p;
 }
 
-QString ImpeconDialog::failedText() { return QStringLiteral("Operação não realizada. Verifique a impressora."); }
-
 bool ImpeconDialog::refill(const std::function<void()>& fill) {
   SetPointer(Pointer::Hourglass);
-  const bool done = Failures::attempt(fill, Failures::report(MsgIcon::None, failedText()));
+  const bool done = Failures::attempt(fill, Failures::printing());
   SetPointer(Pointer::Normal);
   return done;
 }
@@ -97,5 +95,5 @@ void ImpeconDialog::printFeed(const QString& templateName, MsgButtons buttons) {
   if (a == Answer::Yes) SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(failedText());
+  Failures::printed(ok);
 }

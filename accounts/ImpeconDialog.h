@@ -47,6 +47,4 @@ class ImpeconDialog : public Form {
   // template, No prints it, Cancel (where offered) runs nothing. A template
   // or printer that fails says so and the dialog stays open.
   void printFeed(const QString& templateName, MsgButtons buttons);
-
-  static QString failedText();
 };

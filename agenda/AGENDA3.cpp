@@ -113,7 +113,7 @@ void AGENDA3::imprime() {
   job.templateName = QStringLiteral("AGENDA.rpt");
   job.destination = Report::Destination::Printer;
   job.title = QStringLiteral("Agenda");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void AGENDA3::calendario(MaskEdBox* box) {

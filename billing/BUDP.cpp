@@ -105,7 +105,7 @@ void BUDP::relatorio() {
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Duplicatas");
   job.values.insert(QStringLiteral("PERIODO"), A2->Text() + QStringLiteral(" a ") + A3->Text());
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void BUDP::pick(int row) {

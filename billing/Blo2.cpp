@@ -6,6 +6,7 @@
 #include "shell/data/Money.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
@@ -267,7 +268,7 @@ void Blo2::imprime() {
   job.templateName = QStringLiteral("BLOQUETO.rpt");
   job.destination = Report::Destination::Printer;
   job.title = QStringLiteral("Boleto");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void Blo2::loadOrder() {

@@ -10,6 +10,7 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -324,7 +325,7 @@ void DUPLI::imprime() {
   job.params = {A1->text()};
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Duplicata");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void DUPLI::busca() { Forms::showModal(QString::fromLatin1(BUDP::kName)); }

@@ -6,6 +6,7 @@
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
@@ -333,8 +334,7 @@ void NFSER::imprime() {
   // Only the first model has a print.
   if (Combo1->Text() != kModel1) return;
   MsgBox(QStringLiteral("Somente para impressora matricial."));
-  if (!DotMatrix::print(NFSERPrint::dotMatrix(fields_.values())))
-    MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(DotMatrix::print(NFSERPrint::dotMatrix(fields_.values())));
 }
 
 // Navigation reads the whole row before it shows any of it.

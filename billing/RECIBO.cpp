@@ -8,6 +8,7 @@
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -282,7 +283,7 @@ void RECIBO::imprime() {
   job.params = {R1->text()};
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Recibo");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 // ------------------------------------------------------------ hand-back

@@ -3,6 +3,7 @@
 #include "PeriodData.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -132,5 +133,5 @@ void bupe::imprime() {
   job.title = QStringLiteral("Serviços Prestados");
   job.values.insert(QStringLiteral("PERIODO"), Dates::formatDigits(A1->ClipText(), kDateMask) + QStringLiteral(" a ") +
                                                     Dates::formatDigits(A2->ClipText(), kDateMask));
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -4,6 +4,7 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -248,13 +249,9 @@ namespace {
 // with its reason: nothing was deleted.
 template <class Fn>
 bool wipeWithCopy(Fn&& fn) {
-  try {
-    return Failures::attempt(fn);
-  } catch (const CashData::CopyRefused& e) {
-    SetPointer(Pointer::Normal);
+  return Failures::attemptRefusable<CashData::CopyRefused>(fn, [](const CashData::CopyRefused& e) {
     MsgBox(Failures::failedText() + QLatin1Char('\n') + e.why, MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-  }
+  });
 }
 
 QString copiesKept(const QStringList& names) {

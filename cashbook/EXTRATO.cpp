@@ -4,6 +4,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -25,7 +26,6 @@ constexpr int kCols = 10;
 enum Col { Due, Operation, Kind, History, Document, Debit, Credit, Tax, Mark, Code };
 
 const QString kZero = QStringLiteral("0,00");
-const char* const kPrintFailed = "Operação não realizada. Verifique a impressora.";
 
 QDate dateOf(const MaskEdBox* box) { return Dates::parse(box->Text()); }
 
@@ -513,7 +513,7 @@ void EXTRATO::imprime() {
   h.real = shown(D11);
   h.company = nome->text();
   if (!Failures::attempt([&] { BankData::fillPrint(accountKey(), dateOf(D6), dateOf(D7), h); },
-                         Failures::report(MsgIcon::None, QString::fromUtf8(kPrintFailed))))
+                         Failures::printing()))
     return;
   SetPointer(Pointer::Normal);
   const bool preview =
@@ -528,7 +528,7 @@ void EXTRATO::imprime() {
       {"DF", h.to},        {"D12", h.taxes},        {"LIMI", h.limit},     {"D10", h.bankBalance},
       {"D11", h.real},     {"SL", h.withLimit}};
   for (const auto& [name, text] : values) job.values.insert(QString::fromLatin1(name), text);
-  if (!Report::run(job)) MsgBox(QString::fromUtf8(kPrintFailed));
+  Failures::printed(Report::run(job));
 }
 
 void EXTRATO::selecionaImpressora() { Report::selectPrinter(); }

@@ -13,7 +13,6 @@
 
 namespace {
 const char* const kOptions[] = {"COMPLETO", "SOMENTE DÉBITOS", "SOMENTE CRÉDITOS", "POR PLANO DE CONTAS"};
-const char* const kFailed = "Operação não realizada. Verifique a impressora.";
 }  // namespace
 
 Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 5775, 3300) {
@@ -74,7 +73,7 @@ void Impecx::saldo() {
   SetPointer(Pointer::Hourglass);
   CashData::Totals t;
   const bool read = Failures::attempt([&] { t = CashData::totalsBetween(Dates::parse(TT->Text()), Dates::parse(A3->Text())); },
-                                      Failures::report(MsgIcon::None, QString::fromUtf8(kFailed)));
+                                      Failures::printing());
   SetPointer(Pointer::Normal);
   if (read) A9->setText(t.balance().plain());
 }
@@ -100,7 +99,7 @@ void Impecx::imprime() {
             CashData::fillPeriodPrint(Dates::parse(A2->Text()), Dates::parse(A3->Text()), option, item, A2->Text(),
                                       A3->Text(), A9->text());
           },
-          Failures::report(MsgIcon::None, QString::fromUtf8(kFailed))))
+          Failures::printing()))
     return;
   SetPointer(Pointer::Normal);
   const bool preview =
@@ -114,5 +113,5 @@ void Impecx::imprime() {
   if (preview) SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QString::fromUtf8(kFailed));
+  Failures::printed(ok);
 }

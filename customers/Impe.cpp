@@ -24,8 +24,6 @@ const char* kOptions[] = {
     "ENDEREÇO(S) POR CLASSIFICAÇÃO P/ MALA DIRETA.",
 };
 
-const char* kFailed = "Operação não realizada. Verifique a impressora.";
-
 // What the customer form shows, that the reports are chosen by.
 ReportFeed::FormValues formValues() {
   const Cadastro* f = Forms::find<Cadastro>();
@@ -125,12 +123,7 @@ void Impe::imprime() {
   const auto option = static_cast<Option>(chosen + 1);
   const ReportFeed::FormValues form = formValues();
   SetPointer(Pointer::Normal);
-  const Failures::Policy printFailed = Failures::report(MsgIcon::None, QString::fromUtf8(kFailed));
-  auto failed = [] {
-    SetPointer(Pointer::Normal);
-    MsgBox(QString::fromUtf8(kFailed));
-  };
-  if (!Failures::attempt([] { ReportFeed::clear(); }, printFailed)) return;
+  if (!Failures::attempt([] { ReportFeed::clear(); }, Failures::printing())) return;
 
   if (option == Option::Labels)
     MsgBox(QStringLiteral("A impressão de etiquetas é para impressora Laser ou Jato de Tinta. Recomenda-se Etiquetas "
@@ -160,20 +153,18 @@ void Impe::imprime() {
   }
 
   if (option == Option::RecordCard) {
-    if (!run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"), QStringLiteral("CODIGO = ?"),
-             {form.code}))
-      failed();
+    Failures::printed(
+        run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"), QStringLiteral("CODIGO = ?"), {form.code}));
     SetPointer(Pointer::Normal);
     return;
   }
 
-  if (!Failures::attempt([&] { ReportFeed::fill(option, form); }, printFailed)) return;
+  if (!Failures::attempt([&] { ReportFeed::fill(option, form); }, Failures::printing())) return;
   static const char* templates[] = {"R1.rpt", "R2.rpt", "R2.rpt", "R2.rpt", "INDI.rpt", "R3.rpt", "R4.rpt"};
   SetPointer(Pointer::Normal);
   const bool preview =
       MsgBox(QStringLiteral("Deseja visualizar a impressão?"), MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes;
-  if (!run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]), QStringLiteral("Rela.Mdb"), QString(),
-           {}))
-    failed();
+  Failures::printed(
+      run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]), QStringLiteral("Rela.Mdb"), QString(), {}));
   SetPointer(Pointer::Normal);
 }

@@ -1,6 +1,7 @@
 #include "Motoimpe.h"
 
 #include "DriverData.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -85,5 +86,5 @@ void Motoimpe::imprime() {
   SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ok);
 }

@@ -1,5 +1,6 @@
 #include "veiculo.h"
 
+#include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -171,5 +172,5 @@ void veiculo::relatorio() {
   job.templateName = QStringLiteral("vei.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Veículos");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

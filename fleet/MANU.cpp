@@ -1,6 +1,7 @@
 #include "MANU.h"
 
 #include "drivers/Lookup.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -208,5 +209,5 @@ void MANU::relatorio() {
   job.templateName = QStringLiteral("MANU.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Manutenção");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

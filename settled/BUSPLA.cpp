@@ -2,6 +2,7 @@
 
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -102,5 +103,5 @@ void BUSPLA::imprime() {
   job.templateName = QStringLiteral("pla1.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Busca por Plano de Contas");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

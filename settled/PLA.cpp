@@ -1,6 +1,7 @@
 #include "PLA.h"
 
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -129,5 +130,5 @@ void PLA::imprime() {
   job.templateName = QStringLiteral("PC.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Busca por Plano de Contas");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

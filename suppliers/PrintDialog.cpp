@@ -53,7 +53,7 @@ void PrintDialog::runReport(bool preview, const QString& dataFile, const QString
   job.title = title;
   const bool ran = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ran) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ran);
 }
 
 void PrintDialog::readCompany() {

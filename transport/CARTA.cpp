@@ -2,6 +2,7 @@
 
 #include "customers/CustomerData.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
@@ -509,5 +510,5 @@ void CARTA::imprime() {
   job.selection = QStringLiteral("CODIGO = ?");
   job.params = {F1->text()};
   job.title = QStringLiteral("Carta Frete");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -7,6 +7,7 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -477,7 +478,7 @@ void Ordem::imprime() {
   job.params = {OrderData::numberOf(O1->text())};
   job.destination = Report::Destination::Preview;
   job.title = windowTitle();
-  if (!Report::run(job)) say(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job), Failures::printing().titled(kCaption));
 }
 
 void Ordem::pesquisa() {

@@ -216,7 +216,7 @@ void buOre::imprime() {
   job.destination = Report::Destination::Preview;
   job.title = windowTitle();
   job.values.insert(QStringLiteral("PERIODO"), A1->Text() + QStringLiteral(" a ") + a2->Text());
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void buOre::pick(int row) {

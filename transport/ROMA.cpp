@@ -6,6 +6,7 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -373,19 +374,11 @@ void ROMA::grava() {
   const bool loaded = !shownKey().isEmpty() && shownKey() == A1->text();
   const auto mode = loaded ? ManifestData::SaveMode::Replace : ManifestData::SaveMode::AddNew;
   ManifestData::Saved saved;
-  QString refused;
-  const bool ok = Failures::attempt([&] {
-    try {
-      saved = ManifestData::save(m, mode, proposed_);
-    } catch (const ManifestData::Refusal& r) {
-      refused = r.text();  // shown below; nothing was written
-    }
-  });
-  if (!ok) return;
-  if (!refused.isEmpty()) {
-    MsgBox(refused, MsgButtons::Ok, MsgIcon::Exclamation);
+  // A refusal of the manifest's rules comes before anything is written.
+  if (!Failures::attemptRefusable<ManifestData::Refusal>(
+          [&] { saved = ManifestData::save(m, mode, proposed_); },
+          [](const ManifestData::Refusal& r) { MsgBox(r.text(), MsgButtons::Ok, MsgIcon::Exclamation); }))
     return;
-  }
   if (saved.renumbered) {
     A1->setText(saved.number);
     MsgBox(QStringLiteral("O número %1 já foi usado por outro romaneio: este romaneio foi gravado com o número %2.")
@@ -579,7 +572,7 @@ void ROMA::listaPeriodo() {
   job.templateName = QStringLiteral("rroma.rpt");
   job.title = QStringLiteral("Relação de Romaneios");
   job.values.insert(QStringLiteral("PERIODO"), from + QStringLiteral(" a ") + to);
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void ROMA::pickResult() {

@@ -233,5 +233,5 @@ void TERCE::imprime() {
   job.title = QStringLiteral("Redespachos");
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ok);
 }
