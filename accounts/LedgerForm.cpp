@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"

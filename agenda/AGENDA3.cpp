@@ -73,7 +73,7 @@ void AGENDA3::Form_Load() {
   fields_.clear();
   QStringList groups;
   // A group list that cannot be read leaves the combo empty: the operator types.
-  Failures::attempt([&] { groups = AgendaData::options(AgendaData::kGroups); }, Failures::silent());
+  Failures::attempt([&] { groups = OptionLists::options(AgendaData::kGroups); }, Failures::silent());
   A3->setList(groups);
   A3->setText(QString());
   focusField(A1);

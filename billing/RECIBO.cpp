@@ -8,6 +8,7 @@
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"

@@ -4,6 +4,7 @@
 #include "Impe.h"
 #include "c1.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"

@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "settlement/OpenSearches.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
