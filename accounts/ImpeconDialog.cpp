@@ -38,20 +38,8 @@ void ImpeconDialog::Form_Activate() {
 }
 
 ToolButton* ImpeconDialog::pictureButton(int left, const QString& caption, Toolbar::Picture icon) {
-  auto* b = make<ToolButton>(left, 240, 735, 975, QString());
-  b->setText(caption);
-  b->setIcon(Toolbar::icon(icon));
-  b->setIconSize(QSize(28, 28));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  Toolbar::fitCaption(b);
-  b->setAutoRaise(false);
+  ToolButton* b = Toolbar::captionedButton(this, nullptr, left, 240, 735, 975, icon, caption, 28, true);
   b->setFocusPolicy(Qt::StrongFocus);
-  b->on.KeyPress = [b](int& k) {
-    if (k == 13) {
-      k = 0;
-      b->click();
-    }
-  };
   return b;
 }
 
