@@ -7,12 +7,11 @@
 #include "shell/data/Dates.h"
 #include "cashbook/ChartData.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 // Twips of the layout.
@@ -237,10 +236,7 @@ void CDNF::checkDue() {
 // the focus goes back to it.
 void CDNF::refuseValue() {
   MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
-  QPointer<CDNF> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->isVisible()) self->focusField(self->C5);
-  });
+  FocusMoves::focusLaterWhileShown(this, C5);
 }
 
 namespace {

@@ -3,11 +3,10 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 ImpeconDialog::ImpeconDialog(const char* name, int widthTw, int heightTw, const QString& instruction)
     : Form(QString::fromLatin1(name), QStringLiteral("Impressão"), widthTw, heightTw) {
@@ -47,10 +46,7 @@ void ImpeconDialog::enterMovesTo(MaskEdBox* box, QWidget* next) {
   box->on.KeyPress = [this, next](int& k) {
     if (k != 13) return;
     k = 0;
-    QPointer<QWidget> n(next);
-    QTimer::singleShot(0, this, [n] {
-      if (n) n->setFocus(Qt::TabFocusReason);
-    });
+    FocusMoves::focusLater(this, next, Qt::TabFocusReason);
   };
 }
 

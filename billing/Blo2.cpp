@@ -8,11 +8,11 @@
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/report/Report.h"
 
-#include <QTimer>
 
 namespace {
 const QString kPlain = QStringLiteral("##############");
@@ -199,7 +199,7 @@ void Blo2::leaveTaxNumber() {
   if (!wrong) return;
   A16->setMask(kPlain);
   A16->setValue(QString());
-  QTimer::singleShot(0, this, [this] { focusField(A16); });
+  FocusMoves::focusLater(this, A16);
 }
 
 bool Blo2::refuse(QWidget* field, const QString& message) {

@@ -8,10 +8,10 @@
 #include "shell/forms/AmountBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
 
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -195,7 +195,7 @@ void NFSER::Form_Load() {
   keyShown(CD->text());
   Failures::attempt([&] { N4->setSource(SlipData::customerSource()); });
   N4->setText(QString());
-  QTimer::singleShot(0, this, [this] { focusField(N1); });
+  FocusMoves::focusLater(this, N1);
 }
 
 void NFSER::number() {

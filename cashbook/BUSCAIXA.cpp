@@ -5,12 +5,12 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QTimer>
 
 // The entries the grid lists, read as it scrolls; a cell typed over is
 // checked and written at once.
@@ -210,7 +210,7 @@ void BUSCAIXA::Form_Load() {
   listed_ = [] { return CashData::Listing::everything(); };
   Failures::attempt([&] { model_->reset(listed_()); });
   totals();
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void BUSCAIXA::totals() {

@@ -8,12 +8,12 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -207,7 +207,7 @@ void CAIXA::Form_Load() {
   readCompany();
   header();
   carrega();
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CAIXA::list(const std::vector<CashData::Stored>& rows) {

@@ -5,6 +5,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -155,7 +155,7 @@ void EXTRATO::build() {
     return [this, next](int& k) {
       if (k != 13) return;
       k = 0;
-      QTimer::singleShot(0, this, [next] { next->setFocus(Qt::TabFocusReason); });
+      FocusMoves::focusLater(this, next, Qt::TabFocusReason);
     };
   };
   E1->on.GotFocus = [this] { enterKey(); };
@@ -216,7 +216,7 @@ void EXTRATO::Form_Load() {
   header();
 }
 
-void EXTRATO::Form_Activate() { QTimer::singleShot(0, this, [this] { E1->setFocus(Qt::OtherFocusReason); }); }
+void EXTRATO::Form_Activate() { FocusMoves::focusLater(this, E1); }
 
 void EXTRATO::updateDerived() {
   DateBox::todayIfNoDate(D1);

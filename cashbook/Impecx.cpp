@@ -5,11 +5,11 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
 
 namespace {
 const char* const kOptions[] = {"COMPLETO", "SOMENTE DÉBITOS", "SOMENTE CRÉDITOS", "POR PLANO DE CONTAS"};
@@ -51,7 +51,7 @@ Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão")
   A3->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QTimer::singleShot(0, this, [this] { Combo1->setFocus(Qt::TabFocusReason); });
+    FocusMoves::focusLater(this, Combo1, Qt::TabFocusReason);
   };
   DateBox::todayWhenLeftEmpty(A3);
   A3->on.LostFocus = [this] { saldo(); };

@@ -6,8 +6,6 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using ReportFeed::Option;
 using Toolbar::Picture;
@@ -78,9 +76,9 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
   Combo1->on.GotFocus = [this, face] {
     face(Colors::Entry);
     SetPointer(Pointer::Normal);
-    QPointer<ComboBox> c(Combo1);
-    QTimer::singleShot(0, this, [c] {
-      if (c && c->hasFocus()) c->showPopup();
+    // The list drops open once the entry is over.
+    later([this] {
+      if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
   Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };

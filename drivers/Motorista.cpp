@@ -10,7 +10,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
-#include <QTimer>
 
 using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
@@ -259,7 +258,7 @@ void Motorista::Form_Load() {
   A3->setValue(Dates::todayText());
   refreshList();
   // The window opens on the first field of the tab order, not on the tabs.
-  QTimer::singleShot(0, this, [this] { A24->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A24);
 }
 
 void Motorista::refreshList() {

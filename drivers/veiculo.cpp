@@ -7,7 +7,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
@@ -102,7 +101,7 @@ void veiculo::Form_Load() {
   Centraliza(this);
   keyShown(X1->Text());
   fillGrid();
-  QTimer::singleShot(0, this, [this] { X1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, X1);
 }
 
 void veiculo::fillGrid() {

@@ -2,12 +2,12 @@
 
 #include "drivers/Lookup.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 namespace {
 const int kWidth = 11400;
@@ -94,7 +94,7 @@ void MANU::Form_Load() {
   fillChanges();
   // Without the vehicle register the plate is typed (only a lock is reported).
   Failures::attempt([&] { T1->setList(Drivers::vehiclePlates()); }, Failures::lockedOnly());
-  QTimer::singleShot(0, this, [this] { T1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, T1);
 }
 
 void MANU::fillChanges() {

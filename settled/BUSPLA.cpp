@@ -3,12 +3,12 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using SettledData::Ledger;
 using Toolbar::Picture;
@@ -69,7 +69,7 @@ void BUSPLA::Form_Load() {
   Centraliza(this);
   Grid1->setRows(1);
   tl->setText(QStringLiteral("0,00"));
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void BUSPLA::monta() {

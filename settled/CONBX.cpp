@@ -3,11 +3,11 @@
 #include "BX.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 #include <memory>
 
@@ -126,7 +126,7 @@ void CONBX::Form_Load() {
   A26->setList({payables(ledger_) ? QStringLiteral("CONTAS PAGAS") : QStringLiteral("CONTAS RECEBIDAS")});
   A26->setListIndex(0);
   SetPointer(Pointer::Normal);
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CONBX::buscaPorVencimento() {

@@ -2,11 +2,11 @@
 
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
 
 using SettledData::Ledger;
 using Toolbar::Picture;
@@ -91,7 +91,7 @@ void PLA::Form_Load() {
   Grid1->setRows(1);
   D6->setList(SettledData::accountTypes(ledger_));
   D6->setListIndex(-1);
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void PLA::calcula() {

@@ -4,13 +4,12 @@
 #include "bxx.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <QScrollBar>
-#include <QTimer>
 
 using SettlementData::Ledger;
 using Toolbar::Picture;
@@ -131,12 +130,7 @@ void OpenSearch::wire() {
   Command1->on.Click = [this] { lista(); };
   TEXT1->on.KeyPress = enter;
   // The dialog opens once the focus has settled on the next field.
-  TEXT1->on.LostFocus = [this] {
-    QPointer<OpenSearch> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->controle();
-    });
-  };
+  TEXT1->on.LostFocus = [this] { later([this] { controle(); }); };
   Text2->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
@@ -182,10 +176,7 @@ void OpenSearch::Form_Load() {
   }
   reset();
   SetPointer(Pointer::Normal);
-  QPointer<OpenSearch> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->A2->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, A2);
 }
 
 QString OpenSearch::dialogName() const {

@@ -3,11 +3,10 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -76,10 +75,7 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
 
 void CONCLIE::Form_Load() {
   SetPointer(Pointer::Normal);
-  QPointer<CONCLIE> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->A2->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CONCLIE::checkBounds() {
@@ -127,10 +123,7 @@ void CONCLIE::busca() {
 void CONCLIE::recebeCliente(const QString& name) {
   D9->setText(name);
   // Once the picker's window has gone and this one is active again.
-  QPointer<CONCLIE> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->D9->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, D9);
 }
 
 // ------------------------------------------------------------ PESCLI

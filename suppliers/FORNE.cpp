@@ -2,6 +2,7 @@
 
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
@@ -10,8 +11,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -206,10 +205,10 @@ void FORNE::wire() {
   A2->on.LostFocus = [this] { buscaNome(); };
 
   // The masked boxes select what they hold.
+  // Once the box has placed its cursor.
   auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
-    QPointer<MaskEdBox> b(box);
-    QTimer::singleShot(0, this, [b, length] {
-      if (b && b->hasFocus()) b->setSelection(0, length());
+    later([box, length] {
+      if (box->hasFocus()) box->setSelection(0, length());
     });
   };
   A4->on.selectOnEntry = false;
@@ -437,8 +436,7 @@ void FORNE::leaveTaxNumber() {
   }
   if (valid) return;
   A8->setValue(QString());
-  QPointer<FORNE> self(this);
-  QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A8); });
+  FocusMoves::focusLater(this, A8);
 }
 
 QString FORNE::taxRefusal() const {

@@ -13,8 +13,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -216,10 +214,7 @@ void CARTA::wire() {
   F2->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QPointer<CARTA> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->focusField(self->A1);
-    });
+    FocusMoves::focusLater(this, A1);
   };
   // The service description takes Enter as a new line.
 
@@ -241,9 +236,9 @@ void CARTA::wire() {
     };
   A26->on.GotFocus = [this] {
     computeBalance();
-    QPointer<AmountBox> b(A26);
-    QTimer::singleShot(0, this, [b] {
-      if (b && b->hasFocus()) b->selectAll();
+    // Once the box has placed its cursor.
+    later([this] {
+      if (A26->hasFocus()) A26->selectAll();
     });
   };
 
@@ -326,10 +321,7 @@ void CARTA::show(const LetterData::Row& row) {
 
 void CARTA::carregaCodigo(const QString& typed) {
   if (F2->ClipText().isEmpty()) {
-    QPointer<CARTA> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->focusField(self->F2);
-    });
+    FocusMoves::focusLater(this, F2);
   }
   const QString code = LetterData::formatCode(typed);
   F1->setText(code);

@@ -8,13 +8,13 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QTimer>
 
 using Layout::tw;
 using Toolbar::Picture;
@@ -418,10 +418,6 @@ QString ROMA::refusalFor(const QString& bill) {
   return r;
 }
 
-void ROMA::focusLater(QWidget* w) {
-  QTimer::singleShot(0, this, [this, w] { focusField(w); });
-}
-
 void ROMA::leaveDriver() {
   // A driver register that cannot be read leaves the fields to be typed.
   Fill::lookup(
@@ -443,7 +439,7 @@ void ROMA::leaveBill() {
   if (!refused.isEmpty()) {
     MsgBox(refused, MsgButtons::Ok, MsgIcon::Exclamation);
     A8->setText(QString());
-    focusLater(A8);
+    FocusMoves::focusLater(this, A8);
     return;
   }
   std::optional<ManifestData::BillLine> b;
@@ -468,7 +464,7 @@ void ROMA::addItem() {
     MsgBox(QStringLiteral("O conhecimento %1 já está lançado neste romaneio.").arg(number), MsgButtons::Ok,
            MsgIcon::Exclamation);
     A8->setText(QString());
-    focusLater(A8);
+    FocusMoves::focusLater(this, A8);
     return;
   }
   const int r = Grid1->Rows();
@@ -486,7 +482,7 @@ void ROMA::addItem() {
   for (TextBox* t : {A9, A10, A11, A12, A13, A15}) t->clear();
   A14->setValue(QString());
   A16->setValue(QStringLiteral("0,00"));
-  focusLater(A8);
+  FocusMoves::focusLater(this, A8);
 }
 
 void ROMA::removeItem() {
@@ -527,7 +523,7 @@ void ROMA::pickBill() {
   Grid6->removeRow(r);
   focusField(A8);
   // As a Tab pressed there: leaving the number looks the bill up.
-  QTimer::singleShot(0, this, [this] { moveFocus(true); });
+  FocusMoves::nextLater(this);
 }
 
 // ---- Searches and the period list.

@@ -9,8 +9,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -135,9 +133,9 @@ void TERCE::wire() {
     };
   T3->on.GotFocus = [this] {
     computeGrandTotal();
-    QPointer<AmountBox> b(T3);
-    QTimer::singleShot(0, this, [b] {
-      if (b && b->hasFocus()) b->selectAll();
+    // Once the box has placed its cursor.
+    later([this] {
+      if (T3->hasFocus()) T3->selectAll();
     });
   };
   Command3->on.Click = [this] { carrega(); };
