@@ -5,6 +5,7 @@
 #include "settlement/OpenSearches.h"
 #include "shell/data/Dates.h"
 #include "shell/data/OptionLists.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -103,7 +104,7 @@ void BX::build() {
   PG->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QTimer::singleShot(0, this, [this] { focusField(VP); });
+    FocusMoves::focusLater(this, VP);
   };
   for (AmountBox* a : {D5, VP, G2, G3})
     a->on.KeyPress = [this, a](int& k) {
@@ -158,7 +159,7 @@ void BX::load() {
     if ((*a)["D1"] == QStringLiteral("Pagar")) TT->setText(QStringLiteral("CONTA PAGA."));
     else if ((*a)["D1"] == QStringLiteral("Receber")) TT->setText(QStringLiteral("CONTA RECEBIDA."));
   }
-  QTimer::singleShot(0, this, [this] { PG->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, PG);
 }
 
 void BX::leavePaid() {
