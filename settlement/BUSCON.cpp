@@ -79,11 +79,8 @@ void OpenSearch::build(int heightTw) {
   Combo1->setCurrentIndex(-1);
 
   auto button = [this](int left, Picture p, const QString& text, std::function<void()> run) {
-    ToolButton* b = pictureButton(this, left, 240, 735, 975, p, QString(), 26, std::move(run));
-    b->setText(text);
+    ToolButton* b = Toolbar::captionedButton(this, nullptr, left, 240, 735, 975, p, text, 26, false, std::move(run));
     b->setFont(Layout::font(7));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(false);
     return b;
   };
   SSCommand5 = button(11040, Picture::Back, QStringLiteral("&Volta"), [this] { Unload(); });
