@@ -179,9 +179,7 @@ void LedgerForm::wire() {
     auto show = shows(text);
     return [this, box, show] {
       show();
-      later([box] {
-        if (box->hasFocus()) box->selectAll();
-      });
+      selectLater(box);
     };
   };
   D2->on.GotFocus = selectsAll(D2, QStringLiteral(" DIGITE A DATA DE EMISSÃO E TECLE [ENTER]."));

@@ -259,15 +259,9 @@ void Cadastro::wire() {
   A3->on.selectOnEntry = false;
   A23->on.selectOnEntry = false;
   A24->on.selectOnEntry = false;
-  // Once the box has placed its cursor.
-  auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
-    later([box, length] {
-      if (box->hasFocus()) box->setSelection(0, length());
-    });
-  };
-  A3->on.GotFocus = [this, selectLater] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
-  A23->on.GotFocus = [this, selectLater] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
-  A24->on.GotFocus = [this, selectLater] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
+  A3->on.GotFocus = [this] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
+  A23->on.GotFocus = [this] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
+  A24->on.GotFocus = [this] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
   A3->on.KeyPress = enter;
   A23->on.KeyPress = enter;
   A24->on.KeyPress = enter;

@@ -205,23 +205,17 @@ void FORNE::wire() {
   A2->on.LostFocus = [this] { buscaNome(); };
 
   // The masked boxes select what they hold.
-  // Once the box has placed its cursor.
-  auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
-    later([box, length] {
-      if (box->hasFocus()) box->setSelection(0, length());
-    });
-  };
   A4->on.selectOnEntry = false;
   A33->on.selectOnEntry = false;
   A8->on.selectOnEntry = false;
-  A4->on.GotFocus = [this, selectLater] { selectLater(A4, [this] { return int(A4->ClipText().size()) + 2; }); };
-  A33->on.GotFocus = [this, selectLater] {
+  A4->on.GotFocus = [this] { selectLater(A4, [this] { return int(A4->ClipText().size()) + 2; }); };
+  A33->on.GotFocus = [this] {
     selectLater(A33, [this] {
       const int n = int(A33->ClipText().size());
       return n > 2 ? n + 1 : n;  // the slash counts as a place once the month begins
     });
   };
-  A8->on.GotFocus = [this, selectLater] {
+  A8->on.GotFocus = [this] {
     enterTaxNumber();
     selectLater(A8, [] { return 14; });
   };

@@ -236,10 +236,7 @@ void CARTA::wire() {
     };
   A26->on.GotFocus = [this] {
     computeBalance();
-    // Once the box has placed its cursor.
-    later([this] {
-      if (A26->hasFocus()) A26->selectAll();
-    });
+    selectLater(A26);
   };
 
   A22->on.LostFocus = [this] { checkDate(A22, true); };

@@ -133,10 +133,7 @@ void TERCE::wire() {
     };
   T3->on.GotFocus = [this] {
     computeGrandTotal();
-    // Once the box has placed its cursor.
-    later([this] {
-      if (T3->hasFocus()) T3->selectAll();
-    });
+    selectLater(T3);
   };
   Command3->on.Click = [this] { carrega(); };
   Command1->on.Click = [this] { imprime(); };

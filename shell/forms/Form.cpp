@@ -77,6 +77,14 @@ void Form::focusField(QWidget* w, Qt::FocusReason reason) {
 
 void Form::later(std::function<void()> fn) { QTimer::singleShot(0, this, std::move(fn)); }
 
+void Form::selectLater(QLineEdit* box, std::function<int()> length) {
+  later([box, length] {
+    if (!box->hasFocus()) return;
+    if (length) box->setSelection(0, length());
+    else box->selectAll();
+  });
+}
+
 void Form::showPageFor(QWidget* w, Qt::FocusReason reason) {
   // Hiding the page that holds the focus makes Qt move the focus on by
   // itself; that move goes straight to `w`, so no field in between is

@@ -46,6 +46,10 @@ class Form : public QDialog {
   // Where it is called, a word says why the call waits. A move of the focus
   // goes through FocusMoves instead.
   void later(std::function<void()> fn);
+  // Selects the first `length()` characters of the box (all of its text
+  // when no length is given) once the entry under way is over, so a click
+  // has placed its cursor first, while the box still holds the focus.
+  void selectLater(QLineEdit* box, std::function<int()> length = {});
 
   // Form-level key preview (F-keys and the like); set key to 0 to consume.
   std::function<void(int& key, Qt::KeyboardModifiers)> KeyDown;
