@@ -151,8 +151,8 @@ void Impe::imprime() {
   }
 
   if (option == Option::RecordCard) {
-    Failures::printed(
-        run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"), QStringLiteral("CODIGO = ?"), {form.code}));
+    Failures::printed(run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"),
+                          QStringLiteral("CODIGO = ?"), {form.code}));
     SetPointer(Pointer::Normal);
     return;
   }
@@ -162,7 +162,7 @@ void Impe::imprime() {
   SetPointer(Pointer::Normal);
   const bool preview =
       MsgBox(QStringLiteral("Deseja visualizar a impressão?"), MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes;
-  Failures::printed(
-      run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]), QStringLiteral("Rela.Mdb"), QString(), {}));
+  Failures::printed(run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]),
+                        QStringLiteral("Rela.Mdb"), QString(), {}));
   SetPointer(Pointer::Normal);
 }

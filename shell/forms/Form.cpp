@@ -275,8 +275,9 @@ void Forms::closed(Form* f) {
   }
   if (wasShown && !shown.empty()) {
     // Once the closing is over: the form under it is active again.
-    if (Form* top = shown.back()) top->later([top] {
-      if (top->isVisible()) top->Form_Activate();
-    });
+    if (Form* top = shown.back())
+      top->later([top] {
+        if (top->isVisible()) top->Form_Activate();
+      });
   }
 }

@@ -4,7 +4,6 @@
 #include "FocusMoves.h"
 #include "shell/seam/Seam.h"
 
-
 NamePicker::NamePicker(const QString& name, Route route)
     : Form(name, route.caption, 6255, 4620), route_(std::move(route)) {
   // Wider than the window at the forms' size: a point smaller.

@@ -171,8 +171,8 @@ QIcon icon(Picture kind, int size) {
   return i;
 }
 
-ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw, Picture picture,
-                          const QString& tip, int iconPx, std::function<void()> run) {
+ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                          Picture picture, const QString& tip, int iconPx, std::function<void()> run) {
   auto* b = form->make<ToolButton>(parent, leftTw, topTw, widthTw, heightTw, tip);
   b->setIcon(icon(picture, iconPx));
   b->setIconSize(QSize(iconPx, iconPx));
@@ -189,7 +189,8 @@ ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, in
 ToolButton* captionedButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
                             Picture picture, const QString& caption, int iconPx, bool fitted,
                             std::function<void()> run) {
-  ToolButton* b = pictureButton(form, parent, leftTw, topTw, widthTw, heightTw, picture, QString(), iconPx, std::move(run));
+  ToolButton* b =
+      pictureButton(form, parent, leftTw, topTw, widthTw, heightTw, picture, QString(), iconPx, std::move(run));
   b->setText(caption);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   if (fitted) fitCaption(b);

@@ -38,8 +38,8 @@ void fitCaption(QAbstractButton* button);
 // itself), its picture drawn at `iconPx` pixels, `tip` its tool tip. It
 // takes the focus when clicked (so the field being left runs its logic
 // first); a click, or Enter on it, runs `run`.
-ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw, Picture picture,
-                          const QString& tip, int iconPx, std::function<void()> run = {});
+ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                          Picture picture, const QString& tip, int iconPx, std::function<void()> run = {});
 // The same button raised, with `caption` under the picture and no tool
 // tip; `fitted`: the caption's font made small enough for it to show whole
 // (fitCaption), where the form's font may not leave it room.

@@ -7,7 +7,7 @@
 
 namespace {
 
-// A program folder with two one-column lists: LIST.Mdb in table A1, and
+// A program folder with two one-column lists: A1.Mdb in table A1, and
 // AGE.Mdb in table AGE; each starts with "Palete" twice and "Caixa".
 class OptionListsTest : public ::testing::Test {
  protected:

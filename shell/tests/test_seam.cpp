@@ -143,7 +143,8 @@ TEST(FailureReport, APrintThatDidNotRunIsToldWithThePrintersText) {
   }
   // A report feed that cannot be filled says the same.
   testSeam().clear();
-  EXPECT_FALSE(Failures::attempt([] { throw DbError(DbError::Other, QStringLiteral("refused")); }, Failures::printing()));
+  EXPECT_FALSE(
+      Failures::attempt([] { throw DbError(DbError::Other, QStringLiteral("refused")); }, Failures::printing()));
   ASSERT_EQ(testSeam().messages.size(), 1u);
   EXPECT_EQ(testSeam().messages[0].text, told);
   SetPointer(Pointer::Normal);
