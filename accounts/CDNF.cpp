@@ -7,12 +7,11 @@
 #include "shell/data/Dates.h"
 #include "cashbook/ChartData.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 // Twips of the layout.
@@ -237,10 +236,7 @@ void CDNF::checkDue() {
 // the focus goes back to it.
 void CDNF::refuseValue() {
   MsgBox(kValueRefused, MsgButtons::Ok, MsgIcon::Exclamation);
-  QPointer<CDNF> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->isVisible()) self->focusField(self->C5);
-  });
+  FocusMoves::focusLaterWhileShown(this, C5);
 }
 
 namespace {
@@ -317,28 +313,24 @@ void CDNF::confirma() {
     b.instalments.push_back({Dates::parse(r.due), *value, r.destination});
   }
   SetPointer(Pointer::Hourglass);
-  try {
-    const bool posted = Failures::attempt(
-        [&] {
-          const LedgerData::Posted p = LedgerData::postBilling(b);
-          const QStringList& last = p.receivableKeys.isEmpty() ? p.cashKeys : p.receivableKeys;
-          if (!last.isEmpty()) NN->setText(last.back());
-        },
-        Failures::report(MsgIcon::Critical));
-    if (!posted) return;
-  } catch (const LedgerData::Refusal& r) {
-    // A refusal of the posting rules names the field to mend; the engine's
-    // failures are told above.
-    SetPointer(Pointer::Normal);
-    MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation);
-    if (r.field == LedgerData::Refusal::Destination) {
-      Grid1->setCurrentCell(r.instalment + Grid1->FixedRows(), 2);
-      focusField(Grid1);
-    } else {
-      focusField(r.field == LedgerData::Refusal::Document ? static_cast<QWidget*>(ND) : C7);
-    }
+  // A refusal of the posting rules names the field to mend.
+  if (!Failures::attemptRefusable<LedgerData::Refusal>(
+          [&] {
+            const LedgerData::Posted p = LedgerData::postBilling(b);
+            const QStringList& last = p.receivableKeys.isEmpty() ? p.cashKeys : p.receivableKeys;
+            if (!last.isEmpty()) NN->setText(last.back());
+          },
+          [this](const LedgerData::Refusal& r) {
+            MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation);
+            if (r.field == LedgerData::Refusal::Destination) {
+              Grid1->setCurrentCell(r.instalment + Grid1->FixedRows(), 2);
+              focusField(Grid1);
+            } else {
+              focusField(r.field == LedgerData::Refusal::Document ? static_cast<QWidget*>(ND) : C7);
+            }
+          },
+          Failures::report(MsgIcon::Critical)))
     return;
-  }
   SetPointer(Pointer::Normal);
   Unload();
 }

@@ -1,8 +1,7 @@
 #include "Contas.h"
 #include "Contas1.h"
+#include "shell/forms/FocusMoves.h"
 
-#include <QPointer>
-#include <QTimer>
 
 Contas::Contas() : LedgerForm(kName, EntryData::Ledger::Payables, 3765) {}
 
@@ -11,12 +10,7 @@ void Contas::recebeCliente(const QString& name, const QString& phone) {
   FieldTable::setTextOf(D10, phone);
   // Once the search has closed and this window is active again, so that the
   // item's leaving (its limit) runs as the focus passes.
-  QPointer<Contas> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self) return;
-    self->focusField(self->D8);
-    self->focusField(self->D9);
-  });
+  FocusMoves::focusLater(this, {D8, D9});
 }
 
 Contas1::Contas1() : LedgerForm(kName, EntryData::Ledger::Receivables, 3780) {}

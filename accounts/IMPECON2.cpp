@@ -1,6 +1,7 @@
 #include "IMPECON2.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 
 using AccountReports::Order;
@@ -20,8 +21,8 @@ IMPECON2::IMPECON2()
   for (MaskEdBox* b : {A2, A3}) b->on.colourOnFocus = false;
   enterMovesTo(A2, A3);
   A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { bound(A2, Dates::todayText()); };
-  A3->on.LostFocus = [this] { bound(A3, QStringLiteral("30/12/2099")); };
+  A2->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand3->on.Click = [] { Report::selectPrinter(); };
   SSCommand5->on.Click = [this] { Unload(); };

@@ -1,6 +1,7 @@
 #include "IMPECON3.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 
@@ -22,8 +23,8 @@ IMPECON3::IMPECON3()
   enterMovesTo(A2, A3);
   enterMovesTo(A3, A1);
   A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { bound(A2, Dates::todayText()); };
-  A3->on.LostFocus = [this] { bound(A3, QStringLiteral("30/12/2099")); };
+  A2->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [] { Report::selectPrinter(); };
   SSCommand5->on.Click = [this] { Unload(); };

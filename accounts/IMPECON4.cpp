@@ -1,6 +1,7 @@
 #include "IMPECON4.h"
 
 #include "EntryData.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 
@@ -20,8 +21,8 @@ IMPECON4::IMPECON4()
 
   enterMovesTo(A2, A3);
   enterMovesTo(A3, D9);
-  A2->on.LostFocus = [this] { bound(A2, QStringLiteral("30/12/1900")); };
-  A3->on.LostFocus = [this] { bound(A3, QStringLiteral("30/12/2099")); };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("30/12/1900")); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [] { Report::selectPrinter(); };
   SSCommand5->on.Click = [this] { Unload(); };

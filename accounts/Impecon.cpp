@@ -7,8 +7,6 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -82,10 +80,9 @@ ImpeconChooser::ImpeconChooser(const char* name, bool receivables)
     p.setColor(QPalette::Button, Colors::Entry);
     Combo1->setPalette(p);
     if (!receivables_) return;
-    // The receivables list drops open on entry.
-    QPointer<ComboBox> c(Combo1);
-    QTimer::singleShot(0, this, [c] {
-      if (c && c->hasFocus()) c->showPopup();
+    // The receivables list drops open on entry, once the entry is over.
+    later([this] {
+      if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
   Combo1->on.KeyPress = [this](int& k) {

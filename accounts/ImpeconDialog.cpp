@@ -1,12 +1,12 @@
 #include "ImpeconDialog.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 ImpeconDialog::ImpeconDialog(const char* name, int widthTw, int heightTw, const QString& instruction)
     : Form(QString::fromLatin1(name), QStringLiteral("Impressão"), widthTw, heightTw) {
@@ -37,20 +37,8 @@ void ImpeconDialog::Form_Activate() {
 }
 
 ToolButton* ImpeconDialog::pictureButton(int left, const QString& caption, Toolbar::Picture icon) {
-  auto* b = make<ToolButton>(left, 240, 735, 975, QString());
-  b->setText(caption);
-  b->setIcon(Toolbar::icon(icon));
-  b->setIconSize(QSize(28, 28));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  Toolbar::fitCaption(b);
-  b->setAutoRaise(false);
+  ToolButton* b = Toolbar::captionedButton(this, nullptr, left, 240, 735, 975, icon, caption, 28, true);
   b->setFocusPolicy(Qt::StrongFocus);
-  b->on.KeyPress = [b](int& k) {
-    if (k == 13) {
-      k = 0;
-      b->click();
-    }
-  };
   return b;
 }
 
@@ -58,21 +46,13 @@ void ImpeconDialog::enterMovesTo(MaskEdBox* box, QWidget* next) {
   box->on.KeyPress = [this, next](int& k) {
     if (k != 13) return;
     k = 0;
-    QPointer<QWidget> n(next);
-    QTimer::singleShot(0, this, [n] {
-      if (n) n->setFocus(Qt::TabFocusReason);
-    });
+    FocusMoves::focusLater(this, next, Qt::TabFocusReason);
   };
 }
 
-void ImpeconDialog::bound(MaskEdBox* box, const QString& replacement) {
-  const QString digits = box->ClipText();
-  if (digits.size() != 8 || !Dates::parse(digits).isValid()) box->setValue(replacement);
-}
-
 AccountReports::Period ImpeconDialog::boundedPeriod() {
-  bound(A2, QStringLiteral("30/12/1900"));
-  bound(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("30/12/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
   AccountReports::Period p;
   p.from = Dates::parse(A2->ClipText());
   p.to = Dates::parse(A3->ClipText());
@@ -81,11 +61,9 @@ AccountReports::Period ImpeconDialog::boundedPeriod() {
   return p;
 }
 
-QString ImpeconDialog::failedText() { return QStringLiteral("Operação não realizada. Verifique a impressora."); }
-
 bool ImpeconDialog::refill(const std::function<void()>& fill) {
   SetPointer(Pointer::Hourglass);
-  const bool done = Failures::attempt(fill, Failures::report(MsgIcon::None, failedText()));
+  const bool done = Failures::attempt(fill, Failures::printing());
   SetPointer(Pointer::Normal);
   return done;
 }
@@ -101,5 +79,5 @@ void ImpeconDialog::printFeed(const QString& templateName, MsgButtons buttons) {
   if (a == Answer::Yes) SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(failedText());
+  Failures::printed(ok);
 }

@@ -36,8 +36,6 @@ class ImpeconDialog : public Form {
   // Enter in a box moves the focus to `next` once the key is over.
   void enterMovesTo(MaskEdBox* box, QWidget* next);
 
-  // Writes `replacement` into a box whose value is not a whole calendar date.
-  static void bound(MaskEdBox* box, const QString& replacement);
   // The period of the two boxes, both bounds replaced first when they are
   // not dates ("30/12/1900", "30/12/2099"), as every print does.
   AccountReports::Period boundedPeriod();
@@ -49,6 +47,4 @@ class ImpeconDialog : public Form {
   // template, No prints it, Cancel (where offered) runs nothing. A template
   // or printer that fails says so and the dialog stays open.
   void printFeed(const QString& templateName, MsgButtons buttons);
-
-  static QString failedText();
 };

@@ -4,13 +4,14 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 using EntryData::Ledger;
@@ -178,10 +179,7 @@ void LedgerForm::wire() {
     auto show = shows(text);
     return [this, box, show] {
       show();
-      QPointer<MaskEdBox> b(box);
-      QTimer::singleShot(0, this, [b] {
-        if (b && b->hasFocus()) b->selectAll();
-      });
+      selectLater(box);
     };
   };
   D2->on.GotFocus = selectsAll(D2, QStringLiteral(" DIGITE A DATA DE EMISSÃO E TECLE [ENTER]."));
@@ -216,11 +214,7 @@ void LedgerForm::wire() {
   NN->on.KeyPress = enter;
   keyField(NN, [this](const QString& typed) { carregaNumero(typed); });
   // The hint box passes the focus straight on.
-  BARRA->on.GotFocus = [this] {
-    QTimer::singleShot(0, this, [this] {
-      if (BARRA->hasFocus()) moveFocus(true);
-    });
-  };
+  BARRA->on.GotFocus = [this] { FocusMoves::nextLater(this, BARRA); };
 
   hint(SSCommand3, QStringLiteral(" APÓS DIGITAR OS DADOS DA CONTA, CLIQUE AQUI PARA INCLUIR."));
   hint(SSCommand10, QStringLiteral(" CLIQUE AQUI, PARA LIMPAR A TELA PARA UMA NOVA OPERAÇÃO."));

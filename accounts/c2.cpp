@@ -1,7 +1,6 @@
 #include "c2.h"
 
 #include "EntryData.h"
-#include "customers/CustomerData.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ OptionListEditor::Setup setup() {
       {QStringLiteral("CADASTRO DE HISTÓRICOS"), EntryData::kHistories, QStringLiteral("D6")},
       {QStringLiteral("CADASTRO DE PLANO DE CONTAS"), EntryData::kPlanOptions, QStringLiteral("D8")},
   };
-  s.store = {OptionLists::options, OptionLists::add, OptionLists::remove};
   s.buttonsFirst = true;
   return s;
 }

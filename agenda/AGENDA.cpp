@@ -9,6 +9,8 @@
 #include "TELEFONE.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/OptionToggle.h"
 #include "shell/forms/Procedures.h"
 
 #include <QHeaderView>
@@ -233,17 +235,17 @@ void AGENDA::tick() {
   if (HORA->text() != now) HORA->setText(now);
 }
 
-QDate AGENDA::fieldDate() const { return Dates::parse(A1->ClipText()); }
+QDate AGENDA::fieldDate() const { return DateBox::dateIn(A1); }
 void AGENDA::setFieldDate(const QDate& d) { A1->setValue(Dates::toText(d)); }
 
 void AGENDA::loadLists() {
   // An option list that cannot be read leaves its combo's list empty: the
   // operator can still type the value.
-  const std::pair<ComboBox*, QString> lists[] = {
+  const std::pair<ComboBox*, OptionLists::List> lists[] = {
       {A4, AgendaData::kPositions}, {A3, AgendaData::kGroups}, {A5, AgendaData::kEvents}};
-  for (const auto& [box, file] : lists) {
+  for (const auto& [box, list] : lists) {
     QStringList items;
-    Failures::attempt([&] { items = AgendaData::options(file); }, Failures::silent());
+    Failures::attempt([&] { items = OptionLists::options(list); }, Failures::silent());
     const QString keep = box->Text();
     box->setList(items);
     box->setText(keep);
@@ -333,7 +335,7 @@ void AGENDA::limpa() {
 }
 
 void AGENDA::leaveDate() {
-  if (A1->ClipText().size() != 8 || !fieldDate().isValid()) setFieldDate(Clock::today());
+  DateBox::todayIfNoDate(A1);
   const QString ddmm = A1->ClipText().left(4);
   std::optional<QString> holiday;
   // A holiday list that cannot be read only costs the warning.
@@ -490,24 +492,6 @@ void AGENDA::escolheData() {
   focusField(A1);
 }
 
-void AGENDA::editaLista(ComboBox* combo, const QString& file, const QString& title, const QString& prompt) {
-  const std::optional<QString> typed = InputBox(prompt, title, combo->Text());
-  if (!typed || typed->isEmpty()) return;
-  const QString x = *typed;
-  bool listed = false;
-  if (!Failures::attempt([&] { listed = AgendaData::hasOption(file, x); })) return;
-  if (listed) {
-    if (MsgBox(QStringLiteral("Confirma exclusão: ") + x + QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question,
-               title) != Answer::Yes)
-      return;
-    if (!Failures::attempt([&] { AgendaData::removeOption(file, x); })) return;
-    MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
-  } else if (!Failures::attempt([&] { AgendaData::addOption(file, x); })) {
-    return;
-  }
-  QStringList items;
-  Failures::attempt([&] { items = AgendaData::options(file); });
-  combo->setList(items);
-  combo->setText(QString());
-  focusField(combo);
+void AGENDA::editaLista(ComboBox* combo, const OptionLists::List& list, const QString& title, const QString& prompt) {
+  OptionToggle::run(this, combo, list, prompt, {title, Failures::report(), true});
 }

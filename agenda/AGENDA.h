@@ -40,7 +40,7 @@ class AGENDA : public RegisterForm {
   void ultimo();
   void escolheData();
   // The option-list editor of a combo (groups, positions, events).
-  void editaLista(ComboBox* combo, const QString& file, const QString& title, const QString& prompt);
+  void editaLista(ComboBox* combo, const OptionLists::List& list, const QString& title, const QString& prompt);
 
   ComboBox *A4, *A2, *A3, *A5;
   MaskEdBox* A1;

@@ -73,7 +73,7 @@ void AGENDA3::Form_Load() {
   fields_.clear();
   QStringList groups;
   // A group list that cannot be read leaves the combo empty: the operator types.
-  Failures::attempt([&] { groups = AgendaData::options(AgendaData::kGroups); }, Failures::silent());
+  Failures::attempt([&] { groups = OptionLists::options(AgendaData::kGroups); }, Failures::silent());
   A3->setList(groups);
   A3->setText(QString());
   focusField(A1);
@@ -113,7 +113,7 @@ void AGENDA3::imprime() {
   job.templateName = QStringLiteral("AGENDA.rpt");
   job.destination = Report::Destination::Printer;
   job.title = QStringLiteral("Agenda");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void AGENDA3::calendario(MaskEdBox* box) {

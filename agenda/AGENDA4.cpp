@@ -68,8 +68,8 @@ void AGENDA4::Form_Load() {
   fields_.clear();
   QStringList groups, events;
   // A list that cannot be read leaves its combos empty: the operator types.
-  Failures::attempt([&] { groups = AgendaData::options(AgendaData::kGroups); }, Failures::silent());
-  Failures::attempt([&] { events = AgendaData::options(AgendaData::kEvents); }, Failures::silent());
+  Failures::attempt([&] { groups = OptionLists::options(AgendaData::kGroups); }, Failures::silent());
+  Failures::attempt([&] { events = OptionLists::options(AgendaData::kEvents); }, Failures::silent());
   for (ComboBox* b : {C4, D4}) { b->setList(groups); b->setText(QString()); }
   for (ComboBox* b : {C5, D5}) { b->setList(events); b->setText(QString()); }
   for (ComboBox* b : {C3, D3}) { b->setList(AgendaData::hours()); b->setText(QString()); }

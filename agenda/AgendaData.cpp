@@ -251,23 +251,6 @@ bool remove(const QString& key) {
   return open().Execute(QStringLiteral("DELETE FROM AGENDA WHERE CODIGO = ?"), {key}) > 0;
 }
 
-QStringList options(const QString& file) {
-  return Database::OpenDatabase(file).OpenRecordset(QStringLiteral("SELECT AGE FROM AGE ORDER BY AGE")).column(
-      QStringLiteral("AGE"));
-}
-
-bool hasOption(const QString& file, const QString& value) {
-  return !Database::OpenDatabase(file).scalar(QStringLiteral("SELECT 1 FROM AGE WHERE AGE = ?"), {value}).isNull();
-}
-
-void addOption(const QString& file, const QString& value) {
-  Database::OpenDatabase(file).Execute(QStringLiteral("INSERT INTO AGE (AGE) VALUES (?)"), {value});
-}
-
-void removeOption(const QString& file, const QString& value) {
-  Database::OpenDatabase(file).Execute(QStringLiteral("DELETE FROM AGE WHERE AGE = ?"), {value});
-}
-
 void fillFeed(const QStringList& lines, const QString& from, const QString& to, const QString& group) {
   Database db = Database::OpenDatabase(kFeed);
   Transaction t(db);

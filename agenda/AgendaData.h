@@ -6,6 +6,7 @@
 //
 // A Row of an appointment holds CODIGO, A1 as "dd/mm/yyyy", A2 to A5.
 #include "shell/data/Database.h"
+#include "shell/data/OptionLists.h"
 #include "shell/data/Row.h"
 
 #include <QDate>
@@ -19,9 +20,14 @@
 namespace AgendaData {
 
 inline const QString kFile = QStringLiteral("AGENDA.Mdb");
-inline const QString kPositions = QStringLiteral("AGE1.mdb");
-inline const QString kGroups = QStringLiteral("AGE2.mdb");
-inline const QString kEvents = QStringLiteral("AGE3.mdb");
+// The agenda's option lists: table and column AGE, an option stored as
+// typed, a removal taking every row equal to it.
+inline OptionLists::List agendaList(const char* file) {
+  return OptionLists::List(file).inTable(QStringLiteral("AGE")).removingEvery();
+}
+inline const OptionLists::List kPositions = agendaList("AGE1.mdb");
+inline const OptionLists::List kGroups = agendaList("AGE2.mdb");
+inline const OptionLists::List kEvents = agendaList("AGE3.mdb");
 inline const QString kFeed = QStringLiteral("AGE5.Mdb");
 inline const QString kOpen = QStringLiteral("ABERTA");
 
@@ -101,13 +107,6 @@ std::optional<QString> add(const Row& r);
 bool update(const QString& key, const Row& r);
 // False when there was no such appointment.
 bool remove(const QString& key);
-
-// An option list, whole, in order.
-QStringList options(const QString& file);
-bool hasOption(const QString& file, const QString& value);  // case-blind
-void addOption(const QString& file, const QString& value);
-// Deletes every row equal (case-blind) to the value.
-void removeOption(const QString& file, const QString& value);
 
 // Empties the report feed and writes one row per line, in order, all or nothing.
 void fillFeed(const QStringList& lines, const QString& from, const QString& to, const QString& group);

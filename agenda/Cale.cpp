@@ -1,11 +1,11 @@
 #include "Cale.h"
 
 #include "shell/data/Clock.h"
+#include "shell/forms/FocusMoves.h"
 
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 const int kWidth = 2250;
@@ -71,7 +71,7 @@ bool Cale::GetDate(QDate& date, const QString& caption, QWidget* control) {
   // The window may be gone once it closes: what it chose is kept here.
   Choice choice;
   c->choice_ = &choice;
-  QTimer::singleShot(0, c, [c] { c->picMonth->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(c, c->picMonth);
   Forms::showModal(QString::fromLatin1(kName));
   if (Cale* still = Forms::find<Cale>()) still->choice_ = nullptr;
   if (choice.confirmed) date = choice.date;

@@ -1,6 +1,7 @@
 #include "TELEFONE.h"
 
 #include "PhoneBook.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -180,5 +181,5 @@ void TELEFONE::imprime() {
   job.templateName = QStringLiteral("telefone.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Agenda de telefones");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -10,8 +10,6 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using Layout::tw;
 using BillingForms::dayOf;
@@ -56,12 +54,8 @@ BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas
 
   // One click on a bill hands it back, as the first click of the double
   // click the hint asks for.
-  connect(Grid1, &QTableWidget::cellClicked, this, [this](int row, int) {
-    QPointer<BUDP> self(this);
-    QTimer::singleShot(0, this, [self, row] {
-      if (self) self->pick(row);
-    });
-  });
+  // The hand-off waits for the click's own handling of the grid to end.
+  connect(Grid1, &QTableWidget::cellClicked, this, [this](int row, int) { later([this, row] { pick(row); }); });
   Command1->on.Click = [this] { relatorio(); };
   SSCommand1->on.Click = [this] { Unload(); };
 }
@@ -105,7 +99,7 @@ void BUDP::relatorio() {
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Duplicatas");
   job.values.insert(QStringLiteral("PERIODO"), A2->Text() + QStringLiteral(" a ") + A3->Text());
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void BUDP::pick(int row) {

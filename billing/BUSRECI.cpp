@@ -8,8 +8,6 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using Layout::tw;
 using BillingForms::dayOf;
@@ -47,12 +45,8 @@ BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Reci
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   Command1->on.Click = [this] { busca(); };
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    QPointer<BUSRECI> self(this);
-    QTimer::singleShot(0, this, [self, row] {
-      if (self) self->pick(row);
-    });
-  });
+  // The hand-off waits for the double click's own handling of the grid to end.
+  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { later([this, row] { pick(row); }); });
   SSCommand5->on.Click = [this] { Unload(); };
 }
 

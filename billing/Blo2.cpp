@@ -6,11 +6,13 @@
 #include "shell/data/Money.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/report/Report.h"
 
-#include <QTimer>
 
 namespace {
 const QString kPlain = QStringLiteral("##############");
@@ -162,21 +164,20 @@ void Blo2::fillPayer() {
   const QString name = A1->Text();
   if (name.isEmpty()) return;
   SetPointer(Pointer::Hourglass);
-  std::optional<CustomerData::Customer> c;
-  if (!Failures::attempt([&] { c = SlipData::customer(name); })) return;
+  Fill::lookup(
+      [&] {
+        const auto c = SlipData::customer(name);
+        // A name the register lacks keeps what the fields hold.
+        if (!c) return;
+        Fill::fields({{A1, c->name}, {A2, c->street + QStringLiteral(" - ") + c->number}, {A4, c->city}});
+        // The register keeps the CNPJ with its separators: the field takes its
+        // digits, in the layout their count calls for.
+        const QString d = SlipData::digitsOf(c->cnpj);
+        A16->setMask(d.size() == 14 ? kCompany : d.size() == 11 ? kPerson : kPlain);
+        Fill::fields({{A16, d}, {A5, c->state}, {A3, c->cep}});
+      },
+      Failures::report());
   SetPointer(Pointer::Normal);
-  // A name the register lacks keeps what the fields hold.
-  if (!c) return;
-  FieldTable::setTextOf(A1, c->name);
-  A2->setText(c->street + QStringLiteral(" - ") + c->number);
-  A4->setText(c->city);
-  // The register keeps the CNPJ with its separators: the field takes its
-  // digits, in the layout their count calls for.
-  const QString d = SlipData::digitsOf(c->cnpj);
-  A16->setMask(d.size() == 14 ? kCompany : d.size() == 11 ? kPerson : kPlain);
-  A16->setValue(d);
-  A5->setText(c->state);
-  A3->setText(c->cep);
 }
 
 void Blo2::layoutTaxNumber(const QString& mask) {
@@ -198,7 +199,7 @@ void Blo2::leaveTaxNumber() {
   if (!wrong) return;
   A16->setMask(kPlain);
   A16->setValue(QString());
-  QTimer::singleShot(0, this, [this] { focusField(A16); });
+  FocusMoves::focusLater(this, A16);
 }
 
 bool Blo2::refuse(QWidget* field, const QString& message) {
@@ -267,7 +268,7 @@ void Blo2::imprime() {
   job.templateName = QStringLiteral("BLOQUETO.rpt");
   job.destination = Report::Destination::Printer;
   job.title = QStringLiteral("Boleto");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void Blo2::loadOrder() {

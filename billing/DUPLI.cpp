@@ -10,13 +10,13 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -160,10 +160,7 @@ void DUPLI::wire() {
   A4->on.KeyPress = [this](int& k) {
     if (k == 13) {
       k = 0;
-      QPointer<DUPLI> self(this);
-      QTimer::singleShot(0, this, [self] {
-        if (self) self->focusField(self->A5);
-      });
+      FocusMoves::focusLater(this, A5);
       return;
     }
     MascaraValor(A4->Text(), k);
@@ -196,10 +193,7 @@ void DUPLI::Form_Load() {
   wordsFor_ = A4->Text();
   Failures::attempt([this] { A9->setSource(FreightData::customerSource()); }, Failures::lockedOnly());
   keyShown(A1->text());
-  QPointer<DUPLI> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->focusField(self->A1);
-  });
+  FocusMoves::focusLater(this, A1);
 }
 
 void DUPLI::novo() {
@@ -324,7 +318,7 @@ void DUPLI::imprime() {
   job.params = {A1->text()};
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Duplicata");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void DUPLI::busca() { Forms::showModal(QString::fromLatin1(BUDP::kName)); }
@@ -344,9 +338,7 @@ void DUPLI::entrega(const QString& number) {
   // Opened on its own (support): the bill window opens with the number.
   DUPLI* d = Forms::get<DUPLI>();
   if (!d) return;
-  QPointer<DUPLI> self(d);
-  QTimer::singleShot(0, d, [self, number] {
-    if (self) self->recebeNumero(number);
-  });
+  // The number arrives once the window shows, inside its own event loop.
+  d->later([d, number] { d->recebeNumero(number); });
   Forms::showModal(QString::fromLatin1(kName));
 }

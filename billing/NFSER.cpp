@@ -6,10 +6,12 @@
 #include "shell/data/Dates.h"
 #include "shell/data/Money.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
 
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -193,7 +195,7 @@ void NFSER::Form_Load() {
   keyShown(CD->text());
   Failures::attempt([&] { N4->setSource(SlipData::customerSource()); });
   N4->setText(QString());
-  QTimer::singleShot(0, this, [this] { focusField(N1); });
+  FocusMoves::focusLater(this, N1);
 }
 
 void NFSER::number() {
@@ -243,18 +245,20 @@ void NFSER::loadNumber(const QString& typed) {
 }
 
 void NFSER::lookupCustomer() {
-  std::optional<CustomerData::Customer> c;
-  if (!Failures::attempt([&] { c = SlipData::customer(N4->Text()); })) return;
-  // A name the register lacks leaves the address block as it is.
-  if (!c) return;
-  N5->setText(c->streetWithNumber());
-  N6->setText(c->city);
-  N7->setText(c->state);
-  N8->setText(c->cep);
-  N9->setText(c->phone);
-  N10->setText(c->cnpj);
-  N11->setText(c->stateRegistration);
-  N12->setText(QStringLiteral("O mesmo."));
+  Fill::lookup(
+      [this] {
+        // A name the register lacks leaves the address block as it is.
+        if (const auto c = SlipData::customer(N4->Text()))
+          Fill::fields({{N5, c->streetWithNumber()},
+                        {N6, c->city},
+                        {N7, c->state},
+                        {N8, c->cep},
+                        {N9, c->phone},
+                        {N10, c->cnpj},
+                        {N11, c->stateRegistration},
+                        {N12, QStringLiteral("O mesmo.")}});
+      },
+      Failures::report());
 }
 
 QStringList NFSER::lineTotals() const { return {N21->text(), N22->text(), N23->text(), N24->text()}; }
@@ -330,8 +334,7 @@ void NFSER::imprime() {
   // Only the first model has a print.
   if (Combo1->Text() != kModel1) return;
   MsgBox(QStringLiteral("Somente para impressora matricial."));
-  if (!DotMatrix::print(NFSERPrint::dotMatrix(fields_.values())))
-    MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(DotMatrix::print(NFSERPrint::dotMatrix(fields_.values())));
 }
 
 // Navigation reads the whole row before it shows any of it.

@@ -8,13 +8,14 @@
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
+#include "shell/data/OptionLists.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -160,10 +161,7 @@ void RECIBO::Form_Load() {
   R13->setText(QString());
   wordsFor_ = R9->Text();
   keyShown(R1->text());
-  QPointer<RECIBO> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->focusField(self->R1);
-  });
+  FocusMoves::focusLater(this, R1);
 }
 
 void RECIBO::limpa() {
@@ -282,7 +280,7 @@ void RECIBO::imprime() {
   job.params = {R1->text()};
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Recibo");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 // ------------------------------------------------------------ hand-back
@@ -299,9 +297,7 @@ void RECIBO::entrega(const QString& number) {
   }
   RECIBO* r = Forms::get<RECIBO>();
   if (!r) return;
-  QPointer<RECIBO> self(r);
-  QTimer::singleShot(0, r, [self, number] {
-    if (self) self->recebeNumero(number);
-  });
+  // The number arrives once the window shows, inside its own event loop.
+  r->later([r, number] { r->recebeNumero(number); });
   Forms::showModal(QString::fromLatin1(kName));
 }

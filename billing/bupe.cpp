@@ -2,6 +2,8 @@
 
 #include "PeriodData.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -19,11 +21,6 @@ struct Heading {
 };
 const Heading kHeadings[] = {
     {0, "Data", 14}, {0, "Cliente", 150}, {1, "Número", 1}, {1, "Vlr. Prestado", 1}, {1, "ICMS", 10}};
-
-// A box that does not hold a whole, valid date takes its default.
-void checkDate(MaskEdBox* box, const QString& fallback) {
-  if (!Dates::typed(box->ClipText()).isValid()) box->setValue(fallback);
-}
 }  // namespace
 
 bupe::bupe() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Busca"), 11400, 6600) {
@@ -77,7 +74,7 @@ bupe::bupe() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Busca"),
   Grid1->setColAlignmentRight(4);
 
   for (MaskEdBox* m : {A1, A2}) m->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A1->on.LostFocus = [this] { checkDate(A1, QStringLiteral("01/01/1999")); };
+  A1->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/1999")); };
   A2->on.LostFocus = [this] { busca(); };
   Grid1->on.DblClick = [this] { pick(); };
 }
@@ -92,9 +89,9 @@ void bupe::busca() {
   A17->setText(QStringLiteral("0"));
   T1->setText(QStringLiteral("0"));
   T2->setText(QStringLiteral("0"));
-  checkDate(A2, QStringLiteral("01/01/2999"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/2999"));
   // A first day typed and not left yet is put right as leaving it would.
-  checkDate(A1, QStringLiteral("01/01/1999"));
+  DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/1999"));
   Grid1->setRows(1);
   PeriodData::Listing l;
   if (!Failures::attempt([&] { l = PeriodData::list(Dates::typed(A1->ClipText()), Dates::typed(A2->ClipText())); })) return;
@@ -136,5 +133,5 @@ void bupe::imprime() {
   job.title = QStringLiteral("Serviços Prestados");
   job.values.insert(QStringLiteral("PERIODO"), Dates::formatDigits(A1->ClipText(), kDateMask) + QStringLiteral(" a ") +
                                                     Dates::formatDigits(A2->ClipText(), kDateMask));
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -4,12 +4,13 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QTimer>
 
 // The entries the grid lists, read as it scrolls; a cell typed over is
 // checked and written at once.
@@ -209,7 +210,7 @@ void BUSCAIXA::Form_Load() {
   listed_ = [] { return CashData::Listing::everything(); };
   Failures::attempt([&] { model_->reset(listed_()); });
   totals();
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void BUSCAIXA::totals() {
@@ -248,13 +249,9 @@ namespace {
 // with its reason: nothing was deleted.
 template <class Fn>
 bool wipeWithCopy(Fn&& fn) {
-  try {
-    return Failures::attempt(fn);
-  } catch (const CashData::CopyRefused& e) {
-    SetPointer(Pointer::Normal);
+  return Failures::attemptRefusable<CashData::CopyRefused>(fn, [](const CashData::CopyRefused& e) {
     MsgBox(Failures::failedText() + QLatin1Char('\n') + e.why, MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-  }
+  });
 }
 
 QString copiesKept(const QStringList& names) {

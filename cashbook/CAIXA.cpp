@@ -7,12 +7,13 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -206,7 +207,7 @@ void CAIXA::Form_Load() {
   readCompany();
   header();
   carrega();
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CAIXA::list(const std::vector<CashData::Stored>& rows) {
@@ -341,7 +342,7 @@ void CAIXA::imprime() {
   DateBox::todayIfNoDate(A1);
   const QDate d = dateField();
   if (!Failures::attempt([&] { CashData::fillDayPrint(d, A9->text(), NOME->text()); },
-                         Failures::report(MsgIcon::None, QStringLiteral("Operação não realizada. Verifique a impressora."))))
+                         Failures::printing()))
     return;
   Report::Job job;
   job.dataFile = CashData::kDayPrintFeed;
@@ -349,7 +350,7 @@ void CAIXA::imprime() {
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Caixa");
   job.values.insert(QStringLiteral("DATA"), Dates::toText(d));
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void CAIXA::abreCaixa() { Forms::showModal(QString::fromLatin1(ABRECX::kName)); }

@@ -4,9 +4,9 @@
 #include "CashData.h"
 #include "shell/data/Clock.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 
-#include <QTimer>
 
 CashDialog::CashDialog(const Texts& t)
     : Form(QString::fromLatin1(t.name), QString::fromUtf8(t.caption), 5055, 2370), t_(t) {
@@ -40,7 +40,7 @@ CashDialog::CashDialog(const Texts& t)
 void CashDialog::Form_Load() {
   Centraliza(this);
   A1->setValue(QStringLiteral("0,00"));
-  QTimer::singleShot(0, this, [this] { A1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A1);
 }
 
 void CashDialog::confirma() {

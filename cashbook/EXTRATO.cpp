@@ -4,6 +4,8 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -11,7 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -25,7 +26,6 @@ constexpr int kCols = 10;
 enum Col { Due, Operation, Kind, History, Document, Debit, Credit, Tax, Mark, Code };
 
 const QString kZero = QStringLiteral("0,00");
-const char* const kPrintFailed = "Operação não realizada. Verifique a impressora.";
 
 QDate dateOf(const MaskEdBox* box) { return Dates::parse(box->Text()); }
 
@@ -155,7 +155,7 @@ void EXTRATO::build() {
     return [this, next](int& k) {
       if (k != 13) return;
       k = 0;
-      QTimer::singleShot(0, this, [next] { next->setFocus(Qt::TabFocusReason); });
+      FocusMoves::focusLater(this, next, Qt::TabFocusReason);
     };
   };
   E1->on.GotFocus = [this] { enterKey(); };
@@ -216,7 +216,7 @@ void EXTRATO::Form_Load() {
   header();
 }
 
-void EXTRATO::Form_Activate() { QTimer::singleShot(0, this, [this] { E1->setFocus(Qt::OtherFocusReason); }); }
+void EXTRATO::Form_Activate() { FocusMoves::focusLater(this, E1); }
 
 void EXTRATO::updateDerived() {
   DateBox::todayIfNoDate(D1);
@@ -513,7 +513,7 @@ void EXTRATO::imprime() {
   h.real = shown(D11);
   h.company = nome->text();
   if (!Failures::attempt([&] { BankData::fillPrint(accountKey(), dateOf(D6), dateOf(D7), h); },
-                         Failures::report(MsgIcon::None, QString::fromUtf8(kPrintFailed))))
+                         Failures::printing()))
     return;
   SetPointer(Pointer::Normal);
   const bool preview =
@@ -528,7 +528,7 @@ void EXTRATO::imprime() {
       {"DF", h.to},        {"D12", h.taxes},        {"LIMI", h.limit},     {"D10", h.bankBalance},
       {"D11", h.real},     {"SL", h.withLimit}};
   for (const auto& [name, text] : values) job.values.insert(QString::fromLatin1(name), text);
-  if (!Report::run(job)) MsgBox(QString::fromUtf8(kPrintFailed));
+  Failures::printed(Report::run(job));
 }
 
 void EXTRATO::selecionaImpressora() { Report::selectPrinter(); }

@@ -1,10 +1,10 @@
 #include "GroupRegister.h"
 
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -56,7 +56,7 @@ GroupRegister::GroupRegister(const char* name, const QString& caption, ChartData
 void GroupRegister::Form_Load() {
   Centraliza(this);
   reset();
-  QTimer::singleShot(0, this, [this] { R2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, R2);
 }
 
 void GroupRegister::fillGrid() {

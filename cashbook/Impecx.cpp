@@ -5,15 +5,14 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
 
 namespace {
 const char* const kOptions[] = {"COMPLETO", "SOMENTE DÉBITOS", "SOMENTE CRÉDITOS", "POR PLANO DE CONTAS"};
-const char* const kFailed = "Operação não realizada. Verifique a impressora.";
 }  // namespace
 
 Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 5775, 3300) {
@@ -52,7 +51,7 @@ Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão")
   A3->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QTimer::singleShot(0, this, [this] { Combo1->setFocus(Qt::TabFocusReason); });
+    FocusMoves::focusLater(this, Combo1, Qt::TabFocusReason);
   };
   DateBox::todayWhenLeftEmpty(A3);
   A3->on.LostFocus = [this] { saldo(); };
@@ -74,7 +73,7 @@ void Impecx::saldo() {
   SetPointer(Pointer::Hourglass);
   CashData::Totals t;
   const bool read = Failures::attempt([&] { t = CashData::totalsBetween(Dates::parse(TT->Text()), Dates::parse(A3->Text())); },
-                                      Failures::report(MsgIcon::None, QString::fromUtf8(kFailed)));
+                                      Failures::printing());
   SetPointer(Pointer::Normal);
   if (read) A9->setText(t.balance().plain());
 }
@@ -100,7 +99,7 @@ void Impecx::imprime() {
             CashData::fillPeriodPrint(Dates::parse(A2->Text()), Dates::parse(A3->Text()), option, item, A2->Text(),
                                       A3->Text(), A9->text());
           },
-          Failures::report(MsgIcon::None, QString::fromUtf8(kFailed))))
+          Failures::printing()))
     return;
   SetPointer(Pointer::Normal);
   const bool preview =
@@ -114,5 +113,5 @@ void Impecx::imprime() {
   if (preview) SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QString::fromUtf8(kFailed));
+  Failures::printed(ok);
 }

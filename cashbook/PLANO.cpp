@@ -2,11 +2,11 @@
 
 #include "CashData.h"
 #include "GroupRegister.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using ChartData::Side;
 
@@ -96,7 +96,7 @@ void PLANO::buildHalf(Half& h, int x0, const QString& heading, ToolButton** grou
 void PLANO::Form_Load() {
   Centraliza(this);
   carrega();
-  QTimer::singleShot(0, this, [this] { R1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, R1);
 }
 
 void PLANO::carrega() {

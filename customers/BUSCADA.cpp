@@ -2,6 +2,7 @@
 
 #include "Cadastro.h"
 #include "CustomerData.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"

@@ -4,6 +4,8 @@
 #include "Impe.h"
 #include "c1.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
@@ -14,8 +16,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -249,9 +249,9 @@ void Cadastro::wire() {
   // Classifications drop open on entry.
   A26->view()->installEventFilter(new PopupKeys(A26, this));
   A26->on.GotFocus = [this] {
-    QPointer<ComboBox> c(A26);
-    QTimer::singleShot(0, this, [c] {
-      if (c && c->hasFocus() && c->ListCount() > 0) c->showPopup();
+    // Once the entry is over.
+    later([this] {
+      if (A26->hasFocus() && A26->ListCount() > 0) A26->showPopup();
     });
   };
 
@@ -259,15 +259,9 @@ void Cadastro::wire() {
   A3->on.selectOnEntry = false;
   A23->on.selectOnEntry = false;
   A24->on.selectOnEntry = false;
-  auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
-    QPointer<MaskEdBox> b(box);
-    QTimer::singleShot(0, this, [b, length] {
-      if (b && b->hasFocus()) b->setSelection(0, length());
-    });
-  };
-  A3->on.GotFocus = [this, selectLater] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
-  A23->on.GotFocus = [this, selectLater] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
-  A24->on.GotFocus = [this, selectLater] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
+  A3->on.GotFocus = [this] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
+  A23->on.GotFocus = [this] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
+  A24->on.GotFocus = [this] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
   A3->on.KeyPress = enter;
   A23->on.KeyPress = enter;
   A24->on.KeyPress = enter;
@@ -321,8 +315,7 @@ void Cadastro::wire() {
   NN->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QPointer<Cadastro> self(this);
-    QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A1); });
+    FocusMoves::focusLater(this, A1);
   };
   keyField(NN, [this](const QString& code) { carregaCodigo(code); });
   Command1->on.Click = [this] { buscaNome(); };
@@ -446,9 +439,7 @@ void Cadastro::checaDocumento(MaskEdBox* box, int digits, const QString& value, 
   }
   if (!valid) {
     box->setValue(QString());
-    QPointer<Cadastro> self(this);
-    QPointer<MaskEdBox> back(box);
-    QTimer::singleShot(0, this, [self, back] { if (self && back) self->focusField(back); });
+    FocusMoves::focusLater(this, box);
     return;
   }
   consultaDuplicado(column, value, question);

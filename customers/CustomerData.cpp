@@ -382,28 +382,3 @@ std::vector<Listed> search(const QString& column, const QString& value) {
 }
 
 }  // namespace CustomerData
-
-namespace OptionLists {
-
-QStringList options(const QString& listFile) {
-  Database db = Database::OpenDatabase(listFile);
-  RecordSet rs = db.OpenRecordset(QStringLiteral("Select * From A1 order by A1"));
-  return rs.column(QStringLiteral("A1"));
-}
-
-bool add(const QString& listFile, const QString& value) {
-  Database db = Database::OpenDatabase(listFile);
-  Transaction t(db);
-  if (db.scalar(QStringLiteral("SELECT 1 FROM A1 WHERE A1 = ? LIMIT 1"), {value}).isValid()) return false;
-  db.Execute(QStringLiteral("INSERT INTO A1 (A1) VALUES (?)"), {value});
-  t.commit();
-  return true;
-}
-
-bool remove(const QString& listFile, const QString& value) {
-  Database db = Database::OpenDatabase(listFile);
-  return db.Execute(QStringLiteral("DELETE FROM A1 WHERE rowid = (SELECT rowid FROM A1 WHERE A1 = ? LIMIT 1)"),
-                    {value}) > 0;
-}
-
-}  // namespace OptionLists

@@ -1,6 +1,6 @@
 #pragma once
-// The customer register (CADA.Mdb, table CADA) and the one-column option
-// lists (C1.Mdb ... C5.Mdb, table A1), apart from any window. Every function
+// The customer register (CADA.Mdb, table CADA), apart from any window (its
+// option lists C1.Mdb ... C5.Mdb are kept through shell/data/OptionLists.h). Every function
 // opens its file, does its work and closes it again; failures come out as
 // DbError (isLocked() for a file or row held by another user).
 #include "shell/data/ChangeStamp.h"
@@ -144,12 +144,3 @@ class Listing {
 };
 
 }  // namespace CustomerData
-
-namespace OptionLists {
-// The options of a list file in order of A1, a Null as "".
-QStringList options(const QString& listFile);
-// Adds the value unless the list holds it already (case-blind); true when added.
-bool add(const QString& listFile, const QString& value);
-// Deletes the first row equal to the value (case-blind); true when one was.
-bool remove(const QString& listFile, const QString& value);
-}  // namespace OptionLists

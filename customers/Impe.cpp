@@ -6,8 +6,6 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using ReportFeed::Option;
 using Toolbar::Picture;
@@ -23,8 +21,6 @@ const char* kOptions[] = {
     "ENDEREÇO INDIVIDUAL (P/CORRESPONDÊNCIA).",
     "ENDEREÇO(S) POR CLASSIFICAÇÃO P/ MALA DIRETA.",
 };
-
-const char* kFailed = "Operação não realizada. Verifique a impressora.";
 
 // What the customer form shows, that the reports are chosen by.
 ReportFeed::FormValues formValues() {
@@ -80,9 +76,9 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
   Combo1->on.GotFocus = [this, face] {
     face(Colors::Entry);
     SetPointer(Pointer::Normal);
-    QPointer<ComboBox> c(Combo1);
-    QTimer::singleShot(0, this, [c] {
-      if (c && c->hasFocus()) c->showPopup();
+    // The list drops open once the entry is over.
+    later([this] {
+      if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
   Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
@@ -125,12 +121,7 @@ void Impe::imprime() {
   const auto option = static_cast<Option>(chosen + 1);
   const ReportFeed::FormValues form = formValues();
   SetPointer(Pointer::Normal);
-  const Failures::Policy printFailed = Failures::report(MsgIcon::None, QString::fromUtf8(kFailed));
-  auto failed = [] {
-    SetPointer(Pointer::Normal);
-    MsgBox(QString::fromUtf8(kFailed));
-  };
-  if (!Failures::attempt([] { ReportFeed::clear(); }, printFailed)) return;
+  if (!Failures::attempt([] { ReportFeed::clear(); }, Failures::printing())) return;
 
   if (option == Option::Labels)
     MsgBox(QStringLiteral("A impressão de etiquetas é para impressora Laser ou Jato de Tinta. Recomenda-se Etiquetas "
@@ -160,20 +151,18 @@ void Impe::imprime() {
   }
 
   if (option == Option::RecordCard) {
-    if (!run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"), QStringLiteral("CODIGO = ?"),
-             {form.code}))
-      failed();
+    Failures::printed(run(Report1, QStringLiteral("INDI.rpt"), QStringLiteral("CADA.Mdb"),
+                          QStringLiteral("CODIGO = ?"), {form.code}));
     SetPointer(Pointer::Normal);
     return;
   }
 
-  if (!Failures::attempt([&] { ReportFeed::fill(option, form); }, printFailed)) return;
+  if (!Failures::attempt([&] { ReportFeed::fill(option, form); }, Failures::printing())) return;
   static const char* templates[] = {"R1.rpt", "R2.rpt", "R2.rpt", "R2.rpt", "INDI.rpt", "R3.rpt", "R4.rpt"};
   SetPointer(Pointer::Normal);
   const bool preview =
       MsgBox(QStringLiteral("Deseja visualizar a impressão?"), MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes;
-  if (!run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]), QStringLiteral("Rela.Mdb"), QString(),
-           {}))
-    failed();
+  Failures::printed(run(preview ? Report1 : Report2, QString::fromLatin1(templates[chosen]),
+                        QStringLiteral("Rela.Mdb"), QString(), {}));
   SetPointer(Pointer::Normal);
 }

@@ -1,7 +1,6 @@
 #include "c1.h"
 
 #include "Cadastro.h"
-#include "CustomerData.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ OptionListEditor::Setup setup() {
       {QStringLiteral("CADASTRO DE PROFISSÃO/ATIVIDADE"), QStringLiteral("C4.Mdb"), QString()},
       {QStringLiteral("CADASTRO DE CAMINOVA"), QStringLiteral("C5.Mdb"), QString()},
   };
-  s.store = {OptionLists::options, OptionLists::add, OptionLists::remove};
   // A customer's lists are helps to typing: a list file that is missing or
   // cannot be read leaves its list empty and the operator types the value;
   // only another user's lock is said.

@@ -1,6 +1,8 @@
 #include "Motoimpe.h"
 
 #include "DriverData.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
@@ -9,7 +11,6 @@
 #include <QFrame>
 #include <QPainter>
 #include <QStyle>
-#include <QTimer>
 
 Motoimpe::Motoimpe() : Form(QString::fromLatin1(kName), QStringLiteral("Relatórios"), 5640, 2640) {
   // The picture on the left: a printer on a panel.
@@ -45,7 +46,7 @@ Motoimpe::Motoimpe() : Form(QString::fromLatin1(kName), QStringLiteral("Relatór
 void Motoimpe::Form_Load() {
   Centraliza(this);
   Option1->setChecked(true);
-  QTimer::singleShot(0, this, [this] { SSCommand4->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, SSCommand4);
 }
 
 Report::Job Motoimpe::summaryJob() {
@@ -85,5 +86,5 @@ void Motoimpe::imprime() {
   SetPointer(Pointer::Hourglass);
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ok);
 }

@@ -4,12 +4,12 @@
 #include "Motoimpe.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
-#include <QTimer>
 
 using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
@@ -23,13 +23,6 @@ const char* const kCpfSiteKey = "Motoristas/SiteConsultaCPF";
 const char* const kCpfSiteDefault =
     "https://servicos.receita.fazenda.gov.br/servicos/cpf/consultasituacao/consultapublica.asp";
 
-
-// A complete and real day/month/year in a "##/##/####" field.
-bool isDate(const MaskEdBox* f) {
-  const QString d = f->ClipText();
-  if (d.size() != 8) return false;
-  return QDate(d.mid(4, 4).toInt(), d.mid(2, 2).toInt(), d.left(2).toInt()).isValid();
-}
 
 }  // namespace
 
@@ -265,7 +258,7 @@ void Motorista::Form_Load() {
   A3->setValue(Dates::todayText());
   refreshList();
   // The window opens on the first field of the tab order, not on the tabs.
-  QTimer::singleShot(0, this, [this] { A24->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A24);
 }
 
 void Motorista::refreshList() {
@@ -389,8 +382,7 @@ void Motorista::leavePlate(MaskEdBox* plate) {
 }
 
 void Motorista::leaveDate(MaskEdBox* date) {
-  if (isDate(date)) return;
-  date->setValue(date == A3 ? Dates::todayText() : QString());
+  DateBox::fallbackIfNoDate(date, date == A3 ? Dates::todayText() : QString());
 }
 
 void Motorista::openCpfSite() {

@@ -1,12 +1,12 @@
 #include "veiculo.h"
 
+#include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using FocusMoves::moveFocusLater;
 using Toolbar::Picture;
@@ -101,7 +101,7 @@ void veiculo::Form_Load() {
   Centraliza(this);
   keyShown(X1->Text());
   fillGrid();
-  QTimer::singleShot(0, this, [this] { X1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, X1);
 }
 
 void veiculo::fillGrid() {
@@ -171,5 +171,5 @@ void veiculo::relatorio() {
   job.templateName = QStringLiteral("vei.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Veículos");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

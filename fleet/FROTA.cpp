@@ -10,6 +10,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -275,7 +276,7 @@ void FROTA::Form_Load() {
   periodSearch->reset();
   fillLists();
   newTrip();
-  QTimer::singleShot(0, this, [this] { c2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, c2);
 }
 
 void FROTA::fillLists() {
@@ -562,19 +563,11 @@ void FROTA::grava() {
                                : code == drawn_                            ? FleetData::SaveAs::NewTrip
                                                                            : FleetData::SaveAs::TypedCode;
   FleetData::Saved saved;
-  QString refusal;
-  if (!Failures::attempt([&] {
-        try {
-          saved = FleetData::save(trip(), as, Clock::today());
-        } catch (const FleetData::Refusal& r) {
-          refusal = r.message;  // nothing was written: told below in the window's words
-        }
-      }))
+  // A refusal of the trip's rules: nothing was written, told in the window's words.
+  if (!Failures::attemptRefusable<FleetData::Refusal>(
+          [&] { saved = FleetData::save(trip(), as, Clock::today()); },
+          [](const FleetData::Refusal& r) { MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation); }))
     return;
-  if (!refusal.isEmpty()) {
-    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
   if (saved.code != code)
     MsgBox(QStringLiteral("O controle %1 foi tomado por outra viagem: esta foi gravada sob o controle %2.")
                .arg(code, saved.code),

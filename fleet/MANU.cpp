@@ -1,12 +1,13 @@
 #include "MANU.h"
 
 #include "drivers/Lookup.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 namespace {
 const int kWidth = 11400;
@@ -93,7 +94,7 @@ void MANU::Form_Load() {
   fillChanges();
   // Without the vehicle register the plate is typed (only a lock is reported).
   Failures::attempt([&] { T1->setList(Drivers::vehiclePlates()); }, Failures::lockedOnly());
-  QTimer::singleShot(0, this, [this] { T1->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, T1);
 }
 
 void MANU::fillChanges() {
@@ -208,5 +209,5 @@ void MANU::relatorio() {
   job.templateName = QStringLiteral("MANU.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Manutenção");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -1,6 +1,6 @@
 #include "TripPages.h"
 
-#include "shell/seam/Seam.h"
+#include "shell/forms/Failures.h"
 
 namespace TripPages {
 
@@ -14,9 +14,7 @@ void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int
 
 bool preview(Report::Job job) {
   job.destination = Report::Destination::Preview;
-  if (Report::run(job)) return true;
-  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
-  return false;
+  return Failures::printed(Report::run(job));
 }
 
 }  // namespace TripPages

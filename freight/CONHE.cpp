@@ -12,6 +12,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/KeyFilters.h"
+#include "shell/forms/OptionToggle.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -28,8 +29,6 @@ constexpr int kMenu = 22;
 constexpr int kBody = 648;
 constexpr int kRow = 22;
 
-const QString kNatures = QStringLiteral("cc1.mdb");
-const QString kPackings = QStringLiteral("cc2.mdb");
 const QString kZero = QStringLiteral("0,00");
 
 // A read or write the engine refused: "Operação não realizada." with the
@@ -503,10 +502,10 @@ void CONHE::wire() {
     focusField(C32);
   };
   Image1->on.Click = [this] {
-    editList(C32, kNatures, QStringLiteral("Digite a nova natureza e clique no botão OK "));
+    editList(C32, FreightData::natures(), QStringLiteral("Digite a nova natureza e clique no botão OK "));
   };
   Image2->on.Click = [this] {
-    editList(C34, kPackings, QStringLiteral("Digite a nova espécie e clique no botão OK "));
+    editList(C34, FreightData::packings(), QStringLiteral("Digite a nova espécie e clique no botão OK "));
   };
 }
 
@@ -519,8 +518,8 @@ void CONHE::Form_Load() {
   Failures::attempt([this] { TEXT1->setList(Drivers::driverNames()); }, Failures::silent());
   Failures::attempt(
       [this] {
-        C34->setList(FreightData::optionList(kPackings));
-        C32->setList(FreightData::optionList(kNatures));
+        C34->setList(OptionLists::options(FreightData::packings()));
+        C32->setList(OptionLists::options(FreightData::natures()));
       },
       Failures::silent());
   Failures::attempt(
@@ -693,12 +692,12 @@ void CONHE::lookupPlate() {
   if (plate.isEmpty()) return;
   Fill::lookup([&] {
     if (const auto v = Drivers::vehicleWithPlate(plate)) {
-      C39->setText(v->model);
+      Fill::fields({{C39, v->model}});
       if (!v->note.isEmpty()) MsgBox(v->note);
     }
   });
   Fill::lookup([&] {
-    if (const auto d = Drivers::driverOfTractor(plate)) TEXT1->setText(d->name);
+    if (const auto d = Drivers::driverOfTractor(plate)) Fill::fields({{TEXT1, d->name}});
   });
 }
 
@@ -706,29 +705,13 @@ void CONHE::lookupDriver() {
   Fill::lookup([this] {
     const auto d = Drivers::driverNamed(TEXT1->Text());
     if (!d) return;
-    C41->setText(d->city);
-    C42->setText(d->state);
+    Fill::fields({{C41, d->city}, {C42, d->state}});
     if (!d->notes.isEmpty()) MsgBox(d->notes);
   });
 }
 
-void CONHE::editList(ComboBox* combo, const QString& file, const QString& prompt) {
-  const auto answer = InputBox(prompt, QStringLiteral("Cadastro"), combo->Text());
-  if (!answer || answer->isEmpty()) return;
-  Failures::attempt(
-      [&] {
-        if (FreightData::hasOption(file, *answer)) {
-          if (MsgBox(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), MsgButtons::YesNo,
-                     MsgIcon::Question, QStringLiteral("Cadastro")) != Answer::Yes)
-            return;
-          FreightData::removeOption(file, *answer);
-          MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
-        } else {
-          FreightData::addOption(file, *answer);
-        }
-        combo->setList(FreightData::optionList(file));
-      },
-      reported());
+void CONHE::editList(ComboBox* combo, const OptionLists::List& list, const QString& prompt) {
+  OptionToggle::run(this, combo, list, prompt, {QStringLiteral("Cadastro"), reported()});
 }
 
 // ------------------------------------------------------------ save, delete

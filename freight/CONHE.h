@@ -141,7 +141,7 @@ class CONHE : public RegisterForm {
   void companyAsConsignee();
   void lookupPlate();
   void lookupDriver();
-  void editList(ComboBox* combo, const QString& file, const QString& prompt);
+  void editList(ComboBox* combo, const OptionLists::List& list, const QString& prompt);
 
   QVector<AmountBox*> amounts_;
   QString proposed_;      // the number the form proposed for a new bill

@@ -28,15 +28,6 @@ std::optional<Row> firstRow(const QString& file, const QString& sql, const Param
   return Rows::first(file, sql, params);
 }
 
-QStringList firstColumn(const QString& file, const QString& sql, const QString& column) {
-  Database db = Database::OpenDatabase(file);
-  RecordSet rs = db.OpenRecordset(sql);
-  QStringList out = rs.column(column);
-  rs.Close();
-  db.Close();
-  return out;
-}
-
 }  // namespace
 
 const QStringList& billColumns() {
@@ -115,27 +106,7 @@ bool deleteBill(const QString& number) {
 QStringList customerNames() { return CustomerData::nameLists().names; }
 std::shared_ptr<const ListSource> customerSource() { return CustomerData::nameSource(); }
 
-QStringList optionList(const QString& file) {
-  return firstColumn(file, QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));
-}
-
-bool hasOption(const QString& file, const QString& entry) {
-  Database db = Database::OpenDatabase(file);
-  const bool found = db.scalar(QStringLiteral("SELECT 1 FROM A1 WHERE A1 = ? LIMIT 1"), {entry}).isValid();
-  db.Close();
-  return found;
-}
-
-void addOption(const QString& file, const QString& entry) {
-  Database db = Database::OpenDatabase(file);
-  db.Execute(QStringLiteral("INSERT INTO A1 (A1) VALUES (?)"), {entry.toUpper()});
-  db.Close();
-}
-
-void removeOption(const QString& file, const QString& entry) {
-  Database db = Database::OpenDatabase(file);
-  db.Execute(QStringLiteral("DELETE FROM A1 WHERE A1 = ?"), {entry});
-  db.Close();
-}
+OptionLists::List natures() { return OptionLists::List("cc1.mdb").storedUpper().removingEvery(); }
+OptionLists::List packings() { return OptionLists::List("cc2.mdb").storedUpper().removingEvery(); }
 
 }  // namespace FreightData

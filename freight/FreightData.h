@@ -5,6 +5,7 @@
 // a file that cannot be read or written throws DbError.
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
+#include "shell/data/OptionLists.h"
 
 #include "shell/data/Row.h"
 
@@ -61,13 +62,10 @@ QStringList customerNames();
 // The same names read a page at a time, for the combos (see ListSource).
 std::shared_ptr<const ListSource> customerSource();
 
-// ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing kinds).
-QStringList optionList(const QString& file);
-// True when the entry is stored, compared case-blind.
-bool hasOption(const QString& file, const QString& entry);
-// Adds the entry in upper case.
-void addOption(const QString& file, const QString& entry);
-// Deletes every row equal to the entry, case-blind.
-void removeOption(const QString& file, const QString& entry);
+// ---- Option lists of the cargo: cc1.mdb (natures), cc2.mdb (packing
+// kinds). An entry is stored in upper case; removing one takes every row
+// equal to it.
+OptionLists::List natures();
+OptionLists::List packings();
 
 }  // namespace FreightData

@@ -1,25 +1,17 @@
 #include "BUSPLA.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 using SettledData::Ledger;
 using Toolbar::Picture;
-
-namespace {
-QDate dateIn(const MaskEdBox* b) {
-  const QString d = b->ClipText();
-  return d.size() == 8 ? Dates::parse(d) : QDate();
-}
-void orDefault(MaskEdBox* b, const QString& text) {
-  if (!dateIn(b).isValid()) b->setValue(text);
-}
-}  // namespace
 
 BUSPLA::BUSPLA(Ledger ledger)
     : RegisterForm(ledger == Ledger::Payables ? QString::fromLatin1(BUSPLA::kName) : QString::fromLatin1(BUSPLA1::kName),
@@ -64,7 +56,7 @@ void BUSPLA::build() {
   f.setBold(true);
   tl->setFont(f);
 
-  A2->on.LostFocus = [this] { orDefault(A2, QStringLiteral("01/01/1900")); };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
   A3->on.LostFocus = [this] { monta(); };
   setTabOrder(A2, A3);
   setTabOrder(A3, SSCommand2);
@@ -77,12 +69,12 @@ void BUSPLA::Form_Load() {
   Centraliza(this);
   Grid1->setRows(1);
   tl->setText(QStringLiteral("0,00"));
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void BUSPLA::monta() {
-  orDefault(A3, QStringLiteral("30/12/2099"));
-  orDefault(A2, QStringLiteral("01/01/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
   tl->setText(QStringLiteral("0,00"));
   Grid1->setRows(1);
   shown_ = {};
@@ -91,7 +83,7 @@ void BUSPLA::monta() {
   SetPointer(Pointer::Hourglass);
   SettledData::PlanTotals t;
   const bool built = Failures::attempt(
-      [&] { t = SettledData::planTotals(ledger_, BB->isChecked(), dateIn(A2), dateIn(A3)); });
+      [&] { t = SettledData::planTotals(ledger_, BB->isChecked(), DateBox::dateIn(A2), DateBox::dateIn(A3)); });
   SetPointer(Pointer::Normal);
   if (!built) return;
   shown_ = t;
@@ -111,5 +103,5 @@ void BUSPLA::imprime() {
   job.templateName = QStringLiteral("pla1.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Busca por Plano de Contas");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -4,7 +4,9 @@
 #include "customers/CustomerData.h"
 #include "settlement/OpenSearches.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -104,7 +106,7 @@ void BX::build() {
   PG->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QTimer::singleShot(0, this, [this] { focusField(VP); });
+    FocusMoves::focusLater(this, VP);
   };
   for (AmountBox* a : {D5, VP, G2, G3})
     a->on.KeyPress = [this, a](int& k) {
@@ -170,7 +172,7 @@ void BX::load() {
     if (a->kind == QStringLiteral("Pagar")) TT->setText(QStringLiteral("CONTA PAGA."));
     else if (a->kind == QStringLiteral("Receber")) TT->setText(QStringLiteral("CONTA RECEBIDA."));
   }
-  QTimer::singleShot(0, this, [this] { PG->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, PG);
 }
 
 void BX::leavePaid() {

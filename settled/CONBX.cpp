@@ -2,11 +2,12 @@
 
 #include "BX.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 #include <memory>
 
@@ -22,16 +23,6 @@ ComboBox* fixed(QWidget* parent, int left, int top, int width, int height) {
 }
 
 bool payables(Ledger l) { return l == Ledger::Payables; }
-
-// A date box holds a date when its eight digits make one.
-QDate dateIn(const MaskEdBox* b) {
-  const QString d = b->ClipText();
-  return d.size() == 8 ? Dates::parse(d) : QDate();
-}
-// A box without a date takes the default.
-void orDefault(MaskEdBox* b, const QString& text) {
-  if (!dateIn(b).isValid()) b->setValue(text);
-}
 
 const char* const kHeadings[] = {"Venc.", "NºDoc.", "Valor", "Vlr.Operação", "DT.Oper.",
                                  "Tipo",  "Cliente", "Controle", "Histórico"};
@@ -110,9 +101,9 @@ void CONBX::build() {
 
   for (MaskEdBox* b : {A2, A3, D1, D2}) b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   for (ComboBox* c : {Combo2, Combo1}) c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { orDefault(A2, QStringLiteral("01/01/1900")); };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
   A3->on.LostFocus = [this] { buscaPorVencimento(); };
-  for (MaskEdBox* b : {D1, D2}) b->on.LostFocus = [b] { orDefault(b, Dates::todayText()); };
+  for (MaskEdBox* b : {D1, D2}) b->on.LostFocus = [b] { DateBox::todayIfNoDate(b); };
   connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this](int) { BUS(); });
   Grid1->on.DblClick = [this] { open(); };
 
@@ -135,11 +126,11 @@ void CONBX::Form_Load() {
   A26->setList({payables(ledger_) ? QStringLiteral("CONTAS PAGAS") : QStringLiteral("CONTAS RECEBIDAS")});
   A26->setListIndex(0);
   SetPointer(Pointer::Normal);
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CONBX::buscaPorVencimento() {
-  orDefault(A3, Dates::todayText());
+  DateBox::todayIfNoDate(A3);
   SetPointer(Pointer::Hourglass);
   list(SettledData::Order::Due);
   SetPointer(Pointer::Normal);
@@ -148,8 +139,8 @@ void CONBX::buscaPorVencimento() {
 void CONBX::BUS() {
   const auto order = SettledData::orderOf(Combo2->Text());
   if (!order) return;
-  orDefault(A2, QStringLiteral("01/01/1900"));
-  orDefault(A3, QStringLiteral("30/12/2999"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2999"));
   list(*order);
 }
 
@@ -159,14 +150,14 @@ void CONBX::list(SettledData::Order order) {
   Grid1->setRows(1);
   // A start box without a date is the earliest day (the start is checked
   // on leaving it, but a listing may come before).
-  const QDate from = dateIn(A2).isValid() ? dateIn(A2) : QDate(1900, 1, 1);
+  const QDate from = DateBox::dateIn(A2).isValid() ? DateBox::dateIn(A2) : QDate(1900, 1, 1);
   // The totals come from the engine; the rows a screenful at a time, the
   // rest as the grid is scrolled down.
   SettledData::Totals totals;
-  auto pages = std::make_shared<SettledData::Pages>(ledger_, from, dateIn(A3), order);
+  auto pages = std::make_shared<SettledData::Pages>(ledger_, from, DateBox::dateIn(A3), order);
   std::vector<SettledData::Listed> first;
   if (!Failures::attempt([&] {
-        totals = SettledData::settledTotals(ledger_, from, dateIn(A3));
+        totals = SettledData::settledTotals(ledger_, from, DateBox::dateIn(A3));
         first = pages->fetch(kFirstRows);
       }))
     return;
@@ -213,7 +204,7 @@ void CONBX::apaga() {
   const auto choices = SettledData::purgeChoices(ledger_);
   const int i = Combo1->ListIndex();
   if (i < 0 || i >= static_cast<int>(choices.size())) return;
-  const QDate from = dateIn(D1), to = dateIn(D2);
+  const QDate from = DateBox::dateIn(D1), to = DateBox::dateIn(D2);
   if (!from.isValid() || !to.isValid()) return;  // leaving the boxes gives them a date
   if (from > to) {
     MsgBox(QStringLiteral("A data inicial não pode ser maior que a data final."), MsgButtons::Ok,

@@ -1,11 +1,12 @@
 #include "PLA.h"
 
-#include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
 
 using SettledData::Ledger;
 using Toolbar::Picture;
@@ -16,13 +17,6 @@ ComboBox* fixed(QWidget* parent, int left, int top, int width, int height) {
   auto* c = new ComboBox(parent, false);
   Layout::place(c, left, top, width, height);
   return c;
-}
-QDate dateIn(const MaskEdBox* b) {
-  const QString d = b->ClipText();
-  return d.size() == 8 ? Dates::parse(d) : QDate();
-}
-void orDefault(MaskEdBox* b, const QString& text) {
-  if (!dateIn(b).isValid()) b->setValue(text);
 }
 }  // namespace
 
@@ -77,8 +71,8 @@ void PLA::build() {
   A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   D6->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
   A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.LostFocus = [this] { orDefault(A2, QStringLiteral("01/01/1900")); };
-  A3->on.LostFocus = [this] { orDefault(A3, QStringLiteral("30/12/2099")); };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   A1->on.LostFocus = [this] { calcula(); };
   setTabOrder(A2, A3);
   setTabOrder(A3, D6);
@@ -97,7 +91,7 @@ void PLA::Form_Load() {
   Grid1->setRows(1);
   D6->setList(SettledData::accountTypes(ledger_));
   D6->setListIndex(-1);
-  QTimer::singleShot(0, this, [this] { A2->setFocus(Qt::OtherFocusReason); });
+  FocusMoves::focusLater(this, A2);
 }
 
 void PLA::calcula() {
@@ -109,11 +103,11 @@ void PLA::calcula() {
     return;
   }
   if (group.isEmpty()) return;
-  orDefault(A3, QStringLiteral("30/12/2099"));
-  orDefault(A2, QStringLiteral("01/01/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
   SettledData::GroupTotals t;
   if (!Failures::attempt([&] {
-        t = SettledData::groupTotals(ledger_, group, D6->Text(), dateIn(A2), dateIn(A3));
+        t = SettledData::groupTotals(ledger_, group, D6->Text(), DateBox::dateIn(A2), DateBox::dateIn(A3));
       }))
     return;
   shown_ = t;
@@ -136,5 +130,5 @@ void PLA::imprime() {
   job.templateName = QStringLiteral("PC.rpt");
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Busca por Plano de Contas");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

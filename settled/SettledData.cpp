@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Collation.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 
 #include <QHash>
 #include <QSet>

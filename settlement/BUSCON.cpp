@@ -3,13 +3,13 @@
 #include "CONCLIE.h"
 #include "bxx.h"
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <QScrollBar>
-#include <QTimer>
 
 using SettlementData::Ledger;
 using Toolbar::Picture;
@@ -79,11 +79,8 @@ void OpenSearch::build(int heightTw) {
   Combo1->setCurrentIndex(-1);
 
   auto button = [this](int left, Picture p, const QString& text, std::function<void()> run) {
-    ToolButton* b = pictureButton(this, left, 240, 735, 975, p, QString(), 26, std::move(run));
-    b->setText(text);
+    ToolButton* b = Toolbar::captionedButton(this, nullptr, left, 240, 735, 975, p, text, 26, false, std::move(run));
     b->setFont(Layout::font(7));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(false);
     return b;
   };
   SSCommand5 = button(11040, Picture::Back, QStringLiteral("&Volta"), [this] { Unload(); });
@@ -130,12 +127,7 @@ void OpenSearch::wire() {
   Command1->on.Click = [this] { lista(); };
   TEXT1->on.KeyPress = enter;
   // The dialog opens once the focus has settled on the next field.
-  TEXT1->on.LostFocus = [this] {
-    QPointer<OpenSearch> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->controle();
-    });
-  };
+  TEXT1->on.LostFocus = [this] { later([this] { controle(); }); };
   Text2->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
@@ -181,10 +173,7 @@ void OpenSearch::Form_Load() {
   }
   reset();
   SetPointer(Pointer::Normal);
-  QPointer<OpenSearch> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->A2->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, A2);
 }
 
 QString OpenSearch::dialogName() const {
@@ -194,8 +183,8 @@ QString OpenSearch::dialogName() const {
 // ------------------------------------------------------------ listings
 
 void OpenSearch::checkBounds(bool last) {
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
-  if (last && !Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2999"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
+  if (last) DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2999"));
 }
 
 void OpenSearch::reset() {

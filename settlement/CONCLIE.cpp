@@ -1,12 +1,12 @@
 #include "CONCLIE.h"
 
 #include "shell/data/Dates.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -66,12 +66,8 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
   setTabOrder(SSCommand2, SSCommand1);
   setTabOrder(SSCommand1, Grid1);
 
-  A2->on.LostFocus = [this] {
-    if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
-  };
-  A3->on.LostFocus = [this] {
-    if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
-  };
+  A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
+  A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   D9->on.LostFocus = [this] { lista(); };
   SSCommand1->on.Click = [this] { busca(); };
   SSCommand2->on.Click = [this] { Unload(); };
@@ -79,15 +75,12 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
 
 void CONCLIE::Form_Load() {
   SetPointer(Pointer::Normal);
-  QPointer<CONCLIE> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->A2->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, A2);
 }
 
 void CONCLIE::checkBounds() {
-  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(QStringLiteral("30/12/2099"));
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
+  DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099"));
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
 }
 
 void CONCLIE::lista() {
@@ -121,9 +114,8 @@ void CONCLIE::lista() {
 }
 
 void CONCLIE::busca() {
-  const QString today = Dates::todayText();
-  if (!Dates::typed(A3->ClipText()).isValid()) A3->setValue(today);
-  if (!Dates::typed(A2->ClipText()).isValid()) A2->setValue(QStringLiteral("01/01/1900"));
+  DateBox::todayIfNoDate(A3);
+  DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900"));
   SetPointer(Pointer::Hourglass);
   Forms::showModal(QString::fromLatin1(PESCLI::kName));
 }
@@ -131,10 +123,7 @@ void CONCLIE::busca() {
 void CONCLIE::recebeCliente(const QString& name) {
   D9->setText(name);
   // Once the picker's window has gone and this one is active again.
-  QPointer<CONCLIE> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->D9->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, D9);
 }
 
 // ------------------------------------------------------------ PESCLI

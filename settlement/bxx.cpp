@@ -5,6 +5,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
@@ -311,18 +312,13 @@ bool SettlementDialog::read(SettlementData::Account* a) {
 }
 
 bool SettlementDialog::run(const std::function<void()>& command, bool quietWhenMissing) {
-  try {
-    const bool done = Failures::attempt(command);
-    SetPointer(Pointer::Normal);
-    return done;
-  } catch (const Refusal& r) {
-    // A refusal of the ledger's rules comes before anything is written and
-    // is not an engine failure: the dialog says it in its own words.
-    SetPointer(Pointer::Normal);
-    if (r.reason == Refusal::NotFound && quietWhenMissing) return false;
-    MsgBox(r.reason == Refusal::Settled ? kSettled : kNotFound);
-    return false;
-  }
+  // A refusal of the ledger's rules comes before anything is written and
+  // is not an engine failure: the dialog says it in its own words.
+  const bool done = Failures::attemptRefusable<Refusal>(command, [quietWhenMissing](const Refusal& r) {
+    if (r.reason != Refusal::NotFound || !quietWhenMissing) MsgBox(r.reason == Refusal::Settled ? kSettled : kNotFound);
+  });
+  SetPointer(Pointer::Normal);
+  return done;
 }
 
 void SettlementDialog::confirma() {

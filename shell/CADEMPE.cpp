@@ -4,12 +4,12 @@
 #include "Pictures.h"
 #include "shell/data/Company.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
-#include <QTimer>
 
 namespace {
 
@@ -120,8 +120,7 @@ CADEMPE::CADEMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro d
     }
     if (ValidaCNPJ(A23->Text()) != QLatin1String("True")) {
       A23->setValue(QString());
-      QPointer<CADEMPE> self(this);
-      QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A23); });
+      FocusMoves::focusLater(this, A23);
     }
   };
 

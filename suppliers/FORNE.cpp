@@ -2,6 +2,7 @@
 
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
@@ -10,8 +11,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -206,23 +205,17 @@ void FORNE::wire() {
   A2->on.LostFocus = [this] { buscaNome(); };
 
   // The masked boxes select what they hold.
-  auto selectLater = [this](MaskEdBox* box, std::function<int()> length) {
-    QPointer<MaskEdBox> b(box);
-    QTimer::singleShot(0, this, [b, length] {
-      if (b && b->hasFocus()) b->setSelection(0, length());
-    });
-  };
   A4->on.selectOnEntry = false;
   A33->on.selectOnEntry = false;
   A8->on.selectOnEntry = false;
-  A4->on.GotFocus = [this, selectLater] { selectLater(A4, [this] { return int(A4->ClipText().size()) + 2; }); };
-  A33->on.GotFocus = [this, selectLater] {
+  A4->on.GotFocus = [this] { selectLater(A4, [this] { return int(A4->ClipText().size()) + 2; }); };
+  A33->on.GotFocus = [this] {
     selectLater(A33, [this] {
       const int n = int(A33->ClipText().size());
       return n > 2 ? n + 1 : n;  // the slash counts as a place once the month begins
     });
   };
-  A8->on.GotFocus = [this, selectLater] {
+  A8->on.GotFocus = [this] {
     enterTaxNumber();
     selectLater(A8, [] { return 14; });
   };
@@ -437,8 +430,7 @@ void FORNE::leaveTaxNumber() {
   }
   if (valid) return;
   A8->setValue(QString());
-  QPointer<FORNE> self(this);
-  QTimer::singleShot(0, this, [self] { if (self) self->focusField(self->A8); });
+  FocusMoves::focusLater(this, A8);
 }
 
 QString FORNE::taxRefusal() const {

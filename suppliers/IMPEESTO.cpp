@@ -4,8 +4,6 @@
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
-#include <QPointer>
-#include <QTimer>
 
 using PrintFeeds::StockOption;
 using Toolbar::Picture;
@@ -53,9 +51,9 @@ IMPEESTO::IMPEESTO() : PrintDialog(QString::fromLatin1(kName), QStringLiteral("I
 
   Combo1->on.selectOnEntry = false;
   Combo1->on.GotFocus = [this] {
-    QPointer<ComboBox> c(Combo1);
-    QTimer::singleShot(0, this, [c] {
-      if (c && c->hasFocus()) c->showPopup();
+    // The list drops open once the entry is over.
+    later([this] {
+      if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
   Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };

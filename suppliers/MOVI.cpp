@@ -3,6 +3,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -348,7 +349,7 @@ void MOVI::print(const QString& selection, const Params& params, const QString& 
   Report1.params = params;
   Report1.title = title;
   Report1.values.insert(QStringLiteral("SELECAO"), title);
-  if (!Report::run(Report1)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(Report1));
 }
 
 void MOVI::imprimeEntradas() {

@@ -12,20 +12,8 @@ PrintDialog::PrintDialog(const QString& name, const QString& caption, int widthT
 
 ToolButton* PrintDialog::button(int left, int top, int width, int height, const QString& caption,
                                 Toolbar::Picture picture) {
-  auto* b = make<ToolButton>(left, top, width, height, QString());
-  b->setText(caption);
-  b->setIcon(Toolbar::icon(picture, 28));
-  b->setIconSize(QSize(28, 28));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  Toolbar::fitCaption(b);
-  b->setAutoRaise(false);
+  ToolButton* b = Toolbar::captionedButton(this, nullptr, left, top, width, height, picture, caption, 28, true);
   b->setFocusPolicy(Qt::StrongFocus);
-  b->on.KeyPress = [b](int& k) {
-    if (k == 13) {
-      k = 0;
-      b->click();
-    }
-  };
   return b;
 }
 
@@ -53,7 +41,7 @@ void PrintDialog::runReport(bool preview, const QString& dataFile, const QString
   job.title = title;
   const bool ran = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ran) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ran);
 }
 
 void PrintDialog::readCompany() {

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerData.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "drivers/Lookup.h"
 #include "freight/FreightData.h"
@@ -12,8 +13,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Toolbar::Picture;
 
@@ -215,10 +214,7 @@ void CARTA::wire() {
   F2->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
-    QPointer<CARTA> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->focusField(self->A1);
-    });
+    FocusMoves::focusLater(this, A1);
   };
   // The service description takes Enter as a new line.
 
@@ -240,10 +236,7 @@ void CARTA::wire() {
     };
   A26->on.GotFocus = [this] {
     computeBalance();
-    QPointer<AmountBox> b(A26);
-    QTimer::singleShot(0, this, [b] {
-      if (b && b->hasFocus()) b->selectAll();
-    });
+    selectLater(A26);
   };
 
   A22->on.LostFocus = [this] { checkDate(A22, true); };
@@ -325,10 +318,7 @@ void CARTA::show(const LetterData::Row& row) {
 
 void CARTA::carregaCodigo(const QString& typed) {
   if (F2->ClipText().isEmpty()) {
-    QPointer<CARTA> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->focusField(self->F2);
-    });
+    FocusMoves::focusLater(this, F2);
   }
   const QString code = LetterData::formatCode(typed);
   F1->setText(code);
@@ -509,5 +499,5 @@ void CARTA::imprime() {
   job.selection = QStringLiteral("CODIGO = ?");
   job.params = {F1->text()};
   job.title = QStringLiteral("Carta Frete");
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

@@ -7,15 +7,15 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QFrame>
 #include <QMenuBar>
-#include <QPointer>
-#include <QTimer>
 
 using Layout::tw;
 using Toolbar::Picture;
@@ -262,10 +262,7 @@ void Ordem::Form_Load() {
   O5->setText(QString());
   O18->setText(QString());
   numberAndCount();
-  QPointer<Ordem> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->O5->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, O5);
 }
 
 void Ordem::numberAndCount() {
@@ -340,10 +337,8 @@ void Ordem::entrega(const QString& number, bool loadAtOnce) {
   }
   Ordem* o = Forms::get<Ordem>();
   if (!o) return;
-  QPointer<Ordem> self(o);
-  QTimer::singleShot(0, o, [self, number, loadAtOnce] {
-    if (self) self->receive(number, loadAtOnce);
-  });
+  // The number arrives once the window shows, inside its own event loop.
+  o->later([o, number, loadAtOnce] { o->receive(number, loadAtOnce); });
   Forms::showModal(QString::fromLatin1(kName));
 }
 
@@ -477,7 +472,7 @@ void Ordem::imprime() {
   job.params = {OrderData::numberOf(O1->text())};
   job.destination = Report::Destination::Preview;
   job.title = windowTitle();
-  if (!Report::run(job)) say(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job), Failures::printing().titled(kCaption));
 }
 
 void Ordem::pesquisa() {

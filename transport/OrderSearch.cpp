@@ -5,14 +5,13 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 
 using Layout::tw;
 
@@ -40,7 +39,8 @@ void headings(FlexGrid* grid, const std::vector<std::pair<QString, int>>& cols) 
 // all for a double click below the last row.
 class RowPicker : public QObject {
  public:
-  RowPicker(FlexGrid* grid, std::function<void(int)> pick) : QObject(grid), grid_(grid), pick_(std::move(pick)) {
+  RowPicker(Form* form, FlexGrid* grid, std::function<void(int)> pick)
+      : QObject(grid), form_(form), grid_(grid), pick_(std::move(pick)) {
     grid->viewport()->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
@@ -48,18 +48,16 @@ class RowPicker : public QObject {
       const QModelIndex idx = grid_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
       if (idx.isValid()) {
         // After the grid's own handling, which may end with the window.
-        QPointer<FlexGrid> g(grid_);
         const int row = idx.row();
         auto pick = pick_;
-        QTimer::singleShot(0, grid_, [g, row, pick] {
-          if (g) pick(row);
-        });
+        form_->later([row, pick] { pick(row); });
       }
     }
     return false;
   }
 
  private:
+  Form* form_;
   FlexGrid* grid_;
   std::function<void(int)> pick_;
 };
@@ -97,7 +95,7 @@ ordempes::ordempes()
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   Command1->on.Click = [this] { busca(); };
-  new RowPicker(Grid1, [this](int row) { pick(row); });
+  new RowPicker(this, Grid1, [this](int row) { pick(row); });
   SSCommand5->on.Click = [this] { Unload(); };
 }
 
@@ -158,7 +156,7 @@ buOre::buOre() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Ordem de
   QWidget* const order[] = {A1, a2, Grid1, SSCommand3, SSCommand5};
   for (int i = 1; i < 5; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-  new RowPicker(Grid1, [this](int row) { pick(row); });
+  new RowPicker(this, Grid1, [this](int row) { pick(row); });
   SSCommand3->on.Click = [this] { imprime(); };
   SSCommand5->on.Click = [this] { Unload(); };
 }
@@ -172,11 +170,11 @@ void buOre::Form_Load() {
 // An empty or impossible first day searches from the earliest day, an
 // empty or impossible last day up to a far one.
 void buOre::checkFirst() {
-  if (!Dates::typed(A1->ClipText()).isValid()) A1->setValue(QStringLiteral("01/01/0001"));
+  DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/0001"));
 }
 
 void buOre::checkLast() {
-  if (!Dates::typed(a2->ClipText()).isValid()) a2->setValue(QStringLiteral("01/01/2999"));
+  DateBox::fallbackIfNoDate(a2, QStringLiteral("01/01/2999"));
 }
 
 void buOre::busca() {
@@ -196,10 +194,7 @@ void buOre::busca() {
     for (int c = 0; c < 4; ++c) Grid1->setTextMatrix(i + 1, c, cells[c]);
   }
   A17->setText(QString::number(found.size()));
-  QPointer<buOre> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->focusField(self->A1);
-  });
+  FocusMoves::focusLater(this, A1);
 }
 
 void buOre::imprime() {
@@ -216,7 +211,7 @@ void buOre::imprime() {
   job.destination = Report::Destination::Preview;
   job.title = windowTitle();
   job.values.insert(QStringLiteral("PERIODO"), A1->Text() + QStringLiteral(" a ") + a2->Text());
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void buOre::pick(int row) {

@@ -6,14 +6,15 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
+#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QTimer>
 
 using Layout::tw;
 using Toolbar::Picture;
@@ -377,19 +378,11 @@ void ROMA::grava() {
   const bool loaded = !shownKey().isEmpty() && shownKey() == A1->text();
   const auto mode = loaded ? ManifestData::SaveMode::Replace : ManifestData::SaveMode::AddNew;
   ManifestData::Saved saved;
-  QString refused;
-  const bool ok = Failures::attempt([&] {
-    try {
-      saved = ManifestData::save(m, mode, proposed_);
-    } catch (const ManifestData::Refusal& r) {
-      refused = r.text();  // shown below; nothing was written
-    }
-  });
-  if (!ok) return;
-  if (!refused.isEmpty()) {
-    MsgBox(refused, MsgButtons::Ok, MsgIcon::Exclamation);
+  // A refusal of the manifest's rules comes before anything is written.
+  if (!Failures::attemptRefusable<ManifestData::Refusal>(
+          [&] { saved = ManifestData::save(m, mode, proposed_); },
+          [](const ManifestData::Refusal& r) { MsgBox(r.text(), MsgButtons::Ok, MsgIcon::Exclamation); }))
     return;
-  }
   if (saved.renumbered) {
     A1->setText(saved.number);
     MsgBox(QStringLiteral("O número %1 já foi usado por outro romaneio: este romaneio foi gravado com o número %2.")
@@ -429,10 +422,6 @@ QString ROMA::refusalFor(const QString& bill) {
   return r;
 }
 
-void ROMA::focusLater(QWidget* w) {
-  QTimer::singleShot(0, this, [this, w] { focusField(w); });
-}
-
 void ROMA::leaveDriver() {
   // A driver register that cannot be read leaves the fields to be typed.
   Fill::lookup(
@@ -454,7 +443,7 @@ void ROMA::leaveBill() {
   if (!refused.isEmpty()) {
     MsgBox(refused, MsgButtons::Ok, MsgIcon::Exclamation);
     A8->setText(QString());
-    focusLater(A8);
+    FocusMoves::focusLater(this, A8);
     return;
   }
   std::optional<ManifestData::BillLine> b;
@@ -479,7 +468,7 @@ void ROMA::addItem() {
     MsgBox(QStringLiteral("O conhecimento %1 já está lançado neste romaneio.").arg(number), MsgButtons::Ok,
            MsgIcon::Exclamation);
     A8->setText(QString());
-    focusLater(A8);
+    FocusMoves::focusLater(this, A8);
     return;
   }
   const int r = Grid1->Rows();
@@ -497,7 +486,7 @@ void ROMA::addItem() {
   for (TextBox* t : {A9, A10, A11, A12, A13, A15}) t->clear();
   A14->setValue(QString());
   A16->setValue(QStringLiteral("0,00"));
-  focusLater(A8);
+  FocusMoves::focusLater(this, A8);
 }
 
 void ROMA::removeItem() {
@@ -538,7 +527,7 @@ void ROMA::pickBill() {
   Grid6->removeRow(r);
   focusField(A8);
   // As a Tab pressed there: leaving the number looks the bill up.
-  QTimer::singleShot(0, this, [this] { moveFocus(true); });
+  FocusMoves::nextLater(this);
 }
 
 // ---- Searches and the period list.
@@ -583,7 +572,7 @@ void ROMA::listaPeriodo() {
   job.templateName = QStringLiteral("rroma.rpt");
   job.title = QStringLiteral("Relação de Romaneios");
   job.values.insert(QStringLiteral("PERIODO"), from + QStringLiteral(" a ") + to);
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }
 
 void ROMA::pickResult() {

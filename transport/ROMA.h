@@ -78,7 +78,6 @@ class ROMA : public RegisterForm {
   // Why the bill may not go on this manifest ("" when it may).
   QString refusalFor(const QString& bill);
   bool onGrid(const QString& bill) const;
-  void focusLater(QWidget* w);
 
   QString proposed_;  // the number the window proposed for a new manifest
 };

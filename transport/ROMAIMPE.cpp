@@ -1,6 +1,7 @@
 #include "ROMAIMPE.h"
 
 #include "ManifestPrint.h"
+#include "shell/forms/Failures.h"
 #include "shell/forms/PrintChooser.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
@@ -9,7 +10,6 @@
 
 namespace {
 using Layout::tw;
-const QString kPrinterFailed = QStringLiteral("Operação não realizada. Verifique a impressora.");
 }  // namespace
 
 ROMAIMPE::ROMAIMPE() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), tw(440), tw(200)) {
@@ -48,7 +48,7 @@ void ROMAIMPE::modelo1() {
   job.selection = QStringLiteral("ROMA.A1 = ?");
   job.params = {manifest_.header[QStringLiteral("A1")]};
   job.title = QStringLiteral("Romaneio");
-  if (!Report::run(job)) MsgBox(kPrinterFailed);
+  Failures::printed(Report::run(job));
 }
 
 void ROMAIMPE::modelo2() {
@@ -56,5 +56,5 @@ void ROMAIMPE::modelo2() {
              MsgIcon::Question) != Answer::Yes)
     return;
   const QByteArray bytes = ManifestPrint::dotMatrix(manifest_.header, manifest_.items);
-  if (!DotMatrix::print(bytes)) MsgBox(kPrinterFailed);
+  Failures::printed(DotMatrix::print(bytes));
 }

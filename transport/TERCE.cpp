@@ -9,8 +9,6 @@
 #include "shell/seam/Seam.h"
 
 #include <QHeaderView>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -135,10 +133,7 @@ void TERCE::wire() {
     };
   T3->on.GotFocus = [this] {
     computeGrandTotal();
-    QPointer<AmountBox> b(T3);
-    QTimer::singleShot(0, this, [b] {
-      if (b && b->hasFocus()) b->selectAll();
-    });
+    selectLater(T3);
   };
   Command3->on.Click = [this] { carrega(); };
   Command1->on.Click = [this] { imprime(); };
@@ -233,5 +228,5 @@ void TERCE::imprime() {
   job.title = QStringLiteral("Redespachos");
   const bool ok = Report::run(job);
   SetPointer(Pointer::Normal);
-  if (!ok) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(ok);
 }

@@ -1,4 +1,5 @@
 #include "accounts/Contas.h"
+#include "shell/data/OptionLists.h"
 #include "shell/testsupport/TableRows.h"
 #include "accounts/Contas1.h"
 #include "accounts/PSCONTA.h"

@@ -1,6 +1,7 @@
 #include "Seed.h"
 #include "customers/Cadastro.h"
 #include "customers/c1.h"
+#include "shell/data/OptionLists.h"
 
 #include <QScreen>
 #include <QTimer>

@@ -1,6 +1,7 @@
 #include "SeedRows.h"
 #include "customers/CustomerData.h"
 #include "shell/data/Collation.h"
+#include "shell/data/OptionLists.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>

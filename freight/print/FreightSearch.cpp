@@ -181,5 +181,5 @@ void FreightSearch::relatorio() {
   job.templateName = QStringLiteral("rc.rpt");
   job.title = QStringLiteral("Relação de Conhecimentos");
   job.values.insert(QStringLiteral("PERIODO"), period_);
-  if (!Report::run(job)) MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
+  Failures::printed(Report::run(job));
 }

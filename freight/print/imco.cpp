@@ -1,5 +1,6 @@
 #include "imco.h"
 
+#include "shell/forms/Failures.h"
 #include "shell/forms/PrintChooser.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
@@ -44,7 +45,5 @@ bool imco::imprime(const QString& number) {
   job.selection = QStringLiteral("C3 = ?");
   job.params = {number};
   job.title = QStringLiteral("Conhecimento");
-  if (Report::run(job)) return true;
-  MsgBox(QStringLiteral("Operação não realizada. Verifique a impressora."));
-  return false;
+  return Failures::printed(Report::run(job));
 }

@@ -196,13 +196,13 @@ TEST_F(FreightDataTest, CustomersAreFoundByNameAccentBlindAndByCnpjNormalised) {
 }
 
 TEST_F(FreightDataTest, OptionListsAddInUpperCaseAndDeleteCaseBlind) {
-  FreightData::addOption("cc2.mdb", "palete");
-  FreightData::addOption("cc2.mdb", "caixa");
-  EXPECT_EQ(FreightData::optionList("cc2.mdb"), QStringList({"CAIXA", "PALETE"}));
-  EXPECT_TRUE(FreightData::optionList("cc1.mdb").isEmpty());
-  EXPECT_TRUE(FreightData::hasOption("cc2.mdb", "Palete"));
-  FreightData::removeOption("cc2.mdb", "palete");
-  EXPECT_EQ(FreightData::optionList("cc2.mdb"), QStringList({"CAIXA"}));
+  OptionLists::add(FreightData::packings(), "palete");
+  OptionLists::add(FreightData::packings(), "caixa");
+  EXPECT_EQ(OptionLists::options(FreightData::packings()), QStringList({"CAIXA", "PALETE"}));
+  EXPECT_TRUE(OptionLists::options(FreightData::natures()).isEmpty());
+  EXPECT_TRUE(OptionLists::has(FreightData::packings(), "Palete"));
+  OptionLists::remove(FreightData::packings(), "palete");
+  EXPECT_EQ(OptionLists::options(FreightData::packings()), QStringList({"CAIXA"}));
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 
 namespace DateBox {
 
-void todayIfNoDate(MaskEdBox* box) {
-  if (box && !Dates::typed(box->ClipText()).isValid()) box->setValue(Dates::todayText());
+QDate dateIn(const MaskEdBox* box) { return box ? Dates::typed(box->ClipText()) : QDate(); }
+
+void fallbackIfNoDate(MaskEdBox* box, const QString& fallback) {
+  if (box && !dateIn(box).isValid()) box->setValue(fallback);
 }
+
+void todayIfNoDate(MaskEdBox* box) { fallbackIfNoDate(box, Dates::todayText()); }
 
 void todayWhenLeftEmpty(MaskEdBox* box) {
   if (!box) return;

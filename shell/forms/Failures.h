@@ -8,14 +8,23 @@
 //   Failures::attempt([&] { ... }, Failures::report().titled(windowTitle()));
 //   Failures::attempt([&] { Receipts::add(r); }, Failures::report().keyTaken("Este recibo já foi incluido."));
 //   Failures::attempt([&] { LetterData::save(r, mode); }, Failures::report().keyTaken(&taken));  // next code below
+//   Failures::attempt([&] { Feed::fill(rows); }, Failures::printing());  // a report feed
+//   Failures::printed(Report::run(job));                                   // the print itself
+//   Failures::attemptRefusable<FleetData::Refusal>([&] { FleetData::save(t); },
+//                                                   [](const FleetData::Refusal& r) { MsgBox(r.message); });
 #include "shell/data/Database.h"
 #include "shell/seam/Seam.h"
 
 #include <QString>
 
+#include <utility>
+
 namespace Failures {
 
 inline QString failedText() { return QStringLiteral("Operação não realizada."); }
+// What a print that did not run says: its feed, its template or the
+// printer failed.
+inline QString printFailedText() { return QStringLiteral("Operação não realizada. Verifique a impressora."); }
 
 struct Policy {
   QString text = failedText();
@@ -72,6 +81,20 @@ inline Policy silent() {
   return Policy{failedText(), MsgIcon::None, false, false, QString(), QString(), QString(), nullptr};
 }
 
+// Every failure told with the print's own text: a report feed that cannot
+// be filled, a template or a printer that fails.
+inline Policy printing(MsgIcon icon = MsgIcon::None) { return report(icon, printFailedText()); }
+
+// The one way a window tells that a print did not run (a report, a
+// dot-matrix text): the normal pointer and the policy's message. True when
+// it ran.
+inline bool printed(bool ran, const Policy& policy = printing()) {
+  if (ran) return true;
+  SetPointer(Pointer::Normal);
+  MsgBox(policy.text, MsgButtons::Ok, policy.icon, policy.title);
+  return false;
+}
+
 // Runs a read or write; true when it ran to the end. A DbError is reported
 // as the policy says and ends the run; `locked`, when given, tells whether
 // the failure was a lock (steps that stop at a lock and go on past others).
@@ -93,6 +116,23 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
     else if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
       MsgBox(e.isLocked() || policy.othersText.isEmpty() ? policy.text : policy.othersText, MsgButtons::Ok,
              policy.icon, policy.title);
+    return false;
+  }
+}
+
+// Runs a write whose data function may also refuse it by its own rules
+// before anything is written, throwing its register's `Refusal` (a document
+// number that is no number, an account settled meanwhile). The refusal is
+// no failure of the engine: with the normal pointer, `refused` tells it in
+// the window's own words. The engine's failures go as the policy says. True
+// when the run went to the end.
+template <class Refusal, class Fn, class Refused>
+bool attemptRefusable(Fn&& fn, Refused&& refused, const Policy& policy = Policy()) {
+  try {
+    return attempt(std::forward<Fn>(fn), policy);
+  } catch (const Refusal& r) {
+    SetPointer(Pointer::Normal);
+    refused(r);
     return false;
   }
 }

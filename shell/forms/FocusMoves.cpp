@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
+
+#include <vector>
 
 namespace FocusMoves {
 
@@ -16,15 +17,44 @@ std::function<void()> onLeave(std::function<void()> handler) {
   };
 }
 
+void focusLater(Form* form, QWidget* target, Qt::FocusReason reason) {
+  QPointer<QWidget> t(target);
+  form->later([form, t, reason] {
+    if (t) form->focusField(t, reason);
+  });
+}
+
+void focusLater(Form* form, std::initializer_list<QWidget*> path) {
+  std::vector<QPointer<QWidget>> fields(path.begin(), path.end());
+  form->later([form, fields] {
+    for (const QPointer<QWidget>& f : fields)
+      if (f) form->focusField(f);
+  });
+}
+
+void focusLaterWhileShown(Form* form, QWidget* target) {
+  QPointer<QWidget> t(target);
+  form->later([form, t] {
+    if (t && form->isVisible()) form->focusField(t);
+  });
+}
+
+void nextLater(Form* form, QWidget* from) {
+  QPointer<QWidget> f(from);
+  const bool anywhere = from == nullptr;
+  form->later([form, f, anywhere] {
+    if (anywhere || (f && f->hasFocus())) form->moveFocus(true);
+  });
+}
+
 void moveFocusLater(Form* form, QWidget* target) {
-  QPointer<Form> f(form);
   QPointer<QWidget> t(target);
   QPointer<QWidget> landed(QApplication::focusWidget());
-  QTimer::singleShot(0, form, [f, t, landed] {
-    if (!f || !t) return;
+  form->later([form, t, landed] {
+    if (!t) return;
     if (QApplication::focusWidget() != landed.data()) return;
     moving = true;
-    f->focusField(t);
+    form->focusField(t);
     moving = false;
   });
 }

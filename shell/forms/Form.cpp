@@ -69,10 +69,20 @@ Label* Form::label(const QString& caption, int left, int top, int width, int hei
 
 void Form::moveFocus(bool next) { focusNextPrevChild(next); }
 
-void Form::focusField(QWidget* w) {
+void Form::focusField(QWidget* w, Qt::FocusReason reason) {
   if (!w) return;
-  showPageFor(w, Qt::OtherFocusReason);
-  w->setFocus(Qt::OtherFocusReason);
+  showPageFor(w, reason);
+  w->setFocus(reason);
+}
+
+void Form::later(std::function<void()> fn) { QTimer::singleShot(0, this, std::move(fn)); }
+
+void Form::selectLater(QLineEdit* box, std::function<int()> length) {
+  later([box, length] {
+    if (!box->hasFocus()) return;
+    if (length) box->setSelection(0, length());
+    else box->selectAll();
+  });
 }
 
 void Form::showPageFor(QWidget* w, Qt::FocusReason reason) {
@@ -132,8 +142,8 @@ void Form::showEvent(QShowEvent* e) {
   if (!shownOnce_) {
     shownOnce_ = true;
     Forms::opened(this);
-    QPointer<Form> self(this);
-    QTimer::singleShot(0, this, [self] { if (self) self->Form_Activate(); });
+    // Once the showing is over, as the window's first activation.
+    later([this] { Form_Activate(); });
   }
 }
 
@@ -264,9 +274,10 @@ void Forms::closed(Form* f) {
     else ++it;
   }
   if (wasShown && !shown.empty()) {
-    QPointer<Form> top = shown.back();
-    QTimer::singleShot(0, top.data(), [top] {
-      if (top && top->isVisible()) top->Form_Activate();
-    });
+    // Once the closing is over: the form under it is active again.
+    if (Form* top = shown.back())
+      top->later([top] {
+        if (top->isVisible()) top->Form_Activate();
+      });
   }
 }

@@ -36,8 +36,20 @@ class Form : public QDialog {
   // Moves the focus to the next field of the tab order, switching the tab
   // page when that field lies on another page.
   void moveFocus(bool next = true);
-  // Puts the focus on a field, switching to its page first.
-  void focusField(QWidget* w);
+  // Puts the focus on a field, switching to its page first; `reason` is
+  // Tab where the move stands for one (the field selects as on a Tab).
+  void focusField(QWidget* w, Qt::FocusReason reason = Qt::OtherFocusReason);
+
+  // Runs `fn` once the event under way is over, unless the form is gone by
+  // then: the one guard of a form's lifetime for what it defers (a hand-off
+  // to the window it opens, a choice taken after the click that made it).
+  // Where it is called, a word says why the call waits. A move of the focus
+  // goes through FocusMoves instead.
+  void later(std::function<void()> fn);
+  // Selects the first `length()` characters of the box (all of its text
+  // when no length is given) once the entry under way is over, so a click
+  // has placed its cursor first, while the box still holds the focus.
+  void selectLater(QLineEdit* box, std::function<int()> length = {});
 
   // Form-level key preview (F-keys and the like); set key to 0 to consume.
   std::function<void(int& key, Qt::KeyboardModifiers)> KeyDown;

@@ -1,10 +1,8 @@
 #include "NamePicker.h"
 
 #include "Failures.h"
+#include "FocusMoves.h"
 #include "shell/seam/Seam.h"
-
-#include <QPointer>
-#include <QTimer>
 
 NamePicker::NamePicker(const QString& name, Route route)
     : Form(name, route.caption, 6255, 4620), route_(std::move(route)) {
@@ -70,10 +68,7 @@ void NamePicker::escolhe() {
   const QListWidgetItem* item = RESU->currentItem();
   Text1->setText(item && item->isSelected() ? item->text() : QString());
   // After the key or the click has run its course in the list.
-  QPointer<NamePicker> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->Text1->setFocus(Qt::OtherFocusReason);
-  });
+  FocusMoves::focusLater(this, Text1);
 }
 
 void NamePicker::entrega() {

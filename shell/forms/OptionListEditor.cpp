@@ -66,7 +66,7 @@ void OptionListEditor::carregaLista() {
     bool locked = false;
     // A lock ends the load where it stands; a list that cannot be read
     // otherwise leaves the combo empty, ready for a new option.
-    if (!Failures::attempt([&] { NOME->setList(NOME->list() + setup_.store.options(l->file)); }, setup_.failures,
+    if (!Failures::attempt([&] { NOME->setList(NOME->list() + OptionLists::options(l->list)); }, setup_.failures,
                            &locked) &&
         locked)
       return;
@@ -86,7 +86,7 @@ void OptionListEditor::inclui() {
     SetPointer(Pointer::Hourglass);
     bool added = false;
     // The combos change only after the option is stored.
-    if (!Failures::attempt([&] { added = setup_.store.add(l->file, value); }, setup_.failures)) return;
+    if (!Failures::attempt([&] { added = OptionLists::add(l->list, value); }, setup_.failures)) return;
     if (added) {
       NOME->AddItem(value);
       if (OptionListOpener* o = opener(*l)) o->optionAdded(l->column, value);
@@ -104,7 +104,7 @@ void OptionListEditor::apaga() {
   if (l && !value.isEmpty()) {
     SetPointer(Pointer::Hourglass);
     bool removed = false;
-    if (!Failures::attempt([&] { removed = setup_.store.remove(l->file, value); }, setup_.failures)) return;
+    if (!Failures::attempt([&] { removed = OptionLists::remove(l->list, value); }, setup_.failures)) return;
     if (removed) {
       const int at = NOME->currentIndex();
       if (at >= 0 && NOME->itemText(at) == value) NOME->RemoveItem(at);
@@ -115,7 +115,7 @@ void OptionListEditor::apaga() {
       if (OptionListOpener* o = opener(*l)) {
         QStringList options;
         bool locked = false;
-        if (Failures::attempt([&] { options = setup_.store.options(l->file); }, setup_.failures, &locked))
+        if (Failures::attempt([&] { options = OptionLists::options(l->list); }, setup_.failures, &locked))
           o->optionsChanged(l->column, options);
         else if (locked)
           return;

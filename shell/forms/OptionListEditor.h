@@ -9,6 +9,7 @@
 //   Forms::get<c2>()->abreLista(QStringLiteral("CADASTRO DE TIPO"), this);
 #include "Failures.h"
 #include "Form.h"
+#include "shell/data/OptionLists.h"
 
 #include <QPointer>
 
@@ -28,25 +29,16 @@ class OptionListOpener {
 class OptionListEditor : public Form {
   Q_OBJECT
  public:
-  // One title the editor knows: the list file it keeps and the opener's
-  // field fed by it (empty: no window offers the list).
+  // One title the editor knows: the list it keeps and the opener's field
+  // fed by it (empty: no window offers the list).
   struct List {
     QString title;
-    QString file;
+    OptionLists::List list;
     QString column;
-  };
-  // The list files, read and written by the register that owns them.
-  struct Store {
-    std::function<QStringList(const QString& file)> options;
-    // True when the option was added (not there yet, letter case aside).
-    std::function<bool(const QString& file, const QString& option)> add;
-    // True when a row of the option went.
-    std::function<bool(const QString& file, const QString& option)> remove;
   };
   struct Setup {
     QString name;             // the form's name in the program
     std::vector<List> lists;  // compared with the title whole and exactly
-    Store store;
     // How a list file the engine refuses is reported; a lock always ends
     // the command where it is.
     Failures::Policy failures = Failures::report();

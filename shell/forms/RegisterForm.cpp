@@ -6,17 +6,7 @@
 ToolButton* RegisterForm::pictureButton(QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
                                         Toolbar::Picture picture, const QString& tip, int iconPx,
                                         std::function<void()> run) {
-  auto* b = make<ToolButton>(parent, leftTw, topTw, widthTw, heightTw, tip);
-  b->setIcon(Toolbar::icon(picture, iconPx));
-  b->setIconSize(QSize(iconPx, iconPx));
-  b->on.Click = run;
-  b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      k = 0;
-      b->click();
-    }
-  };
-  return b;
+  return Toolbar::pictureButton(this, parent, leftTw, topTw, widthTw, heightTw, picture, tip, iconPx, std::move(run));
 }
 
 RegisterForm::BarLayout RegisterForm::captionedBar(int widthTw, int stepTw) {
@@ -64,12 +54,12 @@ QWidget* RegisterForm::commandBar(const std::vector<Command>& commands, const Ba
   for (size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
     if (!c.button) continue;
-    ToolButton* b = pictureButton(client, left, layout.topTw, layout.widthTw, layout.heightTw, c.picture,
-                                  layout.captioned ? QString() : c.tip, layout.iconPx, runs[i]);
-    if (layout.captioned) {
-      b->setText(c.tip);
-      b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
+    // A bar's captions keep the form's font.
+    ToolButton* b = layout.captioned
+                        ? Toolbar::captionedButton(this, client, left, layout.topTw, layout.widthTw, layout.heightTw,
+                                                   c.picture, c.tip, layout.iconPx, false, runs[i])
+                        : pictureButton(client, left, layout.topTw, layout.widthTw, layout.heightTw, c.picture, c.tip,
+                                        layout.iconPx, runs[i]);
     b->setAutoRaise(layout.autoRaise);
     b->setFocusPolicy(layout.focus);
     *c.button = b;

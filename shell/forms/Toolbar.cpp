@@ -171,6 +171,33 @@ QIcon icon(Picture kind, int size) {
   return i;
 }
 
+ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                          Picture picture, const QString& tip, int iconPx, std::function<void()> run) {
+  auto* b = form->make<ToolButton>(parent, leftTw, topTw, widthTw, heightTw, tip);
+  b->setIcon(icon(picture, iconPx));
+  b->setIconSize(QSize(iconPx, iconPx));
+  b->on.Click = std::move(run);
+  b->on.KeyDown = [b](int& k, Qt::KeyboardModifiers) {
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      k = 0;
+      b->click();
+    }
+  };
+  return b;
+}
+
+ToolButton* captionedButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                            Picture picture, const QString& caption, int iconPx, bool fitted,
+                            std::function<void()> run) {
+  ToolButton* b =
+      pictureButton(form, parent, leftTw, topTw, widthTw, heightTw, picture, QString(), iconPx, std::move(run));
+  b->setText(caption);
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  if (fitted) fitCaption(b);
+  b->setAutoRaise(false);
+  return b;
+}
+
 QWidget* clientBelow(Form* form, QMenuBar* bar, int barHeight) {
   bar->setNativeMenuBar(false);
   const int h = barHeight > 0 ? barHeight : bar->sizeHint().height();

@@ -13,6 +13,7 @@ class Form;
 class QAbstractButton;
 class QMenuBar;
 class QWidget;
+class ToolButton;
 
 namespace Toolbar {
 
@@ -32,6 +33,19 @@ QIcon icon(Picture p, int size = 0);
 // A picture button whose caption under the picture is wider than the button
 // gets a smaller font, down to 6.5 points, so the caption shows whole.
 void fitCaption(QAbstractButton* button);
+
+// A picture button of the form, placed in twips on `parent` (null: the form
+// itself), its picture drawn at `iconPx` pixels, `tip` its tool tip. It
+// takes the focus when clicked (so the field being left runs its logic
+// first); a click, or Enter on it, runs `run`.
+ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                          Picture picture, const QString& tip, int iconPx, std::function<void()> run = {});
+// The same button raised, with `caption` under the picture and no tool
+// tip; `fitted`: the caption's font made small enough for it to show whole
+// (fitCaption), where the form's font may not leave it room.
+ToolButton* captionedButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                            Picture picture, const QString& caption, int iconPx, bool fitted,
+                            std::function<void()> run = {});
 
 // Puts `bar` at the top of the form and a client area of the form's size
 // below it; the form grows by the bar's height (or `barHeight` pixels).

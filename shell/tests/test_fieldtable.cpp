@@ -1,5 +1,7 @@
 #include "shell/data/Clock.h"
+#include "shell/data/Dates.h"
 #include "shell/forms/AmountBox.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/FieldTable.h"
 #include "shell/forms/Form.h"
 #include "shell/testsupport/TestSeam.h"
@@ -247,4 +249,26 @@ TEST(FieldTableDates, ADateBoxLeftWithoutADateShowsTodayBeforeTheFormsLeaveLogic
     EXPECT_EQ(f.seen, c.shown) << c.typed;
   }
   Clock::setFixed(QDateTime());
+}
+
+TEST(FieldTableDates, ASearchBoundWithoutADateTakesTheWindowsOwnFallback) {
+  const struct {
+    const char* typed;
+    const char* fallback;
+    const char* shown;
+  } cases[] = {
+      {"", "01/01/1900", "01/01/1900"},
+      {"1503", "30/12/2099", "30/12/2099"},  // left half typed
+      {"31022025", "01/01/1900", "01/01/1900"},  // no such day
+      {"15032025", "01/01/1900", "15/03/2025"},
+      {"0101", "", "  /  /    "},  // a fallback of no date empties the box
+  };
+  for (const auto& c : cases) {
+    MaskEdBox box;
+    box.setMask("##/##/####");
+    box.setValue(c.typed);
+    DateBox::fallbackIfNoDate(&box, c.fallback);
+    EXPECT_EQ(box.Text(), c.shown) << c.typed;
+    EXPECT_EQ(DateBox::dateIn(&box), Dates::parse(c.shown)) << c.typed;
+  }
 }

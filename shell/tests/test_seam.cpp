@@ -116,4 +116,74 @@ TEST(FailureReport, AKeyTakenIsToldWithTheWindowsOwnTextOrLeftToTheWindow) {
   EXPECT_TRUE(testSeam().messages.empty());
 }
 
+// A print that did not run is told one way everywhere: the printer's text,
+// under the window's title when it has one, with the pointer back to normal.
+TEST(FailureReport, APrintThatDidNotRunIsToldWithThePrintersText) {
+  const QString told = QStringLiteral("Operação não realizada. Verifique a impressora.");
+  const struct {
+    bool ran;
+    Failures::Policy policy;
+    QString title;
+  } cases[] = {{false, Failures::printing(), QStringLiteral("Caminova")},
+               {false, Failures::printing().titled(QStringLiteral("Ordem de Carregamento")),
+                QStringLiteral("Ordem de Carregamento")},
+               {true, Failures::printing(), QString()}};
+  for (const auto& c : cases) {
+    testSeam().clear();
+    SetPointer(Pointer::Hourglass);
+    EXPECT_EQ(Failures::printed(c.ran, c.policy), c.ran);
+    if (c.ran) {
+      EXPECT_TRUE(testSeam().messages.empty());
+      continue;
+    }
+    EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+    ASSERT_EQ(testSeam().messages.size(), 1u);
+    EXPECT_EQ(testSeam().messages[0].text, told);
+    EXPECT_EQ(testSeam().messages[0].title, c.title);
+  }
+  // A report feed that cannot be filled says the same.
+  testSeam().clear();
+  EXPECT_FALSE(
+      Failures::attempt([] { throw DbError(DbError::Other, QStringLiteral("refused")); }, Failures::printing()));
+  ASSERT_EQ(testSeam().messages.size(), 1u);
+  EXPECT_EQ(testSeam().messages[0].text, told);
+  SetPointer(Pointer::Normal);
+}
+
+// A data function's refusal of its own rules reaches the window's words;
+// the engine's failures are still told as the policy says.
+TEST(FailureReport, ARefusalOfTheRegistersRulesIsToldInTheWindowsWords) {
+  struct Refusal {
+    QString message;
+  };
+  const QString refusedText = QStringLiteral("O número do documento não é um número.");
+  const struct {
+    int thrown;  // 0: the refusal, -1: nothing, else a DbError code
+    bool ran;
+    QString told;
+  } cases[] = {{0, false, refusedText},
+               {DbError::Locked, false, QStringLiteral("Operação não realizada.")},
+               {-1, true, QString()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thrown);
+    testSeam().clear();
+    SetPointer(Pointer::Hourglass);
+    const bool ran = Failures::attemptRefusable<Refusal>(
+        [&] {
+          if (c.thrown == 0) throw Refusal{refusedText};
+          if (c.thrown > 0) throw DbError(c.thrown, QStringLiteral("refused"));
+        },
+        [](const Refusal& r) { MsgBox(r.message, MsgButtons::Ok, MsgIcon::Exclamation); });
+    EXPECT_EQ(ran, c.ran);
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(testSeam().messages.empty());
+      continue;
+    }
+    EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+    ASSERT_EQ(testSeam().messages.size(), 1u);
+    EXPECT_EQ(testSeam().messages[0].text, c.told);
+  }
+  SetPointer(Pointer::Normal);
+}
+
 }  // namespace
