@@ -9,6 +9,7 @@
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -186,13 +187,7 @@ void LedgerForm::wire() {
   D3->on.GotFocus = selectsAll(D3, QStringLiteral(" DIGITE A DATA DE VENCIMENTO E TECLE [ENTER]."));
   D4->on.GotFocus = shows(QStringLiteral(" DIGITE O Nº DOCUMENTO E TECLE [ENTER]."));
 
-  D5->on.KeyPress = [this](int& k) {
-    if (k == 13) {
-      TeclaEnter(this, k);
-      return;
-    }
-    MascaraValor(D5->text(), k);
-  };
+  KeyFilters::value(this, D5);
   D5->on.LostFocus = [this] {
     if (D5->Text().isEmpty()) D5->setValue(QStringLiteral("0,00"));
   };

@@ -11,6 +11,7 @@
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/DotMatrix.h"
+#include "shell/forms/KeyFilters.h"
 
 
 using Toolbar::Picture;
@@ -141,23 +142,13 @@ void NFSER::build() {
   fields_.add("n30", N30).amount(QStringLiteral("VALOR NOTA")).emptyIs(QStringLiteral("0,00"));
   fields_.add("c31", c31).emptyIs(QStringLiteral("EMITIDA"));
 
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   for (TextBox* t : {N1, N2, N3, N5, N6, N8, N9, N10, N11, N12, N13, N14, N15, N16, N26, N27, N28, N29})
-    t->on.KeyPress = enter;
-  N7->on.KeyPress = enter;
-  N4->on.KeyPress = [this](int& k) {
-    AutoCompleta(N4, k);
-    TeclaEnter(this, k);
-  };
-  auto valueKeys = [this](QLineEdit* box) {
-    return [this, box](int& k) {
-      if (k == 13) TeclaEnter(this, k);
-      else MascaraValor(FieldTable::textOf(box), k);
-    };
-  };
-  for (TextBox* t : values) t->on.KeyPress = valueKeys(t);
-  N25->on.KeyPress = valueKeys(N25);
-  N30->on.KeyPress = valueKeys(N30);
+    KeyFilters::enter(this, t);
+  KeyFilters::enter(this, N7);
+  KeyFilters::typeAhead(this, N4);
+  for (TextBox* t : values) KeyFilters::value(this, t);
+  KeyFilters::value(this, N25);
+  KeyFilters::value(this, N30);
   // Entering a line total shows its unit value, ready to be typed over.
   for (int i = 0; i < 4; ++i) {
     TextBox* unit = values[i];
@@ -171,10 +162,7 @@ void NFSER::build() {
   N4->on.LostFocus = [this] { lookupCustomer(); };
   // The number takes digits only; it keeps its colour.
   CD->on.colourOnFocus = false;
-  CD->on.KeyPress = [this](int& k) {
-    if (k == 13) TeclaEnter(this, k);
-    else if (k != 8 && !(k >= '0' && k <= '9')) k = 0;
-  };
+  KeyFilters::digits(this, CD);
   keyField(CD, [this](const QString& typed) { loadNumber(typed); });
   for (ComboBox* b : {c31, Combo1}) {
     b->on.colourOnFocus = false;

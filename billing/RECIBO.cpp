@@ -15,6 +15,7 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 
 using Toolbar::Picture;
@@ -128,13 +129,7 @@ void RECIBO::wire() {
   R1->on.GotFocus = [] { SetPointer(Pointer::Normal); };
   keyField(R1, [this](const QString& typed) { loadReceipt(typed); });
   R2->on.LostFocus = [this] { fillPayer(); };
-  R9->on.KeyPress = [this](int& k) {
-    if (k == 13) {
-      TeclaEnter(this, k);
-      return;
-    }
-    MascaraValor(R9->Text(), k);
-  };
+  KeyFilters::value(this, R9);
   R9->on.LostFocus = [this] { writeWords(); };
 }
 

@@ -12,6 +12,7 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QHeaderView>
 
@@ -151,13 +152,7 @@ void CAIXA::build() {
       AutoCompleta(box, k);
       TeclaEnter(this, k);
     };
-  A5->on.KeyPress = [this](int& k) {
-    if (k == 13) {
-      TeclaEnter(this, k);
-      return;
-    }
-    MascaraValor(A5->Text(), k);
-  };
+  KeyFilters::value(this, A5);
   A5->on.LostFocus = [this] {
     if (A5->Text().isEmpty()) A5->setValue(QStringLiteral("0,00"));
   };

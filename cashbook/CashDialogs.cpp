@@ -6,6 +6,7 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/KeyFilters.h"
 
 
 CashDialog::CashDialog(const Texts& t)
@@ -22,13 +23,7 @@ CashDialog::CashDialog(const Texts& t)
   NN = make<TextBox>(360, 1440, 855, 285);
   NN->hide();
 
-  A1->on.KeyPress = [this](int& k) {
-    if (k == 13) {
-      TeclaEnter(this, k);
-      return;
-    }
-    MascaraValor(A1->Text(), k);
-  };
+  KeyFilters::value(this, A1);
   A1->on.LostFocus = [this] {
     if (A1->Text().isEmpty()) A1->setValue(QStringLiteral("0,00"));
   };

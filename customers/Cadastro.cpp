@@ -10,6 +10,7 @@
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -280,10 +281,7 @@ void Cadastro::wire() {
 
   // Value fields.
   for (TextBox* v : {A16, A17}) {
-    v->on.KeyPress = [this, v](int& k) {
-      if (k == 13) { TeclaEnter(this, k); return; }
-      MascaraValor(v->text(), k);
-    };
+    KeyFilters::value(this, v);
     v->on.LostFocus = [v] {
       if (v->text().isEmpty()) v->setText(QStringLiteral("0"));
     };

@@ -6,6 +6,7 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QHeaderView>
 
@@ -62,13 +63,9 @@ MANU::MANU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("ManutenÃ
   Grid2->setColWidthTw(0, kWidth - 1800);
   Grid2->setColWidthTw(1, 1000);
 
-  T1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, T1);
   T1->on.LostFocus = [this] { mostraHistorico(); };
-  for (TextBox* t : {T2, T3, T4, T5})
-    t->on.KeyPress = [this](int& k) {
-      TeclaEnter(this, k);
-      if (k != 0 && k != 8 && !(k >= '0' && k <= '9')) k = 0;
-    };
+  for (TextBox* t : {T2, T3, T4, T5}) KeyFilters::digits(this, t);
   connect(Command1, &QPushButton::clicked, this, [this] { gravaTrocas(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
   connect(Command3, &QPushButton::clicked, this, [this] { gravaHistorico(); });

@@ -9,6 +9,7 @@
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QTimer>
 
@@ -99,23 +100,16 @@ void BX::build() {
 
   // Enter moves on; from the pay date it goes to the amount paid.
   for (QWidget* w : std::initializer_list<QWidget*>{D1, D4, D7, D6, D8, DVP, D9, G1}) {
-    if (auto* t = qobject_cast<TextBox*>(w)) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-    if (auto* c = qobject_cast<ComboBox*>(w)) c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    if (auto* t = qobject_cast<TextBox*>(w)) KeyFilters::enter(this, t);
+    if (auto* c = qobject_cast<ComboBox*>(w)) KeyFilters::enter(this, c);
   }
-  for (MaskEdBox* d : {D2, D3}) d->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  for (MaskEdBox* d : {D2, D3}) KeyFilters::enter(this, d);
   PG->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;
     FocusMoves::focusLater(this, VP);
   };
-  for (AmountBox* a : {D5, VP, G2, G3})
-    a->on.KeyPress = [this, a](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(a->Text(), k);
-    };
+  for (AmountBox* a : {D5, VP, G2, G3}) KeyFilters::value(this, a);
   for (AmountBox* a : {D5, VP, G3})
     a->on.LostFocus = [this, a] {
       if (a->Text().trimmed().isEmpty()) a->setValue(QStringLiteral("0,00"));

@@ -10,6 +10,7 @@
 #include "shell/forms/Fill.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QTimer>
 
@@ -152,13 +153,12 @@ void SettlementDialog::declareFields() {
 }
 
 void SettlementDialog::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   for (QWidget* w : std::initializer_list<QWidget*>{D2, D3, PG, D4, D5, VP, DVP, D9}) {
-    if (auto* t = qobject_cast<TextBox*>(w)) t->on.KeyPress = enter;
-    else if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.KeyPress = enter;
+    if (auto* t = qobject_cast<TextBox*>(w)) KeyFilters::enter(this, t);
+    else if (auto* m = qobject_cast<MaskEdBox*>(w)) KeyFilters::enter(this, m);
   }
   for (ComboBox* c : {D1, D6, D7, D8}) {
-    c->on.KeyPress = enter;
+    KeyFilters::enter(this, c);
     c->on.selectOnEntry = false;
   }
   D1->on.colourOnFocus = false;
@@ -167,15 +167,7 @@ void SettlementDialog::wire() {
     else if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.selectOnEntry = false;
   }
   for (MaskEdBox* b : {D2, D3, PG}) DateBox::todayWhenLeftEmpty(b);
-  for (AmountBox* b : {G2, G3}) {
-    b->on.KeyPress = [this, b](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(b->text(), k);
-    };
-  }
+  for (AmountBox* b : {G2, G3}) KeyFilters::value(this, b);
   G2->on.LostFocus = [this] { juros(); };
   VP->on.LostFocus = [this] { operacao(); };
   G3->on.LostFocus = [this] {

@@ -11,6 +11,7 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QMenuBar>
 
@@ -219,14 +220,7 @@ void CARTA::wire() {
   // The service description takes Enter as a new line.
 
   // Value fields: Enter moves on, every other key goes through the value filter.
-  for (AmountBox* a : {A24, A25, A26})
-    a->on.KeyPress = [this, a](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(a->Text(), k);
-    };
+  for (AmountBox* a : {A24, A25, A26}) KeyFilters::value(this, a);
   // The balance follows the freight and the advance as soon as either is
   // left changed, and is worked out again on entering it.
   for (AmountBox* a : {A24, A25})

@@ -7,6 +7,7 @@
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 #include <QHeaderView>
 
@@ -113,13 +114,7 @@ void TERCE::wire() {
     DateBox::todayWhenLeftEmpty(d);
   }
   for (AmountBox* t : {T1, T2, T5, T3}) {
-    t->on.KeyPress = [this, t](int& k) {
-      if (k == 13) {
-        TeclaEnter(this, k);
-        return;
-      }
-      MascaraValor(t->Text(), k);
-    };
+    KeyFilters::value(this, t);
     t->on.LostFocus = [t] {
       if (t->Text().isEmpty()) t->setValue(kZero);
     };

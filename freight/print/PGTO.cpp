@@ -8,6 +8,7 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
+#include "shell/forms/KeyFilters.h"
 
 namespace {
 
@@ -44,12 +45,9 @@ PGTO::PGTO() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), t
   QWidget* const order[] = {F2, F3, F4, F5, F6, F1, Command1};
   for (int i = 1; i < 7; ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-  F2->on.KeyPress = [this](int& k) {
-    TeclaEnter(this, k);
-    if (k != 0 && k != 8 && !(k >= '0' && k <= '9')) k = 0;
-  };
+  KeyFilters::digits(this, F2);
   F2->on.LostFocus = [this] { dueFromDays(); };
-  F3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, F3);
   DateBox::todayWhenLeftEmpty(F3);
   Command1->on.Click = [this] { confirma(); };
 }
