@@ -118,6 +118,17 @@ QString add(const Entry& e) {
   return key;
 }
 
+bool holds(const Entry& e) {
+  Database db = Database::OpenDatabase(kFile);
+  // Down the index of the operation and the amount: the book's entries of
+  // one amount, not the whole book.
+  return db
+      .scalar(QStringLiteral("SELECT 1 FROM CADA WHERE A2 = ? COLLATE BINARY AND A5 = ? AND A3 = ? AND A4 = ? "
+                             "AND A6 = ? AND PLANO = ? LIMIT 1"),
+              {e.operation, e.value, e.document, e.type, e.history, e.plan})
+      .isValid();
+}
+
 std::vector<Stored> day(const QDate& d) {
   return read(QStringLiteral("SELECT %1 FROM CADA WHERE A1 = ? ORDER BY CODIGO").arg(kColumns), {d});
 }

@@ -54,6 +54,9 @@ QString nextKey(const Database& db, const QString& schema = QStringLiteral("main
 QString add(const Database& db, const Entry& e, const QString& schema = QStringLiteral("main"));
 // The same on Caixa.Mdb, opened for the one write.
 QString add(const Entry& e);
+// Whether the book holds an entry of that operation (word for word),
+// document, type, value, history and chart item, on any day.
+bool holds(const Entry& e);
 
 // One stored entry as the lists show it.
 struct Stored {

@@ -329,9 +329,10 @@ QString settledNotice(const QStringList& settled) {
   return QStringLiteral("Já baixado(s), continua(m) nas contas:\n") + settled.join(QLatin1Char('\n'));
 }
 
-QString bookInCash(Side s, const QString& tripCode, const Line& l, const QDate& today) {
+namespace {
+// The cash entry a line of the trip books.
+CashData::Entry cashEntryOf(Side s, const QString& tripCode, const Line& l) {
   CashData::Entry e;
-  e.date = today;
   e.operation = s == Side::Expense ? CashData::kDebit : CashData::kCredit;
   e.document = tripCode;
   e.type = kCashType;
@@ -339,17 +340,17 @@ QString bookInCash(Side s, const QString& tripCode, const Line& l, const QDate& 
   e.history = l.text;
   e.plan = l.item;
   e.name = QString(QStringLiteral(""));
+  return e;
+}
+}  // namespace
+
+QString bookInCash(Side s, const QString& tripCode, const Line& l, const QDate& today) {
+  CashData::Entry e = cashEntryOf(s, tripCode, l);
+  e.date = today;
   return CashData::add(e);
 }
 
-bool bookedInCash(Side s, const QString& tripCode, const Line& l) {
-  Database db = Database::OpenDatabase(CashData::kFile);
-  return db.scalar(QStringLiteral("SELECT count(*) FROM CADA WHERE A3 = ? AND A4 = ? AND A2 = ? AND A5 = ? "
-                                  "AND A6 = ? AND PLANO = ?"),
-                   {tripCode, kCashType, s == Side::Expense ? CashData::kDebit : CashData::kCredit, l.value, l.text,
-                    l.item})
-             .toInt() > 0;
-}
+bool bookedInCash(Side s, const QString& tripCode, const Line& l) { return CashData::holds(cashEntryOf(s, tripCode, l)); }
 
 namespace {
 

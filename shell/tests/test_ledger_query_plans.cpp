@@ -6,6 +6,7 @@
 #include "accounts/EntryData.h"
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
+#include "fleet/FleetData.h"
 #include "settled/SettledData.h"
 #include "shell/data/Keys.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -70,6 +71,14 @@ const Action kActions[] = {
     {"ReceivablesNewKey", [] { nextKeyOf(LedgerData::kReceivables); }, "CADA_keyorder"},
     {"CashBookNewKey", [] { nextKeyOf(CashData::kFile); }, "CADA_keyorder"},
     {"CashBookBalance", [] { CashData::bookTotals(); }, "CADA_TOTAIS"},
+    // A trip line taken out: was it booked in the cash book?
+    {"FleetLineBookedInCash",
+     [] {
+       FleetData::bookedInCash(FleetData::Side::Expense, QStringLiteral("000002"),
+                               {QDate(2024, 1, 10), QStringLiteral("DIESEL"), QStringLiteral(">05-COMBUSTÍVEL"),
+                                Money::fromUnits(10)});
+     },
+     "CADA_A2"},
     {"PayablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Payables); }, "CADA_keyorder"},
     {"ReceivablesRelaunch", [] { EntryData::relaunch(EntryData::Ledger::Receivables); }, "CADA_keyorder"},
     {"SpendingLimitOfAnItem", [] { EntryData::limitOf(QStringLiteral(">07-ITEM 7")); }, "CADA_D8_BX"},
