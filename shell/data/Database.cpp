@@ -408,10 +408,12 @@ struct RecordSet::State {
   std::vector<ColumnKind> kinds;
 
   // A set is read forward straight from the statement ("streaming"): the
-  // current row's fields come from the engine without a copy. The first
-  // move backwards, count, edit or delete runs the query again and keeps
-  // every row ("materialized"): one flat run of cells, texts and blobs in
-  // one arena, decoded only when a field is read.
+  // current row's fields come from the engine without a copy. An edit, a
+  // list of a column (but the text of a set of one column, which is read
+  // straight through), or a read of a row the statement has stepped past
+  // keeps every row ("materialized"): one flat run of cells, texts and
+  // blobs in one arena, decoded only when a field is read. A set still on
+  // its first row reads on from it; any other runs the query again.
   bool streaming = true;
   int streamPos = -1;          // the row the statement stands on
   bool onRow = false;          // the statement still holds that row
@@ -436,7 +438,7 @@ struct RecordSet::State {
   int ncols = 0;
   std::vector<qint64> rowids;
 
-  int pos = 0;                 // -1 before the first row, past the last at the end
+  int pos = 0;                 // the current row; past the last at the end
   enum Mode { Browse, Editing, Adding } mode = Browse;
   std::vector<std::pair<QString, QVariant>> pending;
 
@@ -546,7 +548,6 @@ struct RecordSet::State {
     return haveElsewhere(i);
   }
   bool haveElsewhere(int i) {
-    if (i < 0) return false;
     if (streaming) {
       if (i == streamPos && onRow) return true;
       if (i > streamPos && !exhausted) {
@@ -557,10 +558,6 @@ struct RecordSet::State {
       materialize();
     }
     return i < rowCount();
-  }
-  bool anyRow() {
-    if (streaming && streamPos >= 0) return true;
-    return have(0);
   }
 
   View view(int r, int col) const {
@@ -738,44 +735,13 @@ static inline void requireSet(const std::unique_ptr<RecordSet::State>& s) {
 
 bool RecordSet::isEOF() {
   requireSet(s_);
-  return !s_->have(s_->pos) && s_->pos >= 0;
-}
-bool RecordSet::isBOF() {
-  requireSet(s_);
-  return s_->pos < 0 || !s_->anyRow();
-}
-int RecordSet::RecordCount() {
-  requireSet(s_);
-  s_->materialize();
-  return static_cast<int>(s_->rowCount());
-}
-void RecordSet::MoveFirst() {
-  requireSet(s_);
-  if (!s_->have(0)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
-  s_->pos = 0;
+  return !s_->have(s_->pos);
 }
 void RecordSet::MoveNext() {
   requireSet(s_);
   if (isEOF()) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
   ++s_->pos;
   s_->have(s_->pos);
-}
-void RecordSet::MovePrevious() {
-  requireSet(s_);
-  if (s_->pos < 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  s_->materialize();
-  if (s_->pos > s_->rowCount()) s_->pos = s_->rowCount();
-  --s_->pos;
-}
-void RecordSet::MoveLast() {
-  requireSet(s_);
-  s_->materialize();
-  if (s_->rowCount() == 0) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro"));
-  s_->pos = static_cast<int>(s_->rowCount()) - 1;
-}
-int RecordSet::position() {
-  requireSet(s_);
-  return s_->have(s_->pos) ? s_->pos : -1;
 }
 
 int RecordSet::fieldCount() const { return s_ ? s_->names.size() : 0; }
@@ -845,12 +811,6 @@ void RecordSet::AddNew() {
   s_->pending.clear();
 }
 
-void RecordSet::CancelUpdate() {
-  requireSet(s_);
-  s_->mode = State::Browse;
-  s_->pending.clear();
-}
-
 void RecordSet::Update() {
   requireSet(s_);
   if (s_->mode == State::Browse)
@@ -890,23 +850,6 @@ void RecordSet::Update() {
   }
   s_->mode = State::Browse;
   s_->pending.clear();
-}
-
-void RecordSet::Delete() {
-  requireSet(s_);
-  if (s_->table.isEmpty() || !s_->hasRowid)
-    throw DbError(DbError::NotUpdatable, QStringLiteral("conjunto de registros somente leitura"));
-  s_->materialize();
-  if (!s_->have(s_->pos)) throw DbError(DbError::NoCurrent, QStringLiteral("nenhum registro atual"));
-  sqlite3* db = s_->c->db;
-  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(s_->table));
-  sqlite3_stmt* st = prepare(db, sql);
-  sqlite3_bind_int64(st, 1, s_->rowids[s_->pos]);
-  const int rc = sqlite3_step(st);
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) fail(db, rc, sql);
-  // Like the engine, the deleted row stays current until the next move;
-  // its fields read as they were.
 }
 
 void RecordSet::Close() { s_.reset(); }

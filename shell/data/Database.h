@@ -1,7 +1,8 @@
 #pragma once
 // The data files: one SQLite file per register, opened shared and writable
 // from the program folder, with record sets in the shape the forms use
-// (EOF, Move*, fields by name, Edit/AddNew/Update/Delete) and statements.
+// (EOF, MoveNext, fields by name, Edit/AddNew/Update) and statements; a row
+// is deleted by a statement.
 //
 // Column kinds come from the declared types in the schema files:
 //   DATE  - stored as ISO text, read and written as "dd/mm/yyyy"
@@ -98,7 +99,7 @@ class Database {
   sqlite3* handle() const;
 
   // A table name gives an editable set of the whole table; anything else
-  // is a query and gives a read-only set (Edit, AddNew and Delete fail with
+  // is a query and gives a read-only set (Edit and AddNew fail with
   // NotUpdatable).
   RecordSet OpenRecordset(const QString& source, const Params& params = {}) const;
   // An editable set over one table: the rows matching `where` (a condition
@@ -187,14 +188,9 @@ class RecordSet {
   RecordSet(RecordSet&&) noexcept;
   RecordSet& operator=(RecordSet&&) noexcept;
 
+  // A set is read forward, from its first row.
   bool isEOF();
-  bool isBOF();
-  int RecordCount();
-  void MoveFirst();
   void MoveNext();
-  void MovePrevious();
-  void MoveLast();
-  int position();  // 0-based current row, -1 when none
 
   Field operator[](const QString& name);
   Field operator[](int index);
@@ -204,8 +200,6 @@ class RecordSet {
   void Edit();
   void AddNew();
   void Update();
-  void CancelUpdate();
-  void Delete();
   void Close();
 
   // Every row as text, for lists and grids: rows of the named columns.
