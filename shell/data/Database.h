@@ -10,6 +10,7 @@
 //   INTEGER, REAL - numbers; everything else is text.
 // Every outside value reaches a query as a bound parameter ("?").
 #include "Money.h"
+#include "RecordSet.h"
 
 #include <QDate>
 #include <QString>
@@ -82,7 +83,6 @@ using Params = std::vector<Param>;
 
 enum class ColumnKind { Text, Date, Money, Integer, Real, Unknown };
 
-class RecordSet;
 struct Connection;
 
 class Database {
@@ -157,59 +157,4 @@ class Transaction {
  private:
   Database db_;
   bool done_ = false;
-};
-
-class Field {
- public:
-  QString text() const;      // Null reads as empty text
-  bool isNull() const;
-  Money money() const;       // an integer expression (a sum of amounts) reads as a raw amount
-  QDate date() const;
-  qint64 toInt() const;
-  double toDouble() const;
-  QVariant value() const;    // the stored value
-  QString name() const;
-  // Between Edit/AddNew and Update: sets the column, converted to its kind.
-  Field& operator=(const Param& v);
-  Field& operator=(const Field& other) { return *this = Param(other.text()); }
-
- private:
-  Field(RecordSet* rs, int index, QString name) : rs_(rs), index_(index), name_(std::move(name)) {}
-  RecordSet* rs_;
-  int index_;      // result column, or -1 for a table column outside the result
-  QString name_;
-  friend class RecordSet;
-};
-
-class RecordSet {
- public:
-  RecordSet();
-  ~RecordSet();
-  RecordSet(RecordSet&&) noexcept;
-  RecordSet& operator=(RecordSet&&) noexcept;
-
-  // A set is read forward, from its first row.
-  bool isEOF();
-  void MoveNext();
-
-  Field operator[](const QString& name);
-  Field operator[](int index);
-  int fieldCount() const;
-  QString fieldName(int index) const;
-
-  void Edit();
-  void AddNew();
-  void Update();
-  void Close();
-
-  // Every row as text, for lists and grids: rows of the named columns.
-  QStringList column(const QString& name);
-
- struct State;  // opaque
-
- private:
-  explicit RecordSet(std::unique_ptr<State> s);
-  std::unique_ptr<State> s_;
-  friend class Database;
-  friend class Field;
 };
