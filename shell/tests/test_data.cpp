@@ -431,8 +431,9 @@ TEST_F(DataTest, FieldsReadByNamesMadeAtRunTimeFindTheirColumns) {
   EXPECT_EQ(rs[QString::fromLatin1("VAL")].money(), Money::fromUnits(7));
 }
 
-// A file read and closed leaves its page buffers to the next one opened,
-// instead of giving them back to the system after every action.
+// A file read and closed leaves its page buffers, empty, to the next one
+// opened, instead of freeing them after every action for the next to
+// allocate again.
 TEST_F(DataTest, PageBuffersOfAClosedFileServeTheNextRead) {
   {
     Database db = open();
