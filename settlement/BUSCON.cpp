@@ -33,7 +33,7 @@ OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
   wire();
 }
 
-void OpenSearch::build(int heightTw) {
+void OpenSearch::build(int /*heightTw*/) {
   const bool payables = ledger_ == Ledger::Payables;
   const int lower = payables ? 1320 : 1200;  // the second row of the search band
   auto* s1 = make<QFrame>(120, 120, 11775, 1575);

@@ -158,6 +158,7 @@ struct Opened {
   const char* name;
   const char* caption;
 };
+void PrintTo(const Opened& o, std::ostream* os) { *os << o.name; }
 const Opened kForms[] = {
     {"ABRECX", "Abre Caixa"},
     {"AGENDA", "Agenda"},

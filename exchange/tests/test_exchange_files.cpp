@@ -18,6 +18,7 @@ struct Carried {
   bool asStored;                  // each value keeps its kind; otherwise every column is text
   QStringList registerOnly;       // register columns the exchange leaves out, in register order
 };
+void PrintTo(const Carried& c, std::ostream* os) { *os << fileName(c.kind).toStdString(); }
 
 const Carried kCarried[] = {
     {Kind::Customers, "CADA", false, {"A33", "A34", "A37", "A39", "A40", "A41", "A42"}},

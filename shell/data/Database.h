@@ -1,7 +1,8 @@
 #pragma once
 // The data files: one SQLite file per register, opened shared and writable
 // from the program folder, with record sets in the shape the forms use
-// (EOF, Move*, fields by name, Edit/AddNew/Update/Delete) and statements.
+// (EOF, MoveNext, fields by name, Edit/AddNew/Update) and statements; a row
+// is deleted by a statement.
 //
 // Column kinds come from the declared types in the schema files:
 //   DATE  - stored as ISO text, read and written as "dd/mm/yyyy"
@@ -9,6 +10,7 @@
 //   INTEGER, REAL - numbers; everything else is text.
 // Every outside value reaches a query as a bound parameter ("?").
 #include "Money.h"
+#include "RecordSet.h"
 
 #include <QDate>
 #include <QString>
@@ -81,7 +83,6 @@ using Params = std::vector<Param>;
 
 enum class ColumnKind { Text, Date, Money, Integer, Real, Unknown };
 
-class RecordSet;
 struct Connection;
 
 class Database {
@@ -98,7 +99,7 @@ class Database {
   sqlite3* handle() const;
 
   // A table name gives an editable set of the whole table; anything else
-  // is a query and gives a read-only set (Edit, AddNew and Delete fail with
+  // is a query and gives a read-only set (Edit and AddNew fail with
   // NotUpdatable).
   RecordSet OpenRecordset(const QString& source, const Params& params = {}) const;
   // An editable set over one table: the rows matching `where` (a condition
@@ -156,66 +157,4 @@ class Transaction {
  private:
   Database db_;
   bool done_ = false;
-};
-
-class Field {
- public:
-  QString text() const;      // Null reads as empty text
-  bool isNull() const;
-  Money money() const;       // an integer expression (a sum of amounts) reads as a raw amount
-  QDate date() const;
-  qint64 toInt() const;
-  double toDouble() const;
-  QVariant value() const;    // the stored value
-  QString name() const;
-  // Between Edit/AddNew and Update: sets the column, converted to its kind.
-  Field& operator=(const Param& v);
-  Field& operator=(const Field& other) { return *this = Param(other.text()); }
-
- private:
-  Field(RecordSet* rs, int index, QString name) : rs_(rs), index_(index), name_(std::move(name)) {}
-  RecordSet* rs_;
-  int index_;      // result column, or -1 for a table column outside the result
-  QString name_;
-  friend class RecordSet;
-};
-
-class RecordSet {
- public:
-  RecordSet();
-  ~RecordSet();
-  RecordSet(RecordSet&&) noexcept;
-  RecordSet& operator=(RecordSet&&) noexcept;
-
-  bool isEOF();
-  bool isBOF();
-  int RecordCount();
-  void MoveFirst();
-  void MoveNext();
-  void MovePrevious();
-  void MoveLast();
-  int position();  // 0-based current row, -1 when none
-
-  Field operator[](const QString& name);
-  Field operator[](int index);
-  int fieldCount() const;
-  QString fieldName(int index) const;
-
-  void Edit();
-  void AddNew();
-  void Update();
-  void CancelUpdate();
-  void Delete();
-  void Close();
-
-  // Every row as text, for lists and grids: rows of the named columns.
-  QStringList column(const QString& name);
-
- struct State;  // opaque
-
- private:
-  explicit RecordSet(std::unique_ptr<State> s);
-  std::unique_ptr<State> s_;
-  friend class Database;
-  friend class Field;
 };

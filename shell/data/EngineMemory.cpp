@@ -14,7 +14,8 @@ sqlite3_mem_methods engine;
 constexpr int kPage = 4096;
 int blockSize = 0;
 // As much as one connection's page cache holds (the cache size the layer
-// sets): a whole register read by one action is there for the next.
+// sets): the buffers of a whole register read by one action wait for the
+// next; beyond that a freed buffer goes back to the engine's allocator.
 constexpr size_t kKeepBytes = size_t(64) << 20;
 size_t keepBlocks = 0;
 
@@ -74,8 +75,9 @@ bool install() {
     blockSize = engine.xRoundup(kPage + headers + 64);
     keepBlocks = kKeepBytes / static_cast<size_t>(blockSize);
     pool().reserve(keepBlocks);
-    // Every page through the allocator, none from a first bulk block of
-    // each connection that would go back to the system on its close.
+    // Every page buffer through the allocator, one at a time: the engine
+    // would otherwise take a first run of a connection's pages in one bulk
+    // block, freed whole on its close, which no pool can serve.
     if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) != SQLITE_OK) return false;
     static sqlite3_mem_methods wrapped = {pooledMalloc, pooledFree,  passRealloc, passSize,
                                           passRoundup,  passInit,    passShutdown, engine.pAppData};

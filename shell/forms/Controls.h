@@ -6,6 +6,9 @@
 // a pasted or dropped text is typed through it), and a LostFocus that fires only on
 // real moves (Tab, click, a move by code), never when a popup, menu or other
 // window takes the focus.
+#include "ControlEvents.h"
+#include "FlexGrid.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,7 +20,6 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -27,33 +29,6 @@
 class ListSource;
 class PagedModel;
 
-namespace Colors {
-inline const QColor Entry(255, 255, 192);   // field with the focus
-inline const QColor Rest(255, 255, 255);    // field without it
-inline const QColor Stripe(0, 255, 255);    // every second row of a striped grid
-inline const QColor ButtonFace(240, 240, 240);
-inline const QColor Panel(224, 224, 224);       // the main window's own dialogs
-}  // namespace Colors
-
-// Events a form hooks on a control.
-struct ControlEvents {
-  std::function<void()> GotFocus;
-  std::function<void()> LostFocus;
-  // Runs on leaving before LostFocus: a rule the field table gives the field
-  // (a date box left without a date shows today), so the form's own leave
-  // logic already sees its outcome.
-  std::function<void()> Leaving;
-  std::function<void(int& key)> KeyPress;
-  std::function<void(int& key, Qt::KeyboardModifiers mods)> KeyDown;
-  std::function<void()> Change;
-  std::function<void()> Click;
-  std::function<void()> DblClick;
-  bool selectOnEntry = true;   // select the whole text on entry
-  bool colourOnFocus = true;   // light yellow on entry, white on leaving
-};
-
-// Installs the shared behaviour on a widget (done by every control below).
-void attachEvents(QWidget* w, ControlEvents* ev);
 // Sets a field's background colour.
 void setBackColor(QWidget* w, const QColor& c);
 // Paints a window's (or panel's) own background in a colour.
@@ -216,75 +191,6 @@ class Label : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
-
-// A grid in the flex-grid manner: row 0 (the fixed rows) is a heading row
-// that is still a row of the grid; cells have text and colours by row and
-// column; a double click reports the row under the pointer as Row().
-class FlexGrid : public QTableWidget {
-  Q_OBJECT
- public:
-  explicit FlexGrid(QWidget* parent = nullptr);
-  ControlEvents on;
-
-  int Rows() const { return rowCount(); }
-  void setRows(int n);
-  int Cols() const { return columnCount(); }
-  void setCols(int n);
-  int FixedRows() const { return fixedRows_; }
-  void setFixedRows(int n);
-  int FixedCols() const { return fixedCols_; }
-  void setFixedCols(int n);
-  QString TextMatrix(int row, int col) const;
-  void setTextMatrix(int row, int col, const QString& text);
-  int Row() const { return row_; }
-  int Col() const { return col_; }
-  void setRow(int r) { row_ = r; }
-  void setCol(int c) { col_ = c; }
-  // Background of the current cell (Row, Col).
-  void setCellBackColor(const QColor& c);
-  QColor CellBackColor() const;
-  QColor BackColor() const { return Colors::Rest; }
-  void setColWidthTw(int col, int twips);
-  void setColAlignmentRight(int col, bool right = true);
-  // A heading of a list: its text and the width in characters it is padded
-  // to with blanks (the padding is part of the heading's text, as the lists
-  // show and print it).
-  struct Heading {
-    QString text;
-    int pad = 0;
-  };
-  // Makes the grid a list of these columns under one heading row (no other
-  // row, no fixed column), each heading padded to its width. Column i is
-  // widthsTw[i] twips wide; a column without a width (or 0) is as wide as
-  // its padded heading in the grid's font.
-  void setHeadings(const QList<Heading>& columns, const QList<int>& widthsTw = {});
-  // `totalTw`, less the room the vertical scroll bar takes, shared out
-  // among the columns in proportion to `shares`.
-  static QList<int> shareOut(int totalTw, const QList<int>& shares);
-  void Clear();   // empties every cell, keeps rows and columns
-  void setRedraw(bool on) { setUpdatesEnabled(on); }
-  // A long listing read as the grid is scrolled to its end, as the item
-  // views fetch more of a model: `more` adds the next rows and returns false
-  // once there are none left. Empty, or setRows, ends it.
-  void feedAsScrolled(std::function<bool()> more);
-  bool feeding() const { return static_cast<bool>(more_); }
-
- protected:
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void verticalScrollbarValueChanged(int value) override;
-
- private:
-  QTableWidgetItem* cell(int row, int col);
-  void styleFixed();
-  int fixedRows_ = 1;
-  int fixedCols_ = 1;
-  int row_ = 1;
-  int col_ = 1;
-  QVector<bool> rightAligned_;
-  std::function<bool()> more_;
-  bool feedingRows_ = false;
 };
 
 // Tabbed pages.

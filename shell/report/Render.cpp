@@ -13,28 +13,10 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
-
-namespace {
-// Set while pages are painted: see deflateInit_ below.
-thread_local bool paintingPages = false;
-}  // namespace
-
-// Qt's PDF writer compresses every page stream at zlib's default level, and
-// a long list spends a third of its time there; while pages are painted the
-// streams are compressed at the fastest level instead (a file a third
-// larger, the same pages). Qt calls zlib through this entry, which zlib
-// itself defines as exactly this call; every other caller, and every level
-// asked for by name, gets what it asked for.
-extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
-  if (paintingPages && level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
-  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
-}
 
 namespace Report {
 
@@ -738,10 +720,6 @@ QString itemText(const Document& doc, const Item& item, const Band& band, int pa
 }
 
 bool paint(const Document& doc, QPrinter* printer, QString* error) {
-  struct Painting {
-    Painting() { paintingPages = true; }
-    ~Painting() { paintingPages = false; }
-  } painting;
   QPainter p;
   if (!p.begin(printer)) {
     if (error) *error = QStringLiteral("a impressora não aceitou o trabalho");

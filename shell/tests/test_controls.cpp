@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -471,6 +472,41 @@ TEST(Controls, MaskedBoxGivesTextWithLiteralsAndTypedCharacters) {
   m.setMask("AAA-####");
   m.setValue("");
   EXPECT_EQ(m.Text(), "   -    ");
+}
+
+// A source whose reads fail, after its first page, as `failure` says.
+class FailingSource : public MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  QStringList page(int from, int n) const override {
+    if (pages > 0 && failure) failure();
+    return MemorySource::page(from, n);
+  }
+  std::function<void()> failure;
+};
+
+// A list that cannot be read on (the file held by another user) ends where
+// it was read, opened or scrolled; a failure that is no data failure is a
+// fault of the program and goes on up.
+TEST_F(FormsTest, AComboListThatCannotBeReadOnEndsWhereItWasReadAndAFaultIsNotHidden) {
+  QStringList entries;
+  for (int i = 0; i < 5000; ++i) entries << QString("N%1").arg(i, 5, 10, QChar('0'));
+  auto held = std::make_shared<FailingSource>(entries);
+  f->A2->setSource(held);
+  const int first = f->A2->ListCount();
+  held->failure = [] { throw DbError(DbError::Locked, "locked"); };
+  f->A2->setText("N00750");
+  EXPECT_NO_THROW(f->A2->showPopup());
+  settle();
+  f->A2->view()->scrollToBottom();
+  settle();
+  EXPECT_EQ(f->A2->ListCount(), first);
+  f->A2->hidePopup();
+
+  auto faulty = std::make_shared<FailingSource>(entries);
+  f->A2->setSource(faulty);
+  faulty->failure = [] { throw std::logic_error("fault"); };
+  EXPECT_THROW(f->A2->showPopup(), std::logic_error);
 }
 
 }  // namespace

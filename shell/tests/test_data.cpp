@@ -104,8 +104,7 @@ TEST_F(DataTest, TakenKeyIsRefusedNotOverwritten) {
   }
   Database db = open();
   RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE CODIGO = ?", {"0001"});
-  EXPECT_EQ(rs["NOME"].text(), "FIRST");
-  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.column("NOME"), QStringList({"FIRST"}));
 }
 
 TEST_F(DataTest, NullAndEmptyTextStayApart) {
@@ -129,7 +128,8 @@ TEST_F(DataTest, TextMatchesCaseBlindAccentsIncluded) {
   RecordSet rs = db.OpenRecordset("SELECT * FROM REG WHERE NOME = ?", {QStringLiteral("josé d'ávila")});
   ASSERT_FALSE(rs.isEOF());
   EXPECT_EQ(rs["CODIGO"].text(), "0001");
-  EXPECT_EQ(rs.RecordCount(), 1);  // "jose" without the accent is another name
+  rs.MoveNext();
+  EXPECT_TRUE(rs.isEOF());  // "jose" without the accent is another name
   rs = db.OpenRecordset("SELECT NOME FROM REG WHERE NOME LIKE ? ORDER BY NOME", {QStringLiteral("JOS%")});
   EXPECT_EQ(rs.column("NOME"), QStringList({"jose", QStringLiteral("JOSÉ D'ÁVILA")}));
   rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY NOME");
@@ -145,9 +145,10 @@ TEST_F(DataTest, DatesSortAndCompareAsDates) {
   RecordSet rs = db.OpenRecordset("SELECT * FROM REG ORDER BY DT");
   EXPECT_EQ(rs.column("DT"), QStringList({"16/02/2023", "20/12/2023", "05/01/2024"}));
   rs = db.OpenRecordset("SELECT * FROM REG WHERE DT >= ? AND DT <= ?", {QDate(2023, 12, 1), QDate(2023, 12, 31)});
-  EXPECT_EQ(rs.RecordCount(), 1);
   EXPECT_EQ(rs["CODIGO"].text(), "0002");
   EXPECT_EQ(rs["DT"].date(), QDate(2023, 12, 20));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.isEOF());
 }
 
 TEST_F(DataTest, AmountsAreExact) {
@@ -157,8 +158,8 @@ TEST_F(DataTest, AmountsAreExact) {
   Database db = open();
   RecordSet rs = db.OpenRecordset("SELECT sum(VAL) AS T FROM REG");
   EXPECT_EQ(rs["T"].money().format(), "1.501,00");
-  rs = db.OpenRecordset("SELECT * FROM REG WHERE VAL > ?", {Money::parseOrZero("0,15")});
-  EXPECT_EQ(rs.RecordCount(), 2);
+  rs = db.OpenRecordset("SELECT * FROM REG WHERE VAL > ? ORDER BY CODIGO", {Money::parseOrZero("0,15")});
+  EXPECT_EQ(rs.column("CODIGO"), QStringList({"0002", "0003"}));
   EXPECT_EQ(rs["VAL"].text(), "0,2");
   EXPECT_THROW({
     RecordSet w = db.OpenRecordset("REG");
@@ -167,7 +168,9 @@ TEST_F(DataTest, AmountsAreExact) {
   }, DbError);
 }
 
-TEST_F(DataTest, EditDeleteAndNavigation) {
+// An edit changes the one row it stands on and shows what was written; a
+// set without a row has nothing to edit.
+TEST_F(DataTest, AnEditChangesItsRowOnly) {
   add("0001", "A");
   add("0002", "B");
   add("0003", "C");
@@ -178,20 +181,15 @@ TEST_F(DataTest, EditDeleteAndNavigation) {
   rs.Update();
   EXPECT_EQ(rs["NOME"].text(), "B'2");
   rs = db.OpenTable("REG", {}, {}, "CODIGO");
-  EXPECT_EQ(rs.RecordCount(), 3);
-  rs.MoveLast();
-  EXPECT_EQ(rs["CODIGO"].text(), "0003");
-  rs.MovePrevious();
-  EXPECT_EQ(rs["NOME"].text(), "B'2");
-  rs.Delete();
-  rs.MoveFirst();
-  EXPECT_FALSE(rs.isBOF());
-  rs.MovePrevious();
-  EXPECT_TRUE(rs.isBOF());
-  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
+  EXPECT_EQ(rs.column("NOME"), QStringList({"A", "B'2", "C"}));
   rs = db.OpenTable("REG", "CODIGO = ?", {"9999"});
   EXPECT_TRUE(rs.isEOF());
-  EXPECT_THROW(rs.Edit(), DbError);
+  try {
+    rs.Edit();
+    ADD_FAILURE() << "an edit without a row accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.code(), DbError::NoCurrent);
+  }
 }
 
 // A set opened on a query is read-only whatever the query reads; a set
@@ -220,7 +218,6 @@ TEST_F(DataTest, QuerySetsAreReadOnlyTableSetsAreEditable) {
     ASSERT_FALSE(rs.isEOF());
     expectNotUpdatable([&] { rs.Edit(); }, "Edit");
     expectNotUpdatable([&] { rs.AddNew(); }, "AddNew");
-    expectNotUpdatable([&] { rs.Delete(); }, "Delete");
     // The set still reads after the refusals.
     EXPECT_FALSE(rs["CODIGO"].text().isEmpty());
   }
@@ -228,7 +225,7 @@ TEST_F(DataTest, QuerySetsAreReadOnlyTableSetsAreEditable) {
 
   // By name: every row, editable.
   RecordSet all = db.OpenRecordset("REG");
-  EXPECT_EQ(all.RecordCount(), 2);
+  EXPECT_EQ(all.column("CODIGO"), QStringList({"0001", "0002"}));
   all.AddNew();
   all["CODIGO"] = "0003";
   all["NOME"] = "C";
@@ -236,19 +233,21 @@ TEST_F(DataTest, QuerySetsAreReadOnlyTableSetsAreEditable) {
   // With a condition of bound values and an order.
   RecordSet some = db.OpenTable("REG", "CODIGO >= ? AND NOME <> ?", {"0002", "x"}, "CODIGO DESC");
   EXPECT_EQ(some.column("CODIGO"), QStringList({"0003", "0002"}));
-  some.MoveFirst();
+  // After the list the set stands on its first row.
   some.Edit();
   some["NOME"] = "TRÊS";
   some.Update();
   some.MoveNext();
-  some.Delete();
+  some.Edit();
+  some["NOME"] = "DOIS";
+  some.Update();
   EXPECT_EQ(db.scalar("SELECT group_concat(CODIGO || '=' || NOME, ' ') FROM (SELECT * FROM REG ORDER BY CODIGO)")
                 .toString(),
-            QStringLiteral("0001=A 0003=TRÊS"));
+            QStringLiteral("0001=A 0002=DOIS 0003=TRÊS"));
   // A value never makes its way into the text of a table's name.
   EXPECT_THROW(db.OpenTable("REG; DELETE FROM REG"), DbError);
   EXPECT_THROW(db.OpenTable("NADA"), DbError);
-  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 2);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), 3);
 }
 
 TEST_F(DataTest, ANameListReadsTheSameRowsAsTheSet) {
@@ -261,15 +260,16 @@ TEST_F(DataTest, ANameListReadsTheSameRowsAsTheSet) {
   EXPECT_EQ(rs.column("NOME"), names);
   // The rows are still there after the list, from the first one.
   EXPECT_EQ(rs["NOME"].text(), "N1");
-  EXPECT_EQ(rs.RecordCount(), 6);
   EXPECT_EQ(rs.column("NOME"), names);
-  // A list taken after reading forward still lists every row.
+  // A list taken after reading forward still lists every row, and the set
+  // reads on from the row it stood on.
   rs = db.OpenRecordset("SELECT NOME FROM REG ORDER BY CODIGO");
   rs.MoveNext();
   rs.MoveNext();
   EXPECT_EQ(rs.column("NOME"), names);
-  rs.MoveLast();
-  EXPECT_EQ(rs["NOME"].text(), "42");
+  QStringList rest;
+  for (; !rs.isEOF(); rs.MoveNext()) rest << rs["NOME"].text();
+  EXPECT_EQ(rest, names.mid(2));
   rs = db.OpenRecordset("SELECT NOME FROM REG WHERE CODIGO > ?", {"9"});
   EXPECT_EQ(rs.column("NOME"), QStringList());
   EXPECT_TRUE(rs.isEOF());
@@ -384,18 +384,19 @@ TEST_F(DataTest, TransactionsAreAllOrNothing) {
 }  // namespace
 
 namespace {
-TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
+// A set read forward and then listed whole (which keeps its rows) lists
+// every row and still stands on the row it was on.
+TEST_F(DataTest, ReadingForwardThenListingSeesTheSameRows) {
   for (int i = 1; i <= 5; ++i) add(Keys::format(i, 4), QStringLiteral("N%1").arg(i));
   Database db = open();
   RecordSet rs = db.OpenRecordset("SELECT * FROM REG ORDER BY CODIGO");
   rs.MoveNext();
   rs.MoveNext();
   EXPECT_EQ(rs["NOME"].text(), "N3");
-  rs.MovePrevious();
-  EXPECT_EQ(rs["NOME"].text(), "N2");
-  rs.MoveFirst();
-  EXPECT_EQ(rs["NOME"].text(), "N1");
-  EXPECT_EQ(rs.RecordCount(), 5);
+  EXPECT_EQ(rs.column("NOME"), QStringList({"N1", "N2", "N3", "N4", "N5"}));
+  EXPECT_EQ(rs["NOME"].text(), "N3");
+  rs.MoveNext();
+  EXPECT_EQ(rs["NOME"].text(), "N4");
   // An edit in the middle of a forward read changes that row only.
   rs = db.OpenTable("REG", {}, {}, "CODIGO");
   while (!rs.isEOF() && rs["CODIGO"].text() != "0004") rs.MoveNext();
@@ -406,7 +407,6 @@ TEST_F(DataTest, ReadingForwardThenBackAgainSeesTheSameRows) {
   EXPECT_EQ(rs["NOME"].text(), "N5");
   rs.MoveNext();
   EXPECT_TRUE(rs.isEOF());
-  EXPECT_FALSE(rs.isBOF());
   EXPECT_EQ(db.scalar("SELECT NOME FROM REG WHERE CODIGO = ?", {"0004"}).toString(), "QUATRO");
 }
 }  // namespace
@@ -431,8 +431,9 @@ TEST_F(DataTest, FieldsReadByNamesMadeAtRunTimeFindTheirColumns) {
   EXPECT_EQ(rs[QString::fromLatin1("VAL")].money(), Money::fromUnits(7));
 }
 
-// A file read and closed leaves its page buffers to the next one opened,
-// instead of giving them back to the system after every action.
+// A file read and closed leaves its page buffers, empty, to the next one
+// opened, instead of freeing them after every action for the next to
+// allocate again.
 TEST_F(DataTest, PageBuffersOfAClosedFileServeTheNextRead) {
   {
     Database db = open();

@@ -33,6 +33,7 @@ struct Action {
   const char* name;
   std::function<void()> run;
 };
+void PrintTo(const Action& a, std::ostream* os) { *os << a.name; }
 
 class QueryPlanTest : public ::testing::TestWithParam<Action> {
  protected:

@@ -59,7 +59,7 @@ struct RefusalCase {
 
 TEST(FailureReport, ALockIsToldAsEveryFailedReadAndAnyOtherRefusalWithTheWindowsOwnText) {
   const QString unreadable = QStringLiteral("Não foi possível ler os dados (X.Mdb).");
-  const RefusalCase cases[] = {{DbError::Locked, Failures::failedText()},
+  const RefusalCase cases[] = {{DbError::Locked, QStringLiteral("Operação não realizada.")},
                                {DbError::FileMissing, unreadable},
                                {DbError::Other, unreadable}};
   for (const RefusalCase& c : cases) {
@@ -78,6 +78,7 @@ TEST(FailureReport, ALockIsToldAsEveryFailedReadAndAnyOtherRefusalWithTheWindows
 // refusal is still reported as the policy says.
 TEST(FailureReport, AKeyTakenIsToldWithTheWindowsOwnTextOrLeftToTheWindow) {
   const QString takenText = QStringLiteral("Este recibo já foi incluido, [Verifique].");
+  const QString failed = QStringLiteral("Operação não realizada.");
   struct Case {
     int code;
     bool leftToWindow;  // keyTaken(&flag) rather than keyTaken(text)
@@ -86,11 +87,11 @@ TEST(FailureReport, AKeyTakenIsToldWithTheWindowsOwnTextOrLeftToTheWindow) {
   };
   const Case cases[] = {
       {DbError::Duplicate, false, takenText, false},
-      {DbError::Locked, false, Failures::failedText(), false},
-      {DbError::Other, false, Failures::failedText(), false},
+      {DbError::Locked, false, failed, false},
+      {DbError::Other, false, failed, false},
       {DbError::Duplicate, true, QString(), true},
-      {DbError::Locked, true, Failures::failedText(), false},
-      {DbError::Other, true, Failures::failedText(), false},
+      {DbError::Locked, true, failed, false},
+      {DbError::Other, true, failed, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << (c.leftToWindow ? " left to the window" : " told"));

@@ -49,7 +49,7 @@ class ScriptedSeam : public Seam {
   bool openUrl(const QString& url) override { urls << url; return true; }
   bool openPath(const QString& path) override { paths << path; return true; }
   bool startDetached(const QString& program, const QStringList& args) override;
-  bool choosePrinter(QPrinter& printer) override { ++printerDialogs; return printerChoice; }
+  bool choosePrinter(QPrinter& /*printer*/) override { ++printerDialogs; return printerChoice; }
   void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
   bool sendMail(const MailMessage& mail) override { mails.push_back(mail); return true; }
   bool rawPrint(const QString& device, const QByteArray& bytes) override {

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace {
 
@@ -395,28 +394,6 @@ field 95 0 90 6 CIDADE valign=top align=right
   ASSERT_FALSE(drawn.isNull());
   ASSERT_EQ(drawn.size(), expected.size());
   EXPECT_TRUE(drawn == expected);
-}
-
-// The pages are compressed at zlib's fastest level while they are painted;
-// every other caller of the same entry still gets zlib's default level.
-TEST(ReportCompression, OutsidePaintingTheDefaultLevelStaysTheDefault) {
-  const QByteArray input = QByteArray("0 0 Td <0001> Tj 12.5 0 Td <0002> Tj\n").repeated(2000);
-  auto deflated = [&](bool viaDefault) {
-    z_stream z{};
-    const int init = viaDefault ? deflateInit(&z, Z_DEFAULT_COMPRESSION)
-                                : deflateInit2(&z, 6, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    EXPECT_EQ(init, Z_OK);
-    QByteArray out(int(deflateBound(&z, uLong(input.size()))), 0);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
-    z.avail_in = uInt(input.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    out.resize(int(z.total_out));
-    deflateEnd(&z);
-    return out;
-  };
-  EXPECT_EQ(deflated(true), deflated(false));
 }
 
 TEST_F(ReportTest, FailuresAreReportedNotPrinted) {
