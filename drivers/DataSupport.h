@@ -5,9 +5,6 @@
 
 namespace Drivers::detail {
 
-// Makes the SQL function alnum(text) - the normalised() form - available
-// on a connection, so normalised comparisons run inside the query.
-void installAlnum(const Database& db);
 // The first row of a query, or nothing.
 std::optional<Row> firstRow(const Database& db, const QString& sql, const Params& params);
 

@@ -46,5 +46,11 @@ CREATE TABLE CADA (
   A33 TEXT COLLATE NOCASE,
   A37 TEXT COLLATE NOCASE
 );
+-- Other windows find a driver by name, and by CPF or tractor plate typed
+-- in any form: by their letters and digits, upper-cased (built-in
+-- functions only, so any SQLite tool can still write the file).
+CREATE INDEX CADA_A1 ON CADA (A1);
+CREATE INDEX CADA_cpf ON CADA (upper(replace(replace(replace(replace(A24, '.', ''), '/', ''), '-', ''), ' ', '')));
+CREATE INDEX CADA_plate ON CADA (upper(replace(replace(replace(replace(A31, '.', ''), '/', ''), '-', ''), ' ', '')));
 -- New keys read the highest number down this index.
 CREATE INDEX CADA_number ON CADA (CAST(CODIGO AS INTEGER));
