@@ -40,6 +40,17 @@ int count(sqlite3* db, const char* sql);
 QByteArray customerName(int i);
 // The salesperson of customer number `i`: one of 20.
 QByteArray salesperson(int i);
+// What tells customer number `i` apart, as the customer form stores it,
+// each different from every other customer's: a nickname and two phones;
+// a company (an even number) has a CNPJ ("12345678/0001-95") and a state
+// registration, a person (an odd number) a CPF (eleven digits) and an
+// identity card. CNPJs and CPFs carry valid check digits.
+struct Identity {
+  QByteArray nickname, phone, mobile, cnpj, cpf, registration;
+};
+Identity identity(int i);
+// The CNPJ of a company as another window shows it ("12.345.678/0001-95").
+QString cnpjShown(const QByteArray& stored);
 
 // The rows of one or more data files, filled by `fill` into the folder.
 // Every seed runs when the folder is made; where two seeds fill one file,

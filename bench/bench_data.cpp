@@ -135,7 +135,6 @@ QString folder() {
   static const QDir dir(kept.isEmpty() ? temp.path() : kept);
   if (!folderMade) {
     folderMade = true;
-    benchmark::AddCustomContext("scale", std::to_string(scale()));
     const QString mark = dir.filePath(QStringLiteral(".filled-at-scale-%1").arg(scale()));
     if (!kept.isEmpty() && QFile::exists(mark)) {
       AppFolder::setPath(dir.path());
@@ -193,6 +192,64 @@ QByteArray customerName(int i) {
 }
 
 QByteArray salesperson(int i) { return QStringLiteral("VENDEDOR %1").arg(i % 20 + 1).toUtf8(); }
+
+namespace {
+// The digits of n, `width` of them with leading zeros.
+QString digits(qint64 n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+// A check digit of the tax numbers: the digits weighted from the right by
+// 2, 3, ... (up to `top`, then 2 again), the sum's remainder by 11.
+int checkDigit(const QString& d, int top) {
+  int sum = 0, weight = 2;
+  for (int k = d.size() - 1; k >= 0; --k) {
+    sum += d.at(k).digitValue() * weight;
+    weight = weight == top ? 2 : weight + 1;
+  }
+  const int r = sum % 11;
+  return r < 2 ? 0 : 11 - r;
+}
+
+QString withCheckDigits(QString d, int top) {
+  d += QString::number(checkDigit(d, top));
+  return d + QString::number(checkDigit(d, top));
+}
+
+// n spread over [0, 10^width): a different value for every n below 10^width,
+// as 7919 is prime to 10.
+qint64 scattered(qint64 n, int width) {
+  qint64 m = 1;
+  for (int k = 0; k < width; ++k) m *= 10;
+  return (n * 7919 + m / 3) % m;
+}
+}  // namespace
+
+Identity identity(int i) {
+  static const char* const kinds[] = {"TRANSPORTES", "COMERCIAL", "DISTRIBUIDORA", "LOGÍSTICA",
+                                      "ATACADO",     "INDÚSTRIA", "EXPRESSO",      "MERCADO"};
+  static const char* const areas[] = {"11", "21", "31", "41", "51", "61", "71", "81"};
+  Identity out;
+  out.nickname = (QString::fromUtf8(kinds[i % 8]) + QStringLiteral(" %1").arg(i)).toUtf8();
+  const QString area = QString::fromLatin1(areas[(i / 8) % 8]);
+  const QString line = digits(scattered(i, 7), 7), mobile = digits(scattered(i, 8), 8);
+  out.phone = QStringLiteral("(%1) 3%2-%3").arg(area, line.left(3), line.mid(3)).toUtf8();
+  out.mobile = QStringLiteral("(%1) 9%2-%3").arg(area, mobile.left(4), mobile.mid(4)).toUtf8();
+  if (i % 2 == 0) {
+    const QString cnpj = withCheckDigits(digits(scattered(i, 8), 8) + QStringLiteral("0001"), 9);
+    out.cnpj = (cnpj.left(8) + QLatin1Char('/') + cnpj.mid(8, 4) + QLatin1Char('-') + cnpj.right(2)).toUtf8();
+    const QString ie = digits(scattered(i, 12), 12);
+    out.registration = QStringLiteral("%1.%2.%3.%4").arg(ie.left(3), ie.mid(3, 3), ie.mid(6, 3), ie.right(3)).toUtf8();
+  } else {
+    out.cpf = withCheckDigits(digits(scattered(i, 9), 9), 11).toUtf8();
+    const QString rg = digits(scattered(i, 9), 9);
+    out.registration = QStringLiteral("%1.%2.%3-%4").arg(rg.left(2), rg.mid(2, 3), rg.mid(5, 3), rg.right(1)).toUtf8();
+  }
+  return out;
+}
+
+QString cnpjShown(const QByteArray& stored) {
+  const QString s = QString::fromLatin1(stored);
+  return QStringLiteral("%1.%2.%3%4").arg(s.left(2), s.mid(2, 3), s.mid(5, 3), s.mid(8));
+}
 
 sqlite3* raw(const QString& file) {
   sqlite3* db = nullptr;

@@ -22,25 +22,38 @@
 namespace {
 
 // The customer register: every customer with a city, one of 20
-// salespeople, 8 kinds/regions and 5 classes (the search's filters).
+// salespeople, 8 kinds/regions and 5 classes (the search's filters), and
+// the nickname, phones and tax numbers that tell it apart.
 void fillCustomers() {
   sqlite3* db = Bench::raw(QStringLiteral("CADA.Mdb"));
   sqlite3_exec(db, "BEGIN; DELETE FROM CADA;", nullptr, nullptr, nullptr);
   sqlite3_stmt* st;
-  sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1, A8, A18, A22, A26) VALUES (?, ?, ?, ?, ?, ?)", -1, &st,
-                     nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO CADA (CODIGO, A1, A8, A18, A22, A26, A2, A4, A5, A23, A24, A25) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     -1, &st, nullptr);
+  // As a save from the form leaves them: no CNPJ is Null, no CPF empty.
+  auto text = [&](int column, const QByteArray& value) {
+    if (value.isNull()) sqlite3_bind_null(st, column);
+    else sqlite3_bind_text(st, column, value.constData(), -1, SQLITE_TRANSIENT);
+  };
   for (int i = 1; i <= Bench::kCustomers; ++i) {
     const QByteArray code = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-    const QByteArray name = Bench::customerName(i);
-    const QByteArray seller = Bench::salesperson(i);
     const QByteArray region = QStringLiteral("REGIÃO %1").arg(i % 8).toUtf8();
     const QByteArray grade = QStringLiteral("CLASSE %1").arg(i % 5).toUtf8();
-    sqlite3_bind_text(st, 1, code.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
+    const Bench::Identity id = Bench::identity(i);
+    text(1, code);
+    text(2, Bench::customerName(i));
     sqlite3_bind_text(st, 3, "SÃO PAULO", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 4, seller.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 5, region.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 6, grade.constData(), -1, SQLITE_TRANSIENT);
+    text(4, Bench::salesperson(i));
+    text(5, region);
+    text(6, grade);
+    text(7, id.nickname);
+    text(8, id.phone);
+    text(9, id.mobile);
+    text(10, id.cnpj);
+    text(11, id.cpf.isNull() ? QByteArray("") : id.cpf);
+    text(12, id.registration);
     sqlite3_step(st);
     sqlite3_reset(st);
   }

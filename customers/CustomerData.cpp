@@ -2,6 +2,7 @@
 
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Keys.h"
+#include "shell/data/Masked.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,13 +95,12 @@ std::optional<Customer> byName(const QString& name) {
 }
 
 std::optional<Customer> byCnpj(const QString& cnpj) {
-  QString key;
-  for (const QChar ch : cnpj)
-    if (ch.isLetterOrNumber()) key += ch.toUpper();
+  const QString key = Masked::key(cnpj);
   if (key.isEmpty()) return std::nullopt;
-  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE upper(replace(replace(replace(replace(A23, '.', ''), "
-                                    "'/', ''), '-', ''), ' ', '')) = ? ORDER BY CODIGO LIMIT 1"),
-                     {key});
+  // A keyed read of the index on the CNPJ's letters and digits.
+  static const QString sql =
+      QStringLiteral("SELECT * FROM CADA WHERE %1 = ? ORDER BY CODIGO LIMIT 1").arg(Masked::keyOf(QStringLiteral("A23")));
+  const auto r = one(sql, {key});
   if (!r) return std::nullopt;
   return customerOf(*r);
 }

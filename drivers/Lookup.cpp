@@ -1,29 +1,11 @@
 #include "Lookup.h"
 
+#include "shell/data/Masked.h"
 #include "shell/data/Rows.h"
 
 #include "DataSupport.h"
 
-#include <sqlite3.h>
-
 namespace Drivers {
-
-namespace {
-void alnumFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const QByteArray out = normalised(QString::fromUtf8(text ? text : "")).toUtf8();
-  sqlite3_result_text(ctx, out.constData(), out.size(), SQLITE_TRANSIENT);
-}
-}  // namespace
-
-void installAlnum(const Database& db) {
-  sqlite3_create_function(db.handle(), "alnum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, alnumFunc,
-                          nullptr, nullptr);
-}
 
 namespace detail {
 
@@ -35,13 +17,7 @@ std::optional<Row> firstRow(const Database& db, const QString& sql, const Params
 
 }  // namespace detail
 
-QString normalised(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text)
-    if (c.isLetterOrNumber()) out += c.toUpper();
-  return out;
-}
+QString normalised(const QString& text) { return Masked::key(text); }
 
 namespace {
 
@@ -53,9 +29,9 @@ std::optional<Row> findNormalised(const char* file, const QString& table, const 
   const QString key = normalised(value);
   if (key.isEmpty()) return std::nullopt;
   Database db = Database::OpenDatabase(QString::fromLatin1(file));
-  installAlnum(db);
+  // A keyed read of the index on the column's letters and digits.
   auto row = detail::firstRow(
-      db, QStringLiteral("SELECT * FROM %1 WHERE alnum(%2) = ? ORDER BY %3").arg(table, column, order), {key});
+      db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3").arg(table, Masked::keyOf(column), order), {key});
   db.Close();
   return row;
 }

@@ -5,8 +5,10 @@
 // The registers keep a CPF as "123.456.789-09" and a plate as "ABC-1234";
 // other records may hold them in any form. Lookups here therefore compare
 // CPFs and plates normalised - letters and digits only, case-blind - so
-// "ABC-1234", "abc1234" and "ABC1234" find the same vehicle. A text that
-// normalises to nothing (an empty mask "   -    ") finds nothing. Names
+// "ABC-1234", "abc1234" and "ABC1234" find the same vehicle: the typed text
+// reduced to its letters and digits, the stored one without its mask's
+// separators (shell/data/Masked.h), through an index on that form. A text
+// that normalises to nothing (an empty mask "   -    ") finds nothing. Names
 // compare case-blind (accents included) and otherwise exactly.
 //
 // Each call opens its data file, reads and closes it again; a file that
@@ -29,9 +31,6 @@ using Row = ::Row;
 // Letters and digits only, upper case: "abc-1234" -> "ABC1234",
 // "123.456.789-09" -> "12345678909".
 QString normalised(const QString& text);
-// Makes the SQL function alnum(text) - the normalised() form - available
-// on a connection, so a query compares plates and CPFs as these lookups do.
-void installAlnum(const Database& db);
 
 // ---- What other subsystems read of a driver and of a vehicle. Their forms
 // take these members, never the registers' columns, so a change of either

@@ -1,5 +1,6 @@
 #include "VehicleData.h"
 
+#include "shell/data/Masked.h"
 #include "shell/data/Rows.h"
 
 #include "DataSupport.h"
@@ -11,11 +12,12 @@ namespace VehicleData {
 namespace {
 const QString kFile = QStringLiteral("veiculo.Mdb");
 
-Database open() {
-  Database db = Database::OpenDatabase(kFile);
-  Drivers::installAlnum(db);
-  return db;
-}
+Database open() { return Database::OpenDatabase(kFile); }
+
+// Deletes the vehicle of a plate however its plate is written, found by the
+// index on the plate's letters and digits.
+const QString kDeletePlate =
+    QStringLiteral("DELETE FROM veiculo WHERE %1 = ?").arg(Masked::keyOf(QStringLiteral("x1")));
 }  // namespace
 
 const QStringList& columns() {
@@ -45,7 +47,7 @@ bool save(const Row& fields) {
   Database db = open();
   {
     Transaction t(db);
-    db.Execute(QStringLiteral("DELETE FROM veiculo WHERE alnum(x1) = ?"), {Drivers::normalised(fields["x1"])});
+    db.Execute(kDeletePlate, {Drivers::normalised(fields["x1"])});
     Params p;
     for (const QString& c : columns()) p.emplace_back(fields[c]);
     db.Execute(QStringLiteral("INSERT INTO veiculo (x1, x2, x3, x4, x5, x6, x7) VALUES (?, ?, ?, ?, ?, ?, ?)"), p);
@@ -59,7 +61,7 @@ bool remove(const QString& plate) {
   const QString key = Drivers::normalised(plate);
   if (key.isEmpty()) return false;
   Database db = open();
-  const int n = db.Execute(QStringLiteral("DELETE FROM veiculo WHERE alnum(x1) = ?"), {key});
+  const int n = db.Execute(kDeletePlate, {key});
   db.Close();
   return n > 0;
 }

@@ -7,6 +7,7 @@
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
+#include "shell/data/Masked.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -507,24 +508,24 @@ Summary summary(const QDate& from, const QDate& to) {
 
 Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   Detail out;
-  const QString wanted = Drivers::normalised(plate);
+  const QString wanted = Masked::key(plate);
   if (wanted.isEmpty()) return out;
   Database db = Database::OpenDatabase(kTrips);
   db.attach(kExpenses, QStringLiteral("l1"));
   db.attach(kRevenues, QStringLiteral("l2"));
-  Drivers::installAlnum(db);
   // One read: the trips of the period come from the index on the date
   // (which holds the plate and the code), each joined to its lines by the
   // lines' index on the code; the plate is compared normalised there.
   const QString side = QStringLiteral(
       "SELECT t.c2, t.CODIGO, %1 AS side, l.rowid AS r, l.d1, l.d2, l.d3, l.d4 "
       "FROM main.FROTA AS t CROSS JOIN %2.FROTA AS l ON l.CODIGO = t.CODIGO "
-      "WHERE t.c1 BETWEEN ? AND ? AND alnum(t.c2) = ? AND l.d1 BETWEEN ? AND ?");
+      "WHERE t.c1 BETWEEN ? AND ? AND %3 = ? AND l.d1 BETWEEN ? AND ?");
   const Params bounds = {from, to, wanted, from, to};
   Params params = bounds;
   params.insert(params.end(), bounds.begin(), bounds.end());
-  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1")) + QStringLiteral(" UNION ALL ") +
-                                      side.arg(QStringLiteral("1"), QStringLiteral("l2")) +
+  const QString plateKey = Masked::keyOf(QStringLiteral("t.c2"));
+  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1"), plateKey) + QStringLiteral(" UNION ALL ") +
+                                      side.arg(QStringLiteral("1"), QStringLiteral("l2"), plateKey) +
                                       QStringLiteral(" ORDER BY 1, 2, 3, 4"),
                                   params);
   // Trip by trip in plate and code order, each trip's expenses first.

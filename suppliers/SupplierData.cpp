@@ -8,6 +8,13 @@ namespace {
 
 Database open() { return Database::OpenDatabase(kSuppliers); }
 
+// A supplier's code compared exactly (case counts): the engine's equality
+// finds the rows by the code's index, the second, binary one keeps the
+// exact code.
+const QString kCode = QStringLiteral("a1 = ?1 AND a1 = ?1 COLLATE BINARY");
+// A supplier's contacts, by the index on their supplier's code.
+const QString kDeleteContacts = QStringLiteral("DELETE FROM ct.CLI WHERE CD = ?1 AND CD = ?1 COLLATE BINARY");
+
 Row fromRow(RecordSet& rs) {
   Row r;
   for (const QString& col : columns()) r.set(col, rs[col].text());
@@ -63,9 +70,7 @@ const QStringList& columns() {
   return cols;
 }
 
-std::optional<Supplier> load(const QString& code) {
-  return one(QStringLiteral("WHERE a1 = ? COLLATE BINARY"), {code});
-}
+std::optional<Supplier> load(const QString& code) { return one(QStringLiteral("WHERE ") + kCode, {code}); }
 
 Contacts contacts(const QString& code) {
   Database db = Database::OpenDatabase(kContacts);
@@ -120,15 +125,16 @@ QString save(const Row& supplier, const Contacts& contacts) {
   if (!isNew) {
     Params withKey = values;
     withKey.emplace_back(code);
-    changed = db.Execute(QStringLiteral("UPDATE main.CLI SET %1 WHERE a1 = ? COLLATE BINARY").arg(sets.join(',')),
-                         withKey);
+    withKey.emplace_back(code);
+    changed = db.Execute(
+        QStringLiteral("UPDATE main.CLI SET %1 WHERE a1 = ? AND a1 = ? COLLATE BINARY").arg(sets.join(',')), withKey);
   }
   if (changed == 0) {
     values.insert(values.begin(), Param(code));
     db.Execute(QStringLiteral("INSERT INTO main.CLI (a1, %1) VALUES (?, %2)").arg(cols.join(','), marks.join(',')),
                values);
   }
-  db.Execute(QStringLiteral("DELETE FROM ct.CLI WHERE CD = ? COLLATE BINARY"), {code});
+  db.Execute(kDeleteContacts, {code});
   for (const Contact& c : contacts)
     db.Execute(QStringLiteral("INSERT INTO ct.CLI (CD, A1, A2, A3) VALUES (?, ?, ?, ?)"),
                {code, c.name, c.email, c.birthday});
@@ -140,8 +146,8 @@ bool remove(const QString& code) {
   Database db = open();
   db.attach(kContacts, QStringLiteral("ct"));
   Transaction t(db);
-  const int gone = db.Execute(QStringLiteral("DELETE FROM main.CLI WHERE a1 = ? COLLATE BINARY"), {code});
-  db.Execute(QStringLiteral("DELETE FROM ct.CLI WHERE CD = ? COLLATE BINARY"), {code});
+  const int gone = db.Execute(QStringLiteral("DELETE FROM main.CLI WHERE ") + kCode, {code});
+  db.Execute(kDeleteContacts, {code});
   t.commit();
   return gone > 0;
 }

@@ -286,7 +286,9 @@ void remove(const QString& number) {
 }
 
 std::vector<Listed> byInvoice(const QString& invoice) {
-  std::vector<Listed> out = listed(QStringLiteral("WHERE A9 = ? COLLATE BINARY"), {invoice});
+  // The invoice's index finds the rows; the binary comparison keeps the
+  // exact number.
+  std::vector<Listed> out = listed(QStringLiteral("WHERE A9 = ?1 AND A9 = ?1 COLLATE BINARY"), {invoice});
   newestFirst(out);
   return out;
 }

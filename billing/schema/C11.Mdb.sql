@@ -12,3 +12,5 @@ CREATE TABLE A1 (
   a6 TEXT COLLATE NOCASE,
   a7 TEXT COLLATE NOCASE
 );
+-- A method is found by its name.
+CREATE INDEX A1_A1 ON A1 (A1);

@@ -9,3 +9,5 @@ CREATE TABLE PEDIDO (
   A12 TEXT COLLATE NOCASE,
   A14 TEXT COLLATE NOCASE
 );
+-- An order is found by the number typed.
+CREATE INDEX PEDIDO_Codigo ON PEDIDO (Codigo);

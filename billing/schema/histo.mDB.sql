@@ -7,3 +7,5 @@ CREATE TABLE histo (
   DTPARCIAL TEXT COLLATE NOCASE,
   VLPARCIAL TEXT COLLATE NOCASE
 );
+-- An order's instalments are found by its number.
+CREATE INDEX histo_CODIGO ON histo (CODIGO);

@@ -10,3 +10,5 @@ CREATE TABLE REC (
   R4 MONEY
 );
 CREATE INDEX REC_R1 ON REC (R1);
+-- An item's spending limit is found by the item's name.
+CREATE INDEX REC_R3 ON REC (R3);

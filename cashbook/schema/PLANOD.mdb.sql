@@ -4,3 +4,5 @@ CREATE TABLE PLANO (
   codigo TEXT COLLATE NOCASE UNIQUE,
   a1     TEXT COLLATE NOCASE
 );
+-- A group named on a window is found by its name.
+CREATE INDEX PLANO_a1 ON PLANO (a1);

@@ -49,6 +49,18 @@ CREATE TABLE CADA (
   A41 TEXT COLLATE NOCASE,
   A42 TEXT COLLATE NOCASE
 );
+-- Leaving a nickname, phone, CNPJ, CPF or state registration on the form
+-- looks for another customer holding it.
+CREATE INDEX CADA_A2 ON CADA (A2);
+CREATE INDEX CADA_A4 ON CADA (A4);
+CREATE INDEX CADA_A5 ON CADA (A5);
+CREATE INDEX CADA_A23 ON CADA (A23);
+CREATE INDEX CADA_A24 ON CADA (A24);
+CREATE INDEX CADA_A25 ON CADA (A25);
+-- Other windows find a customer by CNPJ, typed with or without its
+-- separators: by its letters and digits, upper-cased (built-in functions
+-- only, so any SQLite tool can still write the file).
+CREATE INDEX CADA_cnpj ON CADA (upper(replace(replace(replace(replace(A23, '.', ''), '/', ''), '-', ''), ' ', '')));
 -- Name look-ups, and the name and nickname lists of the forms read from the
 -- index alone.
 CREATE INDEX CADA_A1 ON CADA (A1, A2);

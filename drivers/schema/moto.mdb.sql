@@ -46,6 +46,12 @@ CREATE TABLE CADA (
   A33 TEXT COLLATE NOCASE,
   A37 TEXT COLLATE NOCASE
 );
+-- Other windows find a driver by name, and by CPF or tractor plate typed
+-- in any form: by their letters and digits, upper-cased (built-in
+-- functions only, so any SQLite tool can still write the file).
+CREATE INDEX CADA_A1 ON CADA (A1);
+CREATE INDEX CADA_cpf ON CADA (upper(replace(replace(replace(replace(A24, '.', ''), '/', ''), '-', ''), ' ', '')));
+CREATE INDEX CADA_plate ON CADA (upper(replace(replace(replace(replace(A31, '.', ''), '/', ''), '-', ''), ' ', '')));
 -- Key order (numbers by their number, other keys before them by their
 -- text): stepping through the register and the highest key for new ones.
 CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

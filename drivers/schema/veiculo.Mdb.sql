@@ -9,3 +9,7 @@ CREATE TABLE veiculo (
   x6 TEXT COLLATE NOCASE,
   x7 TEXT COLLATE NOCASE
 );
+-- A plate is found however it is typed: by its letters and digits,
+-- upper-cased (built-in functions only, so any SQLite tool can still write
+-- the file).
+CREATE INDEX veiculo_plate ON veiculo (upper(replace(replace(replace(replace(x1, '.', ''), '/', ''), '-', ''), ' ', '')));

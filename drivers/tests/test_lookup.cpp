@@ -32,12 +32,17 @@ TEST_F(LookupTest, PlatesCompareNormalisedWhateverTheirForm) {
   }
   for (const char* typed : {"ABC-1235", "", "   -    ", "AB-1234"})
     EXPECT_FALSE(Drivers::findVehicleByPlate(QString::fromUtf8(typed)).has_value()) << typed;
+  // The stored plate compares normalised too: in lower case, a blank for its dash.
+  Database::OpenDatabase("veiculo.Mdb").Execute("INSERT INTO veiculo (x1) VALUES ('kmn 5678')");
+  auto stored = Drivers::findVehicleByPlate("KMN-5678");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ((*stored)["x1"], "kmn 5678");
   auto d = Drivers::findDriverByPlate("abc1234");
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ((*d)["CODIGO"], "0002");
   // An empty plate field never matches the drivers stored without a plate.
   EXPECT_FALSE(Drivers::findDriverByPlate("   -    ").has_value());
-  EXPECT_EQ(Drivers::vehiclePlates(), QStringList({"ABC-1234", "XYZ-0001"}));
+  EXPECT_EQ(Drivers::vehiclePlates(), QStringList({"ABC-1234", "kmn 5678", "XYZ-0001"}));
 }
 
 TEST_F(LookupTest, DriversByCpfNormalisedAndByNameCaseBlind) {

@@ -8,6 +8,7 @@
 #include "cashbook/CashData.h"
 #include "fleet/FleetData.h"
 #include "settled/SettledData.h"
+#include "settlement/SettlementData.h"
 #include "shell/data/Keys.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/QueryPlans.h"
@@ -104,6 +105,17 @@ const Action kActions[] = {
      "CADA_D3"},
     {"SettledSearchTotals", [] { SettledData::settledTotals(Ledger::Payables, kFebruary, kEndOfFebruary); },
      "CADA_D3"},
+    // An account found by the number typed in another window, and the open
+    // accounts of a document's number.
+    {"PayablesAccountByNumber", [] { EntryData::load(EntryData::Ledger::Payables, QStringLiteral("000002")); },
+     "sqlite_autoindex_CADA_1"},
+    {"ReceivablesAccountByNumber", [] { EntryData::load(EntryData::Ledger::Receivables, QStringLiteral("000002")); },
+     "sqlite_autoindex_CADA_1"},
+    {"SettlementAccountByNumber",
+     [] { SettlementData::account(SettlementData::Ledger::Receivables, QStringLiteral("000002")); },
+     "sqlite_autoindex_CADA_1"},
+    {"OpenAccountsOfADocument", [] { SettlementData::byDocument(SettlementData::Ledger::Payables, QStringLiteral("1")); },
+     "CADA_D4"},
     {"SettledPurgeOfAMonth",
      [] {
        SettledData::purge(Ledger::Payables, SettledData::purgeChoices(Ledger::Payables)[1], kFebruary, kEndOfFebruary);

@@ -2,11 +2,24 @@
 // by an index: a collation or an expression that quietly turns one of them
 // into a walk of the whole register fails here, on the delivered files.
 #include "accounts/EntryData.h"
+#include "billing/InvoiceData.h"
+#include "billing/PaymentData.h"
+#include "billing/ReceiptData.h"
+#include "billing/SlipData.h"
+#include "billing/TradeBillData.h"
+#include "cashbook/ChartData.h"
 #include "customers/CustomerData.h"
+#include "drivers/DriverData.h"
+#include "drivers/Lookup.h"
+#include "drivers/VehicleData.h"
 #include "fleet/FleetData.h"
 #include "freight/FreightData.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/QueryPlans.h"
+#include "suppliers/PrintFeeds.h"
+#include "suppliers/StockData.h"
+#include "suppliers/SupplierData.h"
+#include "transport/LetterData.h"
 #include "transport/ManifestData.h"
 #include "transport/OrderData.h"
 
@@ -19,7 +32,18 @@ namespace {
 // The ledgers a trip's save posts to are read through the trip file's own
 // connection (attached), under their table's name.
 const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CADA.Mdb/CADA"),
-                          QStringLiteral("FROTA.mdb/FROTA"), QStringLiteral("FROTA.mdb/CADA")};
+                          QStringLiteral("FROTA.mdb/FROTA"), QStringLiteral("FROTA.mdb/CADA"),
+                          // The other registers a look-up by a typed or picked value reads.
+                          QStringLiteral("moto.mdb/CADA"), QStringLiteral("veiculo.Mdb/veiculo"),
+                          QStringLiteral("FORNEX.MDB/CLI"), QStringLiteral("FORNE2.Mdb/CLI"),
+                          QStringLiteral("PRODU.MDB/CLIENTE"), QStringLiteral("movi.MDB/movi"),
+                          QStringLiteral("PLANOD.mdb/PLANO"), QStringLiteral("PLANOR.mdb/PLANO"),
+                          QStringLiteral("DES.Mdb/REC"), QStringLiteral("rec.Mdb/REC"), QStringLiteral("C11.Mdb/A1"),
+                          QStringLiteral("DP.Mdb/DP"), QStringLiteral("RECI.Mdb/RECI"), QStringLiteral("ser.Mdb/ser"),
+                          QStringLiteral("PEDIDO.Mdb/PEDIDO"), QStringLiteral("histo.mDB/histo"),
+                          QStringLiteral("TLPED.Mdb/TLPED"), QStringLiteral("OS.Mdb/OS"),
+                          QStringLiteral("ROMA.MDB/ROMA"), QStringLiteral("ORDEM.MDB/ORDEM"),
+                          QStringLiteral("CARTA.Mdb/CARTA")};
 
 // A trip saved over a stored one with a line of each side.
 void saveTrip() {
@@ -32,6 +56,7 @@ void saveTrip() {
 struct Action {
   const char* name;
   std::function<void()> run;
+  const char* index = nullptr;  // the index a look-up goes by
 };
 void PrintTo(const Action& a, std::ostream* os) { *os << a.name; }
 
@@ -54,6 +79,14 @@ class QueryPlanTest : public ::testing::TestWithParam<Action> {
 TEST_P(QueryPlanTest, ReadsByAnIndexNeverWalksABigRegister) {
   const auto statements = QueryPlans::capture(GetParam().run);
   ASSERT_FALSE(statements.empty()) << "the action ran no statement";
+  // A look-up searches its own index for the value: an index merely walked
+  // in order up to a LIMIT is no look-up.
+  if (const char* index = GetParam().index) {
+    QStringList plans;
+    for (const auto& st : statements) plans << st.sql + QStringLiteral(": ") + st.plan.join(QStringLiteral("; "));
+    EXPECT_TRUE(plans.join(QLatin1Char('\n')).contains(QStringLiteral("INDEX %1 (").arg(QLatin1String(index))))
+        << qPrintable(plans.join(QLatin1Char('\n')));
+  }
   const QStringList walks = QueryPlans::walks(statements, kBig);
   EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
 }
@@ -152,6 +185,96 @@ const Action kActions[] = {
     {"FleetTripRemove", [] { FleetData::remove(QStringLiteral("000002")); }},
     {"FleetNextCode", [] { FleetData::nextCode(); }},
     {"FleetTripCustomersNotRegistered", [] { FleetData::tripCustomersNotRegistered(); }},
+    // Look-ups by a value typed or picked: leaving a box on the customer
+    // form, a customer, driver or vehicle found from another window, a
+    // register's record by its name or code, a document by its number.
+    {"CustomerByName", [] { CustomerData::findFirst(QStringLiteral("A1"), QStringLiteral("ANA")); }, "CADA_A1"},
+    {"CustomerByNickname", [] { CustomerData::findFirst(QStringLiteral("A2"), QStringLiteral("X")); }, "CADA_A2"},
+    {"CustomerByPhone", [] { CustomerData::findFirst(QStringLiteral("A4"), QStringLiteral("3333-4444")); }, "CADA_A4"},
+    {"CustomerBySecondPhone", [] { CustomerData::findFirst(QStringLiteral("A5"), QStringLiteral("3333-4444")); },
+     "CADA_A5"},
+    {"CustomerByCnpjAsStored",
+     [] { CustomerData::findFirst(QStringLiteral("A23"), QStringLiteral("12345678/0001-95")); }, "CADA_A23"},
+    {"CustomerByCpf", [] { CustomerData::findFirst(QStringLiteral("A24"), QStringLiteral("52998224725")); }, "CADA_A24"},
+    {"CustomerByStateRegistration", [] { CustomerData::findFirst(QStringLiteral("A25"), QStringLiteral("ISENTO")); },
+     "CADA_A25"},
+    {"CustomerByCnpjTypedAnyWay", [] { CustomerData::byCnpj(QStringLiteral("12.345.678/0001-95")); }, "CADA_cnpj"},
+    {"CustomerRecordByName", [] { CustomerData::byName(QStringLiteral("ANA")); }, "CADA_A1"},
+    {"DriverByName", [] { Drivers::findDriverByName(QStringLiteral("ANA")); }, "CADA_A1"},
+    {"DriverByCpf", [] { Drivers::findDriverByCpf(QStringLiteral("529.982.247-25")); }, "CADA_cpf"},
+    {"DriverByTractorPlate", [] { Drivers::driverOfTractor(QStringLiteral("abc1234")); }, "CADA_plate"},
+    {"DriverByCode", [] { DriverData::byCode(QStringLiteral("0001")); }, "sqlite_autoindex_CADA_1"},
+    {"VehicleByPlate", [] { Drivers::findVehicleByPlate(QStringLiteral("abc-1234")); }, "veiculo_plate"},
+    {"VehicleSaved",
+     [] {
+       Row v;
+       v.set(QStringLiteral("x1"), QStringLiteral("ABC-1234"));
+       VehicleData::save(v);
+     },
+     "veiculo_plate"},
+    {"VehicleRemoved", [] { VehicleData::remove(QStringLiteral("ABC1234")); }, "veiculo_plate"},
+    {"SupplierByName", [] { SupplierData::findByName(QStringLiteral("ACME")); }, "CLI_a2"},
+    {"SupplierByCode", [] { SupplierData::load(QStringLiteral("000001")); }, "sqlite_autoindex_CLI_1"},
+    {"SupplierSavedWithItsContacts",
+     [] {
+       Row r;
+       r.set(QStringLiteral("a1"), QStringLiteral("000001"));
+       SupplierData::save(r, {{QStringLiteral("ANA"), QString(), QString()}});
+     },
+     "CLI_CD"},
+    {"SupplierRemovedWithItsContacts", [] { SupplierData::remove(QStringLiteral("000001")); }, "CLI_CD"},
+    {"ProductByDescription", [] { StockData::product(QStringLiteral("PARAFUSO")); }, "CLIENTE_A1"},
+    {"ProductStockByCode", [] { StockData::stockOf(QStringLiteral("P1")); }, "CLIENTE_CD"},
+    {"StockMovementByNumber", [] { StockData::load(QStringLiteral("000001")); }, "movi_cd"},
+    {"StockMovementSaved",
+     [] {
+       StockData::Movement m;
+       m.operation = QStringLiteral("ENTRADA");
+       m.lines = {{QStringLiteral("PARAFUSO"), QStringLiteral("P1"), QStringLiteral("2"), QString(), QString(), QString()}};
+       StockData::save(m, true);
+     },
+     "CLIENTE_CD"},
+    {"ExpenseGroupByCode", [] { ChartData::groupName(ChartData::Side::Expense, QStringLiteral("01")); },
+     "sqlite_autoindex_PLANO_1"},
+    {"RevenueGroupByCode", [] { ChartData::groupName(ChartData::Side::Revenue, QStringLiteral("01")); },
+     "sqlite_autoindex_PLANO_1"},
+    {"ExpenseGroupByName", [] { ChartData::groupCode(ChartData::Side::Expense, QStringLiteral("FROTA")); }, "PLANO_a1"},
+    {"RevenueGroupByName", [] { ChartData::groupCode(ChartData::Side::Revenue, QStringLiteral("FRETES")); }, "PLANO_a1"},
+    {"ItemsOfAGroup", [] { ChartData::itemsOf(ChartData::Side::Revenue, QStringLiteral("01")); }, "REC_R1"},
+    {"ExpenseItemByName", [] { EntryData::limitOf(QStringLiteral(">07-ITEM 7")); }, "REC_R3"},
+    {"PaymentMethodByName", [] { PaymentData::find(QStringLiteral("A VISTA")); }, "A1_A1"},
+    {"PaymentMethodAdded",
+     [] {
+       Row m;
+       m.set(QStringLiteral("A1"), QStringLiteral("A VISTA"));
+       PaymentData::add(m);
+     },
+     "A1_A1"},
+    {"PaymentMethodRemoved", [] { PaymentData::remove(QStringLiteral("A VISTA")); }, "A1_A1"},
+    {"TradeBillByNumber", [] { TradeBills::load(QStringLiteral("000001")); }, "sqlite_autoindex_DP_1"},
+    {"ReceiptByNumber", [] { Receipts::load(QStringLiteral("000001")); }, "sqlite_autoindex_RECI_1"},
+    {"InvoiceByNumber", [] { InvoiceData::load(QStringLiteral("000001")); }, "ser_cd"},
+    {"SlipOrderByNumber", [] { SlipData::order(QStringLiteral("00001")); }, "PEDIDO_Codigo"},
+    {"SlipOrderInstalments", [] { SlipData::instalments(QStringLiteral("00001")); }, "histo_CODIGO"},
+    {"PrintedOrderByCode",
+     [] {
+       PrintFeeds::Order o;
+       o.code = QStringLiteral("000001");
+       PrintFeeds::fillOrder(o, {});
+     },
+     "TLPED_CODIGO"},
+    {"PrintedServiceOrderByCode",
+     [] {
+       PrintFeeds::ServiceOrder so;
+       so.code = QStringLiteral("000001");
+       PrintFeeds::fillServiceOrder(so, {}, {});
+     },
+     "OS_CODIGO"},
+    {"ManifestBillByNumber", [] { ManifestData::bill(QStringLiteral("000002")); }, "sqlite_autoindex_conhe_1"},
+    {"ManifestByNumber", [] { ManifestData::load(QStringLiteral("000001")); }, "roma_number"},
+    {"ManifestsOfAnInvoice", [] { ManifestData::byInvoice(QStringLiteral("4521")); }, "ROMA_A9"},
+    {"LoadingOrderByNumber", [] { OrderData::load(QStringLiteral("000001")); }, "ORDEM_O1"},
+    {"FreightLetterByCode", [] { LetterData::load(QStringLiteral("000001")); }, "sqlite_autoindex_CARTA_1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, QueryPlanTest, ::testing::ValuesIn(kActions),

@@ -3,3 +3,5 @@
 CREATE TABLE OS (
   CODIGO TEXT COLLATE NOCASE
 );
+-- A service order is found by the code typed.
+CREATE INDEX OS_CODIGO ON OS (CODIGO);

@@ -3,3 +3,5 @@
 CREATE TABLE TLPED (
   CODIGO TEXT COLLATE NOCASE
 );
+-- An order is found by the code typed.
+CREATE INDEX TLPED_CODIGO ON TLPED (CODIGO);

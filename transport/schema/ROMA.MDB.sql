@@ -43,6 +43,8 @@ CREATE TABLE ROMA (
   A15 TEXT COLLATE NOCASE,
   A16 TEXT COLLATE NOCASE
 );
+-- The manifests carrying an invoice are found by its number.
+CREATE INDEX ROMA_A9 ON ROMA (A9);
 -- A manifest's rows are read by its number; a bill's manifest by the bill.
 CREATE INDEX roma_number ON ROMA (A1);
 CREATE INDEX roma_bill ON ROMA (A8);
