@@ -57,12 +57,22 @@ std::optional<Row> loadByCode(const QString& code) {
   return one(QStringLiteral("SELECT * FROM CADA WHERE CODIGO = ?"), {code});
 }
 
+namespace {
+// Of the customers a look-up finds, the one of the lowest code in key order,
+// so every window takes the same customer when a name or number repeats.
+const QString& lowestCode() {
+  static const QString order =
+      QStringLiteral(" ORDER BY %1, CODIGO LIMIT 1").arg(Keys::keyNumber(QStringLiteral("CODIGO")));
+  return order;
+}
+}  // namespace
+
 std::optional<Row> findFirst(const QString& column, const QString& value) {
   static const QStringList allowed = {QStringLiteral("A1"),  QStringLiteral("A2"),  QStringLiteral("A4"),
                                       QStringLiteral("A5"),  QStringLiteral("A23"), QStringLiteral("A24"),
                                       QStringLiteral("A25")};
   if (!allowed.contains(column)) throw DbError(DbError::Other, QStringLiteral("campo sem consulta: %1").arg(column));
-  return one(QStringLiteral("SELECT * FROM CADA WHERE %1 = ?").arg(column), {value});
+  return one(QStringLiteral("SELECT * FROM CADA WHERE %1 = ?").arg(column) + lowestCode(), {value});
 }
 
 QString Customer::streetWithNumber() const { return street + QLatin1Char(' ') + number; }
@@ -89,7 +99,7 @@ Customer customerOf(const Row& r) {
 
 std::optional<Customer> byName(const QString& name) {
   if (name.isEmpty()) return std::nullopt;
-  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE A1 = ? ORDER BY CODIGO LIMIT 1"), {name});
+  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE A1 = ?") + lowestCode(), {name});
   if (!r) return std::nullopt;
   return customerOf(*r);
 }
@@ -99,7 +109,7 @@ std::optional<Customer> byCnpj(const QString& cnpj) {
   if (key.isEmpty()) return std::nullopt;
   // A keyed read of the index on the CNPJ's letters and digits.
   static const QString sql =
-      QStringLiteral("SELECT * FROM CADA WHERE %1 = ? ORDER BY CODIGO LIMIT 1").arg(Masked::keyOf(QStringLiteral("A23")));
+      QStringLiteral("SELECT * FROM CADA WHERE %1 = ?").arg(Masked::keyOf(QStringLiteral("A23"))) + lowestCode();
   const auto r = one(sql, {key});
   if (!r) return std::nullopt;
   return customerOf(*r);

@@ -28,8 +28,9 @@ Row fromRow(RecordSet& rs);
 
 // The customer with this code, if any.
 std::optional<Row> loadByCode(const QString& code);
-// The first customer whose column equals the value as the engine compares
-// text (case-blind). Only the columns a lookup may use are accepted.
+// The customer whose column equals the value as the engine compares text
+// (case-blind), the lowest code in key order when several do. Only the
+// columns a lookup may use are accepted.
 std::optional<Row> findFirst(const QString& column, const QString& value);
 
 // What the other subsystems read of a customer (documents, ledgers, slips,
@@ -58,7 +59,8 @@ struct Customer {
 Customer customerOf(const Row& r);
 
 // The customer of that name as the engine compares names (case- and
-// accent-blind); the lowest code when names repeat, none for an empty name.
+// accent-blind); the lowest code in key order when names repeat (as every
+// look-up of a customer takes), none for an empty name.
 std::optional<Customer> byName(const QString& name);
 // The customer of that CNPJ, comparing letters and digits only (stored with
 // or without separators); the lowest code first, none for an empty text.

@@ -93,6 +93,22 @@ TEST(CustomerLookups, NamesAreFoundCaseBlindWithApostrophesAndAccents) {
   EXPECT_THROW(CustomerData::findFirst("A1 OR 1=1 --", "x"), DbError);
 }
 
+// A name, a CNPJ or a CPF that two customers share finds the same one in
+// every look-up: the lowest code in key order ("9999" before "10000").
+TEST(CustomerLookups, ARepeatedValueFindsTheLowestCodeInEveryLookup) {
+  ProgramFolder folder;
+  const QHash<QString, QString> same = {{"A23", "12.345.678/0001-95"}, {"A24", "12345678909"}};
+  Seed::customer("10000", "TRANSPORTES SUL", same);
+  Seed::customer("9999", "Transportes Sul", same);
+  Seed::customer("10001", "TRANSPORTES SUL", same);
+  EXPECT_EQ(CustomerData::byName("transportes sul")->code.toStdString(), "9999");
+  EXPECT_EQ(CustomerData::byCnpj("12345678000195")->code.toStdString(), "9999");
+  const std::pair<const char*, const char*> lookups[] = {
+      {"A1", "TRANSPORTES SUL"}, {"A23", "12.345.678/0001-95"}, {"A24", "12345678909"}};
+  for (const auto& [column, value] : lookups)
+    EXPECT_EQ(CustomerData::findFirst(column, value)->text("CODIGO").toStdString(), "9999") << column;
+}
+
 // What another register names that this one lacks: compared as the name
 // index compares (case-blind), a quote an ordinary character, in the order
 // asked.
