@@ -296,9 +296,9 @@ void FROTA::fillLists() {
     periodSearch->Combo1->setList(v);
   }, policy);
   Failures::attempt([&] {
-    const QStringList n = CustomerData::nameLists().names;
-    // Then the customers of stored trips that the register no longer names.
-    C15->setList(n + FleetData::tripCustomersNotRegistered());
+    // The register's names read a page at a time, then the customers of
+    // stored trips that the register no longer names.
+    C15->setSource(std::make_shared<AppendedList>(CustomerData::nameSource(), FleetData::tripCustomersNotRegistered()));
     C28->setSource(CustomerData::nameSource());
   }, policy);
 }

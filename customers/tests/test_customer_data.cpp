@@ -204,6 +204,37 @@ TEST(CustomerSearch, BatchesListEveryCustomerOnceInTheWholeListsOrder) {
   }
 }
 
+// A list followed by names of its own (the trip window's customers, then
+// the trips' customers the register lacks): the pages, read from the start
+// or first past the list's end, are those of the whole; a beginning is
+// completed from the list first.
+TEST(CustomerNameSources, NamesThenOthersPageAsTheWholeList) {
+  ProgramFolder folder;
+  int code = 0;
+  for (const char* n : {"BETA", "ALFA", "GAMA", "ÉPSILON", "DELTA"})
+    Seed::customer(QString("%1").arg(++code, 4, 10, QChar('0')), QString::fromUtf8(n));
+  const QStringList tail = {"ZULU", "alfa velho", "BRAVO"};
+  const QStringList whole = CustomerData::nameLists().names + tail;
+  for (int n : {1, 2, 3, 5, 100}) {
+    AppendedList l(CustomerData::nameSource(), tail);
+    QStringList paged;
+    for (int from = 0; from < whole.size() + n; from += n) paged += l.page(from, n);
+    EXPECT_EQ(paged, whole) << n;
+    for (int from = 0; from < whole.size() + n; ++from)
+      EXPECT_EQ(AppendedList(CustomerData::nameSource(), tail).page(from, n), whole.mid(from, n)) << n << " " << from;
+  }
+  AppendedList l(CustomerData::nameSource(), tail);
+  EXPECT_EQ(l.all(), whole);
+  EXPECT_FALSE(l.ownOrder());
+  EXPECT_EQ(l.firstStartingWith("alf"), QString("ALFA"));
+  EXPECT_EQ(l.firstStartingWith("br"), QString("BRAVO"));
+  EXPECT_EQ(l.firstStartingWith("x"), std::nullopt);
+  // With nothing of its own it is the list, read around a name too.
+  AppendedList plain(CustomerData::nameSource(), {});
+  EXPECT_TRUE(plain.ownOrder() && plain.readsAround());
+  EXPECT_EQ(plain.pageFrom("DELTA", 0, 2), CustomerData::nameSource()->pageFrom("DELTA", 0, 2));
+}
+
 // The combos read the same lists a page at a time and complete a typed
 // beginning by the name index: whatever the pages and the index give is what
 // the whole list gives, with names that repeat, differ by case or accent

@@ -233,3 +233,26 @@ ChangeStamp PagedList::stamp() const {
   ReadLock lock(db);
   return changeStamp(db);
 }
+
+AppendedList::AppendedList(std::shared_ptr<const ListSource> list, QStringList tail)
+    : list_(std::move(list)), tail_(std::move(tail)) {}
+
+QStringList AppendedList::page(int from, int n) const {
+  QStringList out = list_->page(from, n);
+  if (out.size() >= n) return out;
+  const ChangeStamp now = list_->stamp();
+  // The list ended inside this page, or before it: where it ended says
+  // which of the entries follow. A page read from its start on shows it;
+  // only a page wholly past its end has to count it.
+  if (!out.isEmpty() || from == 0) length_ = Length{now, from + static_cast<int>(out.size())};
+  else if (!length_ || length_->stamp != now) length_ = Length{now, static_cast<int>(list_->all().size())};
+  const int at = from + static_cast<int>(out.size()) - length_->entries;
+  return out + tail_.mid(std::max(0, at), n - static_cast<int>(out.size()));
+}
+
+std::optional<QString> AppendedList::firstStartingWith(const QString& prefix) const {
+  if (const auto e = list_->firstStartingWith(prefix)) return e;
+  for (const QString& e : tail_)
+    if (e.startsWith(prefix, Qt::CaseInsensitive)) return e;
+  return std::nullopt;
+}

@@ -131,3 +131,37 @@ class PagedList : public ListSource {
   QString prefixSql_, beforeSql_;
   mutable QHash<int, Cursor> cursors_;  // by the position a page ended at
 };
+
+// A list followed by entries of its own (a register's names, then the names
+// of another file that the register lacks), read a page at a time as the
+// list is: the entries come after the list's last one, in their order. The
+// list's state is the whole's; the entries are as given.
+class AppendedList : public ListSource {
+ public:
+  AppendedList(std::shared_ptr<const ListSource> list, QStringList tail);
+  QStringList page(int from, int n) const override;
+  QStringList all() const override { return list_->all() + tail_; }
+  std::optional<QString> firstStartingWith(const QString& prefix) const override;
+  // With no entries of its own it is the list itself, read around an entry
+  // as the list is.
+  bool ownOrder() const override { return tail_.isEmpty() && list_->ownOrder(); }
+  ChangeStamp stamp() const override { return list_->stamp(); }
+  bool readsAround() const override { return tail_.isEmpty() && list_->readsAround(); }
+  QStringList pageFrom(const QString& entry, int skip, int n) const override {
+    return tail_.isEmpty() ? list_->pageFrom(entry, skip, n) : QStringList();
+  }
+  QStringList pageBefore(const QString& entry, int skip, int n) const override {
+    return tail_.isEmpty() ? list_->pageBefore(entry, skip, n) : QStringList();
+  }
+
+ private:
+  // How many entries the list holds, as a short page showed it, in one
+  // state of the file.
+  struct Length {
+    ChangeStamp stamp;
+    int entries = 0;
+  };
+  std::shared_ptr<const ListSource> list_;
+  QStringList tail_;
+  mutable std::optional<Length> length_;
+};
