@@ -2,6 +2,7 @@
 
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 using AccountReports::Order;
@@ -19,8 +20,8 @@ IMPECON2::IMPECON2()
   T3 = make<OptionButton>(3840, 3900, 2055, 255, QStringLiteral("Ordem de Operação."));
 
   for (MaskEdBox* b : {A2, A3}) b->on.colourOnFocus = false;
-  enterMovesTo(A2, A3);
-  A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enterTo(this, A2, A3, Qt::TabFocusReason);
+  KeyFilters::enter(this, A3);
   A2->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };
   A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };

@@ -3,6 +3,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 using AccountReports::Order;
@@ -20,9 +21,9 @@ IMPECON3::IMPECON3()
   SSCommand1 = pictureButton(4680, QStringLiteral("&Seleciona"), Picture::SelectPrinter);
   SSCommand5 = pictureButton(5520, QStringLiteral("&Volta"), Picture::Back);
 
-  enterMovesTo(A2, A3);
-  enterMovesTo(A3, A1);
-  A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enterTo(this, A2, A3, Qt::TabFocusReason);
+  KeyFilters::enterTo(this, A3, A1, Qt::TabFocusReason);
+  KeyFilters::enter(this, A1);
   A2->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };
   A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };

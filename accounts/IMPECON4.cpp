@@ -3,6 +3,7 @@
 #include "EntryData.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 using Toolbar::Picture;
@@ -19,8 +20,8 @@ IMPECON4::IMPECON4()
   D9->on.colourOnFocus = false;
   D9->on.selectOnEntry = false;
 
-  enterMovesTo(A2, A3);
-  enterMovesTo(A3, D9);
+  KeyFilters::enterTo(this, A2, A3, Qt::TabFocusReason);
+  KeyFilters::enterTo(this, A3, D9, Qt::TabFocusReason);
   A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("30/12/1900")); };
   A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   SSCommand7->on.Click = [this] { imprime(); };

@@ -3,7 +3,6 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
-#include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -40,14 +39,6 @@ ToolButton* ImpeconDialog::pictureButton(int left, const QString& caption, Toolb
   ToolButton* b = Toolbar::captionedButton(this, nullptr, left, 240, 735, 975, icon, caption, 28, true);
   b->setFocusPolicy(Qt::StrongFocus);
   return b;
-}
-
-void ImpeconDialog::enterMovesTo(MaskEdBox* box, QWidget* next) {
-  box->on.KeyPress = [this, next](int& k) {
-    if (k != 13) return;
-    k = 0;
-    FocusMoves::focusLater(this, next, Qt::TabFocusReason);
-  };
 }
 
 AccountReports::Period ImpeconDialog::boundedPeriod() {

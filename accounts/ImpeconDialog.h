@@ -33,8 +33,6 @@ class ImpeconDialog : public Form {
 
   // A picture button of the dialog's top row (caption under the picture).
   ToolButton* pictureButton(int left, const QString& caption, Toolbar::Picture icon);
-  // Enter in a box moves the focus to `next` once the key is over.
-  void enterMovesTo(MaskEdBox* box, QWidget* next);
 
   // The period of the two boxes, both bounds replaced first when they are
   // not dates ("30/12/1900", "30/12/2099"), as every print does.

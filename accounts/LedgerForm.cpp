@@ -168,12 +168,11 @@ void LedgerForm::declareFields() {
 void LedgerForm::hint(QWidget* w, const QString& text) { new HintOnHover(w, BARRA, text); }
 
 void LedgerForm::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   auto shows = [this](const QString& text) { return [this, text] { BARRA->setText(text); }; };
 
-  D2->on.KeyPress = enter;
-  D3->on.KeyPress = enter;
-  D4->on.KeyPress = enter;
+  KeyFilters::enter(this, D2);
+  KeyFilters::enter(this, D3);
+  KeyFilters::enter(this, D4);
   D4->on.selectOnEntry = false;
   // The date boxes select their whole text once the box has placed its cursor.
   auto selectsAll = [this, shows](MaskEdBox* box, const QString& text) {
@@ -199,14 +198,11 @@ void LedgerForm::wire() {
   D9->on.GotFocus = shows(QStringLiteral(" CLIQUE NO BOTÃO [PESQUISA], E SELECIONE O CLIENTE."));
   for (ComboBox* cb : {D7, D6, D8, D9}) {
     cb->on.selectOnEntry = false;
-    cb->on.KeyPress = [this, cb](int& k) {
-      AutoCompleta(cb, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, cb);
   }
   if (ledger_ == Ledger::Payables) D8->on.LostFocus = [this] { updateDerived(); };
 
-  NN->on.KeyPress = enter;
+  KeyFilters::enter(this, NN);
   keyField(NN, [this](const QString& typed) { carregaNumero(typed); });
   // The hint box passes the focus straight on.
   BARRA->on.GotFocus = [this] { FocusMoves::nextLater(this, BARRA); };

@@ -10,6 +10,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/OptionToggle.h"
 #include "shell/forms/Procedures.h"
 
@@ -187,11 +188,8 @@ void AGENDA::build() {
   A2->setList(AgendaData::hours());
   A2->setText(QString());
   for (ComboBox* b : {A2, A3, A4, A5})
-    b->on.KeyPress = [this, b](int& k) {
-      AutoCompleta(b, k);
-      TeclaEnter(this, k);
-    };
-  A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::typeAhead(this, b);
+  KeyFilters::enter(this, A1);
   A4->on.selectOnEntry = false;
   A3->dropOnEntry();  // the groups drop open on entry
   A1->on.LostFocus = [this] { leaveDate(); };

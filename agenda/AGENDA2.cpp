@@ -3,6 +3,7 @@
 #include "Holidays.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 #include <QHeaderView>
@@ -33,8 +34,8 @@ AGENDA2::AGENDA2() : Form(QString::fromLatin1(kName), QStringLiteral("Cadastro d
   a1->on.colourOnFocus = false;
   Text1->on.colourOnFocus = false;
   Text1->on.selectOnEntry = false;
-  a1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  Text1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, a1);
+  KeyFilters::enter(this, Text1);
   Text1->on.LostFocus = [this] { adiciona(); };
   Grid1->on.DblClick = [this] { apaga(); };
   connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });

@@ -5,6 +5,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
@@ -48,11 +49,8 @@ AGENDA3::AGENDA3() : Form(QString::fromLatin1(kName), QStringLiteral("Pesquisa")
   fields_.add("A2", A2).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("A3", A3);
 
-  for (MaskEdBox* b : {A1, A2}) b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A3->on.KeyPress = [this](int& k) {
-    AutoCompleta(A3, k);
-    TeclaEnter(this, k);
-  };
+  for (MaskEdBox* b : {A1, A2}) KeyFilters::enter(this, b);
+  KeyFilters::typeAhead(this, A3);
   A3->on.selectOnEntry = false;
   A1->on.GotFocus = [this] { Grid1->setRows(1); };
   A2->on.LostFocus = [this] { pesquisa(false); };

@@ -5,6 +5,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 #include <QGroupBox>
@@ -42,10 +43,7 @@ AGENDA4::AGENDA4() : Form(QString::fromLatin1(kName), QStringLiteral("Agendament
   fields_.add("a1", a1).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   for (ComboBox* b : {C1, C3, C4, C5, D1, D3, D4, D5}) {
     b->on.selectOnEntry = false;
-    b->on.KeyPress = [this, b](int& k) {
-      AutoCompleta(b, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, b);
   }
   for (TextBox* t : {C2, D2}) {
     fields_.add(t == C2 ? "C2" : "D2", t).emptyIs(QStringLiteral("0"));
@@ -55,7 +53,7 @@ AGENDA4::AGENDA4() : Form(QString::fromLatin1(kName), QStringLiteral("Agendament
     };
   }
   a1->on.colourOnFocus = false;
-  a1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, a1);
   connect(SSCommand8, &QPushButton::clicked, this, [this] { porSemana(); });
   connect(Command1, &QPushButton::clicked, this, [this] { porMes(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });

@@ -2,6 +2,7 @@
 
 #include "PhoneBook.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -92,11 +93,11 @@ void TELEFONE::build() {
   TextBox* boxes[] = {A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15};
   for (int i = 0; i < 15; ++i) {
     fields_.add(QStringLiteral("A%1").arg(i + 1), boxes[i]);
-    boxes[i]->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, boxes[i]);
   }
   fields_.add("A16", A16);
   for (TextBox* t : {Text1, Text2, Text3}) {
-    t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, t);
     connect(t, &QLineEdit::textChanged, this, [this, t] { pesquisa(t); });
   }
   DBGrid1->on.DblClick = [this] { mostraTelefone(); };

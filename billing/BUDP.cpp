@@ -7,6 +7,7 @@
 #include "freight/FreightData.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -38,10 +39,10 @@ BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas
   for (MaskEdBox* box : {A2, A3}) {
     box->setMask(QStringLiteral("##/##/####"));
     box->on.colourOnFocus = false;
-    box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, box);
   }
   A9->on.colourOnFocus = false;
-  A9->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, A9);
   A9->on.GotFocus = [this] { A9->lineEdit()->selectAll(); };
   DateBox::todayWhenLeftEmpty(A2);
   A3->on.LostFocus = [this] { busca(false); };

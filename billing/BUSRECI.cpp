@@ -6,6 +6,7 @@
 #include "ReceiptData.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 
@@ -38,7 +39,7 @@ BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Reci
   for (MaskEdBox* box : {A2, A3}) {
     box->setMask(QStringLiteral("##/##/####"));
     box->on.colourOnFocus = false;
-    box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, box);
     DateBox::todayWhenLeftEmpty(box);
   }
   QWidget* const order[] = {A2, A3, Grid1, SSCommand5, Command1};

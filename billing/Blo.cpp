@@ -1,6 +1,7 @@
 #include "Blo.h"
 
 #include "SlipData.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 namespace {
@@ -20,7 +21,7 @@ Blo::Blo() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Bloqueto")
     // Entering a line changes nothing; leaving it, it is white as it was.
     t->on.colourOnFocus = false;
     t->on.selectOnEntry = false;
-    t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, t);
     fields_.add(kColumns[i], t);
   }
 }

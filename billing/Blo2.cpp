@@ -9,6 +9,7 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/report/Report.h"
@@ -110,13 +111,9 @@ void Blo2::build() {
   fields_.add("A15", A15);
 
   for (TextBox* t : {A11, A12, A13, A14, A15, NP}) t->on.selectOnEntry = false;
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  for (TextBox* t : {A2, A3, A4, A5, A9, D1, D2, LOCAL1, A11, A12, A13, A14, A15, NP}) t->on.KeyPress = enter;
-  for (MaskEdBox* m : {A16, A6, A7, A8}) m->on.KeyPress = enter;
-  A1->on.KeyPress = [this](int& k) {
-    AutoCompleta(A1, k);
-    TeclaEnter(this, k);
-  };
+  for (TextBox* t : {A2, A3, A4, A5, A9, D1, D2, LOCAL1, A11, A12, A13, A14, A15, NP}) KeyFilters::enter(this, t);
+  for (MaskEdBox* m : {A16, A6, A7, A8}) KeyFilters::enter(this, m);
+  KeyFilters::typeAhead(this, A1);
   // The value takes digits and one decimal comma.
   A10->on.KeyPress = [this](int& k) {
     TeclaEnter(this, k);

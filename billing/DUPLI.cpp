@@ -13,6 +13,7 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -141,10 +142,9 @@ void DUPLI::declareFields() {
 }
 
 void DUPLI::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  for (TextBox* t : {A1, A3, A6, A7, A8, A10, A11, A12, A13, A14, A15, A16, A17}) t->on.KeyPress = enter;
-  A2->on.KeyPress = enter;
-  A5->on.KeyPress = enter;
+  for (TextBox* t : {A1, A3, A6, A7, A8, A10, A11, A12, A13, A14, A15, A16, A17}) KeyFilters::enter(this, t);
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A5);
   OBE->setTabChangesFocus(true);
 
   A1->on.GotFocus = [] { SetPointer(Pointer::Normal); };
@@ -168,10 +168,7 @@ void DUPLI::wire() {
   A4->on.LostFocus = [this] { writeWords(); };
   DateBox::todayWhenLeftEmpty(A5);
 
-  A9->on.KeyPress = [this](int& k) {
-    AutoCompleta(A9, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, A9);
   A9->on.LostFocus = [this] { fillDrawee(); };
   A14->on.LostFocus = [this] { A14->setText(Words::taxNumberLayout(A14->text())); };
 }

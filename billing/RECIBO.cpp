@@ -115,10 +115,9 @@ void RECIBO::declareFields() {
 }
 
 void RECIBO::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  for (TextBox* t : {R1, R3, R5, R6, R7, R10, R12}) t->on.KeyPress = enter;
-  for (ComboBox* b : {R2, R8, R13}) b->on.KeyPress = enter;
-  R4->on.KeyPress = enter;
+  for (TextBox* t : {R1, R3, R5, R6, R7, R10, R12}) KeyFilters::enter(this, t);
+  for (ComboBox* b : {R2, R8, R13}) KeyFilters::enter(this, b);
+  KeyFilters::enter(this, R4);
   R11->setTabChangesFocus(true);
   // Only the number selects its text on entry.
   for (TextBox* t : {R3, R5, R6, R7, R10, R12}) t->on.selectOnEntry = false;

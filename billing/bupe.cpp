@@ -4,6 +4,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 
@@ -73,7 +74,7 @@ bupe::bupe() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Busca"),
   Grid1->setColAlignmentRight(3);
   Grid1->setColAlignmentRight(4);
 
-  for (MaskEdBox* m : {A1, A2}) m->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  for (MaskEdBox* m : {A1, A2}) KeyFilters::enter(this, m);
   A1->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/1999")); };
   A2->on.LostFocus = [this] { busca(); };
   Grid1->on.DblClick = [this] { pick(); };

@@ -3,6 +3,7 @@
 #include "ContractData.h"
 #include "SlipData.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 #include <QFontMetrics>
@@ -54,8 +55,8 @@ busc::busc() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Contratos"
   }
   Grid1->setColAlignmentRight(3);
 
-  C1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  C9->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, C1);
+  KeyFilters::enter(this, C9);
   C1->on.LostFocus = [this] {
     if (!C1->Text().isEmpty()) fill(By::Customer);
   };

@@ -2,6 +2,7 @@
 
 #include "PaymentData.h"
 #include "shell/data/Collation.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 namespace {
@@ -58,10 +59,9 @@ c3::c3() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Cadastro"), 
   fields_.add("a6", A6).emptyIs(kNo);
   fields_.add("a7", A7).emptyIs(kNo);
 
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  A1->on.KeyPress = enter;
-  for (MaskEdBox* m : {A2, A3, A5}) m->on.KeyPress = enter;
-  for (ComboBox* b : {A4, A6, A7}) b->on.KeyPress = enter;
+  KeyFilters::enter(this, A1);
+  for (MaskEdBox* m : {A2, A3, A5}) KeyFilters::enter(this, m);
+  for (ComboBox* b : {A4, A6, A7}) KeyFilters::enter(this, b);
   // The combo boxes only change colour; the masked fields also select.
   for (ComboBox* b : {A1, A4, A6, A7}) b->on.selectOnEntry = false;
 

@@ -6,6 +6,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -184,10 +185,9 @@ void BUSCAIXA::build() {
   setTabOrder(A9, DBGrid1);
   setTabOrder(DBGrid1, Command6);
 
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.KeyPress = enter;
-  A3->on.KeyPress = enter;
-  Combo2->on.KeyPress = enter;
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A3);
+  KeyFilters::enter(this, Combo2);
   A2->on.GotFocus = [this] {
     A2->setValue(kFirstDay);
     A2->selectAll();

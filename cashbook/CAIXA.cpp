@@ -134,7 +134,6 @@ void CAIXA::build() {
       BARRA->setText(t);
     };
   };
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   A2->on.GotFocus = [] { SetPointer(Pointer::Normal); };
   hint(A2->on, " SELECIONE A OPÇÃO [DÉBITO] OU [CRÉDITO] E TECLE [ENTER].");
   hint(A3->on, " DIGITE O Nº DO DOCUMENTO E TECLE [ENTER].");
@@ -143,15 +142,12 @@ void CAIXA::build() {
   hint(A6->on, " DIGITE O HISTÓRICO DO LANÇAMENTO E TECLE [ENTER].");
   hint(Combo1->on, " SELECIONE O PLANO DE CONTAS E TECLE [ENTER].");
   hint(A1->on, " INICIE DIGITANDO A DATA DO LANÇAMENTO E TECLE [TAB].");
-  A2->on.KeyPress = enter;
-  A3->on.KeyPress = enter;
-  A6->on.KeyPress = enter;
-  A1->on.KeyPress = enter;
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A3);
+  KeyFilters::enter(this, A6);
+  KeyFilters::enter(this, A1);
   for (ComboBox* box : {A4, Combo1})
-    box->on.KeyPress = [this, box](int& k) {
-      AutoCompleta(box, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, box);
   KeyFilters::value(this, A5);
   A5->on.LostFocus = [this] {
     if (A5->Text().isEmpty()) A5->setValue(QStringLiteral("0,00"));

@@ -6,6 +6,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -150,32 +151,24 @@ void EXTRATO::build() {
   fields_.add("D4", D4).date().todayWhenLeftEmpty().emptyIs([] { return Dates::todayText(); });
   fields_.add("D5", D5);
 
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  auto enterTo = [this](QWidget* next) {
-    return [this, next](int& k) {
-      if (k != 13) return;
-      k = 0;
-      FocusMoves::focusLater(this, next, Qt::TabFocusReason);
-    };
-  };
   E1->on.GotFocus = [this] { enterKey(); };
-  E1->on.KeyPress = enter;
+  KeyFilters::enter(this, E1);
   keyField(E1, [this](const QString&) { atualizar(); });
 
   D1->on.colourOnFocus = false;
-  D1->on.KeyPress = enter;
-  D2->on.KeyPress = enter;
-  D3->on.KeyPress = enter;
-  D20->on.KeyPress = enter;
-  D4->on.KeyPress = enter;
-  D5->on.KeyPress = enterTo(D2);
+  KeyFilters::enter(this, D1);
+  KeyFilters::enter(this, D2);
+  KeyFilters::enter(this, D3);
+  KeyFilters::enter(this, D20);
+  KeyFilters::enter(this, D4);
+  KeyFilters::enterTo(this, D5, D2, Qt::TabFocusReason);
   D5->on.LostFocus = [this] { recordEntry(); };
 
   D6->on.GotFocus = [this] { enterPeriod(false); };
-  D6->on.KeyPress = enter;
+  KeyFilters::enter(this, D6);
   D6->on.LostFocus = [this] { leavePeriod(false); };
   D7->on.GotFocus = [this] { enterPeriod(true); };
-  D7->on.KeyPress = enterTo(D1);
+  KeyFilters::enterTo(this, D7, D1, Qt::TabFocusReason);
   D7->on.LostFocus = [this] { leavePeriod(true); };
 
   Grid1->on.KeyDown = [this](int& k, Qt::KeyboardModifiers) {

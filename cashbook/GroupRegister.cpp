@@ -1,6 +1,7 @@
 #include "GroupRegister.h"
 
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -39,9 +40,8 @@ GroupRegister::GroupRegister(const char* name, const QString& caption, ChartData
   setTabOrder(SSCommand5, Command2);
   setTabOrder(Command2, R1);
   setTabOrder(R1, DBGrid1);
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  R1->on.KeyPress = enter;
-  R2->on.KeyPress = enter;
+  KeyFilters::enter(this, R1);
+  KeyFilters::enter(this, R2);
   R1->on.LostFocus = [this] { leaveCode(); };
 
   auto code = [](const QString& c) {

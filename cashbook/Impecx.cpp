@@ -5,7 +5,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
-#include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -45,14 +45,10 @@ Impecx::Impecx() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão")
   Combo1->on.colourOnFocus = false;
 
   A2->on.GotFocus = [] { SetPointer(Pointer::Normal); };
-  A2->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, A2);
   DateBox::todayWhenLeftEmpty(A2);
   A3->on.GotFocus = [this] { A9->clear(); };
-  A3->on.KeyPress = [this](int& k) {
-    if (k != 13) return;
-    k = 0;
-    FocusMoves::focusLater(this, Combo1, Qt::TabFocusReason);
-  };
+  KeyFilters::enterTo(this, A3, Combo1, Qt::TabFocusReason);
   DateBox::todayWhenLeftEmpty(A3);
   A3->on.LostFocus = [this] { saldo(); };
   SSCommand7->on.Click = [this] { imprime(); };

@@ -3,6 +3,7 @@
 #include "CashData.h"
 #include "GroupRegister.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -26,10 +27,7 @@ PLANO::PLANO() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Cadast
                       DR1, DR2, DR3, DR4, Command5, dGrid1, dGrid2};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   // The revenue group completes a name as it is typed; the expense one does not.
-  R2->on.KeyPress = [this](int& k) {
-    AutoCompleta(R2, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, R2);
   Command1->on.Click = [] { Forms::showModal(QString::fromLatin1(PR::kName)); };
   Command6->on.Click = [] { Forms::showModal(QString::fromLatin1(PRd::kName)); };
 }
@@ -76,14 +74,13 @@ void PLANO::buildHalf(Half& h, int x0, const QString& heading, ToolButton** grou
   *removeAll = make<CommandButton>(x0, 6720, 2415, 375, QStringLiteral("> EXCLUI SUB-GRUPO"));
 
   Half* half = &h;
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  h.code->on.KeyPress = enter;
-  h.group->on.KeyPress = enter;
-  h.sub->on.KeyPress = enter;
+  KeyFilters::enter(this, h.code);
+  KeyFilters::enter(this, h.group);
+  KeyFilters::enter(this, h.sub);
   h.code->on.LostFocus = [this, half] { leaveCode(*half); };
   h.group->on.LostFocus = [this, half] { leaveGroup(*half); };
   if (h.limit) {
-    h.limit->on.KeyPress = enter;
+    KeyFilters::enter(this, h.limit);
     h.limit->on.LostFocus = [half] {
       if (half->limit->Text().isEmpty()) half->limit->setValue(QStringLiteral("0,00"));
     };

@@ -4,6 +4,7 @@
 #include "CustomerData.h"
 #include "shell/data/OptionLists.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -64,7 +65,7 @@ BUSCADA::BUSCADA() : Form(QString::fromLatin1(kName), QStringLiteral("Busca - Ca
   for (ComboBox* c : {A26, A18}) {
     c->on.colourOnFocus = false;
     c->on.selectOnEntry = false;
-    c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, c);
   }
   A26->on.GotFocus = [this] { reinicia(); };
   A26->on.LostFocus = [this] { listaValores(); };

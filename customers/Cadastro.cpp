@@ -228,24 +228,20 @@ void Cadastro::declareFields() {
 }
 
 void Cadastro::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  for (TextBox* t : {A8, A6, A9, A10, A11, A12, A35, A38}) t->on.KeyPress = enter;
+  for (TextBox* t : {A8, A6, A9, A10, A11, A12, A35, A38}) KeyFilters::enter(this, t);
   for (QWidget* w : std::initializer_list<QWidget*>{A1, A2, A8, A4, A5, A6, A15, A9, A10, A11, A12, A13, A14, A16,
                                                     A17, A18, A22, A25, A26, A35, A38}) {
     if (auto* t = qobject_cast<TextBox*>(w)) t->on.selectOnEntry = false;
     if (auto* c = qobject_cast<ComboBox*>(w)) c->on.selectOnEntry = false;
     if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.selectOnEntry = false;
   }
-  A14->on.KeyPress = enter;
+  KeyFilters::enter(this, A14);
 
   // Completing combos.
   for (ComboBox* c : {A1, A13, A18, A22, A26})
-    c->on.KeyPress = [this, c](int& k) {
-      AutoCompleta(c, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, c);
   A1->on.GotFocus = [] { SetPointer(Pointer::Normal); };
-  A2->on.KeyPress = enter;
+  KeyFilters::enter(this, A2);
 
   // Classifications drop open on entry.
   A26->view()->installEventFilter(new PopupKeys(A26, this));
@@ -263,9 +259,9 @@ void Cadastro::wire() {
   A3->on.GotFocus = [this] { selectLater(A3, [this] { return int(A3->ClipText().size()) + 2; }); };
   A23->on.GotFocus = [this] { selectLater(A23, [this] { return int(A23->Text().size()); }); };
   A24->on.GotFocus = [this] { selectLater(A24, [this] { return int(A24->ClipText().size()); }); };
-  A3->on.KeyPress = enter;
-  A23->on.KeyPress = enter;
-  A24->on.KeyPress = enter;
+  KeyFilters::enter(this, A3);
+  KeyFilters::enter(this, A23);
+  KeyFilters::enter(this, A24);
   A23->on.LostFocus = [this] { checaCNPJ(); };
   A24->on.LostFocus = [this] { checaCPF(); };
 
@@ -294,14 +290,14 @@ void Cadastro::wire() {
                         QStringLiteral("Nome encontrado, deseja consultar os dados do mesmo?"));
   };
   for (TextBox* phone : {A4, A5}) {
-    phone->on.KeyPress = enter;
+    KeyFilters::enter(this, phone);
     phone->on.LostFocus = [this, phone] {
       if (A1->Text().isEmpty() && !phone->text().isEmpty())
         consultaDuplicado(phone == A4 ? QStringLiteral("A4") : QStringLiteral("A5"), phone->text(),
                           QStringLiteral("Telefone encontrado, deseja consultar os dados do mesmo?"));
     };
   }
-  A25->on.KeyPress = enter;
+  KeyFilters::enter(this, A25);
   A25->on.LostFocus = [this] {
     const QString v = A25->text();
     if (v.isEmpty() || v.toUpper() == QLatin1String("ISENTO")) return;
@@ -310,11 +306,7 @@ void Cadastro::wire() {
   };
 
   // Code box.
-  NN->on.KeyPress = [this](int& k) {
-    if (k != 13) return;
-    k = 0;
-    FocusMoves::focusLater(this, A1);
-  };
+  KeyFilters::enterTo(this, NN, A1);
   keyField(NN, [this](const QString& code) { carregaCodigo(code); });
   Command1->on.Click = [this] { buscaNome(); };
 

@@ -2,6 +2,7 @@
 
 #include "Cadastro.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/seam/Seam.h"
@@ -81,7 +82,7 @@ Impe::Impe() : Form(QString::fromLatin1(kName), QStringLiteral("Impressão"), 66
       if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
-  Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, Combo1);
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [this] { seleciona(); };
   SSCommand5->on.Click = [this] { Unload(); };

@@ -5,6 +5,7 @@
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/procs/Text.h"
 #include "shell/seam/Seam.h"
@@ -229,10 +230,7 @@ void Motorista::wire() {
     ev->selectOnEntry = selecting.contains(f.column());
     if (w != A36 && w != A1) ev->KeyPress = [this](int& k) { TeclaEnter(this, k); };
   }
-  A1->on.KeyPress = [this](int& k) {
-    AutoCompleta(A1, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, A1);
   NN->on.KeyPress = [this](int& k) {
     if (k != 13) return;
     k = 0;

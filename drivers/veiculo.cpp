@@ -2,6 +2,7 @@
 
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -81,8 +82,8 @@ void veiculo::build() {
   fields_.add("x7", X7);
 
   // Enter moves on in the plate to the chassis; the note takes it as a new line.
-  X1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  for (TextBox* t : {X2, X3, X4, X5, X6}) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, X1);
+  for (TextBox* t : {X2, X3, X4, X5, X6}) KeyFilters::enter(this, t);
   using FocusMoves::onLeave;
   // Leaving the plate shows the vehicle of a plate typed into it; passing
   // through it keeps the vehicle on screen with its edits.

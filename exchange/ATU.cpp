@@ -2,6 +2,7 @@
 
 #include "shell/data/AppFolder.h"
 #include "shell/data/Company.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -67,7 +68,7 @@ ATU::ATU() : RegisterForm(QString::fromLatin1(kName), QStringLiteral("Atualizado
   TextBox* all[] = {E1, E2, E3, E4, E5, E6, E7, E8, E9};
   for (int i = 0; i < 9; ++i) {
     fields_.add(QStringLiteral("A%1").arg(i + 1), all[i]);
-    all[i]->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, all[i]);
   }
   QWidget* order[] = {Command1, Command5, E2, E4, E1, E3, E7, E5, E8, E6, E9, Command2, Command3, Command4};
   for (int i = 0; i + 1 < 14; ++i) setTabOrder(order[i], order[i + 1]);

@@ -3,6 +3,7 @@
 #include "HelpData.h"
 #include "TitleEditor.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 
@@ -90,10 +91,7 @@ Ajuda::Ajuda() : Form(QString::fromLatin1(kName), QStringLiteral("Software - Aju
 
   // Entering the topic empties the text of the one shown before.
   A1->on.GotFocus = [this] { Text1->clear(); };
-  A1->on.KeyPress = [this](int& k) {
-    AutoCompleta(A1, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, A1);
   A1->on.LostFocus = [this] { lookUp(); };
   Command1->on.Click = [this] { lookUp(); };
 

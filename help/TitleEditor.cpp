@@ -1,6 +1,7 @@
 #include "TitleEditor.h"
 
 #include "shell/data/Collation.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 
 #include <QHeaderView>
@@ -50,7 +51,7 @@ TitleEditor::TitleEditor(const QString& name, const QString& caption, HelpData::
   fields_.add(QStringLiteral("A1"), A1);
   fields_.add(QStringLiteral("A2"), A2);
 
-  A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, A1);
   Grid1->on.DblClick = [this] { Grid1_DblClick(); };
   Grid1->on.KeyDown = [this](int& k, Qt::KeyboardModifiers) {
     if (k == Qt::Key_Delete) {

@@ -4,6 +4,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -32,7 +33,7 @@ void BUSPLA::build() {
   for (MaskEdBox* b : {A2, A3}) {
     b->setMask(QStringLiteral("##/##/####"));
     b->on.colourOnFocus = false;
-    b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, b);
   }
   SSCommand2 = pictureButton(this, 8640, 120, 855, 855, Picture::Back, QStringLiteral("&Volta"), 30, [this] { volta(); });
   Grid1 = make<FlexGrid>(120, 1080, 9375, 6000);

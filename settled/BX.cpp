@@ -104,11 +104,7 @@ void BX::build() {
     if (auto* c = qobject_cast<ComboBox*>(w)) KeyFilters::enter(this, c);
   }
   for (MaskEdBox* d : {D2, D3}) KeyFilters::enter(this, d);
-  PG->on.KeyPress = [this](int& k) {
-    if (k != 13) return;
-    k = 0;
-    FocusMoves::focusLater(this, VP);
-  };
+  KeyFilters::enterTo(this, PG, VP);
   for (AmountBox* a : {D5, VP, G2, G3}) KeyFilters::value(this, a);
   for (AmountBox* a : {D5, VP, G3})
     a->on.LostFocus = [this, a] {

@@ -4,6 +4,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -99,8 +100,8 @@ void CONBX::build() {
   Combo2->setList(SettledData::orderNames());
   Combo2->setListIndex(-1);
 
-  for (MaskEdBox* b : {A2, A3, D1, D2}) b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  for (ComboBox* c : {Combo2, Combo1}) c->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  for (MaskEdBox* b : {A2, A3, D1, D2}) KeyFilters::enter(this, b);
+  for (ComboBox* c : {Combo2, Combo1}) KeyFilters::enter(this, c);
   A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
   A3->on.LostFocus = [this] { buscaPorVencimento(); };
   for (MaskEdBox* b : {D1, D2}) b->on.LostFocus = [b] { DateBox::todayIfNoDate(b); };

@@ -3,6 +3,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -67,10 +68,10 @@ void PLA::build() {
   SSCommand2 = pictureButton(this, 11040, 360, 735, 1095, Picture::Back, QStringLiteral("&Volta"), 30,
                              [this] { volta(); });
 
-  A2->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A3->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  D6->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  A1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A3);
+  KeyFilters::enter(this, D6);
+  KeyFilters::enter(this, A1);
   A2->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A2, QStringLiteral("01/01/1900")); };
   A3->on.LostFocus = [this] { DateBox::fallbackIfNoDate(A3, QStringLiteral("30/12/2099")); };
   A1->on.LostFocus = [this] { calcula(); };

@@ -5,6 +5,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -119,13 +120,12 @@ void OpenSearch::build(int /*heightTw*/) {
 }
 
 void OpenSearch::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.KeyPress = enter;
-  A3->on.KeyPress = enter;
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A3);
   A2->on.LostFocus = [this] { checkBounds(false); };
   A3->on.LostFocus = [this] { checkBounds(true); };
   Command1->on.Click = [this] { lista(); };
-  TEXT1->on.KeyPress = enter;
+  KeyFilters::enter(this, TEXT1);
   // The dialog opens once the focus has settled on the next field.
   TEXT1->on.LostFocus = [this] { later([this] { controle(); }); };
   Text2->on.KeyPress = [this](int& k) {
@@ -134,12 +134,9 @@ void OpenSearch::wire() {
     TEXT1->setFocus(Qt::OtherFocusReason);
   };
   Text2->on.LostFocus = [this] { porDocumento(); };
-  D9->on.KeyPress = [this](int& k) {
-    AutoCompleta(D9, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, D9);
   D9->on.LostFocus = [this] { porNome(); };
-  Combo1->on.KeyPress = enter;
+  KeyFilters::enter(this, Combo1);
   Combo1->on.Click = [this] { BUS(); };
   Grid1->on.DblClick = [this] { pickFromGrid(); };
   const auto shown = [this] {

@@ -4,6 +4,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -34,10 +35,10 @@ CONCLIE::CONCLIE() : Form(QString::fromLatin1(kName), QStringLiteral("Busca por 
   for (MaskEdBox* b : {A2, A3}) {
     b->setMask(QStringLiteral("##/##/####"));
     b->on.colourOnFocus = false;
-    b->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, b);
   }
   D9->on.colourOnFocus = false;
-  D9->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, D9);
   for (CommandButton* b : {SSCommand1, SSCommand2}) b->setAutoDefault(false);
 
   Grid1 = make<FlexGrid>(240, 1440, 9780, 4335);

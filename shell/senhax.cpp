@@ -3,6 +3,7 @@
 #include "AbreModulo.h"
 #include "ModuleTable.h"
 #include "Passwords.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -20,7 +21,7 @@ senhax::senhax() : Form(QString::fromLatin1(kName), QStringLiteral("Senha"), 411
   bold.setBold(true);
   Label1->setFont(bold);
 
-  SENHA->on.KeyPress = [this](int& key) { TeclaEnter(this, key); };
+  KeyFilters::enter(this, SENHA);
   Command4->on.Click = [this] { Command4_Click(); };
   Centraliza(this);
   SENHA->setFocus();

@@ -3,6 +3,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/procs/Text.h"
@@ -192,15 +193,11 @@ void FORNE::declareFields() {
 }
 
 void FORNE::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   for (TextBox* t : {A3, A5, A6, A7, A9, A10, A11, A14, A15, A16, A17, A18, A19, A21, A31, A32, A1})
-    t->on.KeyPress = enter;
-  for (ComboBox* c : {A20, A24}) c->on.KeyPress = enter;
-  for (MaskEdBox* m : {A4, A8, A33}) m->on.KeyPress = enter;
-  A2->on.KeyPress = [this](int& k) {
-    AutoCompleta(A2, k);
-    TeclaEnter(this, k);
-  };
+    KeyFilters::enter(this, t);
+  for (ComboBox* c : {A20, A24}) KeyFilters::enter(this, c);
+  for (MaskEdBox* m : {A4, A8, A33}) KeyFilters::enter(this, m);
+  KeyFilters::typeAhead(this, A2);
   A2->on.GotFocus = [] { SetPointer(Pointer::Normal); };
   A2->on.LostFocus = [this] { buscaNome(); };
 

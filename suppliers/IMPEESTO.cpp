@@ -1,6 +1,7 @@
 #include "IMPEESTO.h"
 
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -56,8 +57,8 @@ IMPEESTO::IMPEESTO() : PrintDialog(QString::fromLatin1(kName), QStringLiteral("I
       if (Combo1->hasFocus()) Combo1->showPopup();
     });
   };
-  Combo1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-  E1->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+  KeyFilters::enter(this, Combo1);
+  KeyFilters::enter(this, E1);
   SSCommand7->on.Click = [this] { imprime(); };
   SSCommand1->on.Click = [this] { seleciona(); };
   SSCommand5->on.Click = [this] { Unload(); };

@@ -1,6 +1,7 @@
 #include "IMPEPED.h"
 
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -23,8 +24,8 @@ IMPEPED::IMPEPED() : PrintDialog(QString::fromLatin1(kName), QStringLiteral("Imp
   SSCommand4 = button(5280, 240, 735, 1095, QStringLiteral("&Volta"), Picture::Back);
   notice(120, 2280, 3060);
   for (QWidget* w : std::initializer_list<QWidget*>{NP, A3}) {
-    if (auto* t = qobject_cast<TextBox*>(w)) t->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
-    if (auto* m = qobject_cast<MaskEdBox*>(w)) m->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    if (auto* t = qobject_cast<TextBox*>(w)) KeyFilters::enter(this, t);
+    if (auto* m = qobject_cast<MaskEdBox*>(w)) KeyFilters::enter(this, m);
   }
   SSCommand2->on.Click = [this] { imprime(); };
   SSCommand3->on.Click = [this] { seleciona(); };

@@ -4,6 +4,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -133,17 +134,13 @@ void MOVI::build() {
 }
 
 void MOVI::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  for (ComboBox* cb : {A1, p6}) cb->on.KeyPress = enter;
-  a2->on.KeyPress = enter;
-  a4->on.KeyPress = enter;
-  a6->on.KeyPress = enter;
-  p4->on.KeyPress = enter;
+  for (ComboBox* cb : {A1, p6}) KeyFilters::enter(this, cb);
+  KeyFilters::enter(this, a2);
+  KeyFilters::enter(this, a4);
+  KeyFilters::enter(this, a6);
+  KeyFilters::enter(this, p4);
   for (ComboBox* cb : {A5, p1})
-    cb->on.KeyPress = [this, cb](int& k) {
-      AutoCompleta(cb, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, cb);
   p3->on.KeyPress = [this](int& k) {
     if (k == 13) {
       TeclaEnter(this, k);

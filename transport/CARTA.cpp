@@ -190,33 +190,25 @@ void CARTA::declareFields() {
 }
 
 void CARTA::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   // Only the hirer's name and the three values select their text on entry.
   for (TextBox* t : {A2, A3, A4, A6, A7, A10, A11, A14, A15, A16, A17, A18, A19, A20, A23, A27, A28, F1}) {
-    t->on.KeyPress = enter;
+    KeyFilters::enter(this, t);
     t->on.selectOnEntry = false;
   }
   for (MaskEdBox* m : {A8, A12, A22}) {
-    m->on.KeyPress = enter;
+    KeyFilters::enter(this, m);
     m->on.selectOnEntry = false;
   }
   F2->on.selectOnEntry = false;
   A5->on.selectOnEntry = false;
   A9->on.selectOnEntry = false;
   A13->on.selectOnEntry = false;
-  A13->on.KeyPress = enter;
+  KeyFilters::enter(this, A13);
   // The names complete from their lists as they are typed.
   for (ComboBox* cb : {A1, A5, A9})
-    cb->on.KeyPress = [this, cb](int& k) {
-      AutoCompleta(cb, k);
-      TeclaEnter(this, k);
-    };
+    KeyFilters::typeAhead(this, cb);
   // Enter in the emission date goes back to the hirer.
-  F2->on.KeyPress = [this](int& k) {
-    if (k != 13) return;
-    k = 0;
-    FocusMoves::focusLater(this, A1);
-  };
+  KeyFilters::enterTo(this, F2, A1);
   // The service description takes Enter as a new line.
 
   // Value fields: Enter moves on, every other key goes through the value filter.

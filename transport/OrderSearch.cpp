@@ -6,6 +6,7 @@
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
 #include "shell/report/Report.h"
@@ -88,7 +89,7 @@ ordempes::ordempes()
   for (MaskEdBox* box : {A2, A3}) {
     box->setMask(QStringLiteral("##/##/####"));
     box->on.colourOnFocus = false;
-    box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, box);
     DateBox::todayWhenLeftEmpty(box);
   }
   QWidget* const order[] = {A2, A3, Command1, Grid1, SSCommand5};
@@ -149,7 +150,7 @@ buOre::buOre() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Ordem de
                    {QStringLiteral("Frete"), 18}});
   for (MaskEdBox* box : {A1, a2}) {
     box->setMask(QStringLiteral("##/##/####"));
-    box->on.KeyPress = [this](int& k) { TeclaEnter(this, k); };
+    KeyFilters::enter(this, box);
   }
   A1->on.LostFocus = [this] { checkFirst(); };
   a2->on.LostFocus = [this] { busca(); };

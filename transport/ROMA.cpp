@@ -9,6 +9,7 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/FocusMoves.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
@@ -217,18 +218,14 @@ void ROMA::build() {
 }
 
 void ROMA::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
   for (TextBox* t : {A20, A21, A22, A23, A7, A24, A26, A27, A28, A29, A30, A31, A32, A33, A34, A35, A5, A36, A9,
                      A10, A11, A12, A13})
-    t->on.KeyPress = enter;
+    KeyFilters::enter(this, t);
   for (ComboBox* cb : {A3, A4, A6, A8})
-    cb->on.KeyPress = [this, cb](int& k) {
-      AutoCompleta(cb, k);
-      TeclaEnter(this, k);
-    };
-  A25->on.KeyPress = enter;
-  A2->on.KeyPress = enter;
-  A16->on.KeyPress = enter;
+    KeyFilters::typeAhead(this, cb);
+  KeyFilters::enter(this, A25);
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A16);
   for (TextBox* t : {A1, A15})
     t->on.KeyPress = [this](int& k) {
       TeclaEnter(this, k);
@@ -239,7 +236,7 @@ void ROMA::wire() {
     digitsOnly(k);
   };
   for (MaskEdBox* m : {KK1, KK2}) {
-    m->on.KeyPress = enter;
+    KeyFilters::enter(this, m);
     DateBox::todayWhenLeftEmpty(m);
   }
   // The invoice number of the search keeps the plain behaviour of a box.

@@ -104,13 +104,9 @@ void TERCE::build() {
 }
 
 void TERCE::wire() {
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  C57->on.KeyPress = [this](int& k) {
-    AutoCompleta(C57, k);
-    TeclaEnter(this, k);
-  };
+  KeyFilters::typeAhead(this, C57);
   for (MaskEdBox* d : {D1, D2}) {
-    d->on.KeyPress = enter;
+    KeyFilters::enter(this, d);
     DateBox::todayWhenLeftEmpty(d);
   }
   for (AmountBox* t : {T1, T2, T5, T3}) {

@@ -5,6 +5,7 @@
 #include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
 #include "shell/seam/Seam.h"
 
@@ -67,10 +68,9 @@ BUCO::BUCO() : Form(QString::fromLatin1(kName), QStringLiteral("Busca de Conheci
     A3->setValue(Dates::todayText());
     A2->selectAll();
   };
-  auto enter = [this](int& k) { TeclaEnter(this, k); };
-  A2->on.KeyPress = enter;
-  A3->on.KeyPress = enter;
-  C78->on.KeyPress = enter;
+  KeyFilters::enter(this, A2);
+  KeyFilters::enter(this, A3);
+  KeyFilters::enter(this, C78);
   DateBox::todayWhenLeftEmpty(A2);
   DateBox::todayWhenLeftEmpty(A3);
   A3->on.LostFocus = [this] { DateBox::todayIfNoDate(A2); };

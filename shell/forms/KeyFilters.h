@@ -3,11 +3,13 @@
 // every one Enter moves on to the next field of `form` (TeclaEnter):
 //
 //   KeyFilters::enter(this, c5);       // any other key as typed
+//   KeyFilters::enterTo(this, A3, A1); // Enter moves to A1 instead
 //   KeyFilters::digits(this, codigo);  // digits and Backspace only
 //   KeyFilters::typeAhead(this, C15);  // a typed beginning completed from the list
 //   KeyFilters::value(this, D4);       // the value rule (MascaraValor)
 #include "AmountBox.h"
 #include "Controls.h"
+#include "FocusMoves.h"
 #include "Procedures.h"
 
 namespace KeyFilters {
@@ -16,6 +18,17 @@ namespace KeyFilters {
 template <class Field>
 void enter(QWidget* form, Field* f) {
   f->on.KeyPress = [form](int& k) { TeclaEnter(form, k); };
+}
+
+// Enter moves to `next` once the key is over (not to the next field);
+// any other key as typed.
+template <class Field>
+void enterTo(Form* form, Field* f, QWidget* next, Qt::FocusReason reason = Qt::OtherFocusReason) {
+  f->on.KeyPress = [form, next, reason](int& k) {
+    if (k != 13) return;
+    k = 0;
+    FocusMoves::focusLater(form, next, reason);
+  };
 }
 
 template <class Field>
@@ -34,20 +47,20 @@ inline void typeAhead(QWidget* form, ComboBox* c) {
 }
 
 namespace detail {
-template <class Field, class Typed>
-void valueRule(QWidget* form, Field* f, Typed typed) {
-  f->on.KeyPress = [form, typed](int& k) {
+template <class Field>
+void valueRule(QWidget* form, Field* f) {
+  f->on.KeyPress = [form, f](int& k) {
     if (k == 13) {
       TeclaEnter(form, k);
       return;
     }
-    MascaraValor(typed(), k);
+    MascaraValor(f->Text(), k);
   };
 }
 }  // namespace detail
 
 // A text or value box: the rule is given the box's text as typed.
-inline void value(QWidget* form, TextBox* t) { detail::valueRule(form, t, [t] { return t->text(); }); }
-inline void value(QWidget* form, AmountBox* a) { detail::valueRule(form, a, [a] { return a->Text(); }); }
+inline void value(QWidget* form, TextBox* t) { detail::valueRule(form, t); }
+inline void value(QWidget* form, AmountBox* a) { detail::valueRule(form, a); }
 
 }  // namespace KeyFilters
