@@ -121,9 +121,8 @@ bool exists(Ledger l, const QString& key) {
 }
 
 QString padNumber(const QString& typed) {
-  bool digits = !typed.isEmpty() && typed.size() <= 18;
-  for (QChar c : typed) digits = digits && c.isDigit() && c.unicode() < 128;
-  return digits ? Keys::format(typed.toLongLong(), 6) : typed;
+  if (const auto n = Keys::numberOf(typed)) return Keys::format(*n, 6);
+  return typed;
 }
 
 Relaunch relaunch(Ledger l) {

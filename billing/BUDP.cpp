@@ -13,7 +13,7 @@
 
 
 using Layout::tw;
-using BillingForms::dayOf;
+using DateBox::dateIn;
 
 BUDP::BUDP() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Duplicatas"), tw(640), tw(440)) {
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -77,7 +77,7 @@ void BUDP::busca(bool byDrawee) {
   Grid1->setRows(1);
   std::vector<TradeBills::Listed> found;
   if (!Failures::attempt([&] {
-        found = TradeBills::search(dayOf(A2), dayOf(A3), byDrawee ? A9->Text() : QString());
+        found = TradeBills::search(dateIn(A2), dateIn(A3), byDrawee ? A9->Text() : QString());
       }))
     return;
   Grid1->setRows(1 + int(found.size()));
@@ -96,7 +96,7 @@ void BUDP::relatorio() {
   job.dataFile = TradeBills::kFile;
   job.templateName = QStringLiteral("D.rpt");
   job.selection = QStringLiteral("A5 >= ? AND A5 <= ?");
-  job.params = {dayOf(A2), dayOf(A3)};
+  job.params = {dateIn(A2), dateIn(A3)};
   job.destination = Report::Destination::Preview;
   job.title = QStringLiteral("Duplicatas");
   job.values.insert(QStringLiteral("PERIODO"), A2->Text() + QStringLiteral(" a ") + A3->Text());

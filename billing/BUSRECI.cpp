@@ -11,7 +11,7 @@
 
 
 using Layout::tw;
-using BillingForms::dayOf;
+using DateBox::dateIn;
 
 BUSRECI::BUSRECI() : Form(QString::fromLatin1(kName), QStringLiteral("Busca Recibo"), tw(680), tw(430)) {
   label(QStringLiteral("DATA INICIAL"), tw(8), tw(8), tw(100), tw(15));
@@ -66,7 +66,7 @@ void BUSRECI::busca() {
   // list empty.
   Grid1->setRows(1);
   std::vector<Receipts::Listed> found;
-  if (!Failures::attempt([&] { found = Receipts::search(dayOf(A2), dayOf(A3)); })) return;
+  if (!Failures::attempt([&] { found = Receipts::search(dateIn(A2), dateIn(A3)); })) return;
   Grid1->setRows(1 + int(found.size()));
   for (int i = 0; i < int(found.size()); ++i) {
     Grid1->setTextMatrix(i + 1, 0, found[i].date);

@@ -22,16 +22,18 @@ std::optional<Row> one(const QString& sql, const Params& p = {}) {
   return rowOf(rs);
 }
 
-// A step in key order (Keys): numbers by their number.
+bool exists(const Database& db, const QString& number) {
+  return !db.scalar(QStringLiteral("SELECT 1 FROM ser WHERE CD = ?"), {number}).isNull();
+}
+
+// A step in key order (Keys): numbers by their number. Previous and Next go
+// only from a stored number.
 std::optional<Row> stepped(Keys::Step step, const QString& number = {}) {
   Database db = Database::OpenDatabase(kFile);
+  if ((step == Keys::Step::Previous || step == Keys::Step::Next) && !exists(db, number)) return std::nullopt;
   RecordSet rs = Keys::step(db, QStringLiteral("ser"), QStringLiteral("CD"), step, number);
   if (rs.isEOF()) return std::nullopt;
   return rowOf(rs);
-}
-
-bool exists(const Database& db, const QString& number) {
-  return !db.scalar(QStringLiteral("SELECT 1 FROM ser WHERE CD = ?"), {number}).isNull();
 }
 
 void write(const Database& db, const Row& r, bool update) {
@@ -87,15 +89,8 @@ std::optional<Row> load(const QString& number) {
 std::optional<Row> first() { return stepped(Keys::Step::First); }
 std::optional<Row> last() { return stepped(Keys::Step::Last); }
 
-std::optional<Row> previous(const QString& number) {
-  if (!load(number)) return std::nullopt;
-  return stepped(Keys::Step::Previous, number);
-}
-
-std::optional<Row> next(const QString& number) {
-  if (!load(number)) return std::nullopt;
-  return stepped(Keys::Step::Next, number);
-}
+std::optional<Row> previous(const QString& number) { return stepped(Keys::Step::Previous, number); }
+std::optional<Row> next(const QString& number) { return stepped(Keys::Step::Next, number); }
 
 QString save(const Row& invoice, const QString& stored) {
   Row r = invoice;

@@ -2,13 +2,13 @@
 #include "shell/data/Dates.h"
 
 #include "BUSRECI.h"
-#include "BillingForms.h"
 #include "ReceiptData.h"
 #include "Words.h"
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/Company.h"
 #include "shell/data/OptionLists.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
 #include "shell/forms/FocusMoves.h"
@@ -103,7 +103,7 @@ void RECIBO::declareFields() {
   fields_.add(QStringLiteral("R2"), R2);
   fields_.add(QStringLiteral("R3"), R3);
   fields_.add(QStringLiteral("R4"), R4).date().emptyIs([] { return Dates::todayText(); }).check([this](const QString&) {
-    return BillingForms::dayOf(R4).isValid() ? QString() : QStringLiteral("O campo [DATA], não contém uma data válida.");
+    return DateBox::dateIn(R4).isValid() ? QString() : QStringLiteral("O campo [DATA], não contém uma data válida.");
   });
   const std::vector<std::pair<const char*, QWidget*>> plain = {{"R5", R5},   {"R6", R6},   {"R7", R7},
                                                                {"R8", R8},   {"R9", R9},   {"R10", R10},

@@ -43,11 +43,8 @@ QString nextNumber() {
 }
 
 QString padded(const QString& typed) {
-  const QString t = typed.trimmed();
-  if (t.isEmpty() || t.size() > 18) return typed;
-  for (QChar c : t)
-    if (!c.isDigit() || c.unicode() > 127) return typed;
-  return Keys::format(t.toLongLong(), 5);
+  if (const auto n = Keys::numberOf(typed.trimmed())) return Keys::format(*n, 5);
+  return typed;
 }
 
 std::optional<Row> load(const QString& number) {

@@ -99,7 +99,7 @@ Customer customerOf(const Row& r) {
 
 std::optional<Customer> byName(const QString& name) {
   if (name.isEmpty()) return std::nullopt;
-  const auto r = one(QStringLiteral("SELECT * FROM CADA WHERE A1 = ?") + lowestCode(), {name});
+  const auto r = findFirst(QStringLiteral("A1"), name);
   if (!r) return std::nullopt;
   return customerOf(*r);
 }
@@ -152,11 +152,7 @@ int count() {
   return db.scalar(QStringLiteral("SELECT count(*) FROM CADA")).toInt();
 }
 
-ChangeStamp stamp() {
-  Database db = open();
-  const ReadLock read(db);
-  return changeStamp(db);
-}
+ChangeStamp stamp() { return nameSource()->stamp(); }
 
 QStringList unregistered(const QStringList& names) {
   if (names.isEmpty()) return {};
@@ -178,7 +174,7 @@ namespace {
 std::optional<Row> stepped(Keys::Step step, const QString& code = {}) {
   Database db = open();
   if (step == Keys::Step::Previous || step == Keys::Step::Next) {
-    if (code.isEmpty() || db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
+    if (code.isEmpty() || !Keys::exists(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), code, Keys::Match::Exact))
       return std::nullopt;
   }
   RecordSet rs = Keys::step(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), step, code);

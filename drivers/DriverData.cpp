@@ -10,6 +10,8 @@ namespace DriverData {
 namespace {
 
 const QString kFile = QStringLiteral("moto.mdb");
+const QString kTable = QStringLiteral("CADA");
+const QString kCode = QStringLiteral("CODIGO");
 
 Database open() { return Database::OpenDatabase(kFile); }
 
@@ -18,19 +20,6 @@ std::optional<Row> first(const QString& sql, const Params& params = {}) {
   auto row = Drivers::detail::firstRow(db, sql, params);
   db.Close();
   return row;
-}
-
-// A step in key order (Keys); only a code stored character for character
-// has neighbours ("0002" is not "2").
-std::optional<Row> stepped(Keys::Step step, const QString& code = {}) {
-  Database db = open();
-  if (step == Keys::Step::Previous || step == Keys::Step::Next) {
-    if (code.isEmpty() || db.scalar(QStringLiteral("SELECT CODIGO FROM CADA WHERE CODIGO = ?"), {code}).toString() != code)
-      return std::nullopt;
-  }
-  RecordSet rs = Keys::step(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), step, code);
-  if (rs.isEOF()) return std::nullopt;
-  return Rows::current(rs);
 }
 
 }  // namespace
@@ -59,10 +48,16 @@ std::optional<Row> byCode(const QString& code) {
 std::optional<Row> byCpf(const QString& cpf) { return Drivers::findDriverByCpf(cpf); }
 std::optional<Row> byName(const QString& name) { return Drivers::findDriverByName(name); }
 
-std::optional<Row> first() { return stepped(Keys::Step::First); }
-std::optional<Row> last() { return stepped(Keys::Step::Last); }
-std::optional<Row> previous(const QString& code) { return stepped(Keys::Step::Previous, code); }
-std::optional<Row> next(const QString& code) { return stepped(Keys::Step::Next, code); }
+// Steps in key order (Keys); only a code stored character for character
+// has neighbours ("0002" is not "2").
+std::optional<Row> first() { return Rows::step(kFile, kTable, kCode, Keys::Step::First); }
+std::optional<Row> last() { return Rows::step(kFile, kTable, kCode, Keys::Step::Last); }
+std::optional<Row> previous(const QString& code) {
+  return Rows::step(kFile, kTable, kCode, Keys::Step::Previous, code, Keys::Match::Exact);
+}
+std::optional<Row> next(const QString& code) {
+  return Rows::step(kFile, kTable, kCode, Keys::Step::Next, code, Keys::Match::Exact);
+}
 
 QString nextCode() {
   Database db = open();

@@ -30,31 +30,37 @@ Contacts contactsOn(const Database& db, const QString& table, const QString& cod
   return out;
 }
 
-// A supplier row and its contacts, read together: a load that fails on
-// either file shows nothing of the supplier.
+// The supplier the record set stands on, with its contacts read on the
+// same connection: a load that fails on either file shows nothing of the
+// supplier.
+std::optional<Supplier> current(const Database& db, RecordSet& rs) {
+  if (rs.isEOF()) return std::nullopt;
+  Supplier s{fromRow(rs), {}};
+  s.contacts = contactsOn(db, QStringLiteral("ct.CLI"), s.row[QStringLiteral("a1")]);
+  return s;
+}
+
 std::optional<Supplier> one(const QString& where, const Params& params) {
   Database db = open();
   db.attach(kContacts, QStringLiteral("ct"));
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM main.CLI ") + where, params);
-  if (rs.isEOF()) return std::nullopt;
-  Supplier s{fromRow(rs), {}};
-  s.contacts = contactsOn(db, QStringLiteral("ct.CLI"), s.row[QStringLiteral("a1")]);
-  return s;
+  return current(db, rs);
 }
 
 // A step in key order (Keys), a supplier and its contacts read together.
+// From a code (Previous, Next) only one stored exactly has neighbours: from
+// any other, previous finds none and next the first supplier.
 std::optional<Supplier> stepped(Keys::Step step, const QString& code = {}) {
+  const bool fromCode = step == Keys::Step::Previous || step == Keys::Step::Next;
+  if (fromCode && code.isEmpty()) return std::nullopt;
   Database db = open();
+  if (fromCode && !db.scalar(QStringLiteral("SELECT 1 FROM CLI WHERE ") + kCode, {code}).isValid()) {
+    if (step == Keys::Step::Previous) return std::nullopt;
+    step = Keys::Step::First;
+  }
   db.attach(kContacts, QStringLiteral("ct"));
   RecordSet rs = Keys::step(db, QStringLiteral("main.CLI"), QStringLiteral("a1"), step, code);
-  if (rs.isEOF()) return std::nullopt;
-  Supplier s{fromRow(rs), {}};
-  s.contacts = contactsOn(db, QStringLiteral("ct.CLI"), s.row[QStringLiteral("a1")]);
-  return s;
-}
-
-bool stored(const QString& code) {
-  return open().scalar(QStringLiteral("SELECT a1 FROM CLI WHERE a1 = ?"), {code}).toString() == code;
+  return current(db, rs);
 }
 
 }  // namespace
@@ -84,16 +90,8 @@ std::optional<Supplier> findByName(const QString& name) {
 std::optional<Supplier> first() { return stepped(Keys::Step::First); }
 std::optional<Supplier> last() { return stepped(Keys::Step::Last); }
 
-std::optional<Supplier> previous(const QString& code) {
-  if (code.isEmpty() || !stored(code)) return std::nullopt;
-  return stepped(Keys::Step::Previous, code);
-}
-
-std::optional<Supplier> next(const QString& code) {
-  if (code.isEmpty()) return std::nullopt;
-  // From a code no supplier has, the first one.
-  return stepped(stored(code) ? Keys::Step::Next : Keys::Step::First, code);
-}
+std::optional<Supplier> previous(const QString& code) { return stepped(Keys::Step::Previous, code); }
+std::optional<Supplier> next(const QString& code) { return stepped(Keys::Step::Next, code); }
 
 QStringList names() {
   return open().OpenRecordset(QStringLiteral("SELECT a2 FROM CLI ORDER BY a2")).column(QStringLiteral("a2"));

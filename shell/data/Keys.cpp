@@ -76,24 +76,22 @@ RecordSet step(const Database& db, const QString& table, const QString& column, 
   return run(QStringLiteral("WHERE 0"), QString(), {});
 }
 
-std::optional<qint64> highest(const Database& db, const QString& table, const QString& column) {
+QString next(const Database& db, const QString& table, const QString& column, int width) {
   // The top of the key index: one keyed read, whatever keys that are no
   // numbers, or numbers too long to count, the table holds.
   const QString k = keyNumber(column);
   const QVariant top =
       db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 0 ORDER BY %1 DESC LIMIT 1").arg(k, ident(table)));
-  if (!top.isValid()) return std::nullopt;
-  return top.toLongLong();
+  return format(top.isValid() ? top.toLongLong() + 1 : 1, width);
 }
 
-QString next(const Database& db, const QString& table, const QString& column, int width) {
-  const std::optional<qint64> top = highest(db, table, column);
-  return format(top ? *top + 1 : 1, width);
-}
-
-bool exists(const Database& db, const QString& table, const QString& column, const QString& key) {
-  return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(ident(table), ident(column)), {key})
-      .isValid();
+bool exists(const Database& db, const QString& table, const QString& column, const QString& key, Match match) {
+  const QString c = ident(column);
+  // The engine's equality finds the rows by the index, the binary one keeps
+  // the exact key.
+  const QString where = match == Match::Exact ? QStringLiteral("%1 = ?1 AND %1 = ?1 COLLATE BINARY").arg(c)
+                                              : QStringLiteral("%1 = ?").arg(c);
+  return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(ident(table), where), {key}).isValid();
 }
 
 }  // namespace Keys

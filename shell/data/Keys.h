@@ -8,11 +8,8 @@ namespace Keys {
 // The highest numeric key plus one, padded to `width` ("0001" on an empty
 // table); past the width the key simply grows a digit. Keys that are not
 // numbers are passed over. A table of an attached file is named
-// "alias.table".
+// "alias.table". The highest number is read off the key index (below).
 QString next(const Database& db, const QString& table, const QString& column, int width);
-// The highest number a key of the table holds (nothing when none does),
-// read off the key index (below).
-std::optional<qint64> highest(const Database& db, const QString& table, const QString& column);
 
 // Key order, the one order every register is stepped through (first,
 // previous, next, last): a key of digits only (eighteen at most) stands by
@@ -35,6 +32,11 @@ RecordSet step(const Database& db, const QString& table, const QString& column, 
 
 // Pads a number to the width ("0000" format).
 QString format(qint64 number, int width);
+// How a key is matched to the stored ones: by the column's own comparison
+// (case-blind), or character for character ("abc" is not "ABC"). Both find
+// the rows by the column's index.
+enum class Match { CaseBlind, Exact };
 // True when a row with that key exists.
-bool exists(const Database& db, const QString& table, const QString& column, const QString& key);
+bool exists(const Database& db, const QString& table, const QString& column, const QString& key,
+            Match match = Match::CaseBlind);
 }  // namespace Keys

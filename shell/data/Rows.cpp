@@ -19,10 +19,10 @@ std::optional<Row> first(const QString& file, const QString& sql, const Params& 
 }
 
 std::optional<Row> step(const QString& file, const QString& table, const QString& column, Keys::Step step,
-                        const QString& key) {
+                        const QString& key, Keys::Match match) {
   const bool fromKey = step == Keys::Step::Previous || step == Keys::Step::Next;
   Database db = Database::OpenDatabase(file);
-  if (fromKey && (key.isEmpty() || !Keys::exists(db, table, column, key))) return std::nullopt;
+  if (fromKey && (key.isEmpty() || !Keys::exists(db, table, column, key, match))) return std::nullopt;
   RecordSet rs = Keys::step(db, table, column, step, key);
   if (rs.isEOF()) return std::nullopt;
   return current(rs);

@@ -17,8 +17,8 @@ std::optional<Row> first(const QString& file, const QString& sql, const Params& 
 
 // The row a step through the table in key order reaches (Keys::step), or
 // nothing: past either end, and for Previous and Next from a key no row
-// holds.
+// holds (matched as `match` says).
 std::optional<Row> step(const QString& file, const QString& table, const QString& column, Keys::Step step,
-                        const QString& key = {});
+                        const QString& key = {}, Keys::Match match = Keys::Match::CaseBlind);
 
 }  // namespace Rows
