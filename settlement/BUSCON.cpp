@@ -9,7 +9,6 @@
 #include "shell/seam/Seam.h"
 
 #include <algorithm>
-#include <QScrollBar>
 
 using SettlementData::Ledger;
 using Toolbar::Picture;
@@ -19,12 +18,6 @@ namespace {
 const char* const kHeadings[] = {"Venc.", "NºDoc.", "Valor", "Tipo", "Cliente", "Controle", "Histórico"};
 const int kWidths[] = {1050, 1000, 1000, 1800, 2800, 900, 4300};
 
-}  // namespace
-
-namespace {
-// More than a screenful: the rows shown first, and those added at a time.
-constexpr int kFirstRows = 200;
-constexpr int kStepRows = 500;
 }  // namespace
 
 OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
@@ -142,12 +135,7 @@ void OpenSearch::wire() {
   Combo1->on.KeyPress = enter;
   Combo1->on.Click = [this] { BUS(); };
   Grid1->on.DblClick = [this] { pickFromGrid(); };
-  const auto shown = [this] {
-    const int bottom = Grid1->rowAt(Grid1->viewport()->height() - 1);
-    fillTo((bottom < 0 ? Grid1->Rows() : bottom) + kStepRows);
-  };
-  connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
-  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
+  Grid1->fillAsShown(this, [this](int rows) { fillTo(rows); });
 }
 
 void OpenSearch::Form_Load() {
@@ -212,7 +200,7 @@ void OpenSearch::mostra(const SettlementData::Listing& l) {
   listed_ = l.rows;
   filled_ = 0;
   Grid1->setRows(1 + static_cast<int>(listed_.size()));
-  fillTo(kFirstRows);
+  fillTo(FlexGrid::kFirstRows);
   NN->setText(QString::number(l.rows.size()));
   D11->setText(l.total.format());
 }
