@@ -16,8 +16,6 @@
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
-
 using FleetData::Line;
 using FleetData::Side;
 using Toolbar::Picture;

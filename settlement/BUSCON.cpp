@@ -22,11 +22,11 @@ const int kWidths[] = {1050, 1000, 1000, 1800, 2800, 900, 4300};
 
 OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
     : RegisterForm(QString::fromLatin1(name), QStringLiteral("Busca - Contas"), 12060, heightTw), ledger_(ledger) {
-  build(heightTw);
+  build();
   wire();
 }
 
-void OpenSearch::build(int /*heightTw*/) {
+void OpenSearch::build() {
   const bool payables = ledger_ == Ledger::Payables;
   const int lower = payables ? 1320 : 1200;  // the second row of the search band
   auto* s1 = make<QFrame>(120, 120, 11775, 1575);
