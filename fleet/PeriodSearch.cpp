@@ -152,14 +152,8 @@ void PeriodSearch::abreViagem() {
 
 void PeriodSearch::relatorioPeriodo() {
   const Period p = period();
-  Report::Job job;
-  job.dataFile = FleetData::kTrips;
-  job.templateName = QStringLiteral("frota.rpt");
-  job.selection = QStringLiteral("c1 BETWEEN ? AND ?");
-  job.params = {p.from, p.to};
-  job.title = QStringLiteral("Frota");
-  job.values.insert(QStringLiteral("PERIODO"), p.fromText + QStringLiteral(" a ") + p.toText);
-  TripPages::preview(job);
+  TripPages::preview(
+      TripPages::trips(QStringLiteral("frota.rpt"), p.from, p.to, p.fromText + QStringLiteral(" a ") + p.toText));
 }
 
 void PeriodSearch::relatorioResumo() {
