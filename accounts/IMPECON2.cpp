@@ -1,6 +1,5 @@
 #include "IMPECON2.h"
 
-#include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"

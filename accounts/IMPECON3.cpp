@@ -1,6 +1,5 @@
 #include "IMPECON3.h"
 
-#include "shell/data/Dates.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/KeyFilters.h"

@@ -16,8 +16,6 @@
 #include "shell/report/Report.h"
 #include "shell/seam/Seam.h"
 
-#include <QTimer>
-
 using FleetData::Line;
 using FleetData::Side;
 using Toolbar::Picture;
@@ -605,14 +603,10 @@ void FROTA::relatorioPor(ComboBox* field, const QString& column, const QString& 
     return focusField(field);
   }
   const PeriodSearch::Period p = periodSearch->period();
+  const QString period = p.fromText + QStringLiteral(" a ") + p.toText;
   // Every run starts from its own settings: nothing is kept from the last.
-  Report::Job job;
-  job.dataFile = FleetData::kTrips;
-  job.templateName = origin ? QStringLiteral("frotax.rpt") : QStringLiteral("frota.rpt");
-  job.selection = column + QStringLiteral(" = ? AND c1 BETWEEN ? AND ?");
-  job.params = {field->Text(), p.from, p.to};
-  job.title = QStringLiteral("Frota");
-  job.values.insert(QStringLiteral("PERIODO"), p.fromText + QStringLiteral(" a ") + p.toText);
-  if (origin) job.values.insert(QStringLiteral("FD"), p.fromText + QStringLiteral(" a ") + p.toText);
+  Report::Job job = TripPages::trips(origin ? QStringLiteral("frotax.rpt") : QStringLiteral("frota.rpt"), p.from,
+                                     p.to, period, column, field->Text());
+  if (origin) job.values.insert(QStringLiteral("FD"), period);
   TripPages::preview(job);
 }

@@ -7,8 +7,6 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/KeyFilters.h"
 
-#include <QScrollBar>
-
 #include <algorithm>
 
 using TripPages::kCaption;
@@ -74,12 +72,7 @@ PeriodSearch::PeriodSearch(QWidget* page, Open open) : QObject(page), open_(std:
     DateBox::todayWhenLeftEmpty(m);
   }
   KeyFilters::enter(p, Combo1);
-  const auto summaryShown = [this] {
-    const int bottom = Grid3->rowAt(Grid3->viewport()->height() - 1);
-    fillSummaryTo((bottom < 0 ? Grid3->Rows() : bottom) + kStepRows);
-  };
-  connect(Grid3->verticalScrollBar(), &QScrollBar::valueChanged, this, summaryShown);
-  connect(Grid3, &QTableWidget::currentCellChanged, this, [this](int row) { fillSummaryTo(row + kStepRows); });
+  Grid3->fillAsShown(this, [this](int rows) { fillSummaryTo(rows); });
   connect(Command8, &QPushButton::clicked, this, [this] { resumo(); });
   connect(Command14, &QPushButton::clicked, this, [this] { detalhe(); });
   Grid3->on.DblClick = [this] { abreViagem(); };
@@ -90,8 +83,7 @@ PeriodSearch::PeriodSearch(QWidget* page, Open open) : QObject(page), open_(std:
 
 PeriodSearch::~PeriodSearch() {
   // The grid goes after the summary: no late scroll may fill from it.
-  Grid3->verticalScrollBar()->disconnect(this);
-  Grid3->disconnect(this);
+  Grid3->stopFilling(this);
 }
 
 void PeriodSearch::reset() {
@@ -117,7 +109,7 @@ void PeriodSearch::resumo() {
   summary_ = std::move(s);
   summaryFilled_ = 0;
   Grid3->setRows(1 + static_cast<int>(summary_.trips.size()));
-  fillSummaryTo(kFirstRows);
+  fillSummaryTo(FlexGrid::kFirstRows);
   if (!summary_.trips.empty()) tt1->setText(summary_.result.format());
 }
 
@@ -160,14 +152,8 @@ void PeriodSearch::abreViagem() {
 
 void PeriodSearch::relatorioPeriodo() {
   const Period p = period();
-  Report::Job job;
-  job.dataFile = FleetData::kTrips;
-  job.templateName = QStringLiteral("frota.rpt");
-  job.selection = QStringLiteral("c1 BETWEEN ? AND ?");
-  job.params = {p.from, p.to};
-  job.title = QStringLiteral("Frota");
-  job.values.insert(QStringLiteral("PERIODO"), p.fromText + QStringLiteral(" a ") + p.toText);
-  TripPages::preview(job);
+  TripPages::preview(
+      TripPages::trips(QStringLiteral("frota.rpt"), p.from, p.to, p.fromText + QStringLiteral(" a ") + p.toText));
 }
 
 void PeriodSearch::relatorioResumo() {

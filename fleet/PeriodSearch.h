@@ -54,8 +54,6 @@ class PeriodSearch : public QObject {
   void fillSummaryTo(int rows);
   // Refills the report feed and prints it, after the printer dialog.
   void printFeed(const std::function<void()>& fill, const QString& templateName, const QString& title);
-  static constexpr int kFirstRows = 200;  // more than a screenful
-  static constexpr int kStepRows = 500;   // added at a time
   Open open_;
   FleetData::Summary summary_;
   int summaryFilled_ = 0;  // trips of summary_ written into Grid3

@@ -1,5 +1,6 @@
 #include "TripPages.h"
 
+#include "fleet/FleetData.h"
 #include "shell/forms/Failures.h"
 
 namespace TripPages {
@@ -12,9 +13,22 @@ void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-bool preview(Report::Job job) {
-  job.destination = Report::Destination::Preview;
-  return Failures::printed(Report::run(job));
+Report::Job trips(const QString& templateName, const QDate& from, const QDate& to, const QString& period,
+                  const QString& column, const QString& value) {
+  Report::Job job;
+  job.dataFile = FleetData::kTrips;
+  job.templateName = templateName;
+  job.selection = QStringLiteral("c1 BETWEEN ? AND ?");
+  job.params = {from, to};
+  if (!column.isEmpty()) {
+    job.selection = column + QStringLiteral(" = ? AND ") + job.selection;
+    job.params.insert(job.params.begin(), value);
+  }
+  job.title = QStringLiteral("Frota");
+  job.values.insert(QStringLiteral("PERIODO"), period);
+  return job;
 }
+
+bool preview(const Report::Job& job) { return Failures::printed(Report::run(job)); }
 
 }  // namespace TripPages

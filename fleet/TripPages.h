@@ -40,7 +40,13 @@ inline Label* total(QWidget* page, const QString& text, int left, int top, int w
 void headings(FlexGrid* g, const QStringList& heads, const QList<int>& pads, int widthTw,
               const QList<int>& shares = {});
 
+// A report of the stored trips dated from `from` to `to`, under "Frota",
+// `period` the text it prints as PERIODO; with a `column`, only the trips
+// whose column holds `value`.
+Report::Job trips(const QString& templateName, const QDate& from, const QDate& to, const QString& period,
+                  const QString& column = QString(), const QString& value = QString());
+
 // Runs the report in the preview; a report that cannot run is said.
-bool preview(Report::Job job);
+bool preview(const Report::Job& job);
 
 }  // namespace TripPages

@@ -6,8 +6,6 @@
 #include "shell/forms/Failures.h"
 #include "shell/forms/KeyFilters.h"
 
-#include <QScrollBar>
-
 #include <algorithm>
 
 using TripPages::kCaption;
@@ -40,18 +38,12 @@ TripSearch::TripSearch(QWidget* page, Pick pick) : QObject(page), pick_(std::mov
   DBGrid1->on.DblClick = [this] { escolhe(); };
   // The trips are listed as the grid scrolls: a screenful first, more as
   // the operator scrolls or moves down the rows.
-  const auto shown = [this] {
-    const int bottom = DBGrid1->rowAt(DBGrid1->viewport()->height() - 1);
-    fillTo((bottom < 0 ? DBGrid1->Rows() : bottom) + kStepRows);
-  };
-  connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
-  connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
+  DBGrid1->fillAsShown(this, [this](int rows) { fillTo(rows); });
 }
 
 TripSearch::~TripSearch() {
   // The grid goes after the listed trips: no late scroll may fill from them.
-  DBGrid1->verticalScrollBar()->disconnect(this);
-  DBGrid1->disconnect(this);
+  DBGrid1->stopFilling(this);
 }
 
 void TripSearch::filtra(FleetData::Filter f, const QString& text) {
@@ -60,7 +52,7 @@ void TripSearch::filtra(FleetData::Filter f, const QString& text) {
   listing_ = std::move(l);
   filled_ = 0;
   DBGrid1->setRows(1 + listing_.total());
-  fillTo(kFirstRows);
+  fillTo(FlexGrid::kFirstRows);
 }
 
 void TripSearch::renova() { filtra(FleetData::Filter::Plate, Text2->text()); }

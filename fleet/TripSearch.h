@@ -38,8 +38,6 @@ class TripSearch : public QObject {
   // every trip from the start, its trips are read and its cells filled as
   // it scrolls.
   void fillTo(int rows);
-  static constexpr int kFirstRows = 200;  // more than a screenful
-  static constexpr int kStepRows = 500;   // added at a time
   FleetData::Listing listing_;
   int filled_ = 0;  // rows of the listing written into the grid
   Pick pick_;

@@ -11,8 +11,6 @@
 #include "shell/seam/Seam.h"
 #include "shell/forms/KeyFilters.h"
 
-#include <QTimer>
-
 using Toolbar::Picture;
 
 namespace {

@@ -10,7 +10,6 @@
 #include "shell/seam/Seam.h"
 
 #include <algorithm>
-#include <QScrollBar>
 
 using SettlementData::Ledger;
 using Toolbar::Picture;
@@ -22,19 +21,13 @@ const int kWidths[] = {1050, 1000, 1000, 1800, 2800, 900, 4300};
 
 }  // namespace
 
-namespace {
-// More than a screenful: the rows shown first, and those added at a time.
-constexpr int kFirstRows = 200;
-constexpr int kStepRows = 500;
-}  // namespace
-
 OpenSearch::OpenSearch(const char* name, Ledger ledger, int heightTw)
     : RegisterForm(QString::fromLatin1(name), QStringLiteral("Busca - Contas"), 12060, heightTw), ledger_(ledger) {
-  build(heightTw);
+  build();
   wire();
 }
 
-void OpenSearch::build(int /*heightTw*/) {
+void OpenSearch::build() {
   const bool payables = ledger_ == Ledger::Payables;
   const int lower = payables ? 1320 : 1200;  // the second row of the search band
   auto* s1 = make<QFrame>(120, 120, 11775, 1575);
@@ -139,12 +132,7 @@ void OpenSearch::wire() {
   KeyFilters::enter(this, Combo1);
   Combo1->on.Click = [this] { BUS(); };
   Grid1->on.DblClick = [this] { pickFromGrid(); };
-  const auto shown = [this] {
-    const int bottom = Grid1->rowAt(Grid1->viewport()->height() - 1);
-    fillTo((bottom < 0 ? Grid1->Rows() : bottom) + kStepRows);
-  };
-  connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, shown);
-  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) { fillTo(row + kStepRows); });
+  Grid1->fillAsShown(this, [this](int rows) { fillTo(rows); });
 }
 
 void OpenSearch::Form_Load() {
@@ -209,7 +197,7 @@ void OpenSearch::mostra(const SettlementData::Listing& l) {
   listed_ = l.rows;
   filled_ = 0;
   Grid1->setRows(1 + static_cast<int>(listed_.size()));
-  fillTo(kFirstRows);
+  fillTo(FlexGrid::kFirstRows);
   NN->setText(QString::number(l.rows.size()));
   D11->setText(l.total.format());
 }

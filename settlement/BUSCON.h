@@ -49,7 +49,7 @@ class OpenSearch : public RegisterForm, public OpenSearches::ControlBox {
   Label* D11;         // total
 
  private:
-  void build(int heightTw);
+  void build();
   void wire();
   void checkBounds(bool last);
   void reset();

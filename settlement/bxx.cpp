@@ -12,8 +12,6 @@
 #include "shell/seam/Seam.h"
 #include "shell/forms/KeyFilters.h"
 
-#include <QTimer>
-
 using SettlementData::Ledger;
 using SettlementData::Refusal;
 using Toolbar::Picture;

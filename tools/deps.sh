@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-translations-l10n
-      libsqlite3-dev libsodium-dev zlib1g-dev libgtest-dev libbenchmark-dev poppler-utils fonts-liberation
+      libsqlite3-dev libsodium-dev libgtest-dev libbenchmark-dev poppler-utils fonts-liberation
       fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -28,14 +28,24 @@ QString AmountBox::formatted(const QString& t) const {
   return m ? m->format(decimals_) : t;
 }
 
-void AmountBox::typeAsEntered(const std::function<void()>& typing) {
-  if (editing_) return typing();
+// The field shows the text as typed while it is being edited, and its
+// display form again when the editing ends.
+void AmountBox::beginEditing() {
   editing_ = true;
   show(value_);
-  typing();
+}
+
+void AmountBox::endEditing() {
   value_ = text();
   editing_ = false;
   show(formatted(value_));
+}
+
+void AmountBox::typeAsEntered(const std::function<void()>& typing) {
+  if (editing_) return typing();
+  beginEditing();
+  typing();
+  endEditing();
 }
 
 // A popup, a menu or a message box over the form is no move of the focus.
@@ -45,18 +55,13 @@ static bool realMove(const QFocusEvent* e) {
 
 void AmountBox::focusInEvent(QFocusEvent* e) {
   if (!editing_) {
-    editing_ = true;
-    show(value_);
+    beginEditing();
     selectAll();
   }
   MaskEdBox::focusInEvent(e);
 }
 
 void AmountBox::focusOutEvent(QFocusEvent* e) {
-  if (editing_ && realMove(e)) {
-    value_ = text();
-    editing_ = false;
-    show(formatted(value_));
-  }
+  if (editing_ && realMove(e)) endEditing();
   MaskEdBox::focusOutEvent(e);
 }

@@ -28,6 +28,8 @@ class AmountBox : public MaskEdBox {
  private:
   QString formatted(const QString& t) const;
   void show(const QString& t);
+  void beginEditing();
+  void endEditing();
   int decimals_;
   bool editing_ = false;
   QString value_;

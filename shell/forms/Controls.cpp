@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-
 void setWindowColor(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, c);

@@ -23,7 +23,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 
 class ListSource;

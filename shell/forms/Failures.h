@@ -83,7 +83,7 @@ inline Policy silent() {
 
 // Every failure told with the print's own text: a report feed that cannot
 // be filled, a template or a printer that fails.
-inline Policy printing(MsgIcon icon = MsgIcon::None) { return report(icon, printFailedText()); }
+inline Policy printing() { return report(MsgIcon::None, printFailedText()); }
 
 // The one way a window tells that a print did not run (a report, a
 // dot-matrix text): the normal pointer and the policy's message. True when

@@ -144,6 +144,19 @@ void FlexGrid::Clear() {
 
 void FlexGrid::feedAsScrolled(std::function<bool()> more) { more_ = std::move(more); }
 
+void FlexGrid::fillAsShown(QObject* context, std::function<void(int rows)> fillTo) {
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, context, [this, fillTo] {
+    const int bottom = rowAt(viewport()->height() - 1);
+    fillTo((bottom < 0 ? Rows() : bottom) + kStepRows);
+  });
+  connect(this, &QTableWidget::currentCellChanged, context, [fillTo](int row) { fillTo(row + kStepRows); });
+}
+
+void FlexGrid::stopFilling(QObject* context) {
+  verticalScrollBar()->disconnect(context);
+  disconnect(context);
+}
+
 void FlexGrid::verticalScrollbarValueChanged(int value) {
   QTableWidget::verticalScrollbarValueChanged(value);
   if (!more_ || value < verticalScrollBar()->maximum()) return;

@@ -56,6 +56,18 @@ class FlexGrid : public QTableWidget {
   // once there are none left. Empty, or setRows, ends it.
   void feedAsScrolled(std::function<bool()> more);
   bool feeding() const { return static_cast<bool>(more_); }
+  // A listing whose grid has a row for every entry from the start and whose
+  // cells are filled as they are shown: the caller fills kFirstRows first;
+  // `fillTo` is then called with the rows to fill as the grid scrolls (down
+  // to the last row in view, and kStepRows more) and as the current row
+  // moves (down to it, and kStepRows more). The calls end with `context`,
+  // or at stopFilling(context).
+  static constexpr int kFirstRows = 200;  // more than a screenful
+  static constexpr int kStepRows = 500;   // added at a time
+  void fillAsShown(QObject* context, std::function<void(int rows)> fillTo);
+  // Ends every call the grid and its scroll bar make to `context`, as a
+  // page whose listing goes before the grid does.
+  void stopFilling(QObject* context);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;

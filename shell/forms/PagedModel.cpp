@@ -3,6 +3,8 @@
 #include "shell/data/Collation.h"
 #include "shell/data/Database.h"
 
+#include <QComboBox>
+
 #include <algorithm>
 
 PagedModel::PagedModel(std::shared_ptr<const ListSource> source, QComboBox* combo, QObject* parent)

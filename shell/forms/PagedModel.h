@@ -11,10 +11,11 @@
 #include "shell/data/ChangeStamp.h"
 
 #include <QAbstractListModel>
-#include <QComboBox>
 #include <QStringList>
 
 #include <memory>
+
+class QComboBox;
 
 class PagedModel : public QAbstractListModel {
  public:

@@ -144,16 +144,8 @@ void draw(QPainter& p, Picture kind, qreal s) {
   }
 }
 
-}  // namespace
-
-QPixmap pixmap(Picture kind, int size) {
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  draw(p, kind, size);
-  return pm;
-}
-
+// A picture button whose caption under the picture is wider than the button
+// gets a smaller font, down to 6.5 points, so the caption shows whole.
 void fitCaption(QAbstractButton* button) {
   QString text = button->text();
   text.remove(QLatin1Char('&'));
@@ -162,6 +154,16 @@ void fitCaption(QAbstractButton* button) {
   if (f.pointSizeF() <= 0) return;
   while (f.pointSizeF() > 6.5 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.25);
   button->setFont(f);
+}
+
+}  // namespace
+
+QPixmap pixmap(Picture kind, int size) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  draw(p, kind, size);
+  return pm;
 }
 
 QIcon icon(Picture kind, int size) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 class Form;
-class QAbstractButton;
 class QMenuBar;
 class QWidget;
 class ToolButton;
@@ -29,10 +28,6 @@ enum class Picture {
 QPixmap pixmap(Picture p, int size);
 // The picture at 16, 24 and 32 pixels, or at exactly `size` pixels.
 QIcon icon(Picture p, int size = 0);
-
-// A picture button whose caption under the picture is wider than the button
-// gets a smaller font, down to 6.5 points, so the caption shows whole.
-void fitCaption(QAbstractButton* button);
 
 // A picture button of the form, placed in twips on `parent` (null: the form
 // itself), its picture drawn at `iconPx` pixels, `tip` its tool tip. It
