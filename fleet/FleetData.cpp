@@ -3,7 +3,6 @@
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
 #include "customers/CustomerData.h"
-#include "drivers/Lookup.h"
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
@@ -471,7 +470,7 @@ Summary summary(const QDate& from, const QDate& to) {
       {from, to});
   for (; !totals.isEOF(); totals.MoveNext()) {
     const QString plate = totals[1].text();
-    const QString key = Drivers::normalised(plate);
+    const QString key = Masked::key(plate);
     auto it = index.find(key);
     if (it == index.end()) {
       it = index.emplace(key, static_cast<int>(out.plates.size())).first;
@@ -492,9 +491,9 @@ Summary summary(const QDate& from, const QDate& to) {
     const QString plate = rs[1].text();
     auto known = byText.constFind(plate);
     if (known == byText.constEnd()) {
-      auto it = index.find(Drivers::normalised(plate));
+      auto it = index.find(Masked::key(plate));
       if (it == index.end()) {
-        it = index.emplace(Drivers::normalised(plate), static_cast<int>(out.plates.size())).first;
+        it = index.emplace(Masked::key(plate), static_cast<int>(out.plates.size())).first;
         out.plates.push_back({});
         out.plates.back().plate = plate;
       }
