@@ -1,8 +1,10 @@
 #include "AccountReports.h"
 
+#include "EntryData.h"
 #include "LedgerData.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 
 namespace AccountReports {
 
@@ -10,8 +12,6 @@ namespace {
 
 const QString kPay = QStringLiteral("Pagar");
 const QString kReceive = QStringLiteral("Receber");
-const QString kOpen = QStringLiteral("A");
-const QString kSettled = QStringLiteral("F");
 const QString kD2 = QStringLiteral("D2");
 const QString kD3 = QStringLiteral("D3");
 const QString kPG = QStringLiteral("PG");
@@ -29,7 +29,7 @@ Variant base(bool payables, bool settled) {
   Variant v;
   v.ledger = payables ? LedgerData::kPayables : LedgerData::kReceivables;
   v.kind = payables ? kPay : kReceive;
-  v.state = settled ? kSettled : kOpen;
+  v.state = settled ? LedgerData::kSettled : LedgerData::kOpen;
   v.settled = settled;
   return v;
 }
@@ -181,7 +181,8 @@ QStringList listOf(const QString& file, const QString& sql, const QString& colum
 }  // namespace
 
 QStringList planItems() {
-  return listOf(QStringLiteral("C6.Mdb"), QStringLiteral("SELECT A1 FROM A1 ORDER BY A1"), QStringLiteral("A1"));
+  if (!AppFolder::exists(EntryData::kPlanOptions)) return {};
+  return OptionLists::options(EntryData::kPlanOptions);
 }
 
 QStringList names() {

@@ -19,6 +19,10 @@ inline const QString kPayables = QStringLiteral("Contas.Mdb");
 inline const QString kReceivables = QStringLiteral("recebe.Mdb");
 inline const QString kPostingDates = QStringLiteral("dt.Mdb");
 
+// The states of an account (BX): open until settled.
+inline const QString kOpen = QStringLiteral("A");
+inline const QString kSettled = QStringLiteral("F");
+
 // One account as the postings add it; a column left without a value stays
 // unset (Null) in the row.
 struct Account {
@@ -32,12 +36,8 @@ struct Account {
   std::optional<QString> plan;         // D8
   std::optional<QString> counterpart;  // D9
   std::optional<QString> phone;        // D10
-  QString state = QStringLiteral("A"); // BX
+  QString state = kOpen;               // BX
 };
-
-// The states of an account (BX): open until settled.
-inline const QString kOpen = QStringLiteral("A");
-inline const QString kSettled = QStringLiteral("F");
 
 // One account as its row holds it: what the other subsystems read of an
 // account (the settlement dialog, the settled view, a trip's postings).

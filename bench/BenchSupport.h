@@ -49,8 +49,6 @@ struct Identity {
   QByteArray nickname, phone, mobile, cnpj, cpf, registration;
 };
 Identity identity(int i);
-// The CNPJ of a company as another window shows it ("12.345.678/0001-95").
-QString cnpjShown(const QByteArray& stored);
 
 // The rows of one or more data files, filled by `fill` into the folder.
 // Every seed runs when the folder is made; where two seeds fill one file,

@@ -246,11 +246,6 @@ Identity identity(int i) {
   return out;
 }
 
-QString cnpjShown(const QByteArray& stored) {
-  const QString s = QString::fromLatin1(stored);
-  return QStringLiteral("%1.%2.%3%4").arg(s.left(2), s.mid(2, 3), s.mid(5, 3), s.mid(8));
-}
-
 sqlite3* raw(const QString& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QDir(folder()).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);

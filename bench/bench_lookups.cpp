@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 
 #include "customers/CustomerData.h"
+#include "shell/procs/Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ std::vector<Bench::Identity> spreadOver(bool companies) {
 void Lookup_CustomerByCnpj(benchmark::State& state) {
   Bench::folder();
   QStringList typed;
-  for (const Bench::Identity& id : spreadOver(true)) typed << Bench::cnpjShown(id.cnpj);
+  for (const Bench::Identity& id : spreadOver(true)) typed << FormataCNPJ(QString::fromLatin1(id.cnpj));
   int64_t i = 0, found = 0;
   for (auto _ : state) found += CustomerData::byCnpj(typed.at(i++ % typed.size())).has_value();
   if (found != static_cast<int64_t>(state.iterations())) state.SkipWithError("a CNPJ was not found");

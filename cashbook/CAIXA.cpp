@@ -6,6 +6,7 @@
 #include "PLANO.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/OptionLists.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
@@ -179,7 +180,7 @@ void CAIXA::fillLists() {
   A2->setListIndex(0);
   // A list that cannot be read stays empty: the operator can type the item.
   Failures::attempt([&] { Combo1->setList(ChartData::cashItems()); });
-  Failures::attempt([&] { A4->setList(CashData::types()); });
+  Failures::attempt([&] { A4->setList(OptionLists::options(CashData::kTypes)); });
   Combo1->setText(QString());
   A4->setText(QString());
 }

@@ -150,6 +150,10 @@ std::optional<BookCache>& bookCache() {
   return c;
 }
 
+// The sum of the book's amounts of one operation: the triggers' own rule,
+// operations word for word. One seek per word in the operation index.
+const QString kBookSum = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
+
 // Whether the file keeps the book's totals (CADA_TOTAIS, changed by its
 // triggers in the transaction of every write); a file laid out before
 // them gets them only from an install over the folder.
@@ -184,22 +188,17 @@ Totals bookTotals() {
   const std::optional<ChangeStamp> stamp = rollbackJournal ? std::optional<ChangeStamp>(changeStamp(db)) : std::nullopt;
   std::optional<BookCache>& cache = bookCache();
   if (stamp && cache && cache->path == db.path() && cache->stamp == *stamp) return cache->totals;
-  // One seek per word in the operation index, so the whole book costs what
-  // its entries of each word cost to add up.
-  const QString sql = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
+  // So the whole book costs what its entries of each word cost to add up.
   Totals t;
-  t.credits = db.OpenRecordset(sql, {kCredit})[0].money();
-  t.debits = db.OpenRecordset(sql, {kDebit})[0].money();
+  t.credits = db.OpenRecordset(kBookSum, {kCredit})[0].money();
+  t.debits = db.OpenRecordset(kBookSum, {kDebit})[0].money();
   if (stamp) cache = BookCache{db.path(), *stamp, t};
   else cache.reset();
   return t;
 }
-bool recountTotals(const Database& db) {
-  if (!keepsTotals(db)) return false;
-  // The triggers' own rule: operations word for word.
-  const QString sum = QStringLiteral("(SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY)");
-  db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = %1, DE = %1 WHERE ID = 1").arg(sum), {kCredit, kDebit});
-  return true;
+void recountTotals(const Database& db) {
+  if (!keepsTotals(db)) return;
+  db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = (%1), DE = (%1) WHERE ID = 1").arg(kBookSum), {kCredit, kDebit});
 }
 
 Totals totalsBetween(const QDate& from, const QDate& to) {
@@ -372,11 +371,6 @@ QString wipeBank() {
   db.Execute(QStringLiteral("DELETE FROM BAN"));
   t.commit();
   return copy;
-}
-
-QStringList types() {
-  Database db = Database::OpenDatabase(kTypes);
-  return db.OpenRecordset(QStringLiteral("SELECT A1 FROM A1 ORDER BY A1")).column(QStringLiteral("A1"));
 }
 
 QString companyName() {

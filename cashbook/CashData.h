@@ -4,8 +4,8 @@
 // database or attached under an alias, so a posting can add its cash entry
 // inside a transaction that spans other files. Also what the cash-book
 // windows read: the entries of a day, of a period or of the whole book, the
-// debit and credit totals, the option list of types, the company name, the
-// print feeds, the in-place correction of an entry and the wipes.
+// debit and credit totals, the file of the types' option list, the company
+// name, the print feeds, the in-place correction of an entry and the wipes.
 #include "shell/data/Database.h"
 
 #include <QDate>
@@ -92,9 +92,9 @@ Totals dayTotals(const QDate& d);
 Totals bookTotals();
 Totals totalsBetween(const QDate& from, const QDate& to);
 // Sets the totals a cash book file keeps to the sums of its rows, on an
-// open file of any name (the repair's compacted copy); false, and nothing
-// changed, for a file that keeps none.
-bool recountTotals(const Database& db);
+// open file of any name (the repair's compacted copy); nothing changed in
+// a file that keeps none.
+void recountTotals(const Database& db);
 
 // The search over a period (both days included), ordered by a column of the
 // book ("A1", "A2", "A3", "A4", "A5", "A6" or "PLANO"; ties by key), and its
@@ -154,8 +154,6 @@ QStringList wipeLedgers();
 // Empties the bank-entry file (Ban.Mdb).
 QString wipeBank();
 
-// The account types of the option list, in order.
-QStringList types();
 // The company name of the company record (empty without one).
 QString companyName();
 

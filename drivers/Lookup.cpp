@@ -17,8 +17,6 @@ std::optional<Row> firstRow(const Database& db, const QString& sql, const Params
 
 }  // namespace detail
 
-QString normalised(const QString& text) { return Masked::key(text); }
-
 namespace {
 
 const char* const kDrivers = "moto.mdb";
@@ -26,7 +24,7 @@ const char* const kVehicles = "veiculo.Mdb";
 
 std::optional<Row> findNormalised(const char* file, const QString& table, const QString& column,
                                   const QString& order, const QString& value) {
-  const QString key = normalised(value);
+  const QString key = Masked::key(value);
   if (key.isEmpty()) return std::nullopt;
   Database db = Database::OpenDatabase(QString::fromLatin1(file));
   // A keyed read of the index on the column's letters and digits.

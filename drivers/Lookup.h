@@ -28,10 +28,6 @@ namespace Drivers {
 // reads as empty).
 using Row = ::Row;
 
-// Letters and digits only, upper case: "abc-1234" -> "ABC1234",
-// "123.456.789-09" -> "12345678909".
-QString normalised(const QString& text);
-
 // ---- What other subsystems read of a driver and of a vehicle. Their forms
 // take these members, never the registers' columns, so a change of either
 // layout is made here alone.

@@ -39,7 +39,7 @@ std::optional<Row> byPlate(const QString& plate) { return Drivers::findVehicleBy
 
 bool isCompletePlate(const QString& plate) {
   static const QRegularExpression full(QStringLiteral("^[A-Za-z]{3}[0-9]{4}$"));
-  return full.match(Drivers::normalised(plate)).hasMatch();
+  return full.match(Masked::key(plate)).hasMatch();
 }
 
 bool save(const Row& fields) {
@@ -47,7 +47,7 @@ bool save(const Row& fields) {
   Database db = open();
   {
     Transaction t(db);
-    db.Execute(kDeletePlate, {Drivers::normalised(fields["x1"])});
+    db.Execute(kDeletePlate, {Masked::key(fields["x1"])});
     Params p;
     for (const QString& c : columns()) p.emplace_back(fields[c]);
     db.Execute(QStringLiteral("INSERT INTO veiculo (x1, x2, x3, x4, x5, x6, x7) VALUES (?, ?, ?, ?, ?, ?, ?)"), p);
@@ -58,7 +58,7 @@ bool save(const Row& fields) {
 }
 
 bool remove(const QString& plate) {
-  const QString key = Drivers::normalised(plate);
+  const QString key = Masked::key(plate);
   if (key.isEmpty()) return false;
   Database db = open();
   const int n = db.Execute(kDeletePlate, {key});

@@ -3,7 +3,6 @@
 #include "accounts/LedgerData.h"
 #include "cashbook/CashData.h"
 #include "customers/CustomerData.h"
-#include "drivers/Lookup.h"
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
@@ -471,7 +470,7 @@ Summary summary(const QDate& from, const QDate& to) {
       {from, to});
   for (; !totals.isEOF(); totals.MoveNext()) {
     const QString plate = totals[1].text();
-    const QString key = Drivers::normalised(plate);
+    const QString key = Masked::key(plate);
     auto it = index.find(key);
     if (it == index.end()) {
       it = index.emplace(key, static_cast<int>(out.plates.size())).first;
@@ -492,9 +491,9 @@ Summary summary(const QDate& from, const QDate& to) {
     const QString plate = rs[1].text();
     auto known = byText.constFind(plate);
     if (known == byText.constEnd()) {
-      auto it = index.find(Drivers::normalised(plate));
+      auto it = index.find(Masked::key(plate));
       if (it == index.end()) {
-        it = index.emplace(Drivers::normalised(plate), static_cast<int>(out.plates.size())).first;
+        it = index.emplace(Masked::key(plate), static_cast<int>(out.plates.size())).first;
         out.plates.push_back({});
         out.plates.back().plate = plate;
       }
@@ -515,21 +514,22 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   db.attach(kRevenues, QStringLiteral("l2"));
   // One read: the trips of the period come from the index on the date
   // (which holds the plate and the code), each joined to its lines by the
-  // lines' index on the code; the plate is compared normalised there.
+  // lines' index on the code. The plate is compared here, as the summary
+  // groups the plates, so the detail holds the very trips it counts.
   const QString side = QStringLiteral(
       "SELECT t.c2, t.CODIGO, %1 AS side, l.rowid AS r, l.d1, l.d2, l.d3, l.d4 "
       "FROM main.FROTA AS t CROSS JOIN %2.FROTA AS l ON l.CODIGO = t.CODIGO "
-      "WHERE t.c1 BETWEEN ? AND ? AND %3 = ? AND l.d1 BETWEEN ? AND ?");
-  const Params bounds = {from, to, wanted, from, to};
+      "WHERE t.c1 BETWEEN ? AND ? AND l.d1 BETWEEN ? AND ?");
+  const Params bounds = {from, to, from, to};
   Params params = bounds;
   params.insert(params.end(), bounds.begin(), bounds.end());
-  const QString plateKey = Masked::keyOf(QStringLiteral("t.c2"));
-  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1"), plateKey) + QStringLiteral(" UNION ALL ") +
-                                      side.arg(QStringLiteral("1"), QStringLiteral("l2"), plateKey) +
+  RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1")) + QStringLiteral(" UNION ALL ") +
+                                      side.arg(QStringLiteral("1"), QStringLiteral("l2")) +
                                       QStringLiteral(" ORDER BY 1, 2, 3, 4"),
                                   params);
   // Trip by trip in plate and code order, each trip's expenses first.
   for (; !rs.isEOF(); rs.MoveNext()) {
+    if (Masked::key(rs[0].text()) != wanted) continue;
     const Side s = rs[2].toInt() == 0 ? Side::Expense : Side::Revenue;
     DetailLine d{rs[1].text(), s, {rs[4].date(), rs[5].text(), rs[6].text(), rs[7].money()}};
     (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;

@@ -6,6 +6,7 @@
 #include "drivers/Lookup.h"
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Masked.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
@@ -397,7 +398,7 @@ void Ordem::lookupDriver() {
   std::optional<Drivers::Driver> d;
   Fill::lookup([&] { d = Drivers::driverNamed(name); }, lockedOnly());
   if (!d) return;
-  Fill::fields({{TT1, d->licence}, {O13, Drivers::normalised(d->cpf)}});
+  Fill::fields({{TT1, d->licence}, {O13, Masked::key(d->cpf)}});
 }
 
 // ------------------------------------------------------------ save, delete

@@ -247,6 +247,22 @@ TEST_F(FleetDataTest, ThePlateDetailGoesTripByTripExpensesFirstWithinThePeriod) 
                               "000001 D DIESEL 1", "000001 D PEDÁGIO 1", "000001 R FRETE 1"}));
   EXPECT_EQ(d.expenses.format(), "45,00");
   EXPECT_EQ(d.revenues.format(), "300,00");
+
+  // A plate typed with another separator is one plate with the registered
+  // one in the summary, and its trips are in that plate's detail too.
+  for (const T& x : {T{"6", "10/05/2024", "ABC-1234"}, T{"7", "11/05/2024", "abc,1234"}}) {
+    FleetData::Trip t = trip(x.code);
+    t.fields.set("c1", x.date);
+    t.fields.set("c2", x.plate);
+    t.revenues = {line(x.date, "FRETE", ">01-FRETES", "100")};
+    FleetData::save(t, FleetData::SaveAs::NewTrip, kToday);
+  }
+  const FleetData::Summary may = FleetData::summary(QDate(2024, 5, 1), QDate(2024, 5, 31));
+  ASSERT_EQ(may.plates.size(), 1u);
+  EXPECT_EQ(may.plates[0].trips, 2);
+  const FleetData::Detail mayDetail = FleetData::detail(QDate(2024, 5, 1), QDate(2024, 5, 31), "ABC-1234");
+  EXPECT_EQ(mayDetail.lines.size(), 2u);
+  EXPECT_EQ(mayDetail.revenues.format(), may.plates[0].revenues.format());
 }
 
 // The report feed holds the texts the window shows, each in the column its
