@@ -4,9 +4,6 @@
 #include "shell/data/Keys.h"
 #include "shell/data/Masked.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include <functional>
 #include <limits>
 
@@ -158,13 +155,11 @@ QStringList unregistered(const QStringList& names) {
   if (names.isEmpty()) return {};
   // The names go in as one bound list; the register is searched once per
   // name, down its name index.
-  QJsonArray list;
-  for (const QString& n : names) list.append(n);
   Database db = open();
   RecordSet rs = db.OpenRecordset(
       QStringLiteral("SELECT n.value FROM json_each(?) AS n "
                      "WHERE NOT EXISTS (SELECT 1 FROM CADA WHERE A1 = n.value) ORDER BY n.key"),
-      {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+      {listParam(names)});
   return rs.column(QStringLiteral("value"));
 }
 

@@ -512,15 +512,27 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
   Database db = Database::OpenDatabase(kTrips);
   db.attach(kExpenses, QStringLiteral("l1"));
   db.attach(kRevenues, QStringLiteral("l2"));
-  // One read: the trips of the period come from the index on the date
+  // The plates of the period as they are stored that the summary counts as
+  // this one (it groups them by their letters and digits), from the index
+  // on the date alone: the detail holds the very trips the summary counts.
+  QStringList plates;
+  {
+    RecordSet ps = db.OpenRecordset(QStringLiteral("SELECT c2 FROM main.FROTA WHERE c1 BETWEEN ? AND ?"), {from, to});
+    for (; !ps.isEOF(); ps.MoveNext()) {
+      const QString p = ps[0].text();
+      if (!plates.contains(p) && Masked::key(p) == wanted) plates << p;
+    }
+  }
+  if (plates.isEmpty()) return out;
+  // Then one read: those plates' trips of the period from the same index
   // (which holds the plate and the code), each joined to its lines by the
-  // lines' index on the code. The plate is compared here, as the summary
-  // groups the plates, so the detail holds the very trips it counts.
+  // lines' index on the code.
   const QString side = QStringLiteral(
       "SELECT t.c2, t.CODIGO, %1 AS side, l.rowid AS r, l.d1, l.d2, l.d3, l.d4 "
       "FROM main.FROTA AS t CROSS JOIN %2.FROTA AS l ON l.CODIGO = t.CODIGO "
-      "WHERE t.c1 BETWEEN ? AND ? AND l.d1 BETWEEN ? AND ?");
-  const Params bounds = {from, to, from, to};
+      "WHERE t.c1 BETWEEN ? AND ? AND t.c2 COLLATE BINARY IN (SELECT value FROM json_each(?)) "
+      "AND l.d1 BETWEEN ? AND ?");
+  const Params bounds = {from, to, listParam(plates), from, to};
   Params params = bounds;
   params.insert(params.end(), bounds.begin(), bounds.end());
   RecordSet rs = db.OpenRecordset(side.arg(QStringLiteral("0"), QStringLiteral("l1")) + QStringLiteral(" UNION ALL ") +
@@ -529,7 +541,6 @@ Detail detail(const QDate& from, const QDate& to, const QString& plate) {
                                   params);
   // Trip by trip in plate and code order, each trip's expenses first.
   for (; !rs.isEOF(); rs.MoveNext()) {
-    if (Masked::key(rs[0].text()) != wanted) continue;
     const Side s = rs[2].toInt() == 0 ? Side::Expense : Side::Revenue;
     DetailLine d{rs[1].text(), s, {rs[4].date(), rs[5].text(), rs[6].text(), rs[7].money()}};
     (s == Side::Expense ? out.expenses : out.revenues) += d.line.value;

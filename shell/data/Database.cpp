@@ -11,6 +11,14 @@
 #include "Values.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+Param listParam(const QStringList& texts) {
+  QJsonArray list;
+  for (const QString& t : texts) list.append(t);
+  return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
 
 DbError::DbError(int code, const QString& message)
     : std::runtime_error(message.toStdString()), code_(code), message_(message) {}

@@ -81,6 +81,10 @@ class Param {
 };
 using Params = std::vector<Param>;
 
+// Texts bound as one value, which a query reads as the rows of
+// `json_each(?)` (column `value`, in their order by `key`).
+Param listParam(const QStringList& texts);
+
 enum class ColumnKind { Text, Date, Money, Integer, Real, Unknown };
 
 struct Connection;
