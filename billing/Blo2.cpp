@@ -127,7 +127,7 @@ void Blo2::build() {
   };
   A16->on.LostFocus = [this] { leaveTaxNumber(); };
   A6->on.LostFocus = [this] {
-    if (!Dates::typed(A6->ClipText()).isValid())
+    if (!DateBox::dateIn(A6).isValid())
       MsgBox(QStringLiteral("O dia do vencimento não pode ficar em branco."), MsgButtons::Ok, MsgIcon::Information,
              QStringLiteral("Verifique"));
   };
@@ -207,7 +207,7 @@ bool Blo2::refuse(QWidget* field, const QString& message) {
 
 void Blo2::imprime() {
   // The checks the fields run on leaving, again before anything prints.
-  if (!Dates::typed(A6->ClipText()).isValid()) {
+  if (!DateBox::dateIn(A6).isValid()) {
     refuse(A6, QStringLiteral("O dia do vencimento não pode ficar em branco."));
     return;
   }

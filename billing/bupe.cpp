@@ -95,7 +95,7 @@ void bupe::busca() {
   DateBox::fallbackIfNoDate(A1, QStringLiteral("01/01/1999"));
   Grid1->setRows(1);
   PeriodData::Listing l;
-  if (!Failures::attempt([&] { l = PeriodData::list(Dates::typed(A1->ClipText()), Dates::typed(A2->ClipText())); })) return;
+  if (!Failures::attempt([&] { l = PeriodData::list(DateBox::dateIn(A1), DateBox::dateIn(A2)); })) return;
   Grid1->setRows(1 + int(l.lines.size()));
   for (int i = 0; i < int(l.lines.size()); ++i) {
     const PeriodData::Line& line = l.lines[i];

@@ -5,6 +5,7 @@
 #include "c1.h"
 #include "shell/data/Dates.h"
 #include "shell/data/OptionLists.h"
+#include "shell/forms/DateBox.h"
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
 #include "shell/forms/Toolbar.h"
@@ -206,7 +207,7 @@ void Cadastro::declareFields() {
   fields_.add(QStringLiteral("A1"), A1).required(QStringLiteral("Nome/Razão Social"));
   fields_.add(QStringLiteral("A26"), A26).required(QStringLiteral("Classificação"));
   fields_.add(QStringLiteral("A3"), A3).date().todayWhenLeftEmpty().emptyIs(Dates::todayText).check([this](const QString&) {
-    return Dates::typed(A3->ClipText()).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
+    return DateBox::dateIn(A3).isValid() ? QString() : QStringLiteral("A data informada não é válida.");
   });
   fields_.add(QStringLiteral("A24"), A24).typedOnly().check([](const QString& cpf) {
     return cpf.isEmpty() || (cpf.size() == 11 && ValidaCPF(cpf) == QLatin1String("True"))

@@ -765,7 +765,7 @@ void CONHE::grava() {
   if (!Forms::has(billing)) return;
   auto* f = dynamic_cast<FreightBilling::Receiver*>(Forms::load(billing));
   if (!f) return;
-  f->lancaConhecimento(C3->text(), Dates::typed(C2->ClipText()), FreightMath::amount(total->Text()), C6->Text());
+  f->lancaConhecimento(C3->text(), DateBox::dateIn(C2), FreightMath::amount(total->Text()), C6->Text());
   Forms::showModal(billing);
 }
 

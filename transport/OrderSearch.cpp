@@ -111,7 +111,7 @@ void ordempes::busca() {
   // A bound typed and not left yet is put right as leaving it would.
   for (MaskEdBox* box : {A2, A3}) DateBox::todayIfNoDate(box);
   std::vector<OrderData::Listed> found;
-  if (!Failures::attempt([&] { found = OrderData::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText())); })) return;
+  if (!Failures::attempt([&] { found = OrderData::ofPeriod(DateBox::dateIn(A2), DateBox::dateIn(A3)); })) return;
   Grid1->setRows(1 + int(found.size()));
   for (int i = 0; i < int(found.size()); ++i) {
     Grid1->setTextMatrix(i + 1, 0, found[i].number);
@@ -184,7 +184,7 @@ void buOre::busca() {
   checkLast();
   Grid1->setRows(1);
   std::vector<OrderData::Listed> found;
-  if (!Failures::attempt([&] { found = OrderData::collectionsOfPeriod(Dates::typed(A1->ClipText()), Dates::typed(a2->ClipText())); })) return;
+  if (!Failures::attempt([&] { found = OrderData::collectionsOfPeriod(DateBox::dateIn(A1), DateBox::dateIn(a2)); })) return;
   Grid1->setRows(1 + int(found.size()));
   for (int i = 0; i < int(found.size()); ++i) {
     const OrderData::Listed& o = found[i];

@@ -93,7 +93,7 @@ void BUCO::carrega(bool byStatus) {
   DateBox::todayIfNoDate(A2);
   DateBox::todayIfNoDate(A3);
   std::vector<BillLists::Bill> bills;
-  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(Dates::typed(A2->ClipText()), Dates::typed(A3->ClipText()), BillLists::Order::Date); },
+  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(DateBox::dateIn(A2), DateBox::dateIn(A3), BillLists::Order::Date); },
                          Failures::report(MsgIcon::Exclamation)))
     return;
   const QString status = C78->Text();

@@ -126,7 +126,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
   Grid1->setRows(1);
   period_.clear();
   std::vector<BillLists::Bill> bills;
-  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(Dates::typed(D1->ClipText()), Dates::typed(D2->ClipText()), order); },
+  if (!Failures::attempt([&] { bills = BillLists::ofPeriod(DateBox::dateIn(D1), DateBox::dateIn(D2), order); },
                          Failures::report(MsgIcon::Exclamation)))
     return;
   // The status is compared exactly as typed: case and blanks count.
@@ -136,7 +136,7 @@ void FreightSearch::carrega(BillLists::Order order, bool byStatus) {
                                [&](const BillLists::Bill& b) { return b.status != status; }),
                 bills.end());
   }
-  period_ = QStringLiteral("%1 a %2").arg(Dates::toText(Dates::typed(D1->ClipText())), Dates::toText(Dates::typed(D2->ClipText())));
+  period_ = QStringLiteral("%1 a %2").arg(Dates::toText(DateBox::dateIn(D1)), Dates::toText(DateBox::dateIn(D2)));
   if (byStatus) period_ += QStringLiteral(" - posição: ") + Combo1->Text();
   Grid1->setRedraw(false);
   Grid1->setRows(1 + int(bills.size()));

@@ -64,7 +64,7 @@ void PGTO::dueFromDays() {
   if (F2->text().isEmpty()) return;
   bool ok = false;
   const int days = F2->text().toInt(&ok);
-  const QDate from = Dates::typed(F1->ClipText());
+  const QDate from = DateBox::dateIn(F1);
   // Without an emission date, or with a term past any calendar, there is no
   // due date to propose: the one shown stays.
   if (!ok || !from.isValid()) return;
@@ -73,7 +73,7 @@ void PGTO::dueFromDays() {
 }
 
 bool PGTO::confirma() {
-  const QDate emission = Dates::typed(F1->ClipText());
+  const QDate emission = DateBox::dateIn(F1);
   if (!emission.isValid()) {
     MsgBox(QStringLiteral("Data inválida."), MsgButtons::Ok, MsgIcon::Exclamation);
     focusField(F1);
@@ -96,7 +96,7 @@ bool PGTO::confirma() {
   LedgerData::Account a;
   a.kind = QStringLiteral("Receber");
   a.emission = emission;
-  a.due = Dates::typed(F3->ClipText());
+  a.due = DateBox::dateIn(F3);
   a.document = LedgerData::documentNumber(F4->text(), &numbered);
   a.value = value->roundedToCents();
   a.history = QStringLiteral("Emissão de Conhecimento");

@@ -36,8 +36,8 @@ QIcon icon(Picture p, int size = 0);
 ToolButton* pictureButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
                           Picture picture, const QString& tip, int iconPx, std::function<void()> run = {});
 // The same button raised, with `caption` under the picture and no tool
-// tip; `fitted`: the caption's font made small enough for it to show whole
-// (fitCaption), where the form's font may not leave it room.
+// tip; `fitted`: the caption's font made smaller, down to 6.5 points, for
+// it to show whole where the form's font may not leave it room.
 ToolButton* captionedButton(Form* form, QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
                             Picture picture, const QString& caption, int iconPx, bool fitted,
                             std::function<void()> run = {});
