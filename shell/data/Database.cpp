@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 Param listParam(const QStringList& texts) {
   QJsonArray list;
@@ -123,7 +124,7 @@ Database Database::openPath(const QString& path, bool create) {
   auto c = std::make_shared<Connection>();
   c->path = path;
   // One thread uses each connection: no per-call locking.
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
   if (rc != SQLITE_OK) fail(c->db, rc, path);
   sqlite3_extended_result_codes(c->db, 0);
@@ -192,12 +193,17 @@ void Database::Rollback() const {
 }
 bool Database::inTransaction() const { return c_ && sqlite3_get_autocommit(c_->db) == 0; }
 
-void Database::attach(const QString& fileName, const QString& alias) const {
+void Database::attach(const QString& fileName, const QString& alias, Access access) const {
   requireOpen(c_);
   const QString p = AppFolder::file(fileName);
   if (!QFileInfo::exists(p))
     throw DbError(DbError::FileMissing, QStringLiteral("arquivo não encontrado: %1").arg(fileName));
-  Execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(alias), {p});
+  // The connection takes file names as URIs (see openPath): a plain path is
+  // still a plain path, and a read-only file is named by its URI.
+  const QString name = access == Access::ReadOnly
+                           ? QUrl::fromLocalFile(p).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
+                           : p;
+  Execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(alias), {name});
 }
 
 QStringList Database::columns(const QString& table) const {

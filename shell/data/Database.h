@@ -122,8 +122,12 @@ class Database {
   void Rollback() const;
   bool inTransaction() const;
   // Attaches another data file of the program folder under an alias, so one
-  // transaction can span several files.
-  void attach(const QString& fileName, const QString& alias) const;
+  // transaction can span several files. A file attached only to be read
+  // takes no write lock when a transaction begins: while the transaction
+  // writes the other files, its readers' locks last only as long as each
+  // read, and other operators go on saving into it.
+  enum class Access { ReadWrite, ReadOnly };
+  void attach(const QString& fileName, const QString& alias, Access access = Access::ReadWrite) const;
 
   ColumnKind columnKind(const QString& table, const QString& column) const;
   QStringList columns(const QString& table) const;

@@ -2,6 +2,7 @@
 #include "shell/data/Database.h"
 #include "shell/data/EngineMemory.h"
 #include "shell/data/Keys.h"
+#include "shell/testsupport/OtherOperator.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -298,6 +299,69 @@ TEST_F(DataTest, ALockedFileIsReportedAsLocked) {
   }
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+}
+
+CN_OPERATOR_ACTION(holdRegisterWhileSaving) {
+  Database db = Database::OpenDatabase("REG.Mdb");
+  Transaction t(db);
+  db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES ('0002', 'B')");
+  Operator::say("holding");
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  t.commit();
+  return 0;
+}
+
+// Another operator's save under way holds a save of ours until it commits;
+// then ours goes through and both are kept.
+TEST_F(DataTest, ASaveWaitsForAnotherOperatorsSaveAndBothAreKept) {
+  add("0001", "A");
+  OtherOperator other("holdRegisterWhileSaving");
+  other.waitFor("holding");
+  QElapsedTimer waited;
+  waited.start();
+  add("0003", "C");
+  EXPECT_GE(waited.elapsed(), 200);
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_EQ(open().scalar("SELECT group_concat(CODIGO, ',') FROM (SELECT CODIGO FROM REG ORDER BY CODIGO)").toString(),
+            "0001,0002,0003");
+}
+
+CN_OPERATOR_ACTION(writeIntoRegister) {
+  Database db = Database::OpenDatabase("REG.Mdb");
+  Transaction t(db);
+  db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES ('0009', 'Z')");
+  Operator::say("writing");
+  if (Operator::hear() != "commit") return 1;
+  t.commit();
+  Operator::say("saved");
+  return 0;
+}
+
+// A file attached only to be read takes no write lock: a transaction that
+// reads it and writes elsewhere goes on beside another operator's save
+// into it, and that save is kept.
+TEST_F(DataTest, AFileAttachedToBeReadIsNotHeldAgainstItsWriters) {
+  add("0001", "A");
+  Database feed = Database::openPath(dir.filePath("FEED.Mdb"), true);
+  feed.Execute("CREATE TABLE F (NOME TEXT)");
+  feed.attach("REG.Mdb", "src", Database::Access::ReadOnly);
+  OtherOperator other("writeIntoRegister");
+  other.waitFor("writing");
+  {
+    Transaction t(feed);
+    feed.Execute("INSERT INTO F (NOME) SELECT NOME FROM src.REG");
+    try {
+      feed.Execute("INSERT INTO src.REG (CODIGO) VALUES ('0010')");
+      ADD_FAILURE() << "wrote into a file attached to be read";
+    } catch (const DbError&) {
+    }
+    t.commit();
+  }
+  other.tell("commit");
+  EXPECT_EQ(other.waitFor("saved"), "saved");
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_EQ(feed.scalar("SELECT group_concat(NOME, ',') FROM F").toString(), "A");
+  EXPECT_EQ(feed.scalar("SELECT count(*) FROM src.REG").toInt(), 2);
 }
 
 // An action on a file another user holds waits once, the whole wait (the

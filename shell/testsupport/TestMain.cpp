@@ -1,6 +1,7 @@
 // Test entry point of the form tests: a QApplication on the offscreen
 // platform, the program's set-up, the forms this test opens, and a scripted
 // seam in place of the desktop.
+#include "OtherOperator.h"
 #include "ScriptedSeam.h"
 #include "TestSeam.h"
 #include "shell/AppSetUp.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
   ScriptedSeam seam;
   theSeam = &seam;
   setSeam(&seam);
+  if (const auto other = Operator::runIfAsked(argc, argv)) {
+    setSeam(nullptr);
+    return *other;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
   setSeam(nullptr);
