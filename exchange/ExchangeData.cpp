@@ -185,31 +185,50 @@ void saveAddresses(const Row& r) {
 
 void rebuild(Kind k) {
   Database x = Database::OpenDatabase(fileName(k));
-  x.attach(registerFile(k), QStringLiteral("src"));
+  // Within a transaction the engine keeps a read lock on every attached
+  // file from the transaction's begin to its end, and that lock holds off
+  // other operators' commits into the register: so the register is read
+  // whole in one statement outside any transaction, and detached before
+  // the exchange file is written.
+  x.attach(registerFile(k), QStringLiteral("src"), Database::Access::ReadOnly);
   const QStringList& cols = columns(k);
   const QString table = tableName(k);
-  Transaction t(x);
-  x.Execute(QStringLiteral("DELETE FROM main.%1").arg(table));
   if (k == Kind::Bills) {
-    // As stored: the register's own values, types and Nulls.
-    x.Execute(QStringLiteral("INSERT INTO main.conhe (%1) SELECT %1 FROM src.conhe ORDER BY c1")
-                  .arg(selectList(cols)));
-  } else {
-    const QString order = k == Kind::Customers ? QStringLiteral("A1") : QStringLiteral("CODIGO");
-    RecordSet rs = x.OpenRecordset(
-        QStringLiteral("SELECT %1 FROM src.CADA ORDER BY %2").arg(selectList(cols), order));
-    const QString sql = insertSql(QStringLiteral("main.") + table, cols);
+    // As stored: the register's own values, types and Nulls, copied by the
+    // engine into the connection's scratch (column kinds carried, so no
+    // value changes on the way).
+    x.Execute(QStringLiteral("CREATE TEMP TABLE rebuilt AS SELECT %1 FROM src.conhe ORDER BY c1").arg(selectList(cols)));
+    x.Execute(QStringLiteral("DETACH DATABASE src"));
+    Transaction t(x);
+    x.Execute(QStringLiteral("DELETE FROM main.conhe"));
+    x.Execute(QStringLiteral("INSERT INTO main.conhe (%1) SELECT %1 FROM temp.rebuilt ORDER BY rowid").arg(selectList(cols)));
+    t.commit();
+    return;
+  }
+  // As text: the field's text is the date dd/mm/yyyy, the amount with a
+  // decimal comma and no trailing zeros, a Null as empty text; the register
+  // says which column is which, so its rows are read into memory.
+  const QString order = k == Kind::Customers ? QStringLiteral("A1") : QStringLiteral("CODIGO");
+  std::vector<QString> cells;
+  {
+    RecordSet rs = x.OpenRecordset(QStringLiteral("SELECT %1 FROM src.CADA ORDER BY %2").arg(selectList(cols), order));
     while (!rs.isEOF()) {
-      Params values;
-      // As text: the field's text is the date dd/mm/yyyy, the amount with a
-      // decimal comma and no trailing zeros, a Null as empty text.
       for (const QString& c : cols) {
         const QString v = rs[c].text();
-        values.emplace_back(v.isNull() ? QStringLiteral("") : v);
+        cells.push_back(v.isNull() ? QStringLiteral("") : v);
       }
-      x.Execute(sql, values);
       rs.MoveNext();
     }
+  }
+  x.Execute(QStringLiteral("DETACH DATABASE src"));
+  const QString sql = insertSql(QStringLiteral("main.") + table, cols);
+  const size_t n = static_cast<size_t>(cols.size());
+  Transaction t(x);
+  x.Execute(QStringLiteral("DELETE FROM main.%1").arg(table));
+  for (size_t row = 0; row < cells.size(); row += n) {
+    const Params values(cells.begin() + static_cast<std::ptrdiff_t>(row),
+                        cells.begin() + static_cast<std::ptrdiff_t>(row + n));
+    x.Execute(sql, values);
   }
   t.commit();
 }

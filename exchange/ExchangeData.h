@@ -48,7 +48,9 @@ void saveAddresses(const Row& r);
 // Empties the exchange file and fills it with every row of its register, in
 // one transaction: customers and receivables as text (dates dd/mm/yyyy,
 // numbers with a decimal comma, a Null as empty text), freight bills as
-// stored. On a failure nothing changed in the file; throws DbError.
+// stored. The register is read in one go and takes no write lock, so other
+// operators' saves into it wait at most for that one read. On a failure
+// nothing changed in the file; throws DbError.
 void rebuild(Kind k);
 
 // ---- The mails of the two sends.

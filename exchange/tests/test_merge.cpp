@@ -1,5 +1,7 @@
 #include "exchange/ExchangeData.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Keys.h"
+#include "shell/testsupport/OtherOperator.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
@@ -313,5 +315,108 @@ TEST_F(Merge, TheMailsOfTheTwoSends) {
   EXPECT_EQ(headMails[1].subject, QString::fromUtf8("Atualização Matriz - "));
   EXPECT_EQ(headMails[1].attachments, QStringList({head.file("cadanet.MDB"), head.file("conhenet.MDB")}));
 }
+
+// ------------------------------------------------------------ several operators
+
+// Another operator saving one row into a register. "held": its save is
+// under way until the test says "commit". "during": it saves when told
+// "save". Either way it says "saved", or "failed" when the save could not
+// be made.
+CN_OPERATOR_ACTION(saveIntoRegister) {
+  const QStringList& a = Operator::args();
+  const bool held = a.value(0) == QLatin1String("held");
+  if (!held) {
+    Operator::say(QStringLiteral("ready"));
+    if (Operator::hear() != QLatin1String("save")) return 1;
+  }
+  try {
+    Database d = Database::OpenDatabase(a.value(1));
+    Transaction t(d);
+    d.Execute(a.value(2));
+    if (held) {
+      Operator::say(QStringLiteral("writing"));
+      if (Operator::hear() != QLatin1String("commit")) return 1;
+    }
+    t.commit();
+    Operator::say(QStringLiteral("saved"));
+  } catch (const DbError& e) {
+    Operator::say(QStringLiteral("failed ") + e.message());
+  }
+  return 0;
+}
+
+struct ReadRegister {
+  Kind kind;
+  const char* table;
+  const char* save;  // the other operator's row
+};
+void PrintTo(const ReadRegister& r, std::ostream* os) { *os << fileName(r.kind).toStdString(); }
+
+const ReadRegister kReadRegisters[] = {
+    {Kind::Customers, "CADA", "INSERT INTO CADA (CODIGO, A1) VALUES ('0900', 'OUTRO OPERADOR')"},
+    {Kind::Bills, "conhe", "INSERT INTO conhe (C3, c1, C6) VALUES ('000900', 'EMITIDA', 'OUTRO OPERADOR')"},
+    {Kind::Receivables, "CADA", "INSERT INTO CADA (CODIGO, D1, D9) VALUES ('000900', 'Receber', 'OUTRO OPERADOR')"},
+};
+
+class RebuildBesideSaves : public Merge, public ::testing::WithParamInterface<ReadRegister> {
+ protected:
+  // Three rows in the register the rebuild reads.
+  void SetUp() override {
+    at(branch);
+    for (int i = 1; i <= 3; ++i) {
+      customer(db("CADA.Mdb"), Keys::format(i, 4), QStringLiteral("CLIENTE %1").arg(i), "");
+      bill(db("conhe.mdb"), Keys::format(i, 6), "CLIENTE", "15/03/2024", "10");
+      receivable(db("recebe.Mdb"), Keys::format(i, 6), "CLIENTE", QDate(2024, 3, i), "10", "A");
+    }
+  }
+  int exchangeRows() { return count(fileName(GetParam().kind), tableName(GetParam().kind)); }
+  int registerRows() { return count(registerFile(GetParam().kind), QString::fromLatin1(GetParam().table)); }
+};
+
+// A send's rebuild reads the register; another operator's save under way
+// in it neither stops the rebuild nor is stopped by it.
+TEST_P(RebuildBesideSaves, ARebuildGoesOnWhileAnotherOperatorsSaveIsUnderWay) {
+  const ReadRegister& r = GetParam();
+  OtherOperator other("saveIntoRegister", {"held", registerFile(r.kind), r.save});
+  other.waitFor("writing");
+  EXPECT_NO_THROW(rebuild(r.kind));
+  EXPECT_EQ(exchangeRows(), 3);  // what was committed when it read
+  other.tell("commit");
+  EXPECT_EQ(other.waitFor(""), "saved");
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_EQ(registerRows(), 4);
+}
+
+// The register is held only while it is read: a save another operator
+// makes while the rebuild writes the exchange file goes through.
+TEST_P(RebuildBesideSaves, AnotherOperatorSavesWhileARebuildWritesTheExchangeFile) {
+  const ReadRegister& r = GetParam();
+  OtherOperator other("saveIntoRegister", {"during", registerFile(r.kind), r.save});
+  other.waitFor("ready");
+  QString answer;
+  Database::watchStatements([&](const Database&, const QString& sql, const Params&) {
+    if (answer.isEmpty() && sql.startsWith("INSERT INTO main.")) {
+      other.tell("save");
+      answer = other.waitFor("");
+    }
+  });
+  try {
+    rebuild(r.kind);
+  } catch (const DbError& e) {
+    ADD_FAILURE() << e.message().toStdString();
+  }
+  Database::watchStatements({});
+  EXPECT_EQ(answer, "saved");
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_EQ(registerRows(), 4);
+  // Read before the save or after it, the rebuild holds a whole register.
+  EXPECT_GE(exchangeRows(), 3);
+  EXPECT_LE(exchangeRows(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRegister, RebuildBesideSaves, ::testing::ValuesIn(kReadRegisters),
+                         [](const ::testing::TestParamInfo<ReadRegister>& i) {
+                           return fileName(i.param.kind).section('.', 0, 0).toStdString();
+                         });
 
 }  // namespace
