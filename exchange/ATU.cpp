@@ -100,11 +100,14 @@ void ATU::envia(ExchangeData::Send s) {
   }
   const Row typed = fields_.values();
   SetPointer(Pointer::Hourglass);
-  for (Kind k : rebuiltBy(s)) {
-    const QString text = QStringLiteral("Operação não realizada. O arquivo %1 não pôde ser preparado; "
-                                        "nenhum e-mail foi enviado.")
-                             .arg(fileName(k));
-    if (!Failures::attempt([&] { rebuild(k); }, Failures::report(MsgIcon::Exclamation, text))) return;
+  const Prepared files = prepare(s);
+  if (files.failed) {
+    SetPointer(Pointer::Normal);
+    const QString why = files.why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(files.why);
+    MsgBox(QStringLiteral("Operação não realizada. O arquivo %1 não pôde ser preparado%2; nenhum e-mail foi enviado.")
+               .arg(fileName(*files.failed), why),
+           MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
   }
   QString company;
   // Without the company record the subject carries the prefix alone.
@@ -114,7 +117,7 @@ void ATU::envia(ExchangeData::Send s) {
       },
       Failures::silent());
   QStringList sent, failed;
-  for (const Outgoing& m : mails(s, typed, company)) {
+  for (const Outgoing& m : mails(s, typed, company, files.folder)) {
     MailMessage mail;
     mail.to = QStringList{m.to};
     mail.subject = m.subject;
@@ -122,6 +125,8 @@ void ATU::envia(ExchangeData::Send s) {
     mail.attachments = m.attachments;
     (seam().sendMail(mail) ? sent : failed) << m.to;
   }
+  // The copies stay for the mail client to read, unless no mail took them.
+  if (sent.isEmpty()) discard(files.folder);
   SetPointer(Pointer::Normal);
   if (sent.isEmpty() && failed.isEmpty()) {
     MsgBox(QStringLiteral("Nenhum e-mail foi enviado: digite o e-mail de ao menos uma das três primeiras filiais."));
@@ -149,7 +154,7 @@ void ATU::atualiza(const QStringList& picked) {
   QTDE->setText(QStringLiteral("0"));
   Merged m;
   if (!staged.files.isEmpty())
-    m = merge(staged.files, [this](int read) {
+    m = merge(staged, [this](int read) {
       QTDE->setText(QString::number(read));
       QTDE->repaint();
       // The window repaints while the merge runs; it takes no input until done.

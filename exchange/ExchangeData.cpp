@@ -4,13 +4,17 @@
 #include "customers/CustomerData.h"
 #include "freight/FreightData.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/FileCopy.h"
 #include "shell/data/Keys.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace ExchangeData {
 
@@ -104,14 +108,46 @@ QString selectList(const QStringList& cols, const QString& prefix = QString()) {
   return q.join(QStringLiteral(", "));
 }
 
-// "Recebidos/cadanet.MDB" as the staging folder holds it.
-QString stagedPath(Kind k) { return QDir(stagingFolder()).filePath(fileName(k)); }
-
 // True when `path` lies inside `folder` once both are resolved.
 bool inside(const QString& path, const QString& folder) {
   const QString f = QFileInfo(folder).canonicalFilePath();
   const QString p = QFileInfo(path).canonicalFilePath();
   return !f.isEmpty() && !p.isEmpty() && p.startsWith(f + QLatin1Char('/'));
+}
+
+// A folder of the program folder itself (made when missing), not a link
+// that would lead what is written there elsewhere.
+bool ownFolder(const QString& folder) {
+  QDir().mkpath(folder);
+  const QFileInfo fi(folder);
+  return fi.isDir() && !fi.isSymLink() && inside(folder, AppFolder::path());
+}
+
+// Sends and receives each work in a folder of their own under one folder of
+// the program folder, named by when it was made and six characters no other
+// run takes (made at once, whoever else makes one).
+const QString kMadeFormat = QStringLiteral("yyyyMMdd-hhmmss");
+
+QString newRunFolder(const QString& parent) {
+  QTemporaryDir d(QDir(parent).filePath(Clock::now().toString(kMadeFormat) + QStringLiteral("-XXXXXX")));
+  if (!d.isValid()) return QString();
+  d.setAutoRemove(false);
+  return d.path();
+}
+
+// A mail client reads a send's copies after it was handed the mail, and an
+// operator may look at what a receive staged after its merge; neither takes
+// a day. Folders of other runs made since are left alone, as is anything
+// else found there.
+void removeOldRuns(const QString& parent) {
+  static const QRegularExpression made(QStringLiteral("^(\\d{8}-\\d{6})-[A-Za-z0-9]{6}$"));
+  const QDateTime before = Clock::now().addDays(-1);
+  for (const QFileInfo& fi : QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    const QRegularExpressionMatch m = made.match(fi.fileName());
+    if (!m.hasMatch()) continue;
+    const QDateTime at = QDateTime::fromString(m.captured(1), kMadeFormat);
+    if (at.isValid() && at < before) QDir(fi.filePath()).removeRecursively();
+  }
 }
 
 }  // namespace
@@ -240,14 +276,60 @@ std::vector<Kind> rebuiltBy(Send s) {
   return {Kind::Customers, Kind::Bills};
 }
 
-std::vector<Outgoing> mails(Send s, const Row& a, const QString& company) {
+QString sendsFolder() { return QDir(AppFolder::path()).filePath(QStringLiteral("Enviados")); }
+
+Prepared prepare(Send s) {
+  Prepared out;
+  const QString parent = sendsFolder();
+  if (!ownFolder(parent)) {
+    out.failed = rebuiltBy(s).front();
+    out.why = QStringLiteral("a pasta Enviados não está dentro da pasta do programa");
+    return out;
+  }
+  removeOldRuns(parent);
+  const QString folder = newRunFolder(parent);
+  if (folder.isEmpty()) {
+    out.failed = rebuiltBy(s).front();
+    out.why = QStringLiteral("a pasta do envio não pôde ser criada");
+    return out;
+  }
+  for (Kind k : rebuiltBy(s)) {
+    try {
+      rebuild(k);
+    } catch (const DbError& e) {
+      out.failed = k;
+      if (e.isLocked()) out.why = QStringLiteral("está em uso por outro usuário");
+      break;
+    }
+    // Taken at once: another operator's send may rebuild the file again
+    // while the mail client is still to read it.
+    const QString why = FileCopy::copyDataFile(AppFolder::file(fileName(k)), QDir(folder).filePath(fileName(k)));
+    if (!why.isEmpty()) {
+      out.failed = k;
+      out.why = why;
+      break;
+    }
+  }
+  if (out.failed) {
+    discard(folder);
+    return out;
+  }
+  out.folder = folder;
+  return out;
+}
+
+void discard(const QString& folder) {
+  if (!folder.isEmpty() && inside(folder, sendsFolder())) QDir(folder).removeRecursively();
+}
+
+std::vector<Outgoing> mails(Send s, const Row& a, const QString& company, const QString& folder) {
   std::vector<Outgoing> out;
   auto mail = [&](const QString& to, const QString& prefix, const std::vector<Kind>& files) {
     Outgoing m;
     m.to = to;
     m.subject = prefix + company;
     m.body = QStringLiteral(" ");
-    for (Kind k : files) m.attachments << AppFolder::file(fileName(k));
+    for (Kind k : files) m.attachments << QDir(folder).filePath(fileName(k));
     out.push_back(m);
   };
   if (s == Send::BranchToHead) {
@@ -300,12 +382,9 @@ QString checkFile(const QString& path, Kind k) {
 
 Staged stage(const QStringList& picked) {
   Staged out;
-  const QString folder = stagingFolder();
-  QDir().mkpath(folder);
-  // The staging folder must be a folder of the program folder itself, not a
-  // link that would lead the copies elsewhere.
-  const bool folderSafe = QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() &&
-                          inside(folder, AppFolder::path());
+  const QString parent = stagingFolder();
+  const bool folderSafe = ownFolder(parent);
+  QString folder;
   for (const QString& p : picked) {
     const QFileInfo fi(p);
     const QString shown = fi.fileName();
@@ -326,27 +405,36 @@ Staged stage(const QStringList& picked) {
       out.refused.push_back({shown, QStringLiteral("a pasta Recebidos não está dentro da pasta do programa.")});
       continue;
     }
+    // One file of a kind per receive: a second one would take the first
+    // one's place before the first was merged.
+    if (out.files.contains(fileName(*k), Qt::CaseInsensitive)) {
+      out.refused.push_back({shown, QStringLiteral("outro %1 já está nesta atualização; incorpore este numa "
+                                                   "atualização à parte.")
+                                        .arg(fileName(*k))});
+      continue;
+    }
     const QString reason = checkFile(real, *k);
     if (!reason.isEmpty()) {
       out.refused.push_back({shown, reason});
       continue;
     }
-    const QString target = stagedPath(*k);
-    const QString part = target + QStringLiteral(".parcial");
-    QFile::remove(part);
-    if (QFileInfo(real) == QFileInfo(target)) {  // already staged
-      out.files << fileName(*k);
-      continue;
+    if (folder.isEmpty()) {
+      removeOldRuns(parent);
+      folder = newRunFolder(parent);
     }
-    if (!QFile::copy(real, part) || (QFile::exists(target) && !QFile::remove(target)) ||
-        !QFile::rename(part, target)) {
-      QFile::remove(part);
+    // Copied through the engine: a file another operator is still writing
+    // (this installation's own exchange file, rebuilt by a send) arrives
+    // whole, as last committed.
+    const QString target = QDir(folder).filePath(fileName(*k));
+    if (folder.isEmpty() || !FileCopy::copyDataFile(real, target).isEmpty()) {
       out.refused.push_back({shown, QStringLiteral("não pôde ser copiado para a pasta Recebidos.")});
       continue;
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     out.files << fileName(*k);
   }
+  if (out.files.isEmpty() && !folder.isEmpty()) QDir(folder).removeRecursively();
+  else out.folder = folder;
   return out;
 }
 
@@ -466,13 +554,13 @@ void mergeReceivables(Pass& p, RecordSet& rs, int& read, const std::function<voi
 
 }  // namespace
 
-Merged merge(const QStringList& files, const std::function<void(int)>& progress) {
+Merged merge(const Staged& staged, const std::function<void(int)>& progress) {
   Merged out;
   for (Kind k : {Kind::Customers, Kind::Bills, Kind::Receivables}) {
-    if (!files.contains(fileName(k), Qt::CaseInsensitive)) continue;
-    const QString path = stagedPath(k);
+    if (!staged.files.contains(fileName(k), Qt::CaseInsensitive) || staged.folder.isEmpty()) continue;
+    const QString path = QDir(staged.folder).filePath(fileName(k));
     if (!QFileInfo(path).isFile()) continue;
-    if (!inside(path, AppFolder::path())) {
+    if (!inside(path, stagingFolder()) || !inside(stagingFolder(), AppFolder::path())) {
       out.refused.push_back({fileName(k), QStringLiteral("a pasta Recebidos não está dentro da pasta do programa.")});
       continue;
     }

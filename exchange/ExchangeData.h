@@ -5,11 +5,15 @@
 // recebenet.MDB), the mails that carry them, and the merge of exchange files
 // received from another installation into this one's registers.
 //
-// Received files never touch a register or the program folder's own
-// exchange files: they are copied under their fixed names into a staging
-// folder inside the program folder, checked there (one table with exactly
-// the exchange columns, nothing else) and merged from there, each file in
-// one transaction of its own, and emptied only after its merge committed.
+// Several operators may send and receive at once. A send mails copies of
+// its own, taken whole right after its rebuild into a folder that no other
+// send writes, so a mail client reading them later never meets another
+// send's rebuild half done. A receive copies the received files under their
+// fixed names into a folder of its own inside the program folder, checks
+// them there (one table with exactly the exchange columns, nothing else)
+// and merges them from there, each file in one transaction of its own, and
+// empties one only after its merge committed: no other receive replaces a
+// file before it is merged.
 #include "shell/data/Database.h"
 #include "shell/data/Row.h"
 
@@ -68,13 +72,33 @@ struct Outgoing {
   QString body;
   QStringList attachments;  // full paths, in order
 };
+// The folder ("Enviados", in the program folder) holding a folder of each
+// send's own, with the copies its mails attach.
+QString sendsFolder();
+
+struct Prepared {
+  QString folder;               // this send's own; empty when the send cannot go
+  std::optional<Kind> failed;   // the exchange file that could not be prepared
+  QString why;                  // why, in the system's words; empty when unknown
+};
+// Rebuilds the exchange files of a send, in order, each copied whole as its
+// rebuild left it, under its exchange name, into a new folder of this
+// send's own inside sendsFolder(): what the mails attach. The copies stay
+// there after the send, for a mail client reads them after it is handed
+// the mail; the folders of sends made more than a day before are removed
+// first. On a failure this send's folder is removed again.
+Prepared prepare(Send s);
+// Removes a send's folder (a send that mailed nothing).
+void discard(const QString& folder);
+
 // The mails of a send for the addresses as typed (A1 to A9 by column) and
-// the company name.
-std::vector<Outgoing> mails(Send s, const Row& addresses, const QString& company);
+// the company name, attaching the files of the send's folder.
+std::vector<Outgoing> mails(Send s, const Row& addresses, const QString& company, const QString& folder);
 
 // ---- Received files.
 
-// The staging folder received files are merged from ("Recebidos").
+// The folder ("Recebidos", in the program folder) under which each receive
+// stages its files in a folder of its own.
 QString stagingFolder();
 
 struct Refused {
@@ -82,11 +106,15 @@ struct Refused {
   QString reason;  // in the system's words
 };
 
-// Copies the picked files into the staging folder under their exchange
-// names. A file whose name is not one of the exchange files', that is not
-// an exchange file of its kind, or that cannot be copied is refused and
-// nothing of it is staged.
+// Copies the picked files, each whole, under their exchange names into a
+// new folder of this receive's own inside stagingFolder(). A file whose
+// name is not one of the exchange files', that is not an exchange file of
+// its kind, or that cannot be copied is refused and nothing of it is
+// staged. The folders of receives made more than a day before are removed
+// first; a receive's own stays after its merge, for the operator to see
+// what arrived.
 struct Staged {
+  QString folder;     // this receive's own; empty when nothing was staged
   QStringList files;  // exchange names staged
   std::vector<Refused> refused;
 };
@@ -106,8 +134,8 @@ struct Merged {
 // added under a new key of this installation; no register row is changed.
 // A file that fails (refused, locked, a value that is not a date or a
 // number where one is due) adds nothing and stays staged as it was.
-// `files` names the staged exchange files to merge (as stage() gives them);
-// `progress` hears the count of rows read as it climbs.
-Merged merge(const QStringList& files, const std::function<void(int read)>& progress = {});
+// `staged` is what stage() gave; `progress` hears the count of rows read as
+// it climbs.
+Merged merge(const Staged& staged, const std::function<void(int read)>& progress = {});
 
 }  // namespace ExchangeData

@@ -3,7 +3,9 @@
 #include "exchange/REPARA.h"
 #include "shell/ModuleTable.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Keys.h"
 #include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/OtherOperator.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,8 +119,13 @@ TEST_F(ExchangeForms, TheAddressesAreKeptAndTheSendsMailWhatTheBoxesHold) {
   for (const MailMessage& m : testSeam().mails) {
     EXPECT_EQ(m.subject, QString::fromUtf8("Atualização Matriz - TRANSPORTES ANA"));
     EXPECT_EQ(m.body, " ");
-    EXPECT_EQ(m.attachments, QStringList({folder.file("cadanet.MDB"), folder.file("conhenet.MDB")}));
+    ASSERT_EQ(m.attachments.size(), 2);
+    EXPECT_EQ(QFileInfo(m.attachments[0]).fileName(), "cadanet.MDB");
+    EXPECT_EQ(QFileInfo(m.attachments[1]).fileName(), "conhenet.MDB");
+    EXPECT_EQ(QFileInfo(m.attachments[0]).absolutePath(), QFileInfo(m.attachments[1]).absolutePath());
   }
+  // Both mails of one send attach its one copy.
+  EXPECT_EQ(testSeam().mails[0].attachments, testSeam().mails[1].attachments);
   EXPECT_EQ(testSeam().lastMessage(), "E-mail enviado para: filial1@trans.com, filial3@trans.com");
   EXPECT_EQ(folder.open("cadanet.MDB").scalar("SELECT A1 FROM cada").toString(), "CLIENTE UM");
 
@@ -156,6 +163,70 @@ TEST_F(ExchangeForms, AMergeShowsItsCountApartFromTheAddressesAndABuildThatFails
   EXPECT_TRUE(testSeam().mails.empty());
   EXPECT_EQ(testSeam().lastMessage(), QString::fromUtf8("Operação não realizada. O arquivo conhenet.MDB não pôde ser "
                                                         "preparado; nenhum e-mail foi enviado."));
+  // Nothing of that send is left behind.
+  EXPECT_TRUE(QDir(ExchangeData::sendsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Another operator at the branch: saves 50 bills more, sends to the head
+// office from its own exchange window and says what its mail attached.
+CN_OPERATOR_ACTION(sendFromBranch) {
+  Database bills = Database::OpenDatabase("conhe.mdb");
+  {
+    Transaction t(bills);
+    for (int i = 301; i <= 350; ++i)
+      bills.Execute("INSERT INTO conhe (C3, c1, C6) VALUES (?, 'EMITIDA', 'OUTRO')", {Keys::format(i, 6)});
+    t.commit();
+  }
+  ATU* f = Forms::get<ATU>();
+  f->show();
+  f->E1->setText("matriz@trans.com");
+  f->enviaMatriz();
+  for (const MailMessage& m : testSeam().mails)
+    for (const QString& a : m.attachments) Operator::say("attached " + a);
+  Operator::say("done");
+  return 0;
+}
+
+// The mail client reads a send's attachments after the send, while another
+// operator's send may rebuild the exchange files: each mail holds whole
+// files, those of its own rebuild, under the names the receiver knows.
+TEST_F(ExchangeForms, TwoSendsAtOnceEachMailWholeFilesOfTheirOwnRebuild) {
+  {
+    Database bills = folder.open("conhe.mdb");
+    Transaction t(bills);
+    for (int i = 1; i <= 300; ++i)
+      bills.Execute("INSERT INTO conhe (C3, c1, C6) VALUES (?, 'EMITIDA', 'PROPRIO')", {Keys::format(i, 6)});
+    t.commit();
+  }
+  folder.open("CADA.Mdb").Execute("INSERT INTO CADA (CODIGO, A1) VALUES ('0001', 'CLIENTE UM')");
+  ATU* f = formtest::show<ATU>();
+  retype(f->E1, "matriz@trans.com");
+  click(f->Command1);
+  ASSERT_EQ(testSeam().mails.size(), 1u);
+  const QStringList ours = testSeam().mails[0].attachments;
+
+  OtherOperator other("sendFromBranch");
+  other.waitFor("done");
+  EXPECT_EQ(other.finish(), 0);
+  QStringList theirs;
+  for (const QString& line : other.said())
+    if (line.startsWith("attached ")) theirs << line.mid(9);
+
+  const ExchangeData::Kind kinds[] = {ExchangeData::Kind::Customers, ExchangeData::Kind::Bills,
+                                      ExchangeData::Kind::Receivables};
+  for (const auto& [attached, bills] : {std::pair{ours, 300}, std::pair{theirs, 350}}) {
+    ASSERT_EQ(attached.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(attached[i].toStdString());
+      EXPECT_EQ(QFileInfo(attached[i]).fileName(), ExchangeData::fileName(kinds[i]));
+      EXPECT_EQ(ExchangeData::checkFile(attached[i], kinds[i]), "");
+      Database mailed = Database::openPath(attached[i]);
+      EXPECT_EQ(mailed.scalar("PRAGMA integrity_check").toString(), "ok");
+      const QString rows = QStringLiteral("SELECT count(*) FROM ") + ExchangeData::tableName(kinds[i]);
+      EXPECT_EQ(mailed.scalar(rows).toInt(), i == 0 ? 1 : i == 1 ? bills : 0);
+    }
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_NE(ours.value(i), theirs.value(i));
 }
 
 TEST_F(ExchangeForms, ACancelledPickOfTheReceivedFilesMergesNothingAndSaysNothing) {

@@ -1,5 +1,6 @@
 #include "exchange/ExchangeData.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Clock.h"
 #include "shell/data/Keys.h"
 #include "shell/testsupport/OtherOperator.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -78,10 +79,11 @@ class Merge : public ::testing::Test {
   QString registers() {
     return dump("CADA.Mdb", "CADA") + "#" + dump("conhe.mdb", "conhe") + "#" + dump("recebe.Mdb", "CADA");
   }
-  Merged stageAndMerge(const QStringList& picked, std::vector<int>* seen = nullptr) {
+  Merged stageAndMerge(const QStringList& picked, std::vector<int>* seen = nullptr, Staged* staged = nullptr) {
     const Staged s = stage(picked);
     EXPECT_TRUE(s.refused.empty()) << s.refused[0].file.toStdString() << ": " << s.refused[0].reason.toStdString();
-    return merge(s.files, [&](int n) { if (seen) seen->push_back(n); });
+    if (staged) *staged = s;
+    return merge(s, [&](int n) { if (seen) seen->push_back(n); });
   }
 };
 
@@ -90,7 +92,8 @@ TEST_F(Merge, ABranchsRegistersArriveUnderNewKeysAndNothingLocalChanges) {
   headHasItsOwn();
   const QString localCustomer = dump("CADA.Mdb", "CADA");
   std::vector<int> seen;
-  const Merged m = stageAndMerge(allMailed(), &seen);
+  Staged s;
+  const Merged m = stageAndMerge(allMailed(), &seen, &s);
   ASSERT_TRUE(m.refused.empty()) << m.refused[0].reason.toStdString();
   EXPECT_EQ(m.read, 3 + 2 + 2);
   EXPECT_EQ(seen, std::vector<int>({1, 2, 3, 4, 5, 6, 7}));
@@ -138,7 +141,8 @@ TEST_F(Merge, ABranchsRegistersArriveUnderNewKeysAndNothingLocalChanges) {
 
   // The staged bills and receivables are emptied, the customers kept; the
   // mailed files and this folder's own exchange files are untouched.
-  const QString staged = stagingFolder();
+  const QString staged = s.folder;
+  EXPECT_TRUE(QFileInfo(staged).absolutePath() == stagingFolder()) << staged.toStdString();
   EXPECT_EQ(Database::openPath(QDir(staged).filePath("conhenet.MDB")).scalar("SELECT count(*) FROM conhe").toInt(), 0);
   EXPECT_EQ(Database::openPath(QDir(staged).filePath("recebenet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 0);
   EXPECT_EQ(Database::openPath(QDir(staged).filePath("cadanet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 3);
@@ -190,6 +194,25 @@ TEST_F(Merge, TwoEqualRowsInOneFileAreAddedOnce) {
   const Merged m = stageAndMerge({mailed(Kind::Customers)});
   EXPECT_EQ(m.customers, 1);
   EXPECT_EQ(db("CADA.Mdb").scalar("SELECT CODIGO FROM CADA").toString(), "0001");
+}
+
+// Two customers files picked in one receive: the second would take the
+// first one's place before it was merged, so it is refused and left for a
+// receive of its own.
+TEST_F(Merge, ASecondFileOfOneKindInOneReceiveIsRefusedAndTheFirstMerged) {
+  branchSends();
+  QTemporaryDir other;
+  const QString second = QDir(other.path()).filePath("cadanet.MDB");
+  QFile::copy(mailed(Kind::Customers), second);
+  Database::openPath(second).Execute("UPDATE cada SET A1 = A1 || ' (OUTRA FILIAL)'");
+  const Staged s = stage({mailed(Kind::Customers), second});
+  ASSERT_EQ(s.refused.size(), 1u);
+  EXPECT_EQ(s.refused[0].reason,
+            QString::fromUtf8("outro cadanet.MDB já está nesta atualização; incorpore este numa atualização à parte."));
+  const Merged m = merge(s);
+  EXPECT_EQ(m.customers, 3);
+  EXPECT_EQ(db("CADA.Mdb").scalar("SELECT count(*) FROM CADA WHERE A1 LIKE '%OUTRA FILIAL%'").toInt(), 0);
+  EXPECT_EQ(merge(stage({second})).customers, 3);
 }
 
 // A file the merge must refuse, with nothing changed anywhere.
@@ -254,7 +277,7 @@ TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
     QDir(stagingFolder()).removeRecursively();
     const QStringList picked = h.make(*this);
     const Staged s = stage(picked);
-    const Merged m = merge(s.files);
+    const Merged m = merge(s);
     EXPECT_EQ(s.refused.size() + m.refused.size(), static_cast<size_t>(picked.size()));
     for (const auto& r : s.refused) EXPECT_FALSE(r.reason.isEmpty());
     EXPECT_EQ(m.customers + m.bills + m.receivables, 0);
@@ -270,10 +293,11 @@ TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
   QFile::remove(p);
   QFile::copy(mailed(Kind::Receivables), p);
   Database::openPath(p).Execute("UPDATE cada SET D5 = 'muito' WHERE D9 = 'BETO'");
-  const Merged m = merge(stage({p}).files);
+  const Staged staged = stage({p});
+  const Merged m = merge(staged);
   ASSERT_EQ(m.refused.size(), 1u);
   EXPECT_TRUE(m.refused[0].reason.contains("D5")) << m.refused[0].reason.toStdString();
-  EXPECT_EQ(Database::openPath(QDir(stagingFolder()).filePath("recebenet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 2);
+  EXPECT_EQ(Database::openPath(QDir(staged.folder).filePath("recebenet.MDB")).scalar("SELECT count(*) FROM cada").toInt(), 2);
 }
 
 TEST_F(Merge, ARebuildCarriesEveryRowAsTheExchangeFormatSays) {
@@ -301,22 +325,106 @@ TEST_F(Merge, TheMailsOfTheTwoSends) {
   a.set("A2", "f1@x.com");
   a.set("A4", "f3@x.com");
   a.set("A5", "f4@x.com");
-  const auto branchMail = mails(Send::BranchToHead, a, "TRANS ANA");
+  const QString folder = QDir(sendsFolder()).filePath("20240305-101500-abcdef");
+  const auto branchMail = mails(Send::BranchToHead, a, "TRANS ANA", folder);
   ASSERT_EQ(branchMail.size(), 1u);
   EXPECT_EQ(branchMail[0].to, "matriz@x.com");
   EXPECT_EQ(branchMail[0].subject, QString::fromUtf8("Atualização filial/matriz - TRANS ANA"));
   EXPECT_EQ(branchMail[0].body, " ");
-  EXPECT_EQ(branchMail[0].attachments, QStringList({head.file("cadanet.MDB"), head.file("conhenet.MDB"),
-                                                    head.file("recebenet.MDB")}));
-  const auto headMails = mails(Send::HeadToBranches, a, "");
+  EXPECT_EQ(branchMail[0].attachments, QStringList({folder + "/cadanet.MDB", folder + "/conhenet.MDB",
+                                                    folder + "/recebenet.MDB"}));
+  const auto headMails = mails(Send::HeadToBranches, a, "", folder);
   ASSERT_EQ(headMails.size(), 2u);  // E3 empty, E5 never mailed
   EXPECT_EQ(headMails[0].to, "f1@x.com");
   EXPECT_EQ(headMails[1].to, "f3@x.com");
   EXPECT_EQ(headMails[1].subject, QString::fromUtf8("Atualização Matriz - "));
-  EXPECT_EQ(headMails[1].attachments, QStringList({head.file("cadanet.MDB"), head.file("conhenet.MDB")}));
+  EXPECT_EQ(headMails[1].attachments, QStringList({folder + "/cadanet.MDB", folder + "/conhenet.MDB"}));
+}
+
+// A send's copies stay for the mail client to read, and what a receive
+// staged for the operator to see; a later run clears away only the
+// folders of runs made more than a day before it.
+TEST_F(Merge, FoldersOfSendsAndReceivesGoADayAfterTheyWereMade) {
+  branchSends();
+  auto runs = [](const QString& parent) {
+    return QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  QDir(sendsFolder()).mkpath("guardado");  // not the program's: never removed
+  Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+  const Prepared first = prepare(Send::HeadToBranches);
+  ASSERT_FALSE(first.failed);
+  EXPECT_EQ(QDir(first.folder).entryList(QDir::Files), QStringList({"cadanet.MDB", "conhenet.MDB"}));
+  const Staged received = stage(allMailed());
+  ASSERT_FALSE(received.folder.isEmpty());
+
+  Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 59)));
+  const Prepared second = prepare(Send::HeadToBranches);
+  EXPECT_EQ(runs(sendsFolder()).size(), 3);
+
+  Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(10, 1)));
+  const Prepared third = prepare(Send::BranchToHead);
+  const Staged again = stage(allMailed());
+  Clock::setFixed(QDateTime());
+  EXPECT_EQ(runs(sendsFolder()),
+            QStringList({QFileInfo(second.folder).fileName(), QFileInfo(third.folder).fileName(), "guardado"}));
+  EXPECT_EQ(runs(stagingFolder()), QStringList({QFileInfo(again.folder).fileName()}));
+  EXPECT_EQ(QDir(third.folder).entryList(QDir::Files), QStringList({"cadanet.MDB", "conhenet.MDB", "recebenet.MDB"}));
 }
 
 // ------------------------------------------------------------ several operators
+
+// Another operator at the head office receiving the branch file it is
+// given: stages it, says so, and merges it when told.
+CN_OPERATOR_ACTION(receiveBranch) {
+  const Staged s = stage(Operator::args());
+  Operator::say(QStringLiteral("staged %1").arg(s.files.size()));
+  if (Operator::hear() != QLatin1String("merge")) return 1;
+  const Merged m = merge(s);
+  Operator::say(QStringLiteral("merged %1 %2").arg(m.bills).arg(m.refused.size()));
+  return 0;
+}
+
+// Two branches' files received at once at the head office, one by this
+// operator and one by another, staged before either is merged: each merge
+// takes in its own branch's bills, none is lost and none comes twice.
+TEST_F(Merge, TwoReceivesAtOnceEachMergeTheirOwnBranchsBills) {
+  at(branch);
+  QTemporaryDir fromA, fromB;
+  auto branchMails = [&](const QString& shipper, int n, const QTemporaryDir& to) {
+    Database d = db("conhe.mdb");
+    Transaction t(d);
+    d.Execute("DELETE FROM conhe");
+    for (int i = 1; i <= n; ++i) bill(d, Keys::format(i, 6), shipper, "15/03/2024", "10");
+    t.commit();
+    rebuild(Kind::Bills);
+    const QString mailed = QDir(to.path()).filePath("conhenet.MDB");
+    QFile::copy(AppFolder::file("conhenet.MDB"), mailed);
+    return mailed;
+  };
+  const QString a = branchMails("FILIAL A", 300, fromA);
+  const QString b = branchMails("FILIAL B", 200, fromB);
+  at(head);
+
+  const Staged ours = stage({a});
+  ASSERT_EQ(ours.files.size(), 1);
+  OtherOperator other("receiveBranch", {b});
+  EXPECT_EQ(other.waitFor("staged"), "staged 1");
+  const Merged m = merge(ours);
+  other.tell("merge");
+  EXPECT_EQ(other.waitFor("merged"), "merged 200 0");
+  EXPECT_EQ(other.finish(), 0);
+  EXPECT_TRUE(m.refused.empty());
+  EXPECT_EQ(m.bills, 300);
+
+  Database local = db("conhe.mdb");
+  for (const auto& [shipper, n] : {std::pair{"FILIAL A", 300}, std::pair{"FILIAL B", 200}}) {
+    SCOPED_TRACE(shipper);
+    const Params like{QString::fromLatin1(shipper) + " - %"};
+    EXPECT_EQ(local.scalar("SELECT count(*) FROM conhe WHERE C6 LIKE ?", like).toInt(), n);
+    EXPECT_EQ(local.scalar("SELECT count(DISTINCT C62) FROM conhe WHERE C6 LIKE ?", like).toInt(), n);
+  }
+  EXPECT_EQ(count("conhe.mdb", "conhe"), 500);
+}
 
 // Another operator saving one row into a register. "held": its save is
 // under way until the test says "commit". "during": it saves when told
