@@ -56,6 +56,10 @@ void AUTO::realiza() {
   SetPointer(Pointer::Normal);
   Command1->setEnabled(true);
   Command2->setEnabled(true);
+  if (!r.refused.isEmpty()) {
+    MsgBox(QStringLiteral("Operação não realizada: ") + r.refused, MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   if (!r.ok()) {
     MsgBox(QStringLiteral("Operação não realizada. O backup de hoje não foi feito, e o anterior "
                           "ficou como estava.\r\nNão foi possível copiar:\r\n") +

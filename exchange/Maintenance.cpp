@@ -2,6 +2,7 @@
 
 #include "cashbook/CashData.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Collation.h"
 #include "shell/data/Database.h"
 #include "shell/data/FileCopy.h"
 
@@ -9,6 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -19,6 +25,9 @@ namespace {
 // A connection of our own, closed when it goes.
 struct Conn {
   sqlite3* db = nullptr;
+  Conn() = default;
+  Conn(const Conn&) = delete;
+  Conn& operator=(const Conn&) = delete;
   ~Conn() {
     if (db) sqlite3_close_v2(db);
   }
@@ -41,13 +50,6 @@ struct Conn {
 
 bool busy(int rc) { return FileCopy::isBusy(rc); }
 
-// The file change counter in the header, raised by every write committed.
-QByteArray changeCounter(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return QByteArray();
-  return f.read(4);
-}
-
 bool isJournal(const QString& name) {
   for (const char* s : {"-journal", "-wal", "-shm"})
     if (name.endsWith(QLatin1String(s), Qt::CaseInsensitive)) return true;
@@ -59,25 +61,48 @@ bool isJournal(const QString& name) {
 }
 
 const QString kSetAside = QStringLiteral(".anterior");
+const QString kBuilding = QStringLiteral(".parcial");
+// Hidden: neither a backup nor the repair's list ever takes them.
+const QString kBackupLock = QStringLiteral(".backup.trava");
+const QString kRepairLock = QStringLiteral(".reparo.trava");
 
-}  // namespace
+// One run at a time of an operation on the whole folder, among every
+// operator of it: the engine's write lock on an empty file of the folder,
+// waited for as a save waits. The engine's lock goes with the process, so
+// a run cut off holds nothing up. The file stays: removed, it would leave a
+// run that waits on it holding a file nobody else opens.
+class RunLock {
+ public:
+  enum State { Held, Busy, Failed };
+  RunLock(const QString& name, int waitMs) {
+    const QByteArray path = QFile::encodeName(QDir(AppFolder::path()).filePath(name));
+    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+      return;
+    sqlite3_busy_timeout(db_, waitMs);
+    // Its journal in memory: the file stays empty, with nothing beside it.
+    sqlite3_exec(db_, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    state_ = rc == SQLITE_OK ? Held : busy(rc) ? Busy : Failed;
+  }
+  ~RunLock() {
+    if (state_ == Held) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+  RunLock(const RunLock&) = delete;
+  RunLock& operator=(const RunLock&) = delete;
+  State state() const { return state_; }
 
-bool isDataFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
-QString copyDataFile(const QString& source, const QString& target) { return FileCopy::copyDataFile(source, target); }
+ private:
+  sqlite3* db_ = nullptr;
+  State state_ = Failed;
+};
 
 // ------------------------------------------------------------ backup
 
-QString backupFolderName(const QDate& day) {
-  return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QStringList restoreSetAside() {
+// With the backup's lock held: each earlier backup a cut-off backup set
+// aside with nothing in its place is put back.
+QStringList restoreHeld(const QDir& program) {
   QStringList out;
-  const QDir program(AppFolder::path());
   static const QRegularExpression setAside(QStringLiteral("^\\.(Backup \\d\\d\\.\\d\\d\\.\\d{4})\\.anterior$"));
   for (const QString& n : program.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
     const QRegularExpressionMatch m = setAside.match(n);
@@ -90,44 +115,304 @@ QStringList restoreSetAside() {
   return out;
 }
 
+// With the backup's lock held: the folders that cut-off backups were
+// building are nobody's work any more.
+void clearHalfBuilt(const QDir& program) {
+  static const QRegularExpression building(QStringLiteral("^\\.Backup \\d\\d\\.\\d\\d\\.\\d{4}\\.parcial"));
+  for (const QString& n : program.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    if (building.match(n).hasMatch()) QDir(program.filePath(n)).removeRecursively();
+}
+
+// A file that is no database. An empty one may still be a data file an
+// engine keeps open before its first page: it is made anew, never opened.
+bool copyPlain(const QFileInfo& from, const QString& to) {
+  if (from.size() > 0) return QFile::copy(from.filePath(), to);
+  QFile empty(to);
+  return empty.open(QIODevice::NewOnly);
+}
+
+// What keeps the copies in `dir` from standing as the backup: a copy
+// missing, a data file not whole, a journal beside one.
+QStringList defects(const QDir& dir, const QStringList& copied, const QStringList& dataFiles) {
+  QStringList out;
+  for (const QString& n : copied)
+    if (!QFileInfo::exists(dir.filePath(n))) out << n + QStringLiteral(": a cópia não está na pasta do backup");
+  for (const QString& n : dataFiles)
+    if (!FileCopy::isWholeDataFile(dir.filePath(n))) out << n + QStringLiteral(": a cópia ficou incompleta");
+  for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+    if (isJournal(n)) out << n + QStringLiteral(": uma gravação inacabada ficou ao lado da cópia");
+  return out;
+}
+
+// ------------------------------------------------------------ repair
+
+QString quoted(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// A unique index over columns of a table: the columns, and whether each
+// compares case-blind (the program's comparison, Collation).
+struct UniqueIndex {
+  QString table;
+  QStringList columns;
+  std::vector<bool> caseBlind;
+};
+
+std::vector<UniqueIndex> uniqueIndexes(sqlite3* db) {
+  std::vector<UniqueIndex> out;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT m.name, il.name FROM sqlite_master AS m, pragma_index_list(m.name) AS il "
+                     "WHERE m.type = 'table' AND il.\"unique\" = 1",
+                     -1, &st, nullptr);
+  while (st && sqlite3_step(st) == SQLITE_ROW) {
+    UniqueIndex ix;
+    ix.table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    const QByteArray index(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_stmt* cols = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno", -1, &cols,
+                       nullptr);
+    sqlite3_bind_text(cols, 1, index.constData(), index.size(), SQLITE_TRANSIENT);
+    bool plain = true;
+    while (cols && sqlite3_step(cols) == SQLITE_ROW) {
+      // An index over an expression names no column.
+      if (sqlite3_column_type(cols, 0) == SQLITE_NULL) plain = false;
+      ix.columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols, 0)));
+      ix.caseBlind.push_back(
+          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols, 1)))
+              .compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0);
+    }
+    sqlite3_finalize(cols);
+    // Only the program's case-blind comparison holds equal what the tool
+    // held apart.
+    const bool caseBlind = std::find(ix.caseBlind.begin(), ix.caseBlind.end(), true) != ix.caseBlind.end();
+    if (plain && caseBlind) out.push_back(std::move(ix));
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+// Two rows that the program's comparison holds equal in the columns of an
+// index that takes a value once. An outside tool compares text its own way
+// and let both in; the compacted copy, built in the program's way, cannot
+// hold both. The message that names them, or an empty text.
+QString collision(const QString& path) {
+  Conn db;
+  if (!db.open(path)) return QString();
+  for (const UniqueIndex& ix : uniqueIndexes(db.db)) {
+    QStringList cols;
+    for (const QString& c : ix.columns) cols << quoted(c);
+    // Read from the table itself: the index is in the outside tool's order.
+    const QByteArray sql = (QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                            quoted(ix.table) + QStringLiteral(" NOT INDEXED"))
+                               .toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) continue;
+    std::vector<QStringList> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList row;
+      bool null = false;
+      for (int i = 0; i < cols.size(); ++i) {
+        // Null takes no place in a unique index.
+        if (sqlite3_column_type(st, i) == SQLITE_NULL) null = true;
+        row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+      }
+      if (!null) rows.push_back(row);
+    }
+    sqlite3_finalize(st);
+    const auto compare = [&ix](const QStringList& a, const QStringList& b) {
+      for (int i = 0; i < a.size(); ++i) {
+        const int c = ix.caseBlind[static_cast<size_t>(i)] ? Collation::compare(a[i], b[i]) : a[i].compare(b[i]);
+        if (c != 0) return c;
+      }
+      return 0;
+    };
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    // Stable: of two equal values, the one written first is named first.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return compare(rows[a], rows[b]) < 0; });
+    for (size_t i = 1; i < order.size(); ++i) {
+      if (compare(rows[order[i - 1]], rows[order[i]]) != 0) continue;
+      const bool one = ix.columns.size() == 1;
+      return QStringLiteral("não pôde ser compactado: na tabela %1, %2 %3, os valores \"%4\" e \"%5\" são iguais "
+                            "para o programa, e %6 cada valor uma vez só. Corrija um deles e repare de novo; o "
+                            "arquivo ficou como estava.")
+          .arg(ix.table, one ? QStringLiteral("coluna") : QStringLiteral("colunas"),
+               ix.columns.join(QStringLiteral(", ")), rows[order[i - 1]].join(QStringLiteral(", ")),
+               rows[order[i]].join(QStringLiteral(", ")),
+               one ? QStringLiteral("a coluna aceita") : QStringLiteral("as colunas aceitam"));
+    }
+  }
+  return QString();
+}
+
+// Why the compacted copy of the file at `path` could not be made, from the
+// engine's code.
+QString compactionFailed(const QString& path, int rc) {
+  rc &= 0xff;
+  if (busy(rc)) return QStringLiteral("está em uso por outro usuário; ficou como estava.");
+  if (rc == SQLITE_FULL) return QStringLiteral("não pôde ser compactado: não há espaço no disco; ficou como estava.");
+  const QString collide = collision(path);
+  if (!collide.isEmpty()) return collide;
+  if (rc == SQLITE_IOERR)
+    return QStringLiteral("não pôde ser compactado (erro de leitura ou gravação no disco); ficou como estava.");
+  return QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
+}
+
+// The repair of the data file at `path` into `scratch`, one repair at a time.
+QString repairFile(const QString& path, const QString& scratch, const std::function<void(RepairStep)>& steps) {
+  const auto step = [&steps](RepairStep s) {
+    if (steps) steps(s);
+  };
+  std::optional<quint32> counter;
+  {
+    // A write lock held from before the compaction until the check: other
+    // operators read on, but nobody commits into the file, so the checked
+    // copy is the file's content and stays so until this lets go.
+    Conn hold;
+    if (!hold.open(path)) return QStringLiteral("não pôde ser aberto.");
+    if (!hold.exec("BEGIN IMMEDIATE")) {
+      const int rc = hold.code();
+      if (busy(rc)) return QStringLiteral("está em uso por outro usuário.");
+      if (rc == SQLITE_READONLY) return QStringLiteral("não pode ser gravado; ficou como estava.");
+      return QStringLiteral("não pôde ser aberto.");
+    }
+    counter = FileCopy::changeCounter(hold.db);
+    if (!counter) return QStringLiteral("não pôde ser aberto.");
+    {
+      // The compaction builds every index of the copy anew, entry by entry
+      // in the program's order of text: an index that an outside tool wrote
+      // in another order comes out right. It reads beside the write lock.
+      Conn from;
+      if (!from.open(path)) return QStringLiteral("não pôde ser aberto.");
+      sqlite3_stmt* st = nullptr;
+      const QByteArray to = scratch.toUtf8();
+      int rc = sqlite3_prepare_v2(from.db, "VACUUM INTO ?", -1, &st, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT);
+      if (rc == SQLITE_OK) rc = sqlite3_step(st);
+      sqlite3_finalize(st);
+      if (rc != SQLITE_DONE) return compactionFailed(path, from.code());
+    }
+    step(RepairStep::Compacted);
+    try {
+      // Kept totals follow the rows, whoever wrote them.
+      Database copy = Database::openPath(scratch);
+      try {
+        CashData::recountTotals(copy);
+      } catch (const DbError&) {
+        return compactionFailed(path, sqlite3_errcode(copy.handle()));
+      }
+    } catch (const DbError&) {
+      return compactionFailed(path, SQLITE_CANTOPEN);
+    }
+    {
+      // Checked in that same order, so an entry out of place is found. Two
+      // values the program holds equal where a value goes once show here:
+      // the engine copies the entries of such an index as it finds them.
+      Conn check;
+      if (!check.open(scratch) || check.text("PRAGMA integrity_check") != QLatin1String("ok")) {
+        const QString collide = collision(path);
+        return !collide.isEmpty() ? collide
+                                  : QStringLiteral("a cópia compactada não passou na verificação; o arquivo "
+                                                   "ficou como estava.");
+      }
+    }
+    step(RepairStep::Checked);
+    // Wrote nothing; within one process the engine shares its locks, so the
+    // write-back can take the file only once this lets go.
+    hold.exec("ROLLBACK");
+  }
+  step(RepairStep::WritingBack);
+  // Written back into the same file, so another window or operator that
+  // keeps it open goes on with the compacted file, not with a file that has
+  // left the folder. A commit made since the hold let go leaves it as it was.
+  Conn from, into;
+  if (!from.open(scratch) || !into.open(path)) return QStringLiteral("não pôde ser aberto.");
+  const int rc = FileCopy::writeBack(into.db, from.db, *counter);
+  if (rc == SQLITE_DONE) return QString();
+  if (rc == FileCopy::kChanged) return QStringLiteral("foi alterado durante o reparo; ficou como estava.");
+  if (busy(rc)) return QStringLiteral("está em uso por outro usuário; ficou como estava.");
+  if ((rc & 0xff) == SQLITE_FULL)
+    return QStringLiteral("não pôde ser regravado: não há espaço no disco; ficou como estava.");
+  return QStringLiteral("não pôde ser regravado.");
+}
+
+}  // namespace
+
+bool isDataFile(const QString& path) { return FileCopy::isDataFile(path); }
+
+QString copyDataFile(const QString& source, const QString& target) { return FileCopy::copyDataFile(source, target); }
+
+// ------------------------------------------------------------ backup
+
+QString backupFolderName(const QDate& day) {
+  return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QStringList restoreSetAside() {
+  // A backup under way sets the day's folder aside itself, for a moment:
+  // that is its work, and it puts back its own.
+  const RunLock lock(kBackupLock, 0);
+  if (lock.state() != RunLock::Held) return {};
+  return restoreHeld(QDir(AppFolder::path()));
+}
+
 BackupResult backup(const QDate& day, const std::function<void(int)>& progress) {
   BackupResult out;
   const QDir program(AppFolder::path());
-  // A backup cut off between its two renames left the day's earlier backup
-  // set aside with nothing in its place: that copy is put back first, so
-  // this run replaces it like any earlier backup of the day.
-  restoreSetAside();
   const QString name = backupFolderName(day);
   out.folder = program.filePath(name);
-  // Built under a hidden name: never copied, never taken for a backup.
-  const QString work = program.filePath(QLatin1Char('.') + name + QStringLiteral(".parcial"));
+  const RunLock lock(kBackupLock, Database::busyWait());
+  if (lock.state() == RunLock::Busy) {
+    out.refused = QStringLiteral("outro usuário está fazendo um backup agora. Tente de novo quando ele terminar; "
+                                 "nada foi alterado.");
+    return out;
+  }
+  if (lock.state() != RunLock::Held) {
+    out.refused = QStringLiteral("a pasta do programa não aceita arquivos novos; nada foi alterado.");
+    return out;
+  }
+  // No other backup runs now: what a cut-off one left behind is put back
+  // (the day's earlier backup, set aside) or cleared (a folder half built),
+  // so this run replaces the earlier backup like any other.
+  restoreHeld(program);
+  clearHalfBuilt(program);
+  // Built under a hidden name of its own: never copied, never taken for a
+  // backup, never another run's.
+  const QString work = program.filePath(QLatin1Char('.') + name + kBuilding + QLatin1Char('-') +
+                                        QUuid::createUuid().toString(QUuid::Id128).left(12));
   const QString old = program.filePath(QLatin1Char('.') + name + kSetAside);
-  QDir(work).removeRecursively();
   if (!QDir().mkpath(work)) {
     out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
     return out;
   }
   const QDir target(work);
+  QStringList copied, dataCopies;
   // Plain files only, straight in the program folder: earlier backups, the
   // received files and the mail outbox are folders and stay out. A journal
   // belongs to the open file it sits beside, whose copy is already whole:
-  // copied, it would be played over that copy when the copy is opened.
+  // copied, it would be played over that copy when the copy is opened. The
+  // repair's scratch file is no data of the folder.
   for (const QFileInfo& fi : program.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-    if (isJournal(fi.fileName())) continue;
+    if (isJournal(fi.fileName()) || fi.fileName().compare(kScratch, Qt::CaseInsensitive) == 0) continue;
+    // A file removed since the folder was listed is no longer the folder's.
+    if (!QFileInfo::exists(fi.filePath())) continue;
     const QString to = target.filePath(fi.fileName());
     QString why;
-    if (isDataFile(fi.filePath())) {
+    if (FileCopy::isDataFile(fi.filePath())) {
       why = copyDataFile(fi.filePath(), to);
-    } else if (!QFile::copy(fi.filePath(), to)) {
+      if (why.isEmpty()) dataCopies << fi.fileName();
+    } else if (!copyPlain(fi, to)) {
       why = QStringLiteral("não pôde ser copiado");
     }
     if (!why.isEmpty()) {
       out.failed << fi.fileName() + QStringLiteral(": ") + why;
       continue;
     }
+    copied << fi.fileName();
     ++out.copied;
     if (progress) progress(out.copied);
   }
+  if (out.failed.isEmpty()) out.failed = defects(target, copied, dataCopies);
   if (!out.failed.isEmpty()) {
     QDir(work).removeRecursively();
     return out;
@@ -164,7 +449,7 @@ QStringList dataFiles() {
   return out;
 }
 
-QString repair(const QString& name) {
+QString repair(const QString& name, const std::function<void(RepairStep)>& steps) {
   const QFileInfo fi(AppFolder::file(name));
   const QString folder = QFileInfo(AppFolder::path()).canonicalFilePath();
   if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || !fi.isFile() ||
@@ -172,65 +457,14 @@ QString repair(const QString& name) {
     return QStringLiteral("não é um arquivo da pasta do programa.");
   if (name.compare(kScratch, Qt::CaseInsensitive) == 0) return QStringLiteral("é o arquivo temporário do reparo.");
   if (!isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
-  const QString path = fi.canonicalFilePath();
-  const QString scratch = QDir(folder).filePath(kScratch);
-  // A scratch file left by an interrupted repair would only be in the way.
+  const RunLock lock(kRepairLock, Database::busyWait());
+  if (lock.state() == RunLock::Busy) return kOtherRepair;
+  if (lock.state() != RunLock::Held) return QStringLiteral("a pasta do programa não aceita arquivos novos.");
+  // No other repair runs now: a scratch file is one an interrupted repair
+  // left, and only in the way.
   QFile::remove(AppFolder::file(kScratch));
-
-  QString why;
-  {
-    // A read lock held from the compaction to the check: nobody commits a
-    // change into the file meanwhile, so the checked copy is its content.
-    Conn hold;
-    if (!hold.open(path) || !hold.exec("BEGIN") || hold.text("SELECT count(*) FROM sqlite_master").isNull())
-      return busy(hold.code()) ? QStringLiteral("está em uso por outro usuário.")
-                               : QStringLiteral("não pôde ser aberto.");
-    const QByteArray before = changeCounter(path);
-    {
-      // The compaction builds every index of the copy anew, entry by entry
-      // in the program's order of text: an index that an outside tool wrote
-      // in another order comes out right.
-      Conn from;
-      sqlite3_stmt* st = nullptr;
-      const QByteArray to = scratch.toUtf8();
-      bool done = from.open(path) && sqlite3_prepare_v2(from.db, "VACUUM INTO ?", -1, &st, nullptr) == SQLITE_OK &&
-                  sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT) == SQLITE_OK &&
-                  sqlite3_step(st) == SQLITE_DONE;
-      sqlite3_finalize(st);
-      if (!done) why = QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
-    }
-    if (why.isEmpty()) {
-      try {
-        // Kept totals follow the rows, whoever wrote them.
-        CashData::recountTotals(Database::openPath(scratch));
-      } catch (const DbError&) {
-        why = QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
-      }
-    }
-    if (why.isEmpty()) {
-      // Checked in that same order, so an entry out of place is found.
-      Conn check;
-      if (!check.open(scratch) || check.text("PRAGMA integrity_check") != QLatin1String("ok"))
-        why = QStringLiteral("a cópia compactada não passou na verificação; o arquivo ficou como estava.");
-    }
-    hold.exec("COMMIT");
-    if (why.isEmpty() && changeCounter(path) != before)
-      why = QStringLiteral("foi alterado durante o reparo; ficou como estava.");
-  }
-  if (why.isEmpty()) {
-    // Written back into the same file, so another window or operator that
-    // keeps it open goes on with the compacted file, not with a file that
-    // has left the folder.
-    Conn from, into;
-    if (!from.open(scratch) || !into.open(path)) {
-      why = QStringLiteral("não pôde ser aberto.");
-    } else {
-      const int rc = FileCopy::copyPages(into.db, from.db);
-      if (rc != SQLITE_DONE)
-        why = busy(rc) ? QStringLiteral("está em uso por outro usuário; ficou como estava.")
-                       : QStringLiteral("não pôde ser regravado.");
-    }
-  }
+  const QString scratch = QDir(folder).filePath(kScratch);
+  const QString why = repairFile(fi.canonicalFilePath(), scratch, steps);
   QFile::remove(scratch);
   return why;
 }

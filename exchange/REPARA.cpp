@@ -47,14 +47,22 @@ void REPARA::reparaTodos() {
   List1->clear();
   SetPointer(Pointer::Hourglass);
   QStringList skipped;
-  for (int i = 0; i < n; ++i) {
+  bool stopped = false;
+  for (int i = 0; i < n && !stopped; ++i) {
     const QString name = File1->item(i)->text();
     if (name.toUpper() == QLatin1String("NATU.MDB")) continue;
     const QString why = repara(name);
-    if (!why.isEmpty()) skipped << name + QStringLiteral(": ") + why;
+    // Each file after it would wait for the other operator as long again.
+    stopped = why == Maintenance::kOtherRepair;
+    if (!why.isEmpty() && !stopped) skipped << name + QStringLiteral(": ") + why;
   }
   SetPointer(Pointer::Normal);
-  if (skipped.isEmpty()) {
+  if (stopped) {
+    QString text = QStringLiteral("O reparo parou: ") + Maintenance::kOtherRepair;
+    if (List1->count() > 0) text += QStringLiteral("\r\nForam reparados só os bancos de dados da lista de reparados.");
+    if (!skipped.isEmpty()) text += QStringLiteral("\r\nNão foram reparados:\r\n") + skipped.join(QStringLiteral("\r\n"));
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+  } else if (skipped.isEmpty()) {
     MsgBox(QStringLiteral("Operação realizada com sucesso."), MsgButtons::Ok, MsgIcon::Information);
   } else {
     MsgBox(QStringLiteral("Os demais bancos de dados foram reparados, mas estes não:\r\n") +

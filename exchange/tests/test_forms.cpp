@@ -1,5 +1,6 @@
 #include "exchange/ATU.h"
 #include "exchange/AUTO.h"
+#include "exchange/Maintenance.h"
 #include "exchange/REPARA.h"
 #include "shell/ModuleTable.h"
 #include "shell/data/AppFolder.h"
@@ -8,6 +9,7 @@
 #include "shell/testsupport/OtherOperator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +86,67 @@ TEST_F(ExchangeForms, RepairAsksWithTheCountSkipsNatuAndListsWhatItRepaired) {
   f->reparaSelecionado();
   EXPECT_EQ(testSeam().lastMessage(), "Banco de Dados reparado com sucesso.");
   EXPECT_EQ(f->List1->count(), n);  // added to the names of the run before
+}
+
+// Another operator's backup, stopped after its first file until told to go on.
+CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
+  bool first = true;
+  const Maintenance::BackupResult r = Maintenance::backup(QDate(2024, 3, 5), [&](int) {
+    if (!first) return;
+    first = false;
+    Operator::say(QStringLiteral("copiando"));
+    Operator::hear();
+  });
+  Operator::say(r.ok() ? QStringLiteral("feito") : QStringLiteral("falhou"));
+  return 0;
+}
+
+TEST_F(ExchangeForms, ABackupWhileAnotherOperatorsRunsIsToldSoAndCountsNothing) {
+  AUTO* f = formtest::show<AUTO>();
+  OtherOperator other("backupStoppingAfterOneFile");
+  other.waitFor("copiando");
+  testSeam().answers = {Answer::Ok};
+  click(f->Command1);
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList({QString::fromUtf8("Operação não realizada: outro usuário está fazendo um backup agora. "
+                                           "Tente de novo quando ele terminar; nada foi alterado.")}));
+  EXPECT_EQ(f->QTDE->text(), "");
+  EXPECT_EQ(f->Label4->text(), "");
+  EXPECT_TRUE(f->Command1->isEnabled());
+  other.tell("segue");
+  EXPECT_EQ(other.waitFor(""), "feito");
+  EXPECT_EQ(other.finish(), 0);
+}
+
+// Another operator's repair, stopped once its copy is compacted until told to go on.
+CN_OPERATOR_ACTION(repairStoppingWhenCompacted) {
+  const QString why = Maintenance::repair(QStringLiteral("CADA.Mdb"), [](Maintenance::RepairStep s) {
+    if (s != Maintenance::RepairStep::Compacted) return;
+    Operator::say(QStringLiteral("compactado"));
+    Operator::hear();
+  });
+  Operator::say(why.isEmpty() ? QStringLiteral("reparado") : QStringLiteral("não reparado"));
+  return 0;
+}
+
+// The run over every file stops at the first one, instead of waiting for
+// the other operator once for each file.
+TEST_F(ExchangeForms, ARepairOfEveryFileStopsAtOnceWhileAnotherOperatorRepairs) {
+  REPARA* f = formtest::show<REPARA>();
+  OtherOperator other("repairStoppingWhenCompacted");
+  other.waitFor("compactado");
+  testSeam().answers = {Answer::Yes, Answer::Ok};
+  QElapsedTimer waited;
+  waited.start();
+  click(f->Command3);
+  EXPECT_LT(waited.elapsed(), 10 * ProgramFolder::kTestBusyWait);
+  EXPECT_EQ(testSeam().lastMessage(),
+            QString::fromUtf8("O reparo parou: outro usuário está reparando os bancos de dados agora; tente de "
+                              "novo quando ele terminar."));
+  EXPECT_EQ(f->List1->count(), 0);
+  other.tell("segue");
+  EXPECT_EQ(other.waitFor(""), "reparado");
+  EXPECT_EQ(other.finish(), 0);
 }
 
 TEST_F(ExchangeForms, TheAddressesAreKeptAndTheSendsMailWhatTheBoxesHold) {

@@ -2,12 +2,20 @@
 #include "customers/CustomerData.h"
 #include "exchange/Maintenance.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/FileCopy.h"
+#include "shell/testsupport/OtherOperator.h"
+#include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -23,6 +31,9 @@ QByteArray bytes(const QString& path) {
 QStringList namesIn(const QString& dir, QDir::Filters filters = QDir::Files) {
   return QDir(dir).entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
+
+// The files a backup takes: every one straight in the folder but hidden ones.
+QStringList plainFilesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
 
 int rows(const QString& path, const char* table) {
   Database db = Database::openPath(path);
@@ -87,7 +98,7 @@ TEST_F(Maintenance_, BackupCopiesThePlainFilesAndAnOpenDatabaseAsCommitted) {
 
   ASSERT_TRUE(r.ok()) << r.failed.join('\n').toStdString();
   EXPECT_EQ(r.folder, backupDir());
-  QStringList expected = namesIn(folder.path());
+  QStringList expected = plainFilesIn(folder.path());
   expected.removeAll(QStringLiteral("semdados.Mdb-journal"));
   EXPECT_EQ(namesIn(backupDir()), expected);
   EXPECT_TRUE(namesIn(backupDir(), QDir::Dirs).isEmpty());
@@ -111,7 +122,7 @@ TEST_F(Maintenance_, ASecondBackupOfTheDayReplacesTheFirstOnlyWhenItIsComplete) 
   folder.write(QStringLiteral("segundo.txt"), "2");
   const auto second = Maintenance::backup(kDay);
   ASSERT_TRUE(second.ok());
-  EXPECT_EQ(namesIn(backupDir()), namesIn(folder.path()));
+  EXPECT_EQ(namesIn(backupDir()), plainFilesIn(folder.path()));
   EXPECT_FALSE(namesIn(backupDir()).contains("primeiro.txt"));
 
   // A third run that cannot copy a file held by another user: it fails,
@@ -349,6 +360,298 @@ TEST_F(Maintenance_, TheFileListHoldsTheDataFilesAndAStaleScratchFileIsCleared) 
   EXPECT_FALSE(files.contains("site.txt"));
   EXPECT_EQ(Maintenance::repair(QStringLiteral("C15.Mdb")), "");
   EXPECT_FALSE(QFileInfo::exists(folder.file("TMPZ.Mdb")));
+}
+
+// ------------------------------------------------------------ several operators
+
+// The day's backup holds every plain file of the program folder under its
+// name, each data file sound, and nothing else (no journal, no hidden file).
+void expectCompleteBackup(const QString& dir) {
+  QStringList expected;
+  for (const QString& n : plainFilesIn(AppFolder::path()))
+    if (!n.endsWith(QLatin1String("-journal"))) expected << n;
+  EXPECT_EQ(namesIn(dir), expected);
+  for (const QString& n : expected)
+    if (n.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive) && QFileInfo(AppFolder::file(n)).size() > 0) {
+      EXPECT_EQ(integrity(QDir(dir).filePath(n)), "ok") << qPrintable(n);
+    }
+}
+
+// Hidden folders of the program folder: what a backup builds or sets aside.
+QStringList hiddenFolders() {
+  QStringList out;
+  for (const QString& n : namesIn(AppFolder::path(), QDir::Dirs))
+    if (n.startsWith(QLatin1Char('.'))) out << n;
+  return out;
+}
+
+// Another operator's backup of the day, stopped after its first file until
+// told to go on ("segue") or cut off there ("morre": its process ends).
+CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
+  bool first = true;
+  const Maintenance::BackupResult r = Maintenance::backup(kDay, [&](int) {
+    if (!first) return;
+    first = false;
+    Operator::say(QStringLiteral("copiando"));
+    if (Operator::hear() == QLatin1String("morre")) std::_Exit(0);
+  });
+  Operator::say(r.ok() ? QStringLiteral("feito") : QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | ")));
+  return 0;
+}
+
+TEST_F(Maintenance_, TwoBackupsAtOnceNeverMixAndTheSecondIsToldOneIsUnderWay) {
+  const QDir program(folder.path());
+  folder.write(QStringLiteral("marca.txt"), "manhã");
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  const QString mark = QDir(backupDir()).filePath(QStringLiteral("marca.txt"));
+  folder.write(QStringLiteral("marca.txt"), "tarde");
+  {
+    OtherOperator other("backupStoppingAfterOneFile");
+    other.waitFor("copiando");
+    const Maintenance::BackupResult second = Maintenance::backup(kDay);
+    EXPECT_FALSE(second.ok());
+    EXPECT_TRUE(second.failed.isEmpty()) << qPrintable(second.failed.join('\n'));
+    EXPECT_EQ(second.refused, QString::fromUtf8("outro usuário está fazendo um backup agora. Tente de novo quando "
+                                                "ele terminar; nada foi alterado."));
+    // The morning's backup stands until the other one is complete.
+    EXPECT_EQ(bytes(mark), "manhã");
+    // An earlier backup set aside while the other backup runs is that
+    // backup's own, between its two renames: never put back from outside.
+    const QString setAside = program.filePath(QStringLiteral(".Backup 05.03.2024.anterior"));
+    ASSERT_TRUE(QDir().rename(backupDir(), setAside));
+    EXPECT_TRUE(Maintenance::restoreSetAside().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(setAside));
+    ASSERT_TRUE(QDir().rename(setAside, backupDir()));
+
+    other.tell("segue");
+    EXPECT_EQ(other.waitFor(""), "feito");
+    EXPECT_EQ(other.finish(), 0);
+  }
+  expectCompleteBackup(backupDir());
+  EXPECT_EQ(bytes(mark), "tarde");
+  EXPECT_TRUE(hiddenFolders().isEmpty()) << qPrintable(hiddenFolders().join(' '));
+
+  // A backup cut off half-way holds nothing up, and what it built never
+  // takes the day's name.
+  folder.write(QStringLiteral("marca.txt"), "noite");
+  {
+    OtherOperator other("backupStoppingAfterOneFile");
+    other.waitFor("copiando");
+    other.tell("morre");
+    EXPECT_EQ(other.finish(), 0);
+  }
+  EXPECT_EQ(bytes(mark), "tarde");
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  EXPECT_EQ(bytes(mark), "noite");
+  expectCompleteBackup(backupDir());
+  EXPECT_TRUE(hiddenFolders().isEmpty()) << qPrintable(hiddenFolders().join(' '));
+}
+
+// A connection of another operator's, as the program opens one, waiting for
+// a lock as long as the delivered setting says.
+struct OperatorFile {
+  explicit OperatorFile(const QString& name) : db(FileCopy::openFile(AppFolder::file(name))) {
+    sqlite3_busy_timeout(db, Database::kBusyWaitDefault);
+  }
+  ~OperatorFile() { sqlite3_close_v2(db); }
+  int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) & 0xff; }
+  // One customer row under `code`.
+  int addCustomer(const QString& code, const char* name) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "INSERT INTO CADA (CODIGO, A1) VALUES (?, ?)", -1, &st, nullptr);
+    const QByteArray c = code.toUtf8();
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, c.constData(), c.size(), SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 2, name, -1, SQLITE_STATIC);
+      rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db) & 0xff;
+    }
+    sqlite3_finalize(st);
+    return rc;
+  }
+  sqlite3* db;
+};
+
+// Another operator saving customers, two in each commit, every few
+// milliseconds, until the file "parar.txt" appears (or 10 s have passed).
+CN_OPERATOR_ACTION(saveCustomersUntilStopped) {
+  OperatorFile f(QStringLiteral("CADA.Mdb"));
+  QElapsedTimer running;
+  running.start();
+  for (int n = 0; !QFileInfo::exists(AppFolder::file(QStringLiteral("parar.txt")));) {
+    if (running.elapsed() > 10000) {
+      Operator::say(QStringLiteral("parou: tempo"));
+      return 0;
+    }
+    int rc = f.exec("BEGIN IMMEDIATE");
+    for (int k = 0; k < 2 && rc == SQLITE_OK; ++k)
+      rc = f.addCustomer(QStringLiteral("9%1").arg(2 * n + k, 6, 10, QLatin1Char('0')), "OUTRO OPERADOR");
+    if (rc == SQLITE_OK) rc = f.exec("COMMIT");
+    if (rc != SQLITE_OK) {
+      Operator::say(QStringLiteral("falhou: %1").arg(rc));
+      return 1;
+    }
+    if (++n == 1) Operator::say(QStringLiteral("gravando"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  Operator::say(QStringLiteral("parou: pedido"));
+  return 0;
+}
+
+// The copy is taken whole however often another operator commits, and is
+// one state of the file: every commit in it whole, or not at all.
+TEST_F(Maintenance_, ABackupCompletesWhileAnotherOperatorCommitsEveryFewMilliseconds) {
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 10000);  // some 5 MB
+  OtherOperator other("saveCustomersUntilStopped");
+  other.waitFor("gravando");
+  const Maintenance::BackupResult r = Maintenance::backup(kDay);
+  folder.write(QStringLiteral("parar.txt"), "");
+  EXPECT_EQ(other.waitFor("parou"), "parou: pedido");
+  EXPECT_EQ(other.finish(), 0);
+  ASSERT_TRUE(r.ok()) << qPrintable(r.failed.join('\n') + r.refused);
+  const QString copy = QDir(backupDir()).filePath(QStringLiteral("CADA.Mdb"));
+  EXPECT_EQ(integrity(copy), "ok");
+  const int theirs = Database::openPath(copy)
+                         .scalar(QStringLiteral("SELECT count(*) FROM CADA WHERE A1 = 'OUTRO OPERADOR'"))
+                         .toInt();
+  EXPECT_GT(theirs, 0);
+  EXPECT_EQ(theirs % 2, 0);
+  EXPECT_EQ(rows(copy, "CADA") - theirs, 10000);
+}
+
+// Another operator's save of one customer (code given): told "tenta", it
+// tries without waiting and says whether the file let it; told "grava", it
+// waits for the file as a save does. It says "gravou", "ocupado" or "falhou".
+CN_OPERATOR_ACTION(saveCustomerWhenTold) {
+  OperatorFile f(QStringLiteral("CADA.Mdb"));
+  Operator::say(QStringLiteral("pronto"));
+  for (QString line; !(line = Operator::hear()).isEmpty();) {
+    sqlite3_busy_timeout(f.db, line == QLatin1String("grava") ? Database::kBusyWaitDefault : 0);
+    int rc = f.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = f.addCustomer(Operator::args().value(0), "GRAVADO POR OUTRO");
+    if (rc == SQLITE_OK) rc = f.exec("COMMIT");
+    if (rc != SQLITE_OK) f.exec("ROLLBACK");
+    Operator::say(rc == SQLITE_OK ? QStringLiteral("gravou")
+                  : FileCopy::isBusy(rc) ? QStringLiteral("ocupado")
+                                         : QStringLiteral("falhou: %1").arg(rc));
+  }
+  return 0;
+}
+
+// A window of this program in the middle of a write keeps the file against
+// every other operator while a backup copies it.
+TEST_F(Maintenance_, ABackupLeavesTheLocksOfTheProgramsOwnWindowsInPlace) {
+  Database open = folder.open(QStringLiteral("CADA.Mdb"));
+  open.BeginTrans();
+  open.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1) VALUES ('0099', 'AINDA NÃO GRAVADO')"));
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  OtherOperator other("saveCustomerWhenTold", {QStringLiteral("0098")});
+  other.waitFor("pronto");
+  other.tell("tenta");
+  EXPECT_EQ(other.waitFor(""), "ocupado");
+  other.tell("");
+  EXPECT_EQ(other.finish(), 0);
+  open.CommitTrans();
+  EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 1);
+}
+
+// From the compaction until the write-back, nobody commits into the file;
+// a commit that slips in before the write-back takes the file stops it.
+// Whatever the moment, the other operator's row is there afterwards.
+TEST_F(Maintenance_, ARepairAmongOtherOperatorsKeepsEveryRowTheyCommit) {
+  using Step = Maintenance::RepairStep;
+  struct Case {
+    Step at;
+    const char* name;
+  };
+  const Case cases[] = {{Step::Compacted, "compactado"}, {Step::Checked, "verificado"},
+                        {Step::WritingBack, "antes de regravar"}};
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 20);
+  int code = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString theirs = QString::number(++code).rightJustified(4, QLatin1Char('0'));
+    OtherOperator other("saveCustomerWhenTold", {theirs});
+    other.waitFor("pronto");
+    QString tried, saved;
+    const QString why = Maintenance::repair(QStringLiteral("CADA.Mdb"), [&](Step s) {
+      if (s != c.at) return;
+      if (s == Step::WritingBack) {
+        other.tell("grava");
+        saved = other.waitFor("");
+        return;
+      }
+      other.tell("tenta");
+      tried = other.waitFor("");
+      other.tell("grava");  // waits for the repair to let go
+    });
+    if (saved.isEmpty()) saved = other.waitFor("");
+    other.tell("");
+    EXPECT_EQ(other.finish(), 0);
+    EXPECT_EQ(saved, "gravou");
+    if (c.at == Step::WritingBack) {
+      EXPECT_EQ(why, "foi alterado durante o reparo; ficou como estava.");
+    } else {
+      EXPECT_EQ(tried, "ocupado");
+      EXPECT_TRUE(why.isEmpty() || why == "foi alterado durante o reparo; ficou como estava.") << qPrintable(why);
+    }
+    EXPECT_EQ(integrity(folder.file("CADA.Mdb")), "ok");
+    EXPECT_EQ(Database::openPath(folder.file("CADA.Mdb"))
+                  .scalar(QStringLiteral("SELECT A1 FROM CADA WHERE CODIGO = ?"), {theirs})
+                  .toString(),
+              "GRAVADO POR OUTRO");
+    EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 20 + (code - 500));
+  }
+}
+
+// Another operator's repair of the file given, stopped once its copy is
+// compacted until told to go on.
+CN_OPERATOR_ACTION(repairStoppingWhenCompacted) {
+  const QString why = Maintenance::repair(Operator::args().value(0), [](Maintenance::RepairStep s) {
+    if (s != Maintenance::RepairStep::Compacted) return;
+    Operator::say(QStringLiteral("compactado"));
+    Operator::hear();
+  });
+  Operator::say(why.isEmpty() ? QStringLiteral("reparado") : QStringLiteral("não reparado: ") + why);
+  return 0;
+}
+
+TEST_F(Maintenance_, TwoRepairsAtOnceNeverMixTheirFilesAndTheSecondIsTold) {
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 50);
+  folder.open(QStringLiteral("FORNEX.MDB")).Execute(QStringLiteral("INSERT INTO CLI (a1, a2) VALUES ('000001', 'FORNECEDOR')"));
+  const QString suppliers = folder.file("FORNEX.MDB");
+  {
+    OtherOperator other("repairStoppingWhenCompacted", {QStringLiteral("CADA.Mdb")});
+    other.waitFor("compactado");
+    const QByteArray before = bytes(suppliers);
+    EXPECT_EQ(Maintenance::repair(QStringLiteral("FORNEX.MDB")), Maintenance::kOtherRepair);
+    EXPECT_EQ(bytes(suppliers), before);
+    EXPECT_TRUE(QFileInfo::exists(folder.file(Maintenance::kScratch)));  // the other's, left alone
+    other.tell("segue");
+    EXPECT_EQ(other.waitFor(""), "reparado");
+    EXPECT_EQ(other.finish(), 0);
+  }
+  EXPECT_EQ(integrity(folder.file("CADA.Mdb")), "ok");
+  EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 50);
+  EXPECT_EQ(Maintenance::repair(QStringLiteral("FORNEX.MDB")), "");
+  EXPECT_EQ(rows(suppliers, "CLI"), 1);
+}
+
+// Two values an outside tool wrote that the program's comparison holds equal,
+// in a column that takes a value once: the repair says where they are.
+TEST_F(Maintenance_, ARepairNamesTheValuesThatCollideInAColumnThatTakesAValueOnce) {
+  const QString path = folder.file("FORNEX.MDB");
+  {
+    OutsideTool tool(path);
+    tool.exec(QStringLiteral("INSERT INTO CLI (a1, a2) VALUES ('MARIA', 'A'), ('JOSÉ', 'B'), ('ANA', 'C'), "
+                             "('josé', 'D'), ('PEDRO', 'E')"));
+  }
+  const QByteArray before = bytes(path);
+  EXPECT_EQ(Maintenance::repair(QStringLiteral("FORNEX.MDB")),
+            QString::fromUtf8("não pôde ser compactado: na tabela CLI, coluna a1, os valores \"JOSÉ\" e \"josé\" são "
+                              "iguais para o programa, e a coluna aceita cada valor uma vez só. Corrija um deles e "
+                              "repare de novo; o arquivo ficou como estava."));
+  EXPECT_EQ(bytes(path), before);
+  EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
 }
 
 }  // namespace

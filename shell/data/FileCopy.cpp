@@ -1,13 +1,51 @@
 #include "FileCopy.h"
 
 #include "Collation.h"
+#include "Database.h"
 
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
 namespace FileCopy {
+
+namespace {
+
+sqlite3_file* mainFile(sqlite3* db) {
+  sqlite3_file* f = nullptr;
+  if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+    return nullptr;
+  return f;
+}
+
+// The first `n` bytes of the main file of `db` (zeros past its end) and its
+// size, through the engine's handle.
+bool readStart(sqlite3* db, unsigned char* out, int n, sqlite3_int64* size) {
+  sqlite3_file* f = mainFile(db);
+  if (!f) return false;
+  const int rc = f->pMethods->xRead(f, out, n, 0);
+  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;
+  return !size || f->pMethods->xFileSize(f, size) == SQLITE_OK;
+}
+
+// The same for the file at `path`, opened read-only for it alone.
+bool readStart(const QString& path, unsigned char* out, int n, sqlite3_int64* size) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                      SQLITE_OK &&
+                  readStart(db, out, n, size);
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+quint32 word(const unsigned char* b) {
+  return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+bool isHeader(const unsigned char* b) { return QByteArray(reinterpret_cast<const char*>(b), 16) == QByteArray("SQLite format 3\0", 16); }
+
+}  // namespace
 
 sqlite3* openFile(const QString& path, bool create) {
   sqlite3* db = nullptr;
@@ -23,7 +61,7 @@ sqlite3* openFile(const QString& path, bool create) {
     sqlite3_close_v2(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, 100);
+  sqlite3_busy_timeout(db, Database::busyWait());
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.
   Collation::install(db);
@@ -38,18 +76,55 @@ bool isBusy(int rc) {
 int copyPages(sqlite3* to, sqlite3* from) {
   sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
   if (!b) return sqlite3_errcode(to);
-  int rc;
-  int waits = 0;
-  // Steps of a few megabytes: the source is locked only while a step runs.
-  while ((rc = sqlite3_backup_step(b, 1024)) == SQLITE_OK || (isBusy(rc) && waits++ < 5)) {
-    if (isBusy(rc)) QThread::msleep(20);
+  const int rc = sqlite3_backup_step(b, -1);
+  const int finished = sqlite3_backup_finish(b);
+  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
+}
+
+std::optional<quint32> changeCounter(sqlite3* db) {
+  unsigned char header[28] = {};
+  if (!readStart(db, header, sizeof header, nullptr)) return std::nullopt;
+  return word(header + 24);
+}
+
+int writeBack(sqlite3* to, sqlite3* from, quint32 counter) {
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+  if (!b) return sqlite3_errcode(to);
+  // A step of no page takes the file's write lock and copies nothing; under
+  // that lock nobody commits, so the counter read then stays the file's.
+  int rc = sqlite3_backup_step(b, 0);
+  if (rc == SQLITE_OK) {
+    const std::optional<quint32> now = changeCounter(to);
+    rc = !now ? SQLITE_IOERR : *now != counter ? kChanged : sqlite3_backup_step(b, -1);
   }
-  sqlite3_backup_finish(b);
-  return rc;
+  // Before its last page, finishing rolls the file back untouched.
+  const int finished = sqlite3_backup_finish(b);
+  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
+}
+
+bool isDataFile(const QString& path) {
+  unsigned char header[16] = {};
+  return readStart(path, header, sizeof header, nullptr) && isHeader(header);
+}
+
+bool isWholeDataFile(const QString& path) {
+  unsigned char h[100] = {};
+  sqlite3_int64 size = 0;
+  if (!readStart(path, h, sizeof h, &size) || !isHeader(h)) return false;
+  const qint64 pageSize = h[16] == 0 && h[17] == 1 ? 65536 : (qint64(h[16]) << 8 | h[17]);
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
+  // The page count of the header holds when it was written with the
+  // counter it stands beside.
+  const quint32 pages = word(h + 28);
+  if (pages > 0 && word(h + 92) == word(h + 24)) return size == qint64(pages) * pageSize;
+  return size > 0 && size % pageSize == 0;
 }
 
 QString copyDataFile(const QString& source, const QString& target) {
-  QFile::remove(target);
+  // Another copy's file (a second wipe within the minute, say) is never
+  // written over.
+  if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+    return QStringLiteral("o arquivo da cópia já existe");
   sqlite3* from = openFile(source, false);
   if (!from) return QStringLiteral("não pôde ser aberto");
   sqlite3* to = openFile(target, true);
@@ -57,17 +132,33 @@ QString copyDataFile(const QString& source, const QString& target) {
     sqlite3_close_v2(from);
     return QStringLiteral("a cópia não pôde ser criada");
   }
-  const int rc = copyPages(to, from);
-  // The engine opens a new file only at its first write: a folder that
-  // takes no file shows here, on the copy's side.
-  const bool written = sqlite3_errcode(to) == SQLITE_OK || rc == SQLITE_DONE;
+  // The copy goes to the disk once the source is let go, so the others'
+  // commits wait only for the copy itself; nobody relies on it before then.
+  sqlite3_exec(to, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  int rc = copyPages(to, from);
   sqlite3_close_v2(from);
+  if (rc == SQLITE_DONE) {
+    sqlite3_file* f = mainFile(to);
+    if (!f || f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) != SQLITE_OK) rc = SQLITE_IOERR;
+  }
   const int closed = sqlite3_close_v2(to);
   if (rc == SQLITE_DONE && closed == SQLITE_OK) return QString();
   QFile::remove(target);
-  if (isBusy(rc)) return QStringLiteral("está em uso por outro usuário");
-  if (!written || rc == SQLITE_DONE) return QStringLiteral("a cópia não pôde ser gravada");
-  return QStringLiteral("não pôde ser lido");
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("está em uso por outro usuário");
+    case SQLITE_FULL:
+      return QStringLiteral("a cópia não pôde ser gravada (não há espaço no disco)");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return QStringLiteral("não pôde ser lido (o arquivo pode estar danificado)");
+    case SQLITE_DONE:
+    case SQLITE_IOERR:
+      return QStringLiteral("a cópia não pôde ser gravada");
+    default:
+      return QStringLiteral("não pôde ser lido");
+  }
 }
 
 }  // namespace FileCopy

@@ -3,27 +3,60 @@
 // copy is a consistent state of its file even while another window or
 // operator keeps the file open and writes to it. The backup of the program
 // folder, the repair and the copy kept before a wipe all go through here.
+//
+// A data file is only ever opened through the engine: on POSIX, closing any
+// descriptor of a file drops every lock the process holds on it, so a file
+// opened and closed beside the engine would leave a window's write (or a
+// repair's hold on the file) unguarded against other operators. The engine
+// keeps its own descriptor open while one of its connections holds a lock.
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 struct sqlite3;
 
 namespace FileCopy {
 
 // A connection to the file at `path` (made when `create`), read-only when
-// it may not be written, waiting a little for another user's lock, with
-// the program's comparison of text (Collation); null when it cannot be
-// opened. The caller closes it.
+// it may not be written, waiting for another user's lock as a save waits
+// (Database::busyWait), with the program's comparison of text (Collation);
+// null when it cannot be opened. The caller closes it.
 sqlite3* openFile(const QString& path, bool create = false);
 
-// Copies every page of `from` into `to`, waiting a little while another
-// user holds a lock. SQLITE_DONE when complete, else the engine's code.
+// Copies every page of `from` into `to` in one step: the whole source
+// under one read lock, so the copy is one state of it and no commit of
+// another operator makes it start over; their commits wait for the length
+// of the copy. SQLITE_DONE when complete, else the engine's code.
 int copyPages(sqlite3* to, sqlite3* from);
+
+// What writeBack gives when the file was committed into since `counter`.
+inline constexpr int kChanged = -1;
+
+// Copies every page of `from` over the file of `to`, which others may keep
+// open, only if nobody committed into it since its change counter read
+// `counter`: the copy takes the file's write lock first (waiting as a save
+// waits) and reads the counter under it. SQLITE_DONE when written,
+// kChanged or the engine's code when the file was left untouched.
+int writeBack(sqlite3* to, sqlite3* from, quint32 counter);
+
+// The change counter of the main file of `db` (raised by every commit),
+// read through the engine's own handle of the file.
+std::optional<quint32> changeCounter(sqlite3* db);
 
 // True for the engine's busy or locked codes.
 bool isBusy(int rc);
 
-// Copies one data file into `target` (made anew) through the engine's
-// backup. An empty text on success, else why it failed.
+// Whether the file at `path` holds a database (the engine's header), read
+// through the engine.
+bool isDataFile(const QString& path);
+
+// Whether the database at `path` is whole: as long as its header says.
+bool isWholeDataFile(const QString& path);
+
+// Copies one data file into `target`, a file that must not exist yet,
+// through the engine's backup, and puts the copy on the disk. An empty text
+// on success, else why it failed; a target that exists is left alone.
 QString copyDataFile(const QString& source, const QString& target);
 
 }  // namespace FileCopy
