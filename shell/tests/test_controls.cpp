@@ -4,7 +4,7 @@
 #include "shell/forms/Form.h"
 #include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
-#include "shell/testsupport/PrintQString.h"
+#include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QAbstractItemView>
@@ -316,17 +316,7 @@ class FilteredBoxes : public Form {
   TextBox* plain;  // unfiltered: where the focus is when a text is dropped
 };
 
-// Text dragged over a box and let go at a point of it, as the desktop
-// delivers it.
-bool drop(QLineEdit* box, const QString& text, const QPoint& at) {
-  QMimeData mime;
-  mime.setText(text);
-  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &enter);
-  QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &dropped);
-  return dropped.isAccepted();
-}
+using formtest::drop;
 
 // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z edit a filtered box as any text
 // box; a pasted or dropped text passes the box's filter as typing does.
@@ -488,21 +478,6 @@ class RuledBoxes : public Form {
   QList<int> seen;  // the keys the boxes' handler was given
 };
 
-// "Colar" of a box's context menu.
-void pasteFromMenu(QLineEdit* box) {
-  QTimer::singleShot(0, [] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* a : menu->actions())
-      if (a->text().endsWith("\t" + pasteKey)) a->trigger();
-    menu->close();
-  });
-  QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(box, &context);
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // What a box's rule makes of a typed character, and what a paste or a drop
 // brings, is typed whether or not the window watches the box's keys; the
 // window's handler sees each real key once and its function key still
@@ -570,7 +545,7 @@ TEST(FilteredBoxes, TypedPastedAndDroppedTextPassesTheRuleWhereTheWindowWatchesT
       QTest::keyClick(b.field, Qt::Key_Insert, Qt::ShiftModifier);
       EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "Shift+Insert";
       b.line->clear();
-      pasteFromMenu(b.line);
+      formtest::pasteFromMenu(b.line);
       EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "Colar";
 
       // Dropped on the emptied box while another field has the focus.
