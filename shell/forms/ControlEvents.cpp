@@ -169,6 +169,10 @@ class EventsFilter : public QObject {
     else typing();
     if (typed) e->acceptProposedAction();
     else e->ignore();
+    // The box's own drop would take down the caret it showed where the text
+    // hovered; left up, a box without the focus would seem to have it.
+    QDragLeaveEvent over;
+    QApplication::sendEvent(le, &over);
     return true;
   }
 

@@ -556,6 +556,14 @@ TEST(FilteredBoxes, TypedPastedAndDroppedTextPassesTheRuleWhereTheWindowWatchesT
       EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "drop";
       EXPECT_FALSE(drop(b.line, QString::fromUtf8(b.refused), b.line->rect().center())) << "drop of nothing";
       EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "drop of nothing";
+      // No caret is left up where the text hovered: the box looks as one
+      // the focus has left.
+      const QImage dropped = b.line->grab().toImage();
+      f.focusField(b.field);
+      settle();
+      f.focusField(f.plain);
+      settle();
+      EXPECT_EQ(b.line->grab().toImage(), dropped) << "caret after the drop";
     }
   }
 }
