@@ -388,4 +388,38 @@ TEST_F(BillingTest, AnEmptyItemIsStoredAsEmptyText) {
   EXPECT_EQ(rows("recebe.Mdb", "CADA", {"D8"}), QStringList{""});
 }
 
+// A point, as the keypad's decimal key types it on many layouts, is the
+// decimal comma in the value, the count and the days: never dropped, so
+// "12.5" is never posted as 125,00.
+TEST_F(BillingTest, APointTypedIsTheDecimalCommaInTheValueTheCountAndTheDays) {
+  f = open();
+  QTest::keyClick(f->C4, Qt::Key_Backspace);
+  QTest::keyClicks(f->C4, "2");
+  QTest::keyClick(f->C4, '.', Qt::KeypadModifier);
+  EXPECT_EQ(f->C4->text(), "2,");
+  formtest::press(f->C4);
+  EXPECT_EQ(f->C4->text(), "02");
+  EXPECT_EQ(Money::parseOrZero(f->C5->text()).format(), "50,00");
+
+  typeInto(f->C5, "12");
+  QTest::keyClick(f->C5, '.', Qt::KeypadModifier);
+  QTest::keyClicks(f->C5, "5");
+  EXPECT_EQ(f->C5->text(), "12,5");
+  formtest::press(f->C5);
+  EXPECT_EQ(f->C5->text(), "12,50");
+  EXPECT_TRUE(f->C6->hasFocus());
+  formtest::press(f->C6);  // CAIXA
+  QTest::keyClicks(f->C8, "1.0");
+  EXPECT_EQ(f->C8->text(), "1,0");
+  formtest::press(f->C8);
+  EXPECT_EQ(f->C7->Text(), "11/01/2024");
+  QTest::mouseClick(f->Command3, Qt::LeftButton);
+  settle();
+  EXPECT_EQ(grid(), QStringList{"11/01/2024|12,50|CAIXA"});
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A5"}), QStringList{"12,5"});
+}
+
 }  // namespace

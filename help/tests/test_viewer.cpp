@@ -4,6 +4,7 @@
 #include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 using namespace formtest;
 
@@ -59,6 +60,37 @@ TEST_F(ViewerTest, AnyStoredWordingIsShownAndAnUnknownOneShowsNothing) {
     leave();
     EXPECT_EQ(v->Text1->Text(), c.shown) << c.typed.toStdString();
   }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// The topic box, which passes the window's keys first, types an accented
+// letter, a paste and a drop as the operator's own typing, completed from
+// the list the same way; a drop of nothing is refused.
+TEST_F(ViewerTest, AnAccentedPastedOrDroppedWordingIsTypedAndShown) {
+  Ajuda* v = open();
+  const QString accented = QStringLiteral("Esqueci a senha principal. O que faço?");
+  retype(v->A1, accented);
+  EXPECT_EQ(v->A1->Text(), accented);
+  leave();
+  EXPECT_EQ(v->Text1->Text(), *HelpData::text(accented));
+
+  const QString pasted = QStringLiteral("Como imprimo um conhecimento já emitido?");
+  QGuiApplication::clipboard()->setText(pasted);
+  focus(v->A1);
+  QTest::keyClick(v->A1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(v->A1->Text(), pasted);
+  leave();
+  EXPECT_EQ(v->Text1->Text(), *HelpData::text(pasted));
+
+  // Dropped on the topic while the magnifier has the focus, then looked up.
+  const QString dropped = QStringLiteral("Por que uma opção do menu aparece desabilitada?");
+  v->A1->setText(QString());
+  EXPECT_TRUE(drop(v->A1->lineEdit(), dropped));
+  EXPECT_EQ(v->A1->Text(), dropped);
+  EXPECT_FALSE(drop(v->A1->lineEdit(), "\n\t"));
+  EXPECT_EQ(v->A1->Text(), dropped);
+  click(v->Command1);
+  EXPECT_EQ(v->Text1->Text(), *HelpData::text(dropped));
   EXPECT_TRUE(messages().isEmpty());
 }
 

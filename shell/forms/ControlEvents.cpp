@@ -67,13 +67,20 @@ class EventsFilter : public QObject {
         return false;
       }
       case QEvent::KeyPress: {
+        // What this filter types itself (a changed character, a pasted or
+        // dropped one) goes straight to the box: its handlers had the real
+        // key already, and a window's function keys must not take it.
+        if (replaying_) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ev_->KeyDown) {
           int k = ke->key();
           ev_->KeyDown(k, ke->modifiers());
-          if (k == 0) return true;
+          // Only a key the handler took is cancelled: a character without a
+          // key code of its own (composed, or from an input method) arrives
+          // with code 0 and is typed.
+          if (k == 0 && ke->key() != 0) return true;
         }
-        if (!ev_->KeyPress || replaying_) return false;
+        if (!ev_->KeyPress) return false;
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         // A paste is typing too: what the box's handler would refuse of it
         // is left out.
@@ -142,31 +149,40 @@ class EventsFilter : public QObject {
 
   // A text dropped on the box is typed where it lands, through the box's
   // handler as a paste is; the focus stays where it was, as with any drop.
+  // A drop of which nothing is typed is refused: a move from another
+  // program then leaves the text where it was.
   bool dropTyped(QWidget* receiver, QDropEvent* e) {
     QLineEdit* le = lineEdit();
     if (!le || !ev_->KeyPress || le->isReadOnly() || !e->mimeData()->hasText()) return false;
     const QString text = e->mimeData()->text();
     const QPoint at = le->mapFrom(receiver, e->position().toPoint());
+    bool typed = false;
     auto typing = [&] {
       int place = le->cursorPositionAt(at);
       // A masked box takes typing from its first blank place on.
       if (auto* m = qobject_cast<MaskEdBox*>(le)) place = qMin(place, m->firstFree());
       le->deselect();
       le->setCursorPosition(place);
-      pasteTyped(text);
+      typed = pasteTyped(text);
     };
     if (auto* amount = qobject_cast<AmountBox*>(le)) amount->typeAsEntered(typing);
     else typing();
-    e->acceptProposedAction();
+    if (typed) e->acceptProposedAction();
+    else e->ignore();
+    // The box's own drop would take down the caret it showed where the text
+    // hovered; left up, a box without the focus would seem to have it.
+    QDragLeaveEvent over;
+    QApplication::sendEvent(le, &over);
     return true;
   }
 
   // Types a pasted text over the selection, character by character through
   // the box's KeyPress handler; line breaks and other control characters
-  // are no typing and are left out.
-  void pasteTyped(const QString& text) {
+  // are no typing and are left out. True when the box's text changed.
+  bool pasteTyped(const QString& text) {
     QLineEdit* le = lineEdit();
-    if (!le || le->isReadOnly()) return;
+    if (!le || le->isReadOnly()) return false;
+    const QString before = le->text();
     if (le->hasSelectedText()) le->del();
     for (QChar c : text) {
       if (c.unicode() < 32 || c.unicode() == 127) continue;
@@ -178,6 +194,7 @@ class EventsFilter : public QObject {
       QApplication::sendEvent(w_, &typed);
       replaying_ = false;
     }
+    return le->text() != before;
   }
 
   // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z and the like edit the box as in any text

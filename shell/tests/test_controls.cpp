@@ -4,6 +4,7 @@
 #include "shell/forms/Form.h"
 #include "shell/forms/KeyFilters.h"
 #include "shell/forms/Procedures.h"
+#include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QAbstractItemView>
@@ -315,17 +316,7 @@ class FilteredBoxes : public Form {
   TextBox* plain;  // unfiltered: where the focus is when a text is dropped
 };
 
-// Text dragged over a box and let go at a point of it, as the desktop
-// delivers it.
-bool drop(QLineEdit* box, const QString& text, const QPoint& at) {
-  QMimeData mime;
-  mime.setText(text);
-  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &enter);
-  QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &dropped);
-  return dropped.isAccepted();
-}
+using formtest::drop;
 
 // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z edit a filtered box as any text
 // box; a pasted or dropped text passes the box's filter as typing does.
@@ -433,6 +424,148 @@ TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteOrADropIsFiltered) {
   QApplication::sendEvent(f.amount, &context);
   settle();
   EXPECT_EQ(f.amount->Text(), "7,7");
+}
+
+// The boxes of a window, each typing through the rule the forms give such a
+// box; in a watched window every box also passes the window's function keys
+// first (F1 here), as the windows that take their commands from any field do.
+class RuledBoxes : public Form {
+ public:
+  explicit RuledBoxes(bool watched) : Form("RuledBoxes", "RuledBoxes", 6000, 3000) {
+    amount = make<AmountBox>(120, 120, 1500, 315, 2);
+    date = make<MaskEdBox>(120, 600, 1500, 315);
+    date->setMask("##/##/####");
+    text = make<TextBox>(120, 1080, 1500, 315);
+    combo = make<ComboBox>(120, 1560, 2000, 315);
+    combo->setList({"Banana", QStringLiteral("Maçã")});
+    plain = make<TextBox>(120, 2040, 1500, 315);
+    KeyFilters::value(this, amount);
+    KeyFilters::digits(this, date);
+    // A rule that types another character than the key's: letters in
+    // capitals; digits refused.
+    auto capitals = [](int& k) {
+      if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+      else if (k >= '0' && k <= '9') k = 0;
+    };
+    text->on.KeyPress = [this, capitals](int& k) {
+      TeclaEnter(this, k);
+      capitals(k);
+    };
+    combo->on.KeyPress = [this, capitals](int& k) {
+      AutoCompleta(combo, k);
+      capitals(k);
+      TeclaEnter(this, k);
+    };
+    if (!watched) return;
+    auto keys = [this](int& k, Qt::KeyboardModifiers) {
+      if (k != Qt::Key_F1) return;
+      k = 0;
+      ++commands;
+    };
+    KeyDown = keys;
+    for (ControlEvents* ev : {&amount->on, &date->on, &text->on, &combo->on, &plain->on})
+      ev->KeyDown = [this, keys](int& k, Qt::KeyboardModifiers m) {
+        seen << k;
+        keys(k, m);
+      };
+  }
+  AmountBox* amount;
+  MaskEdBox* date;
+  TextBox* text;
+  ComboBox* combo;
+  TextBox* plain;   // where the focus is when a text is dropped
+  int commands = 0;
+  QList<int> seen;  // the keys the boxes' handler was given
+};
+
+// What a box's rule makes of a typed character, and what a paste or a drop
+// brings, is typed whether or not the window watches the box's keys; the
+// window's handler sees each real key once and its function key still
+// works; a drop that types nothing is refused, so its source keeps it.
+TEST(FilteredBoxes, TypedPastedAndDroppedTextPassesTheRuleWhereTheWindowWatchesTheKeys) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "not watched");
+    RuledBoxes f(watched);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto settle = [] { for (int i = 0; i < 3; ++i) QApplication::processEvents(); };
+    struct Box {
+      const char* name;
+      QWidget* field;
+      QLineEdit* line;
+      std::function<QString()> read;
+      const char* typed;
+      const char* afterTyped;
+      const char* pasted;
+      const char* afterPaste;
+      const char* refused;  // a drop of which the rule types nothing
+    };
+    const Box boxes[] = {
+        {"amount", f.amount, f.amount, [&] { return f.amount->Text(); }, "12.5", "12,5", "1a.5,0 x", "1,50", "ab-"},
+        {"date", f.date, f.date, [&] { return f.date->Text(); }, "15.03.2027", "15/03/2027", "31/12/2026",
+         "31/12/2026", "x-y"},
+        {"text", f.text, f.text, [&] { return f.text->text(); }, "rua 7b ç", "RUA B ç", "av.\n3 sul", "AV. SUL",
+         "123"},
+        {"combo", f.combo, f.combo->lineEdit(), [&] { return f.combo->currentText(); }, "xyé", "XYé", "ba",
+         "Banana", "42"},
+    };
+    QClipboard* clip = QGuiApplication::clipboard();
+    for (const Box& b : boxes) {
+      SCOPED_TRACE(b.name);
+      f.focusField(b.field);
+      settle();
+      b.line->clear();
+      f.seen.clear();
+      // A letter outside ASCII arrives as a layout sends it: a text without
+      // a key code.
+      const QString typed = QString::fromUtf8(b.typed);
+      for (QChar c : typed) {
+        if (c.unicode() < 128) {
+          QTest::keyClick(b.field, c.toLatin1());
+          continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(b.field, &press);
+      }
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterTyped)) << "typed";
+      if (watched) {
+        EXPECT_EQ(f.seen.size(), typed.size()) << "keys the window's handler saw";
+      }
+      QTest::keyClick(b.field, Qt::Key_F1);
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterTyped)) << "F1";
+      EXPECT_EQ(f.commands, watched ? 1 : 0) << "F1";
+      f.commands = 0;
+
+      clip->setText(QString::fromUtf8(b.pasted));
+      b.line->selectAll();
+      QTest::keyClick(b.field, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "Ctrl+V";
+      b.line->selectAll();
+      QTest::keyClick(b.field, Qt::Key_Insert, Qt::ShiftModifier);
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "Shift+Insert";
+      b.line->clear();
+      formtest::pasteFromMenu(b.line);
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "Colar";
+
+      // Dropped on the emptied box while another field has the focus.
+      b.line->clear();
+      f.focusField(f.plain);
+      settle();
+      EXPECT_TRUE(drop(b.line, QString::fromUtf8(b.pasted), b.line->rect().center())) << "drop";
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "drop";
+      EXPECT_FALSE(drop(b.line, QString::fromUtf8(b.refused), b.line->rect().center())) << "drop of nothing";
+      EXPECT_EQ(b.read(), QString::fromUtf8(b.afterPaste)) << "drop of nothing";
+      // No caret is left up where the text hovered: the box looks as one
+      // the focus has left.
+      const QImage dropped = b.line->grab().toImage();
+      f.focusField(b.field);
+      settle();
+      f.focusField(f.plain);
+      settle();
+      EXPECT_EQ(b.line->grab().toImage(), dropped) << "caret after the drop";
+    }
+  }
 }
 
 TEST(Procedures, MascaraValorKeys) {

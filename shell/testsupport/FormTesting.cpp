@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
 
 namespace formtest {
 
@@ -94,6 +98,41 @@ void press(QWidget* w, Qt::Key key) {
 
 void click(QWidget* w) {
   QTest::mouseClick(w, Qt::LeftButton);
+  settle();
+}
+
+bool drop(QWidget* box, const QString& text, std::optional<QPoint> at) {
+  const QPoint point = at.value_or(box->rect().center());
+  QMimeData mime;
+  mime.setText(text);
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(point, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDragMoveEvent move(point, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &move);
+  QDropEvent dropped(QPointF(point), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &dropped);
+  settle();
+  return dropped.isAccepted();
+}
+
+void pasteFromMenu(QWidget* box) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions())
+      if (a->text().endsWith(QLatin1Char('\t') + pasteKey)) a->trigger();
+    menu->close();
+  });
+  const QPoint at(5, 5);
+  QContextMenuEvent context(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &context);
+  settle();
+  // The offscreen platform gives the window back no activation when the
+  // menu closes, as a desktop does.
+  box->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
   settle();
 }
 

@@ -7,12 +7,15 @@
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
 
+#include <QPoint>
 #include <QString>
 
 class QMenuBar;
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace formtest {
 
@@ -66,6 +69,14 @@ void press(QWidget* w, Qt::Key key = Qt::Key_Return);
 
 // A left click on a widget.
 void click(QWidget* w);
+
+// A text dragged over a box and let go at a point of it (its centre by
+// default), as the desktop delivers it from another program, which offers
+// to copy or move it; true when the box took it.
+bool drop(QWidget* box, const QString& text, std::optional<QPoint> at = std::nullopt);
+
+// Pastes by "Colar" of the box's context menu.
+void pasteFromMenu(QWidget* box);
 
 // Runs the menu entry of that caption (of a sub-menu too), as a click on it
 // does; a caption the bar lacks fails the test.

@@ -11,6 +11,8 @@
 #include "suppliers/SupplierData.h"
 #include "suppliers/StockData.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
 
@@ -103,6 +105,54 @@ TEST_F(SupplierForms, SaveRefusesWhatLeavingWouldHaveRefused) {
   f->c1->trigger();
   EXPECT_EQ(testSeam().lastMessage(), "O CNPJ / CPF informado não é válido.");
   EXPECT_EQ(SupplierData::count(), 0);
+}
+
+// Ctrl+V, "Colar" and a drop type in every kind of box of the form, whose
+// function keys still work from any of them; a drop of which nothing is
+// typed is refused, so a move from another program keeps its text.
+TEST_F(SupplierForms, PastedAndDroppedTextIsTypedInEveryBox) {
+  FORNE* f = show<FORNE>();
+  QClipboard* clip = QGuiApplication::clipboard();
+  clip->setText("Ferragens Sul");
+  focus(f->A2);
+  QTest::keyClick(f->A2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->A2->currentText(), "Ferragens Sul");
+  clip->setText("Sul Ltda");
+  focus(f->A3);
+  pasteFromMenu(f->A3);
+  EXPECT_EQ(f->A3->text(), "Sul Ltda");
+  clip->setText("20/02/2024");
+  focus(f->A4);
+  QTest::keyClick(f->A4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->A4->Text(), "20/02/2024");
+  leave();
+  EXPECT_EQ(f->A4->Text(), "20/02/2024");
+  clip->setText("11.222.333/0001-81");
+  focus(f->A8);
+  pasteFromMenu(f->A8);
+  leave();
+  EXPECT_EQ(f->A8->Text(), "11222333/0001-81");
+
+  // Dropped while another box has the focus.
+  EXPECT_TRUE(drop(f->A10, "Rua das Flores, 10"));
+  EXPECT_EQ(f->A10->text(), "Rua das Flores, 10");
+  EXPECT_TRUE(drop(f->A20->lineEdit(), "Parafusos"));
+  EXPECT_EQ(f->A20->currentText(), "Parafusos");
+  EXPECT_TRUE(drop(f->A33, "0102"));
+  EXPECT_EQ(f->A33->Text(), "01/02");
+  EXPECT_FALSE(drop(f->A4, "ontem"));
+  EXPECT_EQ(f->A4->Text(), "20/02/2024");
+
+  press(f->A3, Qt::Key_F1);  // Grava
+  EXPECT_EQ(testSeam().lastMessage(), " Operação realizada com  sucesso.");
+  auto s = SupplierData::load("000001");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->row["a2"], "Ferragens Sul");
+  EXPECT_EQ(s->row["a3"], "Sul Ltda");
+  EXPECT_EQ(s->row["a4"], "20/02/2024");
+  EXPECT_EQ(s->row["a8"], "11222333000181");
+  EXPECT_EQ(s->row["a10"], "Rua das Flores, 10");
+  EXPECT_EQ(s->row["a20"], "Parafusos");
 }
 
 TEST_F(SupplierForms, MovesAndLookupLoadWholeSuppliers) {
