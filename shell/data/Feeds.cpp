@@ -61,10 +61,7 @@ Database open(const QString& fileName) {
     c.follow(AppFolder::path());
     const QString key = QFileInfo(source).fileName().toLower();
     copy = c.made.value(key);
-    // A run may outlast what the system keeps of its temporary files.
-    if (!copy.isEmpty() && !QFileInfo::exists(copy)) copy.clear();
     if (copy.isEmpty()) {
-      if (c.dir && !QFileInfo::exists(c.dir->path())) c.dir.reset();
       if (!c.dir) {
         c.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/caminova-feeds-XXXXXX"));
         if (!c.dir->isValid()) {
