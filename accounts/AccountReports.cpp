@@ -4,6 +4,7 @@
 #include "LedgerData.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/OptionLists.h"
 
 namespace AccountReports {
@@ -132,8 +133,8 @@ QString headingDate(const QString& digits) {
 }
 
 int fill(const Variant& v, const Period& p, const QString& chosen) {
-  Database feed = Database::OpenDatabase(kFeed);
-  feed.attach(v.ledger, QStringLiteral("led"));
+  Database feed = Feeds::open(kFeed);
+  feed.attach(v.ledger, QStringLiteral("led"), Database::Access::ReadOnly);
   // Column names below come from the fixed tables above, never from input;
   // every value is bound. Kind, state and the chosen text compare exactly
   // (case and blanks count), as the reports have always selected.
@@ -155,7 +156,8 @@ int fill(const Variant& v, const Period& p, const QString& chosen) {
                v.payDate || v.settled ? kPG : QStringLiteral("NULL"), v.settled ? QStringLiteral("VP") : QStringLiteral("NULL"),
                v.settled ? QStringLiteral("DVP") : QStringLiteral("NULL"), where.join(QStringLiteral(" AND ")),
                v.orderColumn);
-  Transaction t(feed);
+  // The ledger is read by the one statement that copies it.
+  Feeds::Refill t(feed);
   feed.Execute(QStringLiteral("DELETE FROM main.Rela3"));
   const int copied = feed.Execute(sql, params);
   t.commit();
@@ -163,7 +165,7 @@ int fill(const Variant& v, const Period& p, const QString& chosen) {
 }
 
 void clear() {
-  Database feed = Database::OpenDatabase(kFeed);
+  Database feed = Feeds::open(kFeed);
   Transaction t(feed);
   feed.Execute(QStringLiteral("DELETE FROM Rela3"));
   t.commit();

@@ -1,8 +1,9 @@
 #pragma once
 // The accounts reports: which ledger rows each report prints, chosen by the
-// report's title and date order, copied into the report feed Rela3.Mdb,
-// which every print empties and refills in one step; and the lists the
-// report dialogs offer (chart-of-accounts items, customer and supplier names).
+// report's title and date order, copied into the report feed Rela3.Mdb
+// (this run's own, Feeds), which every print empties and refills in one
+// step; and the lists the report dialogs offer (chart-of-accounts items,
+// customer and supplier names).
 #include "shell/data/Database.h"
 
 #include <QDate>
@@ -56,8 +57,9 @@ QString headingDate(const QString& digits);
 // Empties the feed and copies into it, in the variant's ledger order, the
 // rows of the variant's ledger that are of its kind and state, carry the
 // tested date within the period and (for a report of one item or name)
-// hold exactly the chosen text. All in one transaction: a failure (a
-// missing or locked file) leaves the feed as it was and throws DbError.
+// hold exactly the chosen text. All in one transaction, which reads the
+// ledger in one statement: a failure (a missing or locked file) leaves the
+// feed as it was and throws DbError.
 // Returns the number of rows copied.
 int fill(const Variant& v, const Period& p, const QString& chosen = QString());
 

@@ -2,6 +2,7 @@
 
 #include "shell/data/Database.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/Keys.h"
 
 #include <QHash>
@@ -252,7 +253,7 @@ bool remove(const QString& key) {
 }
 
 void fillFeed(const QStringList& lines, const QString& from, const QString& to, const QString& group) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   Transaction t(db);
   db.Execute(QStringLiteral("DELETE FROM AGE"));
   const QString g = group.isEmpty() ? QString() : QStringLiteral("GRUPO:  ") + group;

@@ -1,6 +1,7 @@
 #include "PeriodData.h"
 
 #include "shell/data/Database.h"
+#include "shell/data/Feeds.h"
 
 namespace PeriodData {
 
@@ -30,7 +31,7 @@ Listing list(const QDate& first, const QDate& last) {
 }
 
 void writeFeed(const std::vector<QStringList>& lines) {
-  Database db = Database::OpenDatabase(QStringLiteral("bupe.Mdb"));
+  Database db = Feeds::open(QStringLiteral("bupe.Mdb"));
   Transaction t(db);
   db.Execute(QStringLiteral("DELETE FROM bupe"));
   for (const QStringList& l : lines)

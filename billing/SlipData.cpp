@@ -2,6 +2,7 @@
 
 #include "customers/CustomerData.h"
 #include "shell/data/Database.h"
+#include "shell/data/Feeds.h"
 
 namespace SlipData {
 
@@ -46,7 +47,7 @@ void saveDefaults(const QStringList& lines) {
 }
 
 void writeFeed(const Row& slip) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   QStringList cols, places;
   Params p;
   for (const QString& c : kFeedColumns) {
@@ -64,7 +65,7 @@ void writeFeed(const Row& slip) {
 }
 
 std::vector<Row> feed() {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::read(kFeed);
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM bloqueto ORDER BY rowid"));
   std::vector<Row> out;
   for (; !rs.isEOF(); rs.MoveNext()) out.push_back(rowOf(rs));

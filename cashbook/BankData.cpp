@@ -1,6 +1,7 @@
 #include "BankData.h"
 
 #include "CashData.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/Keys.h"
 
 namespace BankData {
@@ -179,7 +180,7 @@ Balances balances(const QString& accountKey, const QDate& first, const QDate& to
 
 void fillPrint(const QString& accountKey, const QDate& from, const QDate& to, const PrintHeader& h) {
   const std::vector<Entry> rows = listed(accountKey, from, to);
-  Database feed = Database::OpenDatabase(kPrintFeed);
+  Database feed = Feeds::open(kPrintFeed);
   Transaction t(feed);
   feed.Execute(QStringLiteral("DELETE FROM Rela2"));
   for (const Entry& e : rows) {

@@ -4,6 +4,7 @@
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/FileCopy.h"
 #include "shell/data/Keys.h"
 
@@ -380,7 +381,7 @@ QString companyName() {
 
 void fillDayPrint(const QDate& d, const QString& balance, const QString& company) {
   const std::vector<Stored> rows = day(d);
-  Database feed = Database::OpenDatabase(kDayPrintFeed);
+  Database feed = Feeds::open(kDayPrintFeed);
   Transaction t(feed);
   feed.Execute(QStringLiteral("DELETE FROM Rela2"));
   const QString now = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
@@ -400,7 +401,7 @@ void fillPeriodPrint(const QDate& from, const QDate& to, PeriodOption option, co
                      const QString& fromText, const QString& toText, const QString& balance) {
   std::vector<Stored> rows;
   if (from <= to) rows = period(from, to);
-  Database feed = Database::OpenDatabase(kPeriodPrintFeed);
+  Database feed = Feeds::open(kPeriodPrintFeed);
   Transaction t(feed);
   feed.Execute(QStringLiteral("DELETE FROM Rela2"));
   for (const Stored& s : rows) {

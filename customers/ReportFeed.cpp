@@ -3,8 +3,7 @@
 #include "shell/data/Keys.h"
 
 #include "shell/data/Database.h"
-
-#include <QVariant>
+#include "shell/data/Feeds.h"
 
 #include <vector>
 
@@ -12,24 +11,19 @@ namespace ReportFeed {
 
 namespace {
 
-// A column of the register as the feed takes it: Null stays Null.
-Param copy(Field f) { return f.isNull() ? Param() : Param(f.text()); }
-
-// Joins the parts of an address line: each separator goes with the part
-// after it, and drops out with it when that part has no value.
-QString joined(RecordSet& rs, const QString& first, const std::vector<std::pair<QString, QString>>& rest) {
-  QString out = rs[first].text();
-  for (const auto& [separator, column] : rest) {
-    Field f = rs[column];
-    if (!f.isNull()) out += separator + f.text();
-  }
-  return out;
+// An address line of the register's columns: each separator goes with the
+// part after it and drops out with it when that part has no value; a first
+// part without a value gives nothing.
+QString joined(const QString& first, const std::vector<std::pair<QString, QString>>& rest) {
+  QString sql = QStringLiteral("coalesce(%1, '')").arg(first);
+  for (const auto& [separator, column] : rest) sql += QStringLiteral(" || coalesce('%1' || %2, '')").arg(separator, column);
+  return sql;
 }
 
 }  // namespace
 
 void clear() {
-  Database feed = Database::OpenDatabase(QStringLiteral("Rela.Mdb"));
+  Database feed = Feeds::open(QStringLiteral("Rela.Mdb"));
   feed.Execute(QStringLiteral("DELETE FROM Rela"));
 }
 
@@ -54,48 +48,48 @@ int fill(Option option, const FormValues& form) {
     default: break;
   }
 
-  Database cada = Database::OpenDatabase(QStringLiteral("CADA.Mdb"));
-  // In key order, down the key index.
-  RecordSet rs = cada.OpenRecordset(
-      QStringLiteral("SELECT * FROM CADA ORDER BY %1, CODIGO").arg(Keys::keyNumber(QStringLiteral("CODIGO"))));
-  Database feed = Database::OpenDatabase(QStringLiteral("Rela.Mdb"));
-  // Emptied and filled in one transaction: two operators printing at once
-  // each leave only their own rows, never a mix, and a failure leaves the
-  // feed as it was.
-  Transaction t(feed);
-  feed.Execute(QStringLiteral("DELETE FROM Rela"));
-  int written = 0;
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    if (!filterColumn.isEmpty()) {
-      Field f = rs[filterColumn];
-      if (f.isNull() || f.text() != filterValue) continue;
+  // Column names below come from the fixed texts above, never from input;
+  // the form's value and the caption are bound.
+  QString columns, values;
+  Params params;
+  switch (option) {
+    case Option::SingleAddress:
+    case Option::Labels: {
+      const QString numberSeparator = option == Option::SingleAddress ? QStringLiteral(" ") : QStringLiteral("  ");
+      columns = QStringLiteral("NOME, CIDADE, RUA, CEP");
+      values = QStringLiteral("A1, %1, %2, A14")
+                   .arg(joined(QStringLiteral("A12"), {{QStringLiteral("  "), QStringLiteral("A13")}}),
+                        joined(QStringLiteral("A9"), {{numberSeparator, QStringLiteral("A10")},
+                                                      {QStringLiteral("  "), QStringLiteral("A11")}}));
+      break;
     }
-    switch (option) {
-      case Option::General:
-      case Option::BySalesperson:
-      case Option::ByTypeOrRegion:
-      case Option::ByClassification:
-        feed.Execute(QStringLiteral("INSERT INTO Rela (NOME, APELIDO, FONE, CIDADE, EMPRESA, TIPO, T) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {copy(rs[QStringLiteral("A1")]), copy(rs[QStringLiteral("A2")]), copy(rs[QStringLiteral("A4")]),
-                      copy(rs[QStringLiteral("A12")]), copy(rs[QStringLiteral("NOME")]),
-                      option == Option::General ? Param() : copy(rs[filterColumn]),
-                      option == Option::General ? Param() : Param(caption)});
-        break;
-      case Option::SingleAddress:
-      case Option::Labels: {
-        const QString numberSeparator = option == Option::SingleAddress ? QStringLiteral(" ") : QStringLiteral("  ");
-        const QString street = joined(rs, QStringLiteral("A9"),
-                                      {{numberSeparator, QStringLiteral("A10")}, {QStringLiteral("  "), QStringLiteral("A11")}});
-        const QString city = joined(rs, QStringLiteral("A12"), {{QStringLiteral("  "), QStringLiteral("A13")}});
-        feed.Execute(QStringLiteral("INSERT INTO Rela (NOME, CIDADE, RUA, CEP) VALUES (?, ?, ?, ?)"),
-                     {copy(rs[QStringLiteral("A1")]), city, street, copy(rs[QStringLiteral("A14")])});
-        break;
+    default:
+      columns = QStringLiteral("NOME, APELIDO, FONE, CIDADE, EMPRESA, TIPO, T");
+      if (option == Option::General) {
+        values = QStringLiteral("A1, A2, A4, A12, NOME, NULL, NULL");
+      } else {
+        values = QStringLiteral("A1, A2, A4, A12, NOME, %1, ?").arg(filterColumn);
+        params.push_back(caption);
       }
-      case Option::RecordCard: break;
-    }
-    ++written;
+      break;
   }
+  // A customer passes when its column equals the form's value exactly: case
+  // and blanks count, and a Null never passes.
+  QString where = QStringLiteral("1");
+  if (!filterColumn.isEmpty()) {
+    where = filterColumn + QStringLiteral(" = ? COLLATE BINARY");
+    params.push_back(filterValue);
+  }
+  Database feed = Feeds::open(QStringLiteral("Rela.Mdb"));
+  feed.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cada"), Database::Access::ReadOnly);
+  // The register is read by the one statement that copies it, in key order
+  // down the key index, and let go at its commit.
+  Feeds::Refill t(feed);
+  feed.Execute(QStringLiteral("DELETE FROM main.Rela"));
+  const int written = feed.Execute(QStringLiteral("INSERT INTO main.Rela (%1) SELECT %2 FROM cada.CADA WHERE %3 "
+                                                  "ORDER BY %4, CODIGO")
+                                       .arg(columns, values, where, Keys::keyNumber(QStringLiteral("CODIGO"))),
+                                   params);
   t.commit();
   return written;
 }

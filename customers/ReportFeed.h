@@ -1,6 +1,7 @@
 #pragma once
-// The feed of the customer reports (Rela.Mdb, table Rela): emptied before
-// every print and refilled with the customers the chosen report lists.
+// The feed of the customer reports (Rela.Mdb, table Rela; this run's own,
+// Feeds): emptied before every print and refilled with the customers the
+// chosen report lists.
 #include <QString>
 
 namespace ReportFeed {
@@ -25,8 +26,10 @@ struct FormValues {
 // Removes every row of the feed.
 void clear();
 // Replaces the rows of the feed by the customers the option lists, in code
-// order, emptying and filling it in one transaction; a customer passes when its column equals the form's value exactly
-// (case and blanks count; a Null never passes). Returns the rows written.
+// order, emptying and filling it in one transaction that reads the register
+// in one statement; a customer passes when its column equals the form's
+// value exactly (case and blanks count; a Null never passes). Returns the
+// rows written.
 int fill(Option option, const FormValues& form);
 
 }  // namespace ReportFeed

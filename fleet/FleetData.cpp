@@ -5,6 +5,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/Keys.h"
 #include "shell/data/Masked.h"
 
@@ -567,7 +568,7 @@ namespace {
 // columns named, in order.
 void fillFeed(const QString& from, const QString& to, const QStringList& columns,
               const std::vector<QStringList>& rows) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   Transaction tx(db);
   db.Execute(QStringLiteral("DELETE FROM TMP20"));
   QString sql = QStringLiteral("INSERT INTO TMP20 (D1, D2");

@@ -4,6 +4,7 @@
 #include "customers/CustomerData.h"
 #include "shell/data/Collation.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/OptionLists.h"
 
 #include <QHash>
@@ -287,7 +288,7 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
 void fillPlanFeed(Ledger l, const QString& fromText, const QString& toText, const PlanTotals& t) {
   const QString heading =
       l == Ledger::Payables ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER");
-  Database feed = Database::OpenDatabase(kPlanFeed);
+  Database feed = Feeds::open(kPlanFeed);
   Transaction tr(feed);
   feed.Execute(QStringLiteral("DELETE FROM pla"));
   for (const PlanLine& line : t.lines)
@@ -337,7 +338,7 @@ GroupTotals groupTotals(Ledger l, const QString& group, const QString& type, con
 
 void fillGroupFeed(const QString& fromText, const QString& toText, const QString& group, const QString& type,
                    const GroupTotals& t) {
-  Database feed = Database::OpenDatabase(kGroupFeed);
+  Database feed = Feeds::open(kGroupFeed);
   Transaction tr(feed);
   feed.Execute(QStringLiteral("DELETE FROM PP"));
   int n = 0;

@@ -3,6 +3,7 @@
 #include "shell/data/Company.h"
 #include "shell/data/Database.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 
 namespace PrintFeeds {
 
@@ -30,9 +31,9 @@ struct FeedRow {
   }
 };
 
-// Empties the feed and writes the rows, all or nothing.
+// Empties this run's feed and writes the rows, all or nothing.
 void refill(const QString& file, const QString& table, const std::vector<FeedRow>& rows) {
-  Database db = Database::OpenDatabase(file);
+  Database db = Feeds::open(file);
   Transaction t(db);
   db.Execute(QStringLiteral("DELETE FROM %1").arg(table));
   for (const FeedRow& r : rows) {
@@ -185,14 +186,15 @@ bool fillTitledServiceOrder(const ServiceOrder& so, const Company& c, const Text
   return true;
 }
 
-void clearStock() { Database::OpenDatabase(QStringLiteral("RelaE.MDB")).Execute(QStringLiteral("DELETE FROM ESTO")); }
+void clearStock() { Feeds::open(QStringLiteral("RelaE.MDB")).Execute(QStringLiteral("DELETE FROM ESTO")); }
 
 int fillStock(StockOption option, const QString& value) {
   using O = StockOption;
   if (option == O::Labels) return 0;
   const bool exits = option == O::ProductExits;
-  Database db = Database::OpenDatabase(QStringLiteral("RelaE.MDB"));
-  db.attach(exits ? QStringLiteral("SAIDA.Mdb") : QStringLiteral("ESTO.Mdb"), QStringLiteral("src"));
+  Database db = Feeds::open(QStringLiteral("RelaE.MDB"));
+  db.attach(exits ? QStringLiteral("SAIDA.Mdb") : QStringLiteral("ESTO.Mdb"), QStringLiteral("src"),
+            Database::Access::ReadOnly);
   QString cols, where;
   Params params;
   const QString general = QStringLiteral("NOME, E30, CODIGO, E5, E6, E8, E22");
@@ -237,7 +239,8 @@ int fillStock(StockOption option, const QString& value) {
                           .arg(cols, tp.isEmpty() ? QString() : QStringLiteral(", TP"),
                                tp.isEmpty() ? QString() : QStringLiteral(", ") + tp, source,
                                where.isEmpty() ? QStringLiteral("1") : where);
-  Transaction t(db);
+  // The register is read by the one statement that copies it.
+  Feeds::Refill t(db);
   db.Execute(QStringLiteral("DELETE FROM main.ESTO"));
   const int n = db.Execute(sql, params);
   t.commit();

@@ -1,8 +1,9 @@
 #pragma once
 // The report feeds of the order, service-order and stock prints, apart
 // from any window: each print checks what it prints, then empties its feed
-// and writes the rows of this print in one transaction, so a feed always
-// holds the whole of the last print that found its order.
+// (this run's own, Feeds) and writes the rows of this print in one
+// transaction, so a feed always holds the whole of the last print that
+// found its order.
 //   IMPEDI.Mdb  PEDIDO   order print (PEDI, PEDI2)
 //   IMPEOS.Mdb  IMPEOS   service-order receipt (OS)
 //   IMPEOS2.Mdb IMPEOS2  service order (OS3 from the receipt dialog, OS2 titled)

@@ -1,5 +1,6 @@
 #include "ManifestData.h"
 
+#include "shell/data/Feeds.h"
 #include "shell/data/Rows.h"
 
 #include "shell/data/ChangeStamp.h"
@@ -305,7 +306,7 @@ std::vector<Listed> ofPeriod(const QDate& from, const QDate& to) {
 }
 
 void fillListFeed(const std::vector<Listed>& lines, const QString& from, const QString& to) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   {
     Transaction t(db);
     db.Execute(QStringLiteral("DELETE FROM TMP"));

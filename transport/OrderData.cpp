@@ -1,6 +1,7 @@
 #include "OrderData.h"
 
 #include "shell/data/ChangeStamp.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/Rows.h"
 
 #include "shell/data/Database.h"
@@ -149,7 +150,7 @@ std::vector<Listed> collectionsOfPeriod(const QDate& from, const QDate& to) {
 }
 
 void fillCollectionFeed(const std::vector<QStringList>& lines) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   Transaction tx(db);
   db.Execute(QStringLiteral("DELETE FROM bupe"));
   for (const QStringList& l : lines)

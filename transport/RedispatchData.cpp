@@ -2,6 +2,7 @@
 
 #include "customers/CustomerData.h"
 #include "shell/data/Database.h"
+#include "shell/data/Feeds.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ Statement statement(const std::vector<Bill>& bills, Money rate, Money minimum) {
 }
 
 void fillFeed(const FeedHeader& h, const std::vector<QStringList>& lines) {
-  Database db = Database::OpenDatabase(QStringLiteral("TMPX.MDB"));
+  Database db = Feeds::open(QStringLiteral("TMPX.MDB"));
   Transaction tx(db);
   db.Execute(QStringLiteral("DELETE FROM A1"));
   for (const QStringList& l : lines) {

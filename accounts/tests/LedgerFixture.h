@@ -1,8 +1,10 @@
 #pragma once
 // One fixture of open and settled payables and receivables around March
-// 2024, for the accounts reports' tests, and the feed as text.
+// 2024, for the accounts reports' tests, and the feed (as a report reads
+// it) as text.
 #include "accounts/AccountReports.h"
 #include "accounts/LedgerData.h"
+#include "shell/data/Feeds.h"
 
 #include <QStringList>
 
@@ -73,7 +75,7 @@ inline AccountReports::Period march() {
 
 // The feed rows in their order: "D2|D3|D4|D5|D8|D9|PG|VP|DVP", "~" for Null.
 inline QStringList feed() {
-  Database db = Database::OpenDatabase(AccountReports::kFeed);
+  Database db = Feeds::read(AccountReports::kFeed);
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Rela3 ORDER BY rowid"));
   QStringList out;
   for (; !rs.isEOF(); rs.MoveNext()) {
@@ -91,7 +93,7 @@ inline QStringList feed() {
 
 // The heading columns of the first feed row: "RELA|DI|DF|TIPO|EMPRESA".
 inline QString heading() {
-  Database db = Database::OpenDatabase(AccountReports::kFeed);
+  Database db = Feeds::read(AccountReports::kFeed);
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT RELA, DI, DF, TIPO, EMPRESA FROM Rela3 ORDER BY rowid"));
   if (rs.isEOF()) return QString();
   QStringList cells;

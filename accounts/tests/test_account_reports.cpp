@@ -1,5 +1,7 @@
 #include "LedgerFixture.h"
+#include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/SavesMeanwhile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -147,8 +149,8 @@ TEST_F(FeedTest, BoundsAndHeadingDates) {
   EXPECT_EQ(AccountReports::fill(*v, {d("30/12/1900"), d("30/12/2099"), "30/12/1900", "30/12/2099"}), 2);
 }
 
-// Another operator's rows never stay beside these, and a refill that fails
-// leaves the feed as the last print left it.
+// Rows an older print left never stay beside these, and a refill that
+// fails leaves the feed as the last print left it.
 TEST_F(FeedTest, ARefillReplacesTheFeedAllOrNothing) {
   Database::OpenDatabase(AccountReports::kFeed).Execute("INSERT INTO Rela3 (D9, D5) VALUES ('DE OUTRO', 1)");
   const auto v = AccountReports::byPeriod(kReceiveOpen, Order::Due);
@@ -157,31 +159,44 @@ TEST_F(FeedTest, ARefillReplacesTheFeedAllOrNothing) {
   const QStringList before = feed();
 
   // A row the feed refuses half way.
-  Database::OpenDatabase(AccountReports::kFeed)
+  Feeds::open(AccountReports::kFeed)
       .Execute("CREATE TRIGGER refuse BEFORE INSERT ON Rela3 WHEN NEW.D4 = 201 BEGIN SELECT RAISE(ABORT, 'x'); END");
   EXPECT_THROW(AccountReports::fill(*v, march()), DbError);
   EXPECT_EQ(feed(), before);
-  Database::OpenDatabase(AccountReports::kFeed).Execute("DROP TRIGGER refuse");
+  Feeds::open(AccountReports::kFeed).Execute("DROP TRIGGER refuse");
+
+  // A ledger another user holds while it commits: refused after the wait,
+  // not waited on forever.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.file(LedgerData::kReceivables).toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    AccountReports::fill(*v, march());
+    ADD_FAILURE() << "a held ledger was read";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.isLocked()) << e.message().toStdString();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(feed(), before);
 
   // A missing ledger.
   folder.remove(LedgerData::kReceivables);
   EXPECT_THROW(AccountReports::fill(*v, march()), DbError);
   EXPECT_EQ(feed(), before);
-
-  // A feed another connection holds locked: refused, not waited on forever.
-  Database other = Database::OpenDatabase(AccountReports::kFeed);
-  other.BeginTrans();
-  other.Execute("INSERT INTO Rela3 (D9) VALUES ('X')");
-  try {
-    AccountReports::clear();
-    ADD_FAILURE() << "a locked feed was emptied";
-  } catch (const DbError& e) {
-    EXPECT_TRUE(e.isLocked()) << e.message().toStdString();
-  }
-  other.Rollback();
-  EXPECT_EQ(feed(), before);
   AccountReports::clear();
   EXPECT_TRUE(feed().isEmpty());
+}
+
+// The reports copy a ledger while other operators go on saving accounts
+// into it: no save waits on the copy longer than its one read.
+TEST_F(FeedTest, AReportHoldsNoSaveIntoTheLedgerOff) {
+  const auto v = AccountReports::byPeriod(kPayOpen, Order::Due);
+  const QStringList saves =
+      savesDuring(LedgerData::kPayables, "INSERT INTO CADA (D1, BX) VALUES ('Pagar', 'A')",
+                  [&] { EXPECT_GE(AccountReports::fill(*v, march()), 1); });
+  EXPECT_FALSE(saves.isEmpty());
+  EXPECT_EQ(saves.filter("failed"), QStringList());
 }
 
 TEST_F(FeedTest, TheListsTheDialogsOffer) {

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 using namespace formtest;
 using namespace ledgerfixture;
 using AccountReports::Order;
@@ -307,16 +309,18 @@ TEST_F(DialogTest, AFailedPrintSaysSoAndKeepsTheDialog) {
   f->SSCommand7->click();
   settle();
   EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?", failed}));
-  // A feed another operator holds: no question, the rows as they were.
+  // A ledger another user holds while it commits: no question, the rows as
+  // they were.
   testSeam().clear();
-  Database other = Database::OpenDatabase(AccountReports::kFeed);
-  other.BeginTrans();
-  other.Execute("DELETE FROM Rela3");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.file(LedgerData::kPayables).toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   f->T1->setChecked(true);
   f->SSCommand7->click();
   settle();
   EXPECT_EQ(messages(), QStringList({failed}));
-  other.Rollback();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
   EXPECT_EQ(feed().size(), 3);
   EXPECT_EQ(feed()[0].section('|', 2, 2), "102");  // the emission-order rows of the print before
   EXPECT_TRUE(Forms::instance("IMPECON2"));

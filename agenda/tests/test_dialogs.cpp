@@ -5,6 +5,7 @@
 #include "agenda/AGENDA3.h"
 #include "agenda/AGENDA4.h"
 #include "agenda/TELEFONE.h"
+#include "shell/data/Feeds.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
@@ -163,7 +164,7 @@ TEST_F(DialogsTest, SearchListsThePeriodByHourAndTheGroupCaseBlind) {
   Report::printer().setOutputFileName(pdf);
   click(f->SSCommand7);
   QStringList feed;
-  RecordSet rs = folder.open("AGE5.Mdb").OpenRecordset("SELECT Codigo, DI, DF, GRUPO, A1 FROM AGE ORDER BY rowid");
+  RecordSet rs = Feeds::read("AGE5.Mdb").OpenRecordset("SELECT Codigo, DI, DF, GRUPO, A1 FROM AGE ORDER BY rowid");
   for (; !rs.isEOF(); rs.MoveNext())
     feed << rs["Codigo"].text() + "|" + rs["DI"].text() + "|" + rs["DF"].text() + "|" + rs["GRUPO"].text() + "|" +
                 rs["A1"].text();

@@ -7,6 +7,7 @@
 #include "billing/PeriodData.h"
 #include "billing/SlipData.h"
 #include "shell/data/Clock.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST(PeriodListing, BoundsIncludedTotalsOfTheListedRows) {
 
   PeriodData::writeFeed({{"01/03/2026", "A", "1", "1.234,50", "0"}});
   PeriodData::writeFeed({{"15/03/2026", "B", "2", "0", "1,00"}, {"31/03/2026", "C", "3", "100,00", "12,00"}});
-  RecordSet rs = folder.open("bupe.Mdb").OpenRecordset("SELECT b1, b2, b3, b4, b5, b6 FROM bupe ORDER BY rowid");
+  RecordSet rs = Feeds::read("bupe.Mdb").OpenRecordset("SELECT b1, b2, b3, b4, b5, b6 FROM bupe ORDER BY rowid");
   QStringList rows;
   for (; !rs.isEOF(); rs.MoveNext())
     rows << QStringList{rs["b1"].text(), rs["b2"].text(), rs["b3"].text(), rs["b4"].text(), rs["b5"].text(),

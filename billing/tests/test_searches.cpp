@@ -2,6 +2,7 @@
 // list, count and total, their filters and bounds, and the period's feed.
 #include "billing/bupe.h"
 #include "billing/busc.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
@@ -136,7 +137,7 @@ TEST_F(PeriodSearchTest, PrintCopiesTheListWithZerosForMissingAmounts) {
   formtest::click(f->SSCommand3);
   testSeam().previewPdf.clear();
   EXPECT_EQ(f->Grid1->TextMatrix(2, 3), "0");
-  RecordSet rs = folder.open("bupe.Mdb").OpenRecordset("SELECT b1, b2, b3, b4, b5, b6 FROM bupe ORDER BY rowid");
+  RecordSet rs = Feeds::read("bupe.Mdb").OpenRecordset("SELECT b1, b2, b3, b4, b5, b6 FROM bupe ORDER BY rowid");
   QStringList rows;
   for (; !rs.isEOF(); rs.MoveNext())
     rows << QStringList{rs["b1"].text(), rs["b2"].text(), rs["b3"].text(), rs["b4"].text(), rs["b5"].text(),

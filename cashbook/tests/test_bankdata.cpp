@@ -1,4 +1,5 @@
 #include "cashbook/BankData.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F(Bank, PrintFeedHoldsTheListedEntriesWithTheWindowsFigures) {
   h.real = "-494,80";
   h.company = "EMPRESA";
   BankData::fillPrint("MOVIMENTO", QDate(2024, 3, 1), QDate(2024, 3, 15), h);
-  Database feed = Database::OpenDatabase(BankData::kPrintFeed);
+  Database feed = Feeds::read(BankData::kPrintFeed);
   RecordSet rs = feed.OpenRecordset("SELECT CODIGO, DD, CC, D7, D12, D11, DI, DF, NOME FROM Rela2 ORDER BY D4");
   ASSERT_FALSE(rs.isEOF());
   EXPECT_EQ(rs["CODIGO"].text(), "0000002");

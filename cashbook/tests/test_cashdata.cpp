@@ -3,6 +3,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "shell/data/AppFolder.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
@@ -161,12 +162,12 @@ TEST_F(CashBook, PeriodFeedTakesWhatTheOptionAdmits) {
                         {O::ByPlan, ">02-FRETES", {">02-FRETES"}}};
   for (const Case& c : cases) {
     CashData::fillPeriodPrint(kToday, kToday, c.option, c.plan, "15/03/2024", "15/03/2024", "100,5");
-    Database feed = Database::OpenDatabase(CashData::kPeriodPrintFeed);
+    Database feed = Feeds::read(CashData::kPeriodPrintFeed);
     EXPECT_EQ(feed.OpenRecordset("SELECT L FROM Rela2 ORDER BY rowid").column("L"), c.letters);
   }
   // A period that ends before it starts copies nothing.
   CashData::fillPeriodPrint(kToday, kToday.addDays(-1), O::Complete, {}, "", "", "0");
-  EXPECT_EQ(count(CashData::kPeriodPrintFeed, "Rela2"), 0);
+  EXPECT_EQ(Feeds::read(CashData::kPeriodPrintFeed).scalar("SELECT count(*) FROM Rela2").toInt(), 0);
 }
 
 // Each wipe leaves beside its file a whole copy of it as it was, readable
@@ -230,9 +231,9 @@ TEST_F(CashBook, PrintFeedsLeaveTheOtherSidesAmountNull) {
   const QString sides = "SELECT L || ':' || typeof(DE) || ':' || typeof(CR) AS S FROM Rela2 ORDER BY rowid";
   const QStringList expected = {"D:integer:null", "C:null:integer"};
   CashData::fillDayPrint(kToday, "100,50", "EMPRESA");
-  EXPECT_EQ(Database::OpenDatabase(CashData::kDayPrintFeed).OpenRecordset(sides).column("S"), expected);
+  EXPECT_EQ(Feeds::read(CashData::kDayPrintFeed).OpenRecordset(sides).column("S"), expected);
   CashData::fillPeriodPrint(kToday, kToday, CashData::PeriodOption::Complete, {}, "", "", "100,50");
-  EXPECT_EQ(Database::OpenDatabase(CashData::kPeriodPrintFeed).OpenRecordset(sides).column("S"), expected);
+  EXPECT_EQ(Feeds::read(CashData::kPeriodPrintFeed).OpenRecordset(sides).column("S"), expected);
 }
 
 TEST(ChartCodes, TypedCodesArePaddedAndOnlyTwoDigitsCount) {

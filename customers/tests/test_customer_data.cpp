@@ -1,8 +1,11 @@
 #include "SeedRows.h"
 #include "customers/CustomerData.h"
+#include "customers/ReportFeed.h"
 #include "shell/data/Collation.h"
 #include "shell/data/OptionLists.h"
+#include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/SavesMeanwhile.h"
 
 #include <gtest/gtest.h>
 
@@ -409,4 +412,18 @@ TEST(CustomerRecord, EveryMemberComesFromItsOwnColumn) {
   CustomerData::Customer blank = CustomerData::customerOf(Row());
   EXPECT_TRUE(blank.cnpj.isEmpty());
   EXPECT_EQ(blank.streetWithNumber(), " ");
+}
+
+// The customer reports copy the register while other operators go on
+// saving customers: no save waits on the copy longer than its one read.
+TEST(CustomerReports, AReportHoldsNoSaveIntoTheRegisterOff) {
+  ProgramFolder folder;
+  for (int i = 1; i <= 3; ++i) Seed::customer(QString("000%1").arg(i), QString("CLIENTE %1").arg(i), {{"A26", "VIP"}});
+  for (ReportFeed::Option option : {ReportFeed::Option::General, ReportFeed::Option::Labels}) {
+    const QStringList saves = savesDuring("CADA.Mdb", "INSERT INTO CADA (A1) VALUES ('OUTRO')", [&] {
+      EXPECT_GE(ReportFeed::fill(option, {"", "", "", "VIP"}), 3);
+    });
+    EXPECT_FALSE(saves.isEmpty());
+    EXPECT_EQ(saves.filter("failed"), QStringList()) << int(option);
+  }
 }

@@ -2,6 +2,7 @@
 #include "customers/Cadastro.h"
 #include "customers/Impe.h"
 #include "customers/ReportFeed.h"
+#include "shell/data/Feeds.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/PdfText.h"
 
@@ -17,7 +18,7 @@ using ReportFeed::Option;
 
 // One feed row as "COLUMN=value" pairs; a Null shows as "~".
 QStringList feedRows() {
-  Database db = Database::OpenDatabase("Rela.Mdb");
+  Database db = Feeds::read("Rela.Mdb");
   RecordSet rs = db.OpenRecordset("SELECT * FROM Rela ORDER BY rowid");
   QStringList out;
   for (; !rs.isEOF(); rs.MoveNext()) {
@@ -121,13 +122,13 @@ TEST_F(ReportsTest, FeedRowsOfEachOption) {
 }
 
 TEST_F(ReportsTest, AFillReplacesTheFeedInOneStep) {
-  // Rows another operator's print left behind, not cleared by this one.
+  // Rows an older print left behind in the program folder's feed.
   Database::OpenDatabase("Rela.Mdb").Execute("INSERT INTO Rela (NOME) VALUES ('DE OUTRO')");
   EXPECT_EQ(ReportFeed::fill(Option::ByClassification, {"", "", "", "vip"}), 1);
   EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));
 
   // A fill that fails half way leaves the feed as it was.
-  Database::OpenDatabase("Rela.Mdb")
+  Feeds::open("Rela.Mdb")
       .Execute("CREATE TRIGGER refuse BEFORE INSERT ON Rela WHEN NEW.NOME = 'BIA' BEGIN SELECT RAISE(ABORT, 'x'); END");
   EXPECT_THROW(ReportFeed::fill(Option::General, {}), DbError);
   EXPECT_EQ(feedRows(), QStringList({"NOME=CIA|APELIDO=~|FONE=~|CIDADE=~|EMPRESA=~|TIPO=vip|T=CLASSIFICAÇÃO: |RUA=~|CEP=~"}));

@@ -3,6 +3,7 @@
 // transaction for the trip, its lines and the ledgers.
 #include "fleet/FleetData.h"
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -269,7 +270,7 @@ TEST_F(FleetDataTest, ThePlateDetailGoesTripByTripExpensesFirstWithinThePeriod) 
 // template reads, with the period; a refill replaces the rows before.
 TEST_F(FleetDataTest, TheFeedsCarryEachShownCellInItsOwnColumn) {
   auto feed = [] {
-    Database db = Database::OpenDatabase(FleetData::kFeed);
+    Database db = Feeds::read(FleetData::kFeed);
     RecordSet rs = db.OpenRecordset("SELECT * FROM TMP20 ORDER BY rowid");
     QStringList out;
     for (; !rs.isEOF(); rs.MoveNext()) {

@@ -6,6 +6,7 @@
 #include "fleet/TripSearch.h"
 #include "shell/data/Dates.h"
 #include "fleet/tests/FrotaFixture.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
@@ -283,7 +284,7 @@ TEST_F(ThreeTripsTest, PeriodSummaryCountsEachPlateOnceAndPrintsIt) {
   EXPECT_EQ(f->periodSearch->Grid3->TextMatrix(1, 6), "300,00");
   EXPECT_EQ(f->periodSearch->tt1->text(), "300,00");  // the plate's result once, not three times
   click(f->periodSearch->Command7);
-  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 1);
+  EXPECT_EQ(Feeds::read("TMP20.MDB").scalar("SELECT count(*) FROM TMP20").toInt(), 1);
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("ABC-1234")) << text.toStdString();
   EXPECT_TRUE(text.contains("01/03/2024")) << text.toStdString();
@@ -298,7 +299,7 @@ TEST_F(ThreeTripsTest, PlateDetailOfThePeriodListsItsLinesAndPrintsThem) {
   EXPECT_EQ(f->periodSearch->p2->text(), "300,00");
   EXPECT_EQ(f->periodSearch->p3->text(), "300,00");
   click(f->periodSearch->Command15);
-  EXPECT_EQ(count("TMP20.MDB", "SELECT count(*) FROM TMP20"), 3);
+  EXPECT_EQ(Feeds::read("TMP20.MDB").scalar("SELECT count(*) FROM TMP20").toInt(), 3);
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("FRETE")) << text.toStdString();
 }

@@ -1,5 +1,7 @@
 #include "BillLists.h"
 
+#include "shell/data/Feeds.h"
+
 namespace BillLists {
 
 namespace {
@@ -47,7 +49,7 @@ std::vector<Bill> ofPeriod(const QDate& from, const QDate& to, Order order) {
 }
 
 void fillFeed(const std::vector<QStringList>& lines) {
-  Database db = Database::OpenDatabase(kFeed);
+  Database db = Feeds::open(kFeed);
   {
     Transaction tx(db);
     db.Execute(QStringLiteral("DELETE FROM TMP"));

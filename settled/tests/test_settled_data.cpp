@@ -1,5 +1,6 @@
 #include "SettledFixture.h"
 #include "settled/SettledData.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +211,7 @@ TEST_F(SettledDataTest, TotalsByChartItemCountEachCodeAndItemOnce) {
   EXPECT_EQ(years.total.format(), "192,00");
   // The feed holds the list as shown.
   SettledData::fillPlanFeed(Ledger::Payables, "01/03/2024", "31/03/2024", due);
-  Database feed = Database::OpenDatabase(SettledData::kPlanFeed);
+  Database feed = Feeds::read(SettledData::kPlanFeed);
   EXPECT_EQ(feed.scalar("SELECT count(*) FROM pla").toInt(), 5);
   EXPECT_EQ(feed.scalar("SELECT group_concat(NOME || ':' || VALOR, '|') FROM pla").toString(),
             ">>VEÍCULOS:175,00|>01-COMBUSTÍVEL:100,00|>01-PNEUS:50,00|>>OFICINA:10,00|>02-MANUTENÇÃO:10,00");

@@ -4,6 +4,7 @@
 #include "Template.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/Company.h"
+#include "shell/data/Feeds.h"
 #include "shell/seam/Seam.h"
 
 #include <QFile>
@@ -113,7 +114,9 @@ bool run(const Job& job, QString* error) {
   if (!plainName(dataFile)) return fail(error, QStringLiteral("arquivo de dados inválido: %1").arg(dataFile));
   if (!AppFolder::exists(dataFile)) return fail(error, QStringLiteral("arquivo de dados não encontrado: %1").arg(dataFile));
   try {
-    Database db = Database::OpenDatabase(dataFile);
+    // A feed this run filled is read from this run's own copy, whatever
+    // another operator printed meanwhile.
+    Database db = Feeds::read(dataFile);
     RecordSet rs = db.OpenRecordset(buildQuery(tpl, job), job.params);
     doc.data = read(rs);
   } catch (const DbError& e) {

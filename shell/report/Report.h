@@ -15,7 +15,9 @@ namespace Report {
 enum class Destination { Preview, Printer, Pdf };
 
 struct Job {
-  QString dataFile;      // data file of the program folder ("Rela.Mdb")
+  // Data file of the program folder ("Rela.Mdb"); a feed this run filled
+  // is read from this run's own copy of it (Feeds).
+  QString dataFile;
   QString templateName;  // template of the program folder ("R1.rpt")
   // Optional condition added to the template's own query, with "?" places
   // for `params` ("CODIGO = ?"); values are always bound, never pasted.

@@ -1,6 +1,7 @@
 #include "shell/data/Database.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/OtherOperator.h"
 #include "shell/testsupport/PdfText.h"
 #include "suppliers/FORNE.h"
 #include "suppliers/IMPEESTO.h"
@@ -15,6 +16,9 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
+
+#include <functional>
+#include <utility>
 
 using namespace formtest;
 
@@ -376,6 +380,77 @@ TEST_F(SupplierForms, ServiceOrderPrints) {
   text = previewed("os2");
   EXPECT_TRUE(text.contains("ORÇAMENTO"));
   EXPECT_TRUE(text.contains("Troca de óleo"));
+}
+
+// A service order as the order window hands it to the titled print.
+PrintFeeds::ServiceOrder serviceOrder(const QString& code, const QString& customer) {
+  PrintFeeds::ServiceOrder so;
+  so.code = code;
+  so.fields.set("O1", customer);
+  so.items = {{"Troca de óleo", "S1", "1", "80,00", "80,00", ""}};
+  return so;
+}
+
+// Another operator at the titled service-order print: the order of the
+// first argument, for the customer of the second, previewed into the PDF
+// file of the third when told to print.
+CN_OPERATOR_ACTION(printTitledServiceOrder) {
+  const QStringList& args = Operator::args();
+  Impeos2* d = Forms::get<Impeos2>();
+  if (!present(d)) return 1;
+  d->setServiceOrder(serviceOrder(args.value(0), args.value(1)));
+  Operator::say("ready");
+  if (Operator::hear() != "print") return 2;
+  testSeam().previewPdf = args.value(2);
+  testSeam().answers = {Answer::Yes};
+  click(d->SSCommand2);
+  Operator::say("printed");
+  return 0;
+}
+
+// The scripted seam, with something that happens while the operator has
+// not yet answered the preview question.
+class AnsweringLate : public ScriptedSeam {
+ public:
+  std::function<void()> meanwhile;
+  Answer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override {
+    if (text == "Deseja visualizar a impressão?" && meanwhile) std::exchange(meanwhile, nullptr)();
+    return ScriptedSeam::message(text, buttons, icon, title);
+  }
+};
+
+// One operator prints service order 12 and leaves the preview question
+// open while a second operator prints order 13 through the same dialog:
+// each one's print shows that operator's own order.
+TEST_F(SupplierForms, APrintShowsItsOwnOrderWhateverAnotherOperatorPrintsMeanwhile) {
+  Database::OpenDatabase("OS.Mdb").Execute("INSERT INTO OS (CODIGO) VALUES ('12'), ('13')");
+  OtherOperator other("printTitledServiceOrder", {"13", "CLIENTE TREZE", pdf("other")});
+  other.waitFor("ready");
+  Impeos2* d = show<Impeos2>();
+  d->setServiceOrder(serviceOrder("12", "CLIENTE DOZE"));
+  retype(d->TT, "ORÇAMENTO");
+
+  AnsweringLate late;
+  late.previewPdf = pdf("mine");
+  late.answers = {Answer::Yes};
+  late.meanwhile = [&] {
+    other.tell("print");
+    other.waitFor("printed");
+  };
+  setSeam(&late);
+  click(d->SSCommand2);
+  setSeam(&testSeam());
+  EXPECT_EQ(other.finish(), 0);
+
+  EXPECT_EQ(late.previews, QStringList{"ORÇAMENTO 12"});
+  const QString mine = pdfText(pdf("mine"));
+  EXPECT_TRUE(mine.contains("Nº 12")) << mine.toStdString();
+  EXPECT_TRUE(mine.contains("CLIENTE DOZE"));
+  EXPECT_FALSE(mine.contains("TREZE"));
+  const QString theirs = pdfText(pdf("other"));
+  EXPECT_TRUE(theirs.contains("Nº 13")) << theirs.toStdString();
+  EXPECT_TRUE(theirs.contains("CLIENTE TREZE"));
+  EXPECT_FALSE(theirs.contains("DOZE"));
 }
 
 TEST_F(SupplierForms, StockReports) {

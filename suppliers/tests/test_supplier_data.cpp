@@ -1,5 +1,7 @@
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
+#include "shell/testsupport/SavesMeanwhile.h"
+#include "shell/data/Feeds.h"
 #include "suppliers/PrintFeeds.h"
 #include "suppliers/StockData.h"
 #include "suppliers/SupplierData.h"
@@ -228,7 +230,7 @@ TEST(PrintFeedsTest, AnOrderNotFoundLeavesTheFeedAsItWas) {
   o.code = "78";
   o.items = {{"a", "b", "c", "d", "e", "f"}};
   EXPECT_FALSE(PrintFeeds::fillOrder(o, {}));
-  EXPECT_EQ(Database::OpenDatabase("IMPEDI.Mdb").scalar("SELECT group_concat(Codigo) FROM PEDIDO").toString(), "OLD");
+  EXPECT_EQ(Feeds::read("IMPEDI.Mdb").scalar("SELECT group_concat(Codigo) FROM PEDIDO").toString(), "OLD");
 
   o.code = "77";
   o.header.set("A24", "52998224725");
@@ -241,7 +243,7 @@ TEST(PrintFeedsTest, AnOrderNotFoundLeavesTheFeedAsItWas) {
   c.cidade = "Recife";
   c.uf = "PE";
   EXPECT_TRUE(PrintFeeds::fillOrder(o, c));
-  RecordSet rs = Database::OpenDatabase("IMPEDI.Mdb").OpenRecordset("SELECT * FROM PEDIDO ORDER BY rowid");
+  RecordSet rs = Feeds::read("IMPEDI.Mdb").OpenRecordset("SELECT * FROM PEDIDO ORDER BY rowid");
   QStringList seen;
   for (; !rs.isEOF(); rs.MoveNext())
     seen << QStringList{rs["Codigo"].text(), rs["A3"].text(), rs["A24"].text(), rs["A41"].text(), rs["FONE"].text(),
@@ -270,12 +272,12 @@ TEST(PrintFeedsTest, ServiceOrderFeeds) {
   c.uf = "RN";
   const PrintFeeds::Texts t{"texto um", "texto dois"};
   EXPECT_TRUE(PrintFeeds::fillReceipt(so, c, t));
-  Database r = Database::OpenDatabase("IMPEOS.Mdb");
+  Database r = Feeds::read("IMPEOS.Mdb");
   EXPECT_EQ(r.scalar("SELECT CIDADE || '|' || O23 || '|' || T1 || '|' || XX FROM IMPEOS").toString(),
             "CNPJ: 1   Cidade: Natal    UF.: RN|10:30|obs|texto um");
 
   EXPECT_TRUE(PrintFeeds::fillTitledServiceOrder(so, c, t));
-  Database f = Database::OpenDatabase("IMPEOS2.Mdb");
+  Database f = Feeds::read("IMPEOS2.Mdb");
   EXPECT_EQ(f.scalar("SELECT count(*) FROM IMPEOS2").toInt(), 1);  // no item line: one row
   EXPECT_EQ(f.scalar("SELECT O6 || '|' || XT1 || '|' || T25 || '|' || TT || '|' || CIDADE FROM IMPEOS2").toString(),
             "seis  dezoito|obs3|doze|ORÇAMENTO|Natal  RN");
@@ -325,12 +327,23 @@ TEST(PrintFeedsTest, StockOptionsCopyExactMatches) {
   };
   for (const Case& c : cases) {
     PrintFeeds::fillStock(c.option, c.value);
-    Database f = Database::OpenDatabase("RelaE.MDB");
+    Database f = Feeds::read("RelaE.MDB");
     EXPECT_EQ(f.scalar("SELECT group_concat(CODIGO, ',') FROM (SELECT CODIGO FROM ESTO ORDER BY rowid)").toString(),
               c.codes)
         << int(c.option);
     EXPECT_EQ(f.scalar("SELECT ifnull(max(TP), '') FROM ESTO").toString(), c.tp) << int(c.option);
   }
+}
+
+// The stock reports copy the stock register while other operators go on
+// saving into it: no save waits on the copy longer than its one read.
+TEST(PrintFeedsTest, AStockReportHoldsNoSaveIntoTheStockOff) {
+  ProgramFolder folder;
+  Database::OpenDatabase("ESTO.Mdb").Execute("INSERT INTO ESTO (CODIGO, NOME) VALUES ('01', 'CORREIA'), ('02', 'FILTRO')");
+  const QStringList saves = savesDuring("ESTO.Mdb", "INSERT INTO ESTO (CODIGO, NOME) VALUES (NULL, 'OUTRO')",
+                                        [] { EXPECT_GE(PrintFeeds::fillStock(PrintFeeds::StockOption::General, {}), 2); });
+  EXPECT_FALSE(saves.isEmpty());
+  EXPECT_EQ(saves.filter("failed"), QStringList());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The freight letters' file (codes, stepping, writes, balance) and the
 // redispatch statement's rules, without the windows.
 #include "shell/data/Dates.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "transport/LetterData.h"
 #include "transport/RedispatchData.h"
@@ -206,7 +207,7 @@ TEST_F(LetterDataTest, TheFeedHoldsOnlyTheLastStatement) {
   Redispatch::fillFeed(h, {{"1", "", "", "", "", "", "1.000,00", "0,00", "150,00", ""},
                            {"2", "", "", "", "", "", "2.000,00", "200,00", "0,00", ""}});
   Redispatch::fillFeed(h, {{"3", "", "", "", "", "", "1,00", "0,00", "150,00", "P"}});
-  Database db = folder.open("TMPX.MDB");
+  Database db = Feeds::read("TMPX.MDB");
   RecordSet rs = db.OpenRecordset("SELECT * FROM A1");
   ASSERT_FALSE(rs.isEOF());
   EXPECT_EQ(rs["A4"].text(), "3");

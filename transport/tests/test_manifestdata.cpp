@@ -1,6 +1,7 @@
 // The manifest register and the status of its bills: save, load, delete,
 // the refusals, one transaction across both files, the searches and the feed.
 #include "transport/ManifestData.h"
+#include "shell/data/Feeds.h"
 #include "shell/data/Money.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -229,7 +230,7 @@ TEST_F(ManifestDataTest, SearchesListEachManifestOnceNewestFirstOnTheDate) {
   // The feed is replaced, the period on every row.
   ManifestData::fillListFeed({l[0], l[0]}, "01/01/2025", "31/01/2025");
   ManifestData::fillListFeed({l[0]}, "01/01/2025", "31/01/2025");
-  Database feed = folder.open("TMP.MDB");
+  Database feed = Feeds::read("TMP.MDB");
   EXPECT_EQ(feed.scalar("SELECT count(*) FROM TMP").toInt(), 1);
   EXPECT_EQ(feed.scalar("SELECT KK1 || '|' || KK2 || '|' || A2 || '|' || A3 FROM TMP").toString(),
             "01/01/2025|31/01/2025|00001|CURITIBA");

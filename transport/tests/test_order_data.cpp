@@ -1,4 +1,5 @@
 #include "transport/OrderData.h"
+#include "shell/data/Feeds.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST_F(OrderDataTest, PeriodSearchesIncludeBothBoundsAndSkipUnreadableDates) {
 TEST_F(OrderDataTest, CollectionFeedIsEmptiedAndRefilled) {
   OrderData::fillCollectionFeed({{"01/03/2026", "0001", "ANA", "Pago"}, {"02/03/2026", "0002", "BETO", ""}});
   OrderData::fillCollectionFeed({{"03/03/2026", "0003", "CARLA", "A Pagar"}});
-  Database db = folder.open("bupe.Mdb");
+  Database db = Feeds::read("bupe.Mdb");
   RecordSet rs = db.OpenRecordset("SELECT * FROM bupe");
   ASSERT_FALSE(rs.isEOF());
   EXPECT_EQ(rs["b1"].text(), "03/03/2026");

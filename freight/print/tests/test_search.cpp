@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "freight/print/FreightSearch.h"
+#include "shell/data/Feeds.h"
 #include "shell/forms/Form.h"
 
 using namespace printtest;
@@ -190,7 +191,7 @@ TEST_F(SearchTest, ReportPrintsTheListShownThroughItsFeed) {
   QTest::mouseClick(s->Command5, Qt::LeftButton);
   settle();
 
-  Database tmp = folder.open("TMP.MDB");
+  Database tmp = Feeds::read("TMP.MDB");
   RecordSet rs = tmp.OpenRecordset("SELECT * FROM TMP ORDER BY rowid");
   QStringList rows;
   for (; !rs.isEOF(); rs.MoveNext()) {
