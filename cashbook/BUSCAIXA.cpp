@@ -20,10 +20,13 @@ class CashEntriesModel : public QAbstractTableModel {
   static constexpr int kColumns = 8;
   explicit CashEntriesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+  // Shows the listing's first rows; a failed read (DbError) leaves the
+  // grid as it was.
   void reset(CashData::Listing listing) {
+    std::vector<CashData::Stored> first = listing.fetch(kFirst);
     beginResetModel();
     listing_ = std::move(listing);
-    rows_ = listing_.fetch(kFirst);
+    rows_ = std::move(first);
     endResetModel();
   }
   void close() {
@@ -87,7 +90,7 @@ class CashEntriesModel : public QAbstractTableModel {
     if (text == data(i, Qt::EditRole).toString()) return false;
     const QString column = QString::fromLatin1(columns[i.column()]);
     QString why;
-    if (!Failures::attempt([&] { why = listing_.correct(s.key, column, text); })) return false;
+    if (!Failures::attempt([&] { why = CashData::correct(s.key, column, text); })) return false;
     if (!why.isEmpty()) {
       MsgBox(why, MsgButtons::Ok, MsgIcon::Exclamation);
       return false;
@@ -268,7 +271,6 @@ void BUSCAIXA::zera() {
                                                   QStringLiteral("Zera Caixa"));
   const QString code = Settings::value(QStringLiteral("Caixa/SenhaZeraCaixa")).toString().toUpper();
   if (!answer || answer->isEmpty() || code.isEmpty() || answer->toUpper() != code) return;
-  // The grid lets go of the file first, so the wipe is not kept waiting.
   model_->close();
   QString copy;
   if (!wipeWithCopy([&] { copy = CashData::wipe(); })) {
