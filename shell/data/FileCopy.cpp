@@ -1,6 +1,7 @@
 #include "FileCopy.h"
 
 #include "Collation.h"
+#include "Journal.h"
 
 #include <QFile>
 #include <QThread>
@@ -23,6 +24,7 @@ sqlite3* openFile(const QString& path, bool create) {
     sqlite3_close_v2(db);
     return nullptr;
   }
+  if (!create && !Journal::keepRollback(db, path, 100)) return nullptr;
   sqlite3_busy_timeout(db, 100);
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.
