@@ -210,8 +210,7 @@ void BUSCAIXA::Form_Load() {
   A2->setValue(kFirstDay);
   A3->setValue(Dates::todayText());
   for (AmountBox* a : {A7, A8, A9}) a->setValue(QStringLiteral("0,00"));
-  listed_ = [] { return CashData::Listing::everything(); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::everything()); });
   totals();
   FocusMoves::focusLater(this, A2);
 }
@@ -231,8 +230,7 @@ void BUSCAIXA::consulta() {
   DateBox::todayIfNoDate(A2);
   DateBox::todayIfNoDate(A3);
   model_->close();
-  listed_ = [f = from(), t = to()] { return CashData::Listing::between(f, t); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::between(from(), to())); });
   totals();
 }
 
@@ -242,8 +240,7 @@ void BUSCAIXA::sort() {
   if (i < 0 || i > 5) return;
   const QDate f = from(), t = to();
   model_->close();
-  listed_ = [f, t, i] { return CashData::Listing::between(f, t, QString::fromLatin1(orders[i])); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::between(f, t, QString::fromLatin1(orders[i]))); });
 }
 
 namespace {
@@ -271,13 +268,9 @@ void BUSCAIXA::zera() {
                                                   QStringLiteral("Zera Caixa"));
   const QString code = Settings::value(QStringLiteral("Caixa/SenhaZeraCaixa")).toString().toUpper();
   if (!answer || answer->isEmpty() || code.isEmpty() || answer->toUpper() != code) return;
-  model_->close();
   QString copy;
-  if (!wipeWithCopy([&] { copy = CashData::wipe(); })) {
-    // Nothing was wiped: the grid shows again what it showed.
-    Failures::attempt([&] { model_->reset(listed_()); });
-    return;
-  }
+  // Refused, nothing was wiped: the grid goes on showing what it showed.
+  if (!wipeWithCopy([&] { copy = CashData::wipe(); })) return;
   MsgBox(copiesKept({copy}), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Zera Caixa"));
   Unload();
   if (CAIXA* c = Forms::find<CAIXA>()) c->carrega();
