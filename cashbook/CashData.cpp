@@ -275,26 +275,25 @@ std::vector<Stored> Listing::fetch(int n) {
     // then those past it. A Null sorts first and equals nothing.
     using Range = std::function<QString(Params&)>;
     std::vector<Range> ranges;
-    if (!after_) {
-      ranges.push_back([](Params&) { return QString(); });
-    } else {
-      const After a = *after_;
-      const QString col = order_;
-      ranges.push_back([a, col](Params& p) {
-        const QString same = a.value.isNull() ? QStringLiteral("%1 IS NULL").arg(col)
-                                              : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a.value)));
-        const QString rest =
-            a.key.isNull()
-                ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a.row))
-                : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
-                      .arg(place(p, storedParam(a.key)), place(p, a.row));
-        return same + QStringLiteral(" AND ") + rest;
-      });
-      ranges.push_back([a, col](Params& p) {
-        return a.value.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(col)
-                                : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a.value)));
-      });
-    }
+    const std::optional<After> a = after_;
+    const QString col = order_;
+    // Before the first read, every entry whose column is Null comes first.
+    const bool afterNull = !a || a->value.isNull();
+    ranges.push_back([a, col, afterNull](Params& p) {
+      const QString same = afterNull ? QStringLiteral("%1 IS NULL").arg(col)
+                                     : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a->value)));
+      if (!a) return same;
+      const QString rest =
+          a->key.isNull()
+              ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
+              : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
+                    .arg(place(p, storedParam(a->key)), place(p, a->row));
+      return same + QStringLiteral(" AND ") + rest;
+    });
+    ranges.push_back([a, col, afterNull](Params& p) {
+      return afterNull ? QStringLiteral("%1 IS NOT NULL").arg(col)
+                       : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a->value)));
+    });
     int asked = wanted - got, read = 0;
     bool full = false;  // the row past the n found
     for (const Range& range : ranges) {
@@ -302,10 +301,9 @@ std::vector<Stored> Listing::fetch(int n) {
       Params params;
       QStringList conditions;
       if (period_) conditions << QStringLiteral("A1 BETWEEN %1 AND %2").arg(place(params, from_), place(params, to_));
-      const QString r = range(params);
-      if (!r.isEmpty()) conditions << r;
+      conditions << range(params);
       const QString sql = QStringLiteral("SELECT %1, rowid FROM CADA").arg(kColumns) +
-                          (conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ")) +
+                          QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
                           QStringLiteral(" ORDER BY %1, CODIGO, rowid LIMIT %2").arg(order_, place(params, asked - read));
       int inRange = 0;
       for (RecordSet rs = db.OpenRecordset(sql, params); !rs.isEOF(); rs.MoveNext()) {
