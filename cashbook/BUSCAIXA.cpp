@@ -20,10 +20,13 @@ class CashEntriesModel : public QAbstractTableModel {
   static constexpr int kColumns = 8;
   explicit CashEntriesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+  // Shows the listing's first rows; a failed read (DbError) leaves the
+  // grid as it was.
   void reset(CashData::Listing listing) {
+    std::vector<CashData::Stored> first = listing.fetch(kFirst);
     beginResetModel();
     listing_ = std::move(listing);
-    rows_ = listing_.fetch(kFirst);
+    rows_ = std::move(first);
     endResetModel();
   }
   void close() {
@@ -87,7 +90,7 @@ class CashEntriesModel : public QAbstractTableModel {
     if (text == data(i, Qt::EditRole).toString()) return false;
     const QString column = QString::fromLatin1(columns[i.column()]);
     QString why;
-    if (!Failures::attempt([&] { why = listing_.correct(s.key, column, text); })) return false;
+    if (!Failures::attempt([&] { why = CashData::correct(s.key, column, text); })) return false;
     if (!why.isEmpty()) {
       MsgBox(why, MsgButtons::Ok, MsgIcon::Exclamation);
       return false;
@@ -207,8 +210,7 @@ void BUSCAIXA::Form_Load() {
   A2->setValue(kFirstDay);
   A3->setValue(Dates::todayText());
   for (AmountBox* a : {A7, A8, A9}) a->setValue(QStringLiteral("0,00"));
-  listed_ = [] { return CashData::Listing::everything(); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::everything()); });
   totals();
   FocusMoves::focusLater(this, A2);
 }
@@ -228,8 +230,7 @@ void BUSCAIXA::consulta() {
   DateBox::todayIfNoDate(A2);
   DateBox::todayIfNoDate(A3);
   model_->close();
-  listed_ = [f = from(), t = to()] { return CashData::Listing::between(f, t); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::between(from(), to())); });
   totals();
 }
 
@@ -239,8 +240,7 @@ void BUSCAIXA::sort() {
   if (i < 0 || i > 5) return;
   const QDate f = from(), t = to();
   model_->close();
-  listed_ = [f, t, i] { return CashData::Listing::between(f, t, QString::fromLatin1(orders[i])); };
-  Failures::attempt([&] { model_->reset(listed_()); });
+  Failures::attempt([&] { model_->reset(CashData::Listing::between(f, t, QString::fromLatin1(orders[i]))); });
 }
 
 namespace {
@@ -268,14 +268,9 @@ void BUSCAIXA::zera() {
                                                   QStringLiteral("Zera Caixa"));
   const QString code = Settings::value(QStringLiteral("Caixa/SenhaZeraCaixa")).toString().toUpper();
   if (!answer || answer->isEmpty() || code.isEmpty() || answer->toUpper() != code) return;
-  // The grid lets go of the file first, so the wipe is not kept waiting.
-  model_->close();
   QString copy;
-  if (!wipeWithCopy([&] { copy = CashData::wipe(); })) {
-    // Nothing was wiped: the grid shows again what it showed.
-    Failures::attempt([&] { model_->reset(listed_()); });
-    return;
-  }
+  // Refused, nothing was wiped: the grid goes on showing what it showed.
+  if (!wipeWithCopy([&] { copy = CashData::wipe(); })) return;
   MsgBox(copiesKept({copy}), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Zera Caixa"));
   Unload();
   if (CAIXA* c = Forms::find<CAIXA>()) c->carrega();

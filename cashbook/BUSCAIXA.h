@@ -8,8 +8,6 @@
 
 #include <QTableView>
 
-#include <functional>
-
 class CashEntriesModel;
 
 class BUSCAIXA : public RegisterForm {
@@ -44,6 +42,4 @@ class BUSCAIXA : public RegisterForm {
   QDate to() const;
 
   CashEntriesModel* model_;
-  // The listing the grid shows, to show it again after a refused wipe.
-  std::function<CashData::Listing()> listed_;
 };

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 namespace CashData {
@@ -219,33 +221,122 @@ std::vector<Stored> period(const QDate& from, const QDate& to, const QString& or
 
 Listing Listing::everything() {
   Listing l;
-  l.db_ = Database::OpenDatabase(kFile);
-  l.rs_ = l.db_.OpenRecordset(QStringLiteral("SELECT %1 FROM CADA ORDER BY A1, CODIGO").arg(kColumns));
-  l.end_ = l.rs_.isEOF();
+  l.end_ = false;
   return l;
 }
 
 Listing Listing::between(const QDate& from, const QDate& to, const QString& orderBy) {
   Listing l;
-  l.db_ = Database::OpenDatabase(kFile);
-  l.rs_ = l.db_.OpenRecordset(periodQuery(orderBy), {from, to});
-  l.end_ = l.rs_.isEOF();
+  l.period_ = true;
+  l.from_ = from;
+  l.to_ = to;
+  l.order_ = orderOf(orderBy);
+  l.end_ = false;
   return l;
 }
 
+namespace {
+
+// A stored value bound as it is stored, so it compares with its column as
+// the list's order does.
+Param storedParam(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::UnknownType: return Param();
+    case QMetaType::LongLong: return Param(v.toLongLong());
+    case QMetaType::Double: return Param(v.toDouble());
+    default: return Param(v.toString());
+  }
+}
+
+// Appends "?N" for a value to the query's values.
+QString place(Params& params, const Param& v) {
+  params.push_back(v);
+  return QStringLiteral("?%1").arg(params.size());
+}
+
+// The position of a column in kColumns.
+int columnIndex(const QString& column) {
+  return static_cast<int>(kColumns.split(QStringLiteral(", ")).indexOf(column));
+}
+
+}  // namespace
+
 std::vector<Stored> Listing::fetch(int n) {
   std::vector<Stored> out;
-  while (!end_ && static_cast<int>(out.size()) < n) {
-    out.push_back(current(rs_));
-    rs_.MoveNext();
-    end_ = rs_.isEOF();
+  if (end_ || n <= 0) return out;
+  const int orderAt = columnIndex(order_);
+  // One row past the n tells whether the list goes on; it is read again by
+  // the next fetch.
+  const int wanted = n + 1;
+  int got = 0;
+  Database db = Database::OpenDatabase(kFile);
+  for (;;) {
+    // The rows after the last one handed out, as ranges the indexes read in
+    // the list's order: the rest of the entries equal to it on the column,
+    // then those past it. A Null sorts first and equals nothing.
+    using Range = std::function<QString(Params&)>;
+    std::vector<Range> ranges;
+    const std::optional<After> a = after_;
+    const QString col = order_;
+    // Before the first read, every entry whose column is Null comes first.
+    const bool afterNull = !a || a->value.isNull();
+    ranges.push_back([a, col, afterNull](Params& p) {
+      const QString same = afterNull ? QStringLiteral("%1 IS NULL").arg(col)
+                                     : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a->value)));
+      if (!a) return same;
+      const QString rest =
+          a->key.isNull()
+              ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
+              : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
+                    .arg(place(p, storedParam(a->key)), place(p, a->row));
+      return same + QStringLiteral(" AND ") + rest;
+    });
+    ranges.push_back([a, col, afterNull](Params& p) {
+      return afterNull ? QStringLiteral("%1 IS NOT NULL").arg(col)
+                       : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a->value)));
+    });
+    int asked = wanted - got, read = 0;
+    bool full = false;  // the row past the n found
+    for (const Range& range : ranges) {
+      if (read >= asked || full) break;
+      Params params;
+      QStringList conditions;
+      if (period_) conditions << QStringLiteral("A1 BETWEEN %1 AND %2").arg(place(params, from_), place(params, to_));
+      conditions << range(params);
+      const QString sql = QStringLiteral("SELECT %1, rowid FROM CADA").arg(kColumns) +
+                          QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
+                          QStringLiteral(" ORDER BY %1, CODIGO, rowid LIMIT %2").arg(order_, place(params, asked - read));
+      int inRange = 0;
+      for (RecordSet rs = db.OpenRecordset(sql, params); !rs.isEOF(); rs.MoveNext()) {
+        ++inRange;
+        if (got == n) {
+          full = true;
+          break;
+        }
+        const qint64 row = rs[9].toInt();
+        after_ = After{rs[orderAt].value(), rs[0].value(), row};
+        // One corrected further down the list comes by again: it is shown
+        // where it was.
+        if (handed_.contains(row)) continue;
+        handed_.insert(row);
+        out.push_back(current(rs));
+        ++got;
+      }
+      read += inRange;
+    }
+    if (full) return out;
+    if (read < asked) {
+      // Past the last entry.
+      end_ = true;
+      return out;
+    }
+    // Every row read was one handed out before: read on.
   }
-  return out;
 }
 
 void Listing::close() {
-  rs_ = RecordSet();
-  db_ = Database();
+  after_.reset();
+  handed_.clear();
   end_ = true;
 }
 
@@ -288,9 +379,6 @@ QString correct(const QString& key, const QString& column, const QString& text) 
   return correctOn(Database::OpenDatabase(kFile), key, column, text);
 }
 
-QString Listing::correct(const QString& key, const QString& column, const QString& text) const {
-  return correctOn(db_.isOpen() ? db_ : Database::OpenDatabase(kFile), key, column, text);
-}
 
 namespace {
 

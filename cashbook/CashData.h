@@ -9,8 +9,10 @@
 #include "shell/data/Database.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <stdexcept>
@@ -102,25 +104,37 @@ void recountTotals(const Database& db);
 std::vector<Stored> period(const QDate& from, const QDate& to, const QString& orderBy = QStringLiteral("A1"));
 Totals periodTotals(const QDate& from, const QDate& to);
 
-// The search grid's rows, read as the grid scrolls down: the file stays open
-// (shared) until the listing is closed or dropped.
+// The search grid's rows, read as the grid scrolls down. Each read is a
+// short one of its own and the file is not held between two, so other
+// operators save into the book meanwhile: the next read goes on after the
+// last entry handed out, in the list's order (the column, then the key,
+// then the order the entries were added), and shows what was added past it
+// since; an entry handed out once is not handed out again, even when a
+// correction moved it further down.
 class Listing {
  public:
   Listing() = default;
   // Every entry of the book by date, or those of a period ordered by a column.
   static Listing everything();
   static Listing between(const QDate& from, const QDate& to, const QString& orderBy = QStringLiteral("A1"));
-  // The next rows, at most n.
+  // The next entries, at most n. Throws DbError.
   std::vector<Stored> fetch(int n);
   bool atEnd() const { return end_; }
-  // A correction (see CashData::correct) through the listing's own
-  // connection, which may write while its rows are still being read.
-  QString correct(const QString& key, const QString& column, const QString& text) const;
   void close();
 
+  // Where a read goes on from: the last entry's order column and key as
+  // stored (Null counts) and its row.
+  struct After {
+    QVariant value, key;
+    qint64 row = 0;
+  };
+
  private:
-  Database db_;
-  RecordSet rs_;
+  bool period_ = false;
+  QDate from_, to_;
+  QString order_ = QStringLiteral("A1");
+  std::optional<After> after_;  // none before the first read
+  QSet<qint64> handed_;         // rows handed out
   bool end_ = true;
 };
 

@@ -172,8 +172,6 @@ QStringList tripCustomersNotRegistered() {
   // taken before its names are looked up, so a commit to it meanwhile can
   // only make the kept list seem older than it is (read again next time).
   const ChangeStamp customersStamp = CustomerData::stamp();
-  Database db = Database::OpenDatabase(kTrips);
-  const ReadLock tripsRead(db);
   struct Kept {
     QString trips;  // path
     ChangeStamp tripsStamp, customersStamp;
@@ -181,16 +179,26 @@ QStringList tripCustomersNotRegistered() {
     bool valid = false;
   };
   static Kept kept;  // windows open on the one interface thread
-  const ChangeStamp tripsStamp = changeStamp(db);
-  if (kept.valid && kept.trips == db.path() && kept.tripsStamp == tripsStamp && kept.customersStamp == customersStamp)
-    return kept.names;
-  // Many trips to few customers: the names are stepped through down the
-  // customer index, one seek each, rather than grouping every trip.
-  RecordSet rs = db.OpenRecordset(QStringLiteral(
-      "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM FROTA WHERE c15 > '' "
-      "UNION ALL SELECT (SELECT min(c15) FROM FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
-      "SELECT v FROM d WHERE v IS NOT NULL"));
-  kept = {db.path(), tripsStamp, customersStamp, CustomerData::unregistered(rs.column(QStringLiteral("v"))), true};
+  QString trips;
+  ChangeStamp tripsStamp;
+  QStringList names;
+  {
+    Database db = Database::OpenDatabase(kTrips);
+    const ReadLock tripsRead(db);
+    trips = db.path();
+    tripsStamp = changeStamp(db);
+    if (kept.valid && kept.trips == trips && kept.tripsStamp == tripsStamp && kept.customersStamp == customersStamp)
+      return kept.names;
+    // Many trips to few customers: the names are stepped through down the
+    // customer index, one seek each, rather than grouping every trip.
+    RecordSet rs = db.OpenRecordset(QStringLiteral(
+        "WITH RECURSIVE d(v) AS (SELECT min(c15) FROM FROTA WHERE c15 > '' "
+        "UNION ALL SELECT (SELECT min(c15) FROM FROTA WHERE c15 > d.v) FROM d WHERE d.v IS NOT NULL) "
+        "SELECT v FROM d WHERE v IS NOT NULL"));
+    names = rs.column(QStringLiteral("v"));
+  }
+  // The trips let go first: their writers do not wait for the register's read.
+  kept = {trips, tripsStamp, customersStamp, CustomerData::unregistered(names), true};
   return kept.names;
 }
 

@@ -5,13 +5,21 @@
 #include "cashbook/GroupRegister.h"
 #include "cashbook/Impecx.h"
 #include "cashbook/PLANO.h"
+#include "shell/data/Dates.h"
 #include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/OtherOperator.h"
 #include "shell/testsupport/PdfText.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSet>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 using formtest::settle;
 
@@ -215,6 +223,106 @@ TEST_F(CashForms, SearchTotalsEditsAndTheWipe) {
             "\"Caixa antes de zerar 15.03.2024 14.30.Mdb\".");
   EXPECT_TRUE(book().empty());
   EXPECT_EQ(Forms::instance("BUSCAIXA"), nullptr);
+}
+
+// Another operator books a cash entry of the day given: its commit may
+// wait far longer than the folder's wait, so that while it waits a third
+// operator meets it.
+CN_OPERATOR_ACTION(bookCashEntry) {
+  Database db = Database::OpenDatabase(CashData::kFile);
+  sqlite3_busy_timeout(db.handle(), 10000);
+  Transaction t(db);
+  CashData::Entry e;
+  e.date = Dates::parse(Operator::args().value(0));
+  e.operation = CashData::kCredit;
+  e.value = Money::fromUnits(77);
+  e.history = QStringLiteral("outro operador");
+  CashData::add(db, e);
+  Operator::say(QStringLiteral("committing"));
+  QElapsedTimer waited;
+  waited.start();
+  try {
+    t.commit();
+  } catch (const DbError&) {
+    Operator::say(QStringLiteral("locked"));
+    return 1;
+  }
+  Operator::say(QStringLiteral("saved %1").arg(waited.elapsed()));
+  return 0;
+}
+
+// A third operator's view of a day, when told.
+CN_OPERATOR_ACTION(viewCashDay) {
+  Operator::say(QStringLiteral("ready"));
+  if (Operator::hear() != QLatin1String("go")) return 1;
+  const QDate d = Dates::parse(Operator::args().value(0));
+  try {
+    const std::vector<CashData::Stored> rows = CashData::day(d);
+    CashData::dayTotals(d);
+    Operator::say(QStringLiteral("viewed %1").arg(rows.size()));
+  } catch (const DbError&) {
+    Operator::say(QStringLiteral("locked"));
+  }
+  return 0;
+}
+
+// The search open on a book longer than its first screenful holds nothing
+// of the file: another operator's entry goes through at once, a third's view
+// of the day meanwhile waits for nothing, and the search still scrolls to
+// its end (showing that entry) and corrects in place.
+TEST_F(CashForms, TheSearchOpenOnALongBookKeepsNoOtherOperatorWaiting) {
+  {
+    Database db = Database::OpenDatabase(CashData::kFile);
+    Transaction t(db);
+    for (int i = 0; i < 450; ++i) {
+      CashData::Entry e;
+      e.date = kToday.addDays(-1 - i / 50);
+      e.operation = i % 3 ? CashData::kDebit : CashData::kCredit;
+      e.value = Money::fromUnits(1);
+      e.history = QStringLiteral("lançamento %1").arg(i);
+      CashData::add(db, e);
+    }
+    t.commit();
+  }
+  BUSCAIXA* s = formtest::show<BUSCAIXA>();
+  settle();
+  QAbstractItemModel* m = s->model();
+  ASSERT_EQ(m->rowCount(), 200);
+  ASSERT_TRUE(m->canFetchMore(QModelIndex()));
+
+  const QString today = Dates::toText(kToday);
+  OtherOperator viewer("viewCashDay", {today});
+  viewer.waitFor("ready");
+  OtherOperator writer("bookCashEntry", {today});
+  writer.waitFor("committing");
+  viewer.tell("go");
+  EXPECT_EQ(viewer.waitFor("viewed").section(' ', 0, 0), "viewed") << "the view of the day waited its whole wait";
+  const QString saved = writer.waitFor("saved");
+  EXPECT_LT(saved.section(' ', 1).toInt(), 5000) << saved.toStdString();
+  EXPECT_EQ(writer.finish(), 0);
+  EXPECT_EQ(viewer.finish(), 0);
+
+  // Scrolled to its end as the operator does, the list holds every entry
+  // once, the other operator's last (it is dated last).
+  for (int i = 0; i < 20 && m->canFetchMore(QModelIndex()); ++i) {
+    s->DBGrid1->scrollToBottom();
+    settle();
+  }
+  ASSERT_FALSE(m->canFetchMore(QModelIndex()));
+  ASSERT_EQ(m->rowCount(), 451);
+  QSet<QString> keys;
+  for (int r = 0; r < m->rowCount(); ++r) keys.insert(m->index(r, 6).data().toString());
+  EXPECT_EQ(keys.size(), 451);
+  const int last = m->rowCount() - 1;
+  EXPECT_EQ(m->index(last, 5).data().toString(), "outro operador");
+
+  // Corrected in place, on the file and in the totals.
+  EXPECT_TRUE(m->setData(m->index(last, 4), "80,00"));
+  EXPECT_EQ(m->index(last, 4).data().toString(), "80,00");
+  const std::vector<CashData::Stored> day = CashData::day(kToday);
+  ASSERT_EQ(day.size(), 1u);
+  EXPECT_EQ(day.front().value.format(), "80,00");
+  EXPECT_EQ(s->A8->Text(), "230,00");  // 150 credits of 1,00 and the 80,00
 }
 
 TEST_F(CashForms, AWipeWithoutItsCopySaysWhyAndKeepsTheBookAndTheWindow) {

@@ -4,6 +4,7 @@
 #include "fleet/FleetData.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Feeds.h"
+#include "shell/testsupport/OtherOperator.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -393,6 +394,43 @@ TEST_F(FleetDataTest, TripCustomersMissingFromTheRegisterFollowBothFiles) {
   EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"BIA"}));
   customers.Execute("DELETE FROM CADA");
   EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "BIA"}));
+}
+
+// Another operator saving a trip when told.
+CN_OPERATOR_ACTION(saveTripWhenTold) {
+  Database db = Database::OpenDatabase(FleetData::kTrips);
+  Operator::say("ready");
+  while (Operator::hear() == "save") {
+    try {
+      db.Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ((SELECT printf('%06d', count(*) + 10) FROM FROTA), 'CAIO')");
+      Operator::say("saved");
+    } catch (const DbError&) {
+      Operator::say("locked");
+    }
+  }
+  return 0;
+}
+
+// While the register is searched for the trips' customers, the trips are
+// free: another operator's trip is saved meanwhile.
+TEST_F(FleetDataTest, LookingUpTheTripCustomersHoldsNoTripWriterOff) {
+  Database::OpenDatabase(FleetData::kTrips).Execute("INSERT INTO FROTA (CODIGO, c15) VALUES ('000001', 'ANA')");
+  OtherOperator other("saveTripWhenTold");
+  other.waitFor("ready");
+  QString told;
+  Database::watchStatements([&](const Database& db, const QString& sql, const Params&) {
+    if (!told.isEmpty() || !db.path().endsWith("CADA.Mdb", Qt::CaseInsensitive) || !sql.contains("json_each")) return;
+    other.tell("save");
+    told = other.waitFor("");
+  });
+  const QStringList missing = FleetData::tripCustomersNotRegistered();
+  Database::watchStatements({});
+  EXPECT_EQ(told, "saved");
+  EXPECT_EQ(missing, QStringList({"ANA"}));
+  other.tell("end");
+  EXPECT_EQ(other.finish(), 0);
+  // The list follows the trip saved meanwhile.
+  EXPECT_EQ(FleetData::tripCustomersNotRegistered(), QStringList({"ANA", "CAIO"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Connection.h"
 #include "EngineMemory.h"
 #include "Indexes.h"
+#include "Journal.h"
 #include "Values.h"
 
 #include <QFileInfo>
@@ -127,9 +128,10 @@ Database Database::openPath(const QString& path, bool create) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr);
   if (rc != SQLITE_OK) fail(c->db, rc, path);
+  c->busyWait = Database::busyWait();
+  if (!Journal::keepRollback(c->db, path, c->busyWait, flags)) throw DbError(DbError::InUse, Journal::refusal(path));
   sqlite3_extended_result_codes(c->db, 0);
   c->sizeCache();
-  c->busyWait = Database::busyWait();
   sqlite3_busy_timeout(c->db, c->busyWait);
   Collation::install(c->db);
   return Database(c);
@@ -203,7 +205,18 @@ void Database::attach(const QString& fileName, const QString& alias, Access acce
   const QString name = access == Access::ReadOnly
                            ? QUrl::fromLocalFile(p).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
                            : p;
-  Execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(alias), {name});
+  const QString attachSql = QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(alias);
+  Execute(attachSql, {name});
+  if (!Journal::markedWal(c_->db, alias.toUtf8().constData())) return;
+  // Put back on a connection of its own, which may write (an attachment to
+  // be read may not) and may be closed and opened again meanwhile.
+  Execute(QStringLiteral("DETACH DATABASE ") + quoteIdent(alias));
+  sqlite3* own = nullptr;
+  const int rc = sqlite3_open_v2(p.toUtf8().constData(), &own, SQLITE_OPEN_READWRITE, nullptr);
+  const bool back = rc == SQLITE_OK && Journal::keepRollback(own, p, c_->busyWait, SQLITE_OPEN_READWRITE);
+  sqlite3_close_v2(own);
+  if (!back) throw DbError(DbError::InUse, Journal::refusal(p));
+  Execute(attachSql, {name});
 }
 
 QStringList Database::columns(const QString& table) const {

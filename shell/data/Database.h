@@ -31,6 +31,7 @@ class DbError : public std::runtime_error {
  public:
   enum Code {
     Locked = 3186,      // file or record locked by another user
+    InUse = 3045,       // a file another program keeps in a way the program cannot share (see Journal.h)
     FileMissing = 3024, // data file not found
     Conversion = 3421,  // a value that does not fit its column
     Duplicate = 3022,   // a key already taken
@@ -40,7 +41,8 @@ class DbError : public std::runtime_error {
   };
   DbError(int code, const QString& message);
   int code() const { return code_; }
-  bool isLocked() const { return code_ == Locked; }
+  // Held by another user or program: trying again later may do.
+  bool isLocked() const { return code_ == Locked || code_ == InUse; }
   QString message() const { return message_; }
 
  private:
@@ -95,6 +97,9 @@ class Database {
   // Opens a data file of the program folder (name matched case-blind).
   static Database OpenDatabase(const QString& fileName);
   // Opens a file by full path; `create` only for the build-time generator.
+  // A file an outside tool left in WAL is put back into its rollback
+  // journal first, or refused (InUse) while another program keeps it open
+  // so (see Journal.h).
   static Database openPath(const QString& path, bool create = false);
   explicit Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
 
@@ -125,7 +130,8 @@ class Database {
   // transaction can span several files. A file attached only to be read
   // takes no write lock when a transaction begins: while the transaction
   // writes the other files, its readers' locks last only as long as each
-  // read, and other operators go on saving into it.
+  // read, and other operators go on saving into it. A file left in WAL is
+  // put back or refused as openPath does.
   enum class Access { ReadWrite, ReadOnly };
   void attach(const QString& fileName, const QString& alias, Access access = Access::ReadWrite) const;
 

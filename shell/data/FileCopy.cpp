@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Database.h"
+#include "Journal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,7 @@ sqlite3* openFile(const QString& path, bool create) {
     sqlite3_close_v2(db);
     return nullptr;
   }
+  if (!create && !Journal::keepRollback(db, path, Database::busyWait())) return nullptr;
   sqlite3_busy_timeout(db, Database::busyWait());
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.

@@ -1,6 +1,7 @@
 #include "Indexes.h"
 
 #include "Collation.h"
+#include "Journal.h"
 
 #include <QMutex>
 
@@ -44,10 +45,16 @@ void addMissingOnce(const QString& path) {
     seen.insert(key);
   }
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+  const bool opened = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  if (opened && Journal::keepRollback(db, path, 0, SQLITE_OPEN_READWRITE)) {
     // Indexes over case-blind columns are built in the program's order.
     Collation::install(db);
     addMissing(db, path);
+  } else if (opened) {
+    // Held in WAL by another program: the opening that follows says so, and
+    // a later one adds the indexes.
+    QMutexLocker hold(&lock);
+    seen.remove(QFileInfo(path).absoluteFilePath().toLower());
   }
   sqlite3_close_v2(db);
 }

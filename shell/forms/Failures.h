@@ -113,6 +113,9 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
     SetPointer(Pointer::Normal);
     if (taken && !policy.takenText.isEmpty())
       MsgBox(policy.takenText, MsgButtons::Ok, policy.icon, policy.title);
+    else if (e.code() == DbError::InUse && policy.reportLocked)
+      // Which file, and what the operator can do about it.
+      MsgBox(policy.text + QLatin1Char('\n') + e.message(), MsgButtons::Ok, policy.icon, policy.title);
     else if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
       MsgBox(e.isLocked() || policy.othersText.isEmpty() ? policy.text : policy.othersText, MsgButtons::Ok,
              policy.icon, policy.title);

@@ -7,6 +7,7 @@
 #include "billing/ReceiptData.h"
 #include "billing/SlipData.h"
 #include "billing/TradeBillData.h"
+#include "cashbook/CashData.h"
 #include "cashbook/ChartData.h"
 #include "customers/CustomerData.h"
 #include "drivers/DriverData.h"
@@ -43,7 +44,18 @@ const QStringList kBig = {QStringLiteral("conhe.mdb/conhe"), QStringLiteral("CAD
                           QStringLiteral("PEDIDO.Mdb/PEDIDO"), QStringLiteral("histo.mDB/histo"),
                           QStringLiteral("TLPED.Mdb/TLPED"), QStringLiteral("OS.Mdb/OS"),
                           QStringLiteral("ROMA.MDB/ROMA"), QStringLiteral("ORDEM.MDB/ORDEM"),
-                          QStringLiteral("CARTA.Mdb/CARTA")};
+                          QStringLiteral("CARTA.Mdb/CARTA"), QStringLiteral("Caixa.Mdb/CADA")};
+
+// Cash entries of two days, two on the first.
+void addCashEntries() {
+  for (int day : {2, 2, 3}) {
+    CashData::Entry e;
+    e.date = QDate(2024, 1, day);
+    e.operation = CashData::kCredit;
+    e.history = QStringLiteral("h");
+    CashData::add(e);
+  }
+}
 
 // A trip saved over a stored one with a line of each side.
 void saveTrip() {
@@ -185,6 +197,23 @@ const Action kActions[] = {
     {"FleetTripRemove", [] { FleetData::remove(QStringLiteral("000002")); }},
     {"FleetNextCode", [] { FleetData::nextCode(); }},
     {"FleetTripCustomersNotRegistered", [] { FleetData::tripCustomersNotRegistered(); }},
+    // The cash search's list, a page at a time: each page on from the last
+    // entry shown, down the date index.
+    {"CashSearchListFirstRows", [] { CashData::Listing::everything().fetch(200); }},
+    {"CashSearchListLaterRows",
+     [] {
+       addCashEntries();
+       auto l = CashData::Listing::everything();
+       l.fetch(1);
+       l.fetch(5);
+     }},
+    {"CashSearchPeriodLaterRows",
+     [] {
+       addCashEntries();
+       auto l = CashData::Listing::between(QDate(2024, 1, 1), QDate(2024, 1, 31));
+       l.fetch(1);
+       l.fetch(5);
+     }},
     // Look-ups by a value typed or picked: leaving a box on the customer
     // form, a customer, driver or vehicle found from another window, a
     // register's record by its name or code, a document by its number.

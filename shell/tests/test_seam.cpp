@@ -60,6 +60,8 @@ struct RefusalCase {
 TEST(FailureReport, ALockIsToldAsEveryFailedReadAndAnyOtherRefusalWithTheWindowsOwnText) {
   const QString unreadable = QStringLiteral("Não foi possível ler os dados (X.Mdb).");
   const RefusalCase cases[] = {{DbError::Locked, QStringLiteral("Operação não realizada.")},
+                               // A file another program keeps: which, and what to do, is said.
+                               {DbError::InUse, QStringLiteral("Operação não realizada.\nrefused")},
                                {DbError::FileMissing, unreadable},
                                {DbError::Other, unreadable}};
   for (const RefusalCase& c : cases) {
