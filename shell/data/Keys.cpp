@@ -98,11 +98,14 @@ QString next(const Database& db, const QString& table, const QString& column, in
   const QString k = keyNumber(column);
   const QVariant top =
       db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 0 ORDER BY %1 DESC LIMIT 1").arg(k, ident(table)));
-  if (!top.isValid()) return format(1, width);
-  // One more would count as text: never the top again, and never proposed
-  // over and over to a table that takes a key twice.
-  if (top.toLongLong() >= kLastNumber) throw NoKeyLeft();
-  return format(top.toLongLong() + 1, width);
+  return top.isValid() ? after(top.toLongLong(), width) : format(1, width);
+}
+
+QString after(qint64 number, int width) {
+  // One more would count as text: the top again for next(), proposed over
+  // and over, twice over where a table takes a key twice.
+  if (number >= kLastNumber) throw NoKeyLeft();
+  return format(number + 1, width);
 }
 
 bool exists(const Database& db, const QString& table, const QString& column, const QString& key, Match match) {

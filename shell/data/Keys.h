@@ -24,6 +24,9 @@ class NoKeyLeft : public DbError {
 // an attached file is named "alias.table". The highest number is read off
 // the key index (below).
 QString next(const Database& db, const QString& table, const QString& column, int width);
+// The key after `number`, padded to `width`, for a caller that numbers
+// several rows from next() on; NoKeyLeft past kLastNumber.
+QString after(qint64 number, int width);
 
 // Key order, the one order every register is stepped through (first,
 // previous, next, last): a key of digits only (eighteen at most) stands by
