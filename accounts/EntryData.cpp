@@ -142,7 +142,7 @@ Relaunch relaunch(Ledger l) {
   r.set(QStringLiteral("GRUPO"), rs[QStringLiteral("GRUPO")].text());
   r.remove(QStringLiteral("CODIGO"));
   out.last = r;
-  out.next = Keys::format(*top + 1, 6);
+  out.next = Keys::after(*top, 6);
   return out;
 }
 
@@ -156,7 +156,7 @@ Included include(Ledger l, const Account& a, const QDate& today) {
   // a number some other writer left taken is passed for the next one.
   QString key = LedgerData::nextKey(db);
   while (Keys::exists(db, QStringLiteral("CADA"), QStringLiteral("CODIGO"), key))
-    key = Keys::format(key.toLongLong() + 1, 6);
+    key = Keys::after(key.toLongLong(), 6);
   const QString operation = operationOf(l);
   const QString state = a.settled ? QStringLiteral("F") : QStringLiteral("A");
   db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, NOME, GRUPO, BX, PG, VP) "

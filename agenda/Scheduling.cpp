@@ -57,7 +57,7 @@ int add(const Series& series, const QString& hour, const QString& group, const Q
     db.Execute(QStringLiteral("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES (?, ?, ?, ?, ?, ?)"),
                {key, Param(d), hour, group, AgendaData::kOpen, event});
     ++added;
-    key = Keys::format(key.toLongLong() + 1, 7);
+    key = Keys::after(key.toLongLong(), 7);
   }
   t.commit();
   return added;

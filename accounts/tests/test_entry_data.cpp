@@ -1,5 +1,6 @@
 #include "accounts/EntryData.h"
 #include "accounts/LedgerData.h"
+#include "shell/data/Keys.h"
 #include "shell/testsupport/TableRows.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
@@ -236,6 +237,11 @@ TEST(AccountNumbers, RelaunchAfterTheHighestNumberWhateverItsPadding) {
     EXPECT_EQ(r.last ? (*r.last)[QStringLiteral("D4")] : QString(), c.lastDocument);
     EXPECT_EQ(LedgerData::nextKey(db), c.next);
   }
+  // After the last number a key holds there is none to relaunch under.
+  db.Execute(QStringLiteral("DELETE FROM CADA"));
+  db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, D1, D3, BX) VALUES ('999999999999999999', 'Pagar', '2024-01-10', 'A')"));
+  EXPECT_THROW(EntryData::relaunch(EntryData::Ledger::Payables), Keys::NoKeyLeft);
+  EXPECT_THROW(LedgerData::nextKey(db), Keys::NoKeyLeft);
 }
 
 // Each column the other subsystems read lands in its own member: a column

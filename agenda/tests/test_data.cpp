@@ -5,6 +5,7 @@
 #include "agenda/PhoneBook.h"
 #include "agenda/Scheduling.h"
 #include "shell/data/Database.h"
+#include "shell/data/Keys.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
@@ -96,6 +97,12 @@ TEST_F(AgendaDataTest, AddingASeriesWritesEveryAppointmentUnderTheNextKeys) {
   const auto more = Scheduling::plan({Scheduling::By::Weekday, "Domingo"}, 3, dmy(13, 1, 2025));
   EXPECT_THROW(Scheduling::add(more, "09:30", "G", "E"), DbError);
   EXPECT_EQ(stored().size(), 3);
+  // Nor one that would number appointments past the last number a key holds.
+  agenda().Execute("INSERT INTO AGENDA (CODIGO, A1, A2, A3, A4, A5) VALUES ('999999999999999998', ?, '08:00', 'G', "
+                   "'ABERTA', 'X')",
+                   {Param(dmy(5, 1, 2025))});
+  EXPECT_THROW(Scheduling::add(more, "09:30", "G", "E"), Keys::NoKeyLeft);
+  EXPECT_EQ(stored().size(), 4);
 }
 
 TEST_F(AgendaDataTest, DatesAreReadDayFirstAndListedByDate) {

@@ -58,9 +58,10 @@ CREATE INDEX CADA_A23 ON CADA (A23);
 CREATE INDEX CADA_A24 ON CADA (A24);
 CREATE INDEX CADA_A25 ON CADA (A25);
 -- Other windows find a customer by CNPJ, typed with or without its
--- separators: by its letters and digits, upper-cased (built-in functions
--- only, so any SQLite tool can still write the file).
-CREATE INDEX CADA_cnpj ON CADA (upper(replace(replace(replace(replace(A23, '.', ''), '/', ''), '-', ''), ' ', '')));
+-- separators: by its key, Masked::keyOf (separators dropped, a-z
+-- upper-cased; built-in functions only, so any SQLite tool can still write
+-- the file).
+CREATE INDEX CADA_cnpjkey ON CADA (upper(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(A23, ' ', ''), '.', ''), '/', ''), '-', ''), '_', ''), ',', ''), '(', ''), ')', ''), char(59), ''), ':', ''), char(92), ''), char(39), ''), char(34), ''), char(9), ''), char(10), ''), char(13), ''), char(160), ''), char(8211), ''), char(8212), '')));
 -- Name look-ups, and the name and nickname lists of the forms read from the
 -- index alone.
 CREATE INDEX CADA_A1 ON CADA (A1, A2);

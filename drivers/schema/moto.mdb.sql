@@ -47,11 +47,12 @@ CREATE TABLE CADA (
   A37 TEXT COLLATE NOCASE
 );
 -- Other windows find a driver by name, and by CPF or tractor plate typed
--- in any form: by their letters and digits, upper-cased (built-in
--- functions only, so any SQLite tool can still write the file).
+-- or stored in any form: by their key, Masked::keyOf (separators dropped,
+-- a-z upper-cased; built-in functions only, so any SQLite tool can still
+-- write the file).
 CREATE INDEX CADA_A1 ON CADA (A1);
-CREATE INDEX CADA_cpf ON CADA (upper(replace(replace(replace(replace(A24, '.', ''), '/', ''), '-', ''), ' ', '')));
-CREATE INDEX CADA_plate ON CADA (upper(replace(replace(replace(replace(A31, '.', ''), '/', ''), '-', ''), ' ', '')));
+CREATE INDEX CADA_cpfkey ON CADA (upper(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(A24, ' ', ''), '.', ''), '/', ''), '-', ''), '_', ''), ',', ''), '(', ''), ')', ''), char(59), ''), ':', ''), char(92), ''), char(39), ''), char(34), ''), char(9), ''), char(10), ''), char(13), ''), char(160), ''), char(8211), ''), char(8212), '')));
+CREATE INDEX CADA_platekey ON CADA (upper(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(A31, ' ', ''), '.', ''), '/', ''), '-', ''), '_', ''), ',', ''), '(', ''), ')', ''), char(59), ''), ':', ''), char(92), ''), char(39), ''), char(34), ''), char(9), ''), char(10), ''), char(13), ''), char(160), ''), char(8211), ''), char(8212), '')));
 -- Key order (numbers by their number, other keys before them by their
 -- text): stepping through the register and the highest key for new ones.
 CREATE INDEX CADA_keyorder ON CADA ((CASE WHEN length(CODIGO) NOT BETWEEN 1 AND 18 OR CODIGO GLOB '*[^0-9]*' THEN NULL ELSE CAST(CODIGO AS INTEGER) END), CODIGO);

@@ -129,6 +129,37 @@ TEST(VehiclePlate, OnlyAFullPlateIsCompleteAndOnlyItIsSaved) {
   EXPECT_TRUE(VehicleData::all().empty());
 }
 
+// A plate that older data, an import or another tool stored with other
+// separators is the vehicle the mask's plate names: found, replaced by a
+// save (never a second row) and removed by a delete.
+TEST(VehiclePlate, APlateStoredAnyWayIsTheOneVehicleASaveReplacesAndADeleteRemoves) {
+  ProgramFolder folder;
+  const auto rows = [&] { return folder.open("veiculo.Mdb").scalar("SELECT count(*) FROM veiculo").toInt(); };
+  for (const char* stored : {"ABC-1234", "abc 1234", "ABC_1234", "abc,1234", "(ABC)1234", "ABC\t1234",
+                             "ABC\u00A01234", "ABC\u20131234"}) {
+    SCOPED_TRACE(stored);
+    const auto storeOld = [&] {
+      folder.open("veiculo.Mdb").Execute("INSERT INTO veiculo (x1, x2) VALUES (?, 'VELHO')", {stored});
+    };
+    storeOld();
+    const auto found = VehicleData::byPlate("ABC-1234");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ((*found)["x2"], "VELHO");
+
+    Drivers::Row v;
+    v.set("x1", "ABC-1234");
+    v.set("x2", "NOVO");
+    ASSERT_TRUE(VehicleData::save(v));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(folder.open("veiculo.Mdb").scalar("SELECT x1 || '|' || x2 FROM veiculo").toString(), "ABC-1234|NOVO");
+
+    folder.open("veiculo.Mdb").Execute("DELETE FROM veiculo");
+    storeOld();
+    EXPECT_TRUE(VehicleData::remove("abc1234"));
+    EXPECT_EQ(rows(), 0);
+  }
+}
+
 TEST_F(VeiculoTest, AnUnknownPlateKeepsTheShownDataForANewVehicle) {
   add("ABC-1234", "SCANIA R440", "19");
   veiculo* f = formtest::show<veiculo>();

@@ -58,16 +58,26 @@ RecordSet step(const Database& db, const QString& table, const QString& column, 
       return run(QString(), down, {});
     case Step::Next: {
       // From a number: past it, or at it and past its text, as a range on
-      // the number. From any other key: the next such key, else the first
+      // the number. From any other key: the next such key (from the Null
+      // key, the first text, the empty one included), else the first
       // number.
       if (n)
         return run(QStringLiteral("WHERE %1 >= ?1 AND (%1 > ?1 OR %2 > ?2)").arg(k, c), up, {*n, key});
-      RecordSet rs = run(QStringLiteral("WHERE %1 IS NULL AND %2 > ?").arg(k, c), up, {key});
+      RecordSet rs = key.isNull() ? run(QStringLiteral("WHERE %1 IS NULL AND %2 IS NOT NULL").arg(k, c), up, {})
+                                  : run(QStringLiteral("WHERE %1 IS NULL AND %2 > ?").arg(k, c), up, {key});
       if (!rs.isEOF()) return rs;
       return run(QStringLiteral("WHERE %1 >= 0").arg(k), up, {});
     }
     case Step::Previous: {
-      if (!n) return run(QStringLiteral("WHERE %1 IS NULL AND %2 < ?").arg(k, c), down, {key});
+      // From a key that is no number: the text before it, else from a text
+      // the Null key (nothing compares below a Null key, which comes
+      // first).
+      if (!n) {
+        RecordSet rs =
+            run(QStringLiteral("WHERE %1 IS NULL AND %2 < ?").arg(k, c), down, {key.isNull() ? Param() : Param(key)});
+        if (!rs.isEOF() || key.isNull()) return rs;
+        return run(QStringLiteral("WHERE %1 IS NULL AND %2 IS NULL").arg(k, c), down, {});
+      }
       RecordSet rs = run(QStringLiteral("WHERE %1 <= ?1 AND (%1 < ?1 OR %2 < ?2)").arg(k, c), down, {*n, key});
       if (!rs.isEOF()) return rs;
       return run(QStringLiteral("WHERE %1 IS NULL").arg(k), down, {});
@@ -76,13 +86,26 @@ RecordSet step(const Database& db, const QString& table, const QString& column, 
   return run(QStringLiteral("WHERE 0"), QString(), {});
 }
 
+NoKeyLeft::NoKeyLeft()
+    : DbError(DbError::Other,
+              QStringLiteral("Operação não realizada. Não há número livre para um novo registro: o último número "
+                             "possível (%1) já foi usado.")
+                  .arg(kLastNumber)) {}
+
 QString next(const Database& db, const QString& table, const QString& column, int width) {
   // The top of the key index: one keyed read, whatever keys that are no
   // numbers, or numbers too long to count, the table holds.
   const QString k = keyNumber(column);
   const QVariant top =
       db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 0 ORDER BY %1 DESC LIMIT 1").arg(k, ident(table)));
-  return format(top.isValid() ? top.toLongLong() + 1 : 1, width);
+  return top.isValid() ? after(top.toLongLong(), width) : format(1, width);
+}
+
+QString after(qint64 number, int width) {
+  // One more would count as text: the top again for next(), proposed over
+  // and over, twice over where a table takes a key twice.
+  if (number >= kLastNumber) throw NoKeyLeft();
+  return format(number + 1, width);
 }
 
 bool exists(const Database& db, const QString& table, const QString& column, const QString& key, Match match) {

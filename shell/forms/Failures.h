@@ -13,6 +13,7 @@
 //   Failures::attemptRefusable<FleetData::Refusal>([&] { FleetData::save(t); },
 //                                                   [](const FleetData::Refusal& r) { MsgBox(r.message); });
 #include "shell/data/Database.h"
+#include "shell/data/Keys.h"
 #include "shell/seam/Seam.h"
 
 #include <QString>
@@ -105,6 +106,14 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
     return true;
   } catch (const DbError& e) {
     if (locked) *locked = e.isLocked();
+    // A key that cannot be formed is told in its own words whatever the
+    // policy: it is no passing failure of the engine, and the operator must
+    // know why no number comes.
+    if (dynamic_cast<const Keys::NoKeyLeft*>(&e)) {
+      SetPointer(Pointer::Normal);
+      MsgBox(e.message(), MsgButtons::Ok, policy.icon, policy.title);
+      return false;
+    }
     const bool taken = e.code() == DbError::Duplicate;
     if (taken && policy.taken) {
       *policy.taken = true;

@@ -3,6 +3,8 @@
 #include "shell/data/EngineMemory.h"
 #include "shell/data/Keys.h"
 #include "shell/testsupport/OtherOperator.h"
+#include "shell/testsupport/PrintQString.h"
+#include "shell/testsupport/QueryPlans.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -58,14 +60,33 @@ TEST_F(DataTest, NewKeysFollowTheHighestNumber) {
   add("ABC", "not a number");
   EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "10001");
   EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 6), "010001");
+  // Up to the last number a key stands for; past it no key is formed (one
+  // more digit would count as text, and be proposed again and again).
+  add("999999999999999998", "F");
+  EXPECT_EQ(Keys::next(db, "REG", "CODIGO", 4), "999999999999999999");
+  add("999999999999999999", "G");
+  try {
+    Keys::next(db, "REG", "CODIGO", 4);
+    FAIL() << "a key past the last number";
+  } catch (const Keys::NoKeyLeft& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8("Operação não realizada. Não há número livre para um novo registro: o "
+                                             "último número possível (999999999999999999) já foi usado."));
+  }
 }
 
 // Stepping through a register in key order: numbers by their number at
 // every width (the key after the last of a width comes after it, not in the
-// middle), equal numbers by their text, keys that are not numbers first.
+// middle), equal numbers by their text, keys that are not numbers first, a
+// Null key and the empty one first of them; every row reached both ways,
+// each step a read down the key index.
 TEST_F(DataTest, SteppingFollowsTheKeysNumbersAtEveryWidth) {
   open().Execute(QStringLiteral("CREATE INDEX REG_keyorder ON REG (%1, CODIGO)").arg(Keys::keyNumber("CODIGO")));
-  auto keyOf = [](RecordSet rs) { return rs.isEOF() ? QStringLiteral("-") : rs["CODIGO"].text(); };
+  // A Null key in the table below, and as a step's key (a null text).
+  const QString null = QStringLiteral("(Null)");
+  auto keyOf = [&](RecordSet rs) {
+    return rs.isEOF() ? QStringLiteral("-") : rs["CODIGO"].isNull() ? null : rs["CODIGO"].text();
+  };
+  auto keyIn = [&](const QString& k) { return k == null ? QString() : k; };
   auto widthCase = [](int w) {
     const qint64 top = static_cast<qint64>(std::pow(10, w));
     return QStringList{Keys::format(1, w), Keys::format(2, w), Keys::format(top - 2, w), Keys::format(top - 1, w),
@@ -76,23 +97,37 @@ TEST_F(DataTest, SteppingFollowsTheKeysNumbersAtEveryWidth) {
       {"A7", "ABC", "Z", "0005", "5", "0010", "10000"},
       // Past eighteen digits a key counts as text.
       {"1234567890123456789", "0001", "999999999999999999"},
+      // Rows stored without a key, or with an empty one.
+      {null, "", "A7", "ABC", "0005", "10000"},
+      {null, "0001", "0002"},
+      {"", "0001"},
+      {null, ""},
+      {null, "A7"},
   };
+  std::vector<QueryPlans::Statement> statements;
   for (const QStringList& ordered : cases) {
     SCOPED_TRACE(qPrintable(ordered.join(' ')));
     Database db = open();
     db.Execute("DELETE FROM REG");
     // Stored out of order, the last one first.
-    for (int i = ordered.size() - 1; i >= 0; --i) add(ordered[i], "N");
+    for (int i = ordered.size() - 1; i >= 0; --i)
+      db.Execute("INSERT INTO REG (CODIGO, NOME) VALUES (?, 'N')", {ordered[i] == null ? Param() : Param(ordered[i])});
     ASSERT_EQ(db.scalar("SELECT count(*) FROM REG").toInt(), ordered.size());
-    EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::First)), ordered.first());
-    EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Last)), ordered.last());
-    for (int i = 0; i < ordered.size(); ++i) {
-      const QString before = i > 0 ? ordered[i - 1] : QStringLiteral("-");
-      const QString after = i + 1 < ordered.size() ? ordered[i + 1] : QStringLiteral("-");
-      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Previous, ordered[i])), before) << qPrintable(ordered[i]);
-      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Next, ordered[i])), after) << qPrintable(ordered[i]);
-    }
+    const auto ran = QueryPlans::capture([&] {
+      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::First)), ordered.first());
+      EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Last)), ordered.last());
+      for (int i = 0; i < ordered.size(); ++i) {
+        const QString before = i > 0 ? ordered[i - 1] : QStringLiteral("-");
+        const QString after = i + 1 < ordered.size() ? ordered[i + 1] : QStringLiteral("-");
+        const QString from = keyIn(ordered[i]);
+        EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Previous, from)), before) << qPrintable(ordered[i]);
+        EXPECT_EQ(keyOf(Keys::step(db, "REG", "CODIGO", Keys::Step::Next, from)), after) << qPrintable(ordered[i]);
+      }
+    });
+    statements.insert(statements.end(), ran.begin(), ran.end());
   }
+  const QStringList walks = QueryPlans::walks(statements, {QStringLiteral("REG.Mdb/REG")});
+  EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));
 }
 
 TEST_F(DataTest, TakenKeyIsRefusedNotOverwritten) {

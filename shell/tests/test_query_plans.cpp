@@ -227,21 +227,21 @@ const Action kActions[] = {
     {"CustomerByCpf", [] { CustomerData::findFirst(QStringLiteral("A24"), QStringLiteral("52998224725")); }, "CADA_A24"},
     {"CustomerByStateRegistration", [] { CustomerData::findFirst(QStringLiteral("A25"), QStringLiteral("ISENTO")); },
      "CADA_A25"},
-    {"CustomerByCnpjTypedAnyWay", [] { CustomerData::byCnpj(QStringLiteral("12.345.678/0001-95")); }, "CADA_cnpj"},
+    {"CustomerByCnpjTypedAnyWay", [] { CustomerData::byCnpj(QStringLiteral("12.345.678/0001-95")); }, "CADA_cnpjkey"},
     {"CustomerRecordByName", [] { CustomerData::byName(QStringLiteral("ANA")); }, "CADA_A1"},
     {"DriverByName", [] { Drivers::findDriverByName(QStringLiteral("ANA")); }, "CADA_A1"},
-    {"DriverByCpf", [] { Drivers::findDriverByCpf(QStringLiteral("529.982.247-25")); }, "CADA_cpf"},
-    {"DriverByTractorPlate", [] { Drivers::driverOfTractor(QStringLiteral("abc1234")); }, "CADA_plate"},
+    {"DriverByCpf", [] { Drivers::findDriverByCpf(QStringLiteral("529.982.247-25")); }, "CADA_cpfkey"},
+    {"DriverByTractorPlate", [] { Drivers::driverOfTractor(QStringLiteral("abc1234")); }, "CADA_platekey"},
     {"DriverByCode", [] { DriverData::byCode(QStringLiteral("0001")); }, "sqlite_autoindex_CADA_1"},
-    {"VehicleByPlate", [] { Drivers::findVehicleByPlate(QStringLiteral("abc-1234")); }, "veiculo_plate"},
+    {"VehicleByPlate", [] { Drivers::findVehicleByPlate(QStringLiteral("abc-1234")); }, "veiculo_platekey"},
     {"VehicleSaved",
      [] {
        Row v;
        v.set(QStringLiteral("x1"), QStringLiteral("ABC-1234"));
        VehicleData::save(v);
      },
-     "veiculo_plate"},
-    {"VehicleRemoved", [] { VehicleData::remove(QStringLiteral("ABC1234")); }, "veiculo_plate"},
+     "veiculo_platekey"},
+    {"VehicleRemoved", [] { VehicleData::remove(QStringLiteral("ABC1234")); }, "veiculo_platekey"},
     {"SupplierByName", [] { SupplierData::findByName(QStringLiteral("ACME")); }, "CLI_a2"},
     {"SupplierByCode", [] { SupplierData::load(QStringLiteral("000001")); }, "sqlite_autoindex_CLI_1"},
     {"SupplierSavedWithItsContacts",

@@ -21,11 +21,15 @@
 
 namespace {
 
+// The key of the row a step reached: "-" for none, "(Null)" for a Null key.
 template <class T>
 QString keyOf(const std::optional<T>& r, const char* column) {
   if (!r) return QStringLiteral("-");
-  if constexpr (std::is_same_v<T, SupplierData::Supplier>) return r->row[QString::fromLatin1(column)];
-  else return (*r)[QString::fromLatin1(column)];
+  const QString c = QString::fromLatin1(column);
+  const Row* row = nullptr;
+  if constexpr (std::is_same_v<T, SupplierData::Supplier>) row = &r->row;
+  else row = &*r;
+  return row->isNull(c) ? QStringLiteral("(Null)") : (*row)[c];
 }
 
 struct Register {
@@ -81,15 +85,23 @@ class SteppingTest : public ::testing::TestWithParam<Register> {
   ProgramFolder folder;
 };
 
+// Rows stored with an empty key, or none where the register takes a Null
+// one, stand first: the first step reaches them and so does the step back
+// from the first number.
 TEST_P(SteppingTest, StepsPastTheLastKeyOfItsWidthDownTheKeyIndex) {
   const Register& r = GetParam();
   const qint64 top = static_cast<qint64>(std::pow(10, r.width));
   const QString beforeLast = Keys::format(top - 2, r.width), last = Keys::format(top - 1, r.width);
   const QString wider = Keys::format(top, r.width), widest = Keys::format(top + 1, r.width);
+  bool takesNull = false;
   {
     Database db = folder.open(QString::fromLatin1(r.file));
-    for (const QString& k : {wider, last, widest, beforeLast})
-      db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(r.table), QLatin1String(r.column)), {k});
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(r.table), QLatin1String(r.column));
+    for (const QString& k : {wider, last, QString(""), widest, beforeLast}) db.Execute(insert, {k});
+    RecordSet cols = db.OpenRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(r.table)));
+    for (; !cols.isEOF(); cols.MoveNext())
+      if (cols["name"].text().compare(QLatin1String(r.column), Qt::CaseInsensitive) == 0) takesNull = cols["notnull"].toInt() == 0;
+    if (takesNull) db.Execute(insert, {Param()});
   }
   std::vector<QueryPlans::Statement> statements;
   auto watched = [&](const std::function<QString()>& step) {
@@ -98,14 +110,14 @@ TEST_P(SteppingTest, StepsPastTheLastKeyOfItsWidthDownTheKeyIndex) {
     statements.insert(statements.end(), ran.begin(), ran.end());
     return out;
   };
-  EXPECT_EQ(watched(r.first).toStdString(), beforeLast.toStdString());
+  EXPECT_EQ(watched(r.first).toStdString(), takesNull ? "(Null)" : "");
   EXPECT_EQ(watched(r.last).toStdString(), widest.toStdString());
   EXPECT_EQ(watched([&] { return r.next(last); }).toStdString(), wider.toStdString());
   EXPECT_EQ(watched([&] { return r.next(wider); }).toStdString(), widest.toStdString());
   EXPECT_EQ(watched([&] { return r.next(widest); }).toStdString(), "-");
   EXPECT_EQ(watched([&] { return r.previous(wider); }).toStdString(), last.toStdString());
   EXPECT_EQ(watched([&] { return r.previous(last); }).toStdString(), beforeLast.toStdString());
-  EXPECT_EQ(watched([&] { return r.previous(beforeLast); }).toStdString(), "-");
+  EXPECT_EQ(watched([&] { return r.previous(beforeLast); }).toStdString(), "");
   const QString big = QString::fromLatin1(r.file) + QLatin1Char('/') + QString::fromLatin1(r.table);
   const QStringList walks = QueryPlans::walks(statements, {big});
   EXPECT_TRUE(walks.isEmpty()) << qPrintable(walks.join(QLatin1Char('\n')));

@@ -1,3 +1,4 @@
+#include "shell/data/Keys.h"
 #include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/SavesMeanwhile.h"
@@ -182,6 +183,15 @@ TEST_F(Stock, ANewMovementNeverReplacesAStoredOne) {
   // An unknown product code is stored without a stock change.
   StockData::Movement c = movement("ENTRADA", {{"?", "XX", "2", "", "", ""}});
   EXPECT_EQ(StockData::save(c, true), "000003");
+  // Past the last number a key holds, a new movement is refused: it would
+  // take the number of the one before it, again and again.
+  StockData::Movement last = movement("ENTRADA", {{"PARAFUSO", "P1", "1", "", "", ""}});
+  last.number = "999999999999999999";
+  StockData::save(last, true);
+  StockData::Movement d = movement("ENTRADA", {{"PARAFUSO", "P1", "3", "", "", ""}});
+  EXPECT_THROW(StockData::save(d, true), Keys::NoKeyLeft);
+  EXPECT_EQ(stock("P1"), "12");
+  EXPECT_EQ(rows("movi.MDB", "movi"), 4);
 }
 
 TEST_F(Stock, AFailedSaveChangesNoStock) {

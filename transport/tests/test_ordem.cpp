@@ -282,6 +282,31 @@ TEST_F(OrdemTest, SaveNeedsACustomerAndANumberAndNeverWritesOverAnotherOrder) {
   EXPECT_EQ(OrderData::count(), 3);
 }
 
+// Once the last number a key can hold is taken, none is proposed (the one
+// past it would be proposed again and again, and orders may share one):
+// the window says why, and a free number typed by hand is still saved.
+TEST_F(OrdemTest, PastTheLastNumberNoneIsProposedAndATypedOneIsSaved) {
+  store("999999999999999999");
+  open();
+  EXPECT_EQ(messages(), QStringList({QString("Operação não realizada. Não há número livre para um novo registro: o "
+                                             "último número possível (999999999999999999) já foi usado.")}));
+  EXPECT_EQ(f->O1->text(), "");
+  retype(f->O5, "CARLA");
+  leave();
+  testSeam().clear();
+  click(f->SSCommand1);
+  EXPECT_EQ(messages(), QStringList({QString("O campo [NÚMERO], não pode ficar em branco.")}));
+  EXPECT_EQ(OrderData::count(), 1);
+
+  retype(f->O1, "5");
+  leave();
+  testSeam().clear();
+  click(f->SSCommand1);
+  EXPECT_EQ(messages(), QStringList({QString(" Operação realizada com  sucesso.")}));
+  EXPECT_EQ((*stored("0005"))["O5"], "CARLA");
+  EXPECT_EQ(OrderData::count(), 2);
+}
+
 TEST_F(OrdemTest, DeleteAsksAndClearsTheWindow) {
   store("0041");
   store("0042", "ZÉ");
