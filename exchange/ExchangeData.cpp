@@ -455,7 +455,7 @@ struct Pass {
 
 // Customers: one is present when a local customer has the same name.
 void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
-  qint64 next = CustomerData::nextCode(p.db).toLongLong();
+  qint64 last = CustomerData::nextCode(p.db).toLongLong() - 1;
   const QStringList cols = customerColumns();
   const QString sql = insertSql(QStringLiteral("main.CADA"), cols);
   while (!rs.isEOF()) {
@@ -463,7 +463,7 @@ void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(
     if (progress) progress(read);
     const QString name = rs[QStringLiteral("A1")].text();
     if (!p.db.scalar(QStringLiteral("SELECT 1 FROM main.CADA WHERE A1 = ? LIMIT 1"), {name}).isValid()) {
-      Params values{Keys::format(next++, 4)};
+      Params values{Keys::after(last++, 4)};
       for (int i = 1; i < cols.size(); ++i) values.emplace_back(rs[cols[i]].text().isNull() ? QStringLiteral("")
                                                                                              : rs[cols[i]].text());
       p.db.Execute(sql, values);
@@ -493,7 +493,7 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
       local.MoveNext();
     }
   }
-  qint64 next = FreightData::nextNumber().toLongLong();
+  qint64 last = FreightData::nextNumber().toLongLong() - 1;
   const QStringList cols = billColumns();
   const QString sql = insertSql(QStringLiteral("main.conhe"), cols);
   const QString sep = QStringLiteral(" - ");
@@ -508,7 +508,7 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
     if (!present && !c62.isEmpty() && c6.endsWith(sep + c62))
       present = own.contains(billKey(c62, c6.left(c6.size() - sep.size() - c62.size()), QString(), c2));
     if (!present) {
-      const QString number = Keys::format(next++, 6);
+      const QString number = Keys::after(last++, 6);
       Params values;
       for (const QString& c : cols) {
         if (c == QLatin1String("C3")) values.emplace_back(number);
@@ -528,7 +528,7 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
 // Receivables: one is present when a local account has the same customer,
 // due date and value.
 void mergeReceivables(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
-  qint64 next = LedgerData::nextKey(p.db).toLongLong();
+  qint64 last = LedgerData::nextKey(p.db).toLongLong() - 1;
   const QStringList cols = receivableColumns();
   const QString sql = insertSql(QStringLiteral("main.CADA"), cols);
   auto kind = [&](const QString& c) { return p.db.columnKind(QStringLiteral("CADA"), c); };
@@ -544,7 +544,7 @@ void mergeReceivables(Pass& p, RecordSet& rs, int& read, const std::function<voi
     if (!p.db.scalar(QStringLiteral("SELECT 1 FROM main.CADA WHERE D9 IS ? AND D3 IS ? AND D5 IS ? LIMIT 1"),
                      {customer, due, value})
              .isValid()) {
-      values[0] = Keys::format(next++, 6);
+      values[0] = Keys::after(last++, 6);
       p.db.Execute(sql, values);
       ++p.added;
     }
@@ -602,6 +602,11 @@ Merged merge(const Staged& staged, const std::function<void(int)>& progress) {
     } catch (const BadValue& e) {
       out.read = readBefore;
       out.refused.push_back({fileName(k), e.message});
+    } catch (const Keys::NoKeyLeft&) {
+      out.read = readBefore;
+      out.refused.push_back({fileName(k), QStringLiteral("não há número livre para os registros recebidos: o último "
+                                                         "número possível (%1) já foi usado.")
+                                              .arg(Keys::kLastNumber)});
     } catch (const DbError& e) {
       out.read = readBefore;
       out.refused.push_back({fileName(k), e.isLocked() ? QStringLiteral("o cadastro está em uso; tente de novo.")

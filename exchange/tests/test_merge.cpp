@@ -196,6 +196,20 @@ TEST_F(Merge, TwoEqualRowsInOneFileAreAddedOnce) {
   EXPECT_EQ(db("CADA.Mdb").scalar("SELECT CODIGO FROM CADA").toString(), "0001");
 }
 
+// Received rows numbered past the last number a key can hold are refused
+// whole, never given a key that counts as text.
+TEST_F(Merge, ReceivedBillsThatNoNumberIsLeftForAreRefusedAndNothingIsAdded) {
+  branchSends();
+  bill(db("conhe.mdb"), "999999999999999998", "LOCAL", "01/03/2024", "10");
+  const QString before = registers();
+  const Merged m = stageAndMerge({mailed(Kind::Bills)});
+  ASSERT_EQ(m.refused.size(), 1u);
+  EXPECT_EQ(m.refused[0].reason, QString::fromUtf8("não há número livre para os registros recebidos: o último "
+                                                   "número possível (999999999999999999) já foi usado."));
+  EXPECT_EQ(m.bills, 0);
+  EXPECT_EQ(registers(), before);
+}
+
 // Two customers files picked in one receive: the second would take the
 // first one's place before it was merged, so it is refused and left for a
 // receive of its own.
