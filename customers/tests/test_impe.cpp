@@ -4,6 +4,7 @@
 #include "customers/ReportFeed.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/PdfText.h"
+#include "shell/testsupport/TestSpooler.h"
 
 #include <QAbstractItemView>
 #include <QPrinter>
@@ -316,6 +317,107 @@ TEST_F(ReportsTest, AFailingPrintSaysSo) {
   EXPECT_TRUE(testSeam().previews.isEmpty());
   EXPECT_TRUE(Forms::find<Impe>());
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(ReportsTest, AListTheSpoolerRefusesSaysSoAndPrintsNothing) {
+  openDialog();
+  Report::printer().setOutputFormat(QPrinter::PdfFormat);
+  Report::printer().setOutputFileName(pdf("printed"));
+  testSeam().spoolerRefusal = "a fila RECUSA não aceita trabalhos";
+  testSeam().answers = {Answer::No};
+  print(Option::General);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?", "Operação não realizada. Verifique a impressora."}));
+  EXPECT_EQ(testSeam().prints.size(), 1);
+  EXPECT_FALSE(QFile::exists(pdf("printed")));
+  EXPECT_TRUE(Forms::find<Impe>());
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+
+  // Taken, the same list prints and nothing is said.
+  testSeam().clear();
+  testSeam().answers = {Answer::No};
+  print(Option::General);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?"}));
+  EXPECT_TRUE(pdfText(pdf("printed")).contains("Total: 3 cliente(s)"));
+  Report::printer().setOutputFileName(QString());
+}
+
+// The customer list sent to the queues of a spooler of the test's own by the
+// program's own printing; the answers are scripted.
+class SpooledReportsTest : public ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    QString why;
+    if (!spooler.start(&why)) GTEST_SKIP() << why.toStdString();
+    setSeam(&seam);
+  }
+  void TearDown() override {
+    setSeam(&testSeam());
+    // The printer names a queue of a spooler about to go.
+    Report::printer().setOutputFormat(QPrinter::PdfFormat);
+    ReportsTest::TearDown();
+  }
+  // The printer set to the queue, as "&Seleciona" leaves it.
+  void choose(const QString& queue) {
+    Report::printer().setOutputFileName(QString());
+    Report::printer().setOutputFormat(QPrinter::NativeFormat);
+    Report::printer().setPrinterName(queue);
+    ASSERT_EQ(Report::printer().printerName(), queue) << spooler.log().toStdString();
+  }
+  // The general list sent to the printer (No to the preview): what was said.
+  QStringList printList() {
+    seam.clear();
+    seam.answers = {Answer::No};
+    print(Option::General);
+    return seam.messageTexts();
+  }
+  TestSpooler spooler;
+  SpoolingSeam seam;
+};
+
+TEST_F(SpooledReportsTest, AListToAQueueThatRefusesTheJobSaysSo) {
+  openDialog();
+  ASSERT_TRUE(spooler.addQueue("RECUSA", "file:///dev/null"));
+  ASSERT_TRUE(spooler.reject("RECUSA"));
+  ASSERT_TRUE(spooler.addQueue("REMOVIDA", "file:///dev/null"));
+  struct Case {
+    const char* queue;
+    bool removeAfterChoice;  // the queue is gone since it was chosen
+  } cases[] = {{"RECUSA", false}, {"REMOVIDA", true}};
+  for (const Case& c : cases) {
+    choose(c.queue);
+    if (c.removeAfterChoice) {
+      ASSERT_TRUE(spooler.remove(c.queue));
+    }
+    EXPECT_EQ(printList(), QStringList({"Deseja visualizar a impressão?", "Operação não realizada. Verifique a impressora."}))
+        << c.queue;
+    EXPECT_EQ(seam.prints.size(), 1) << c.queue;
+    EXPECT_EQ(seam.pointer(), Pointer::Normal) << c.queue;
+  }
+  EXPECT_TRUE(Forms::find<Impe>());
+}
+
+TEST_F(SpooledReportsTest, AListToAPdfQueueComesOutWhole) {
+  QString why;
+  if (!spooler.addPdfQueue("PDF", &why)) GTEST_SKIP() << why.toStdString();
+  openDialog();
+  choose("PDF");
+  EXPECT_EQ(printList(), QStringList({"Deseja visualizar a impressão?"}));
+  const QStringList out = spooler.waitForPdfs(1, 30000);
+  ASSERT_EQ(out.size(), 1) << spooler.log().toStdString();
+  // The page the queue wrote holds every word the list rendered to a file
+  // holds (pieces of one line may come out in another order), rows whole.
+  const auto words = [](const QStringList& pages) {
+    QStringList w = pages.join(QChar(' ')).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    w.sort();
+    return w;
+  };
+  const QStringList pages = pdfPages(out[0]);
+  EXPECT_EQ(pages.size(), 1);
+  EXPECT_EQ(words(pages), words(render("R1.rpt", "Rela.Mdb")));
+  const QString printed = pages.join(QString()).simplified();
+  EXPECT_TRUE(printed.contains("ANA Aninha 3333-1111 Recife")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Total: 3 cliente(s)")) << printed.toStdString();
 }
 
 TEST_F(ReportsTest, SelecionaOpensThePrinterChoiceAndTheFormOpensTheDialog) {
