@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <arpa/inet.h>
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -217,4 +220,50 @@ QString TestSpooler::log() const {
   QFile f(QDir(dir_.path()).filePath(QStringLiteral("log/error_log")));
   if (!f.open(QIODevice::ReadOnly)) return QString();
   return QString::fromLocal8Bit(f.readAll().right(4000));
+}
+
+PrinterPort::PrinterPort() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd_ < 0) return;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;  // any free port
+  socklen_t len = sizeof(addr);
+  if (::bind(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd_, 4) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  port_ = ntohs(addr.sin_port);
+}
+
+PrinterPort::~PrinterPort() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+QString PrinterPort::uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(port_); }
+
+bool PrinterPort::anyWithin(int ms) {
+  pollfd p{fd_, POLLIN, 0};
+  return fd_ >= 0 && ::poll(&p, 1, ms) > 0;
+}
+
+QByteArray PrinterPort::receive(int ms) {
+  QByteArray out;
+  const QDeadlineTimer deadline(ms);
+  if (!anyWithin(ms)) return out;
+  const int conn = ::accept(fd_, nullptr, nullptr);
+  if (conn < 0) return out;
+  char buf[4096];
+  for (;;) {
+    pollfd p{conn, POLLIN, 0};
+    if (::poll(&p, 1, int(std::max<qint64>(0, deadline.remainingTime()))) <= 0) break;
+    const ssize_t n = ::read(conn, buf, sizeof(buf));
+    if (n <= 0) break;  // the sender closed: the job is whole
+    out.append(buf, qsizetype(n));
+  }
+  ::close(conn);
+  return out;
 }

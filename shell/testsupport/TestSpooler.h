@@ -60,6 +60,27 @@ class TestSpooler {
   bool started_ = false;
 };
 
+// A network printer's port (AppSocket): listens on a free port of this
+// machine for the jobs of a queue whose device is uri().
+class PrinterPort {
+ public:
+  PrinterPort();
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+  bool listening() const { return fd_ >= 0; }
+  QString uri() const;
+  // The bytes of the next job: one connection read until the sender closes
+  // it; what came when `ms` ran out.
+  QByteArray receive(int ms);
+  // Whether a job came within `ms`.
+  bool anyWithin(int ms);
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
 // The scripted seam printing for real: answers come from the script and
 // messages are recorded, but jobs and raw prints go to the spooler as the
 // program's own seam sends them (recorded too).
