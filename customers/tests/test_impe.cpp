@@ -7,6 +7,11 @@
 #include "shell/testsupport/TestSpooler.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -395,6 +400,58 @@ TEST_F(SpooledReportsTest, AListToAQueueThatRefusesTheJobSaysSo) {
     EXPECT_EQ(seam.pointer(), Pointer::Normal) << c.queue;
   }
   EXPECT_TRUE(Forms::find<Impe>());
+}
+
+TEST_F(SpooledReportsTest, APrintFromThePreviewToAQueueThatRefusesSaysSo) {
+  openDialog();
+  ASSERT_TRUE(spooler.addQueue("RECUSA", "file:///dev/null"));
+  ASSERT_TRUE(spooler.reject("RECUSA"));
+  choose("RECUSA");
+  seam.desktopPreview = true;
+  // The operator answers Yes; in the preview he presses its print button
+  // and confirms the printer dialog, or closes it.
+  bool pressPrint = false, pressed = false, confirmed = false;
+  QTimer operatorAtTheScreen;
+  const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  QObject::connect(&operatorAtTheScreen, &QTimer::timeout, [&] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (auto* chooser = qobject_cast<QPrintDialog*>(top)) {
+      confirmed = true;
+      chooser->accept();
+    } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top); preview && !pressed) {
+      pressed = true;
+      if (!pressPrint) return preview->reject();
+      for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == printCaption) {
+          // Its printer dialog waits for this timer too: pressed once the
+          // timer's turn is over.
+          QTimer::singleShot(0, a, &QAction::trigger);
+          return;
+        }
+      ADD_FAILURE() << "the preview has no print button";
+      preview->reject();
+    }
+  });
+  QTimer giveUp;  // a window that never closes fails the test instead of hanging it
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  operatorAtTheScreen.start(50);
+  for (const bool print : {false, true}) {
+    pressPrint = print;
+    pressed = confirmed = false;
+    giveUp.start(20000);
+    seam.clear();
+    seam.answers = {Answer::Yes};
+    this->print(Option::General);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(confirmed, print);
+    // Only the print is a job: the preview itself asks nothing of the queue.
+    EXPECT_EQ(seam.messageTexts(), print ? QStringList({"Deseja visualizar a impressão?",
+                                                        "Operação não realizada. Verifique a impressora."})
+                                         : QStringList({"Deseja visualizar a impressão?"}));
+  }
 }
 
 TEST_F(SpooledReportsTest, AListToAPdfQueueComesOutWhole) {

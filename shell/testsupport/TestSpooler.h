@@ -83,9 +83,17 @@ class PrinterPort {
 
 // The scripted seam printing for real: answers come from the script and
 // messages are recorded, but jobs and raw prints go to the spooler as the
-// program's own seam sends them (recorded too).
+// program's own seam sends them (recorded too). With `desktopPreview` the
+// preview is the program's own window too (a test drives it).
 class SpoolingSeam : public ScriptedSeam {
  public:
+  bool desktopPreview = false;
+  bool preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+               QString* error) override {
+    if (!desktopPreview) return ScriptedSeam::preview(title, printer, paint, error);
+    previews << title;
+    return desktop_.preview(title, printer, paint, error);
+  }
   bool print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) override {
     prints << printer.docName();
     return desktop_.print(printer, paint, error);
