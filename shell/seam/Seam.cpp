@@ -202,7 +202,8 @@ bool QtSeam::rawPrint(const QString& device, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
   }
   // A print queue name, or none for the default printer's queue: sent raw
-  // through the spooler.
+  // through the spooler, whose answer is lp's exit status (a queue that
+  // rejects jobs or does not exist fails it).
   QStringList args;
   if (!device.isEmpty()) args << QStringLiteral("-d") << device;
   args << QStringLiteral("-o") << QStringLiteral("raw");

@@ -63,7 +63,7 @@ class Seam {
   virtual bool sendMail(const MailMessage& mail) = 0;
   // Bytes straight to a printer device ("/dev/...") or raw queue by name;
   // an empty name is the default printer's queue. False when it cannot be
-  // opened or written.
+  // opened or written, or the spooler refuses the job.
   virtual bool rawPrint(const QString& device, const QByteArray& bytes) = 0;
 };
 
