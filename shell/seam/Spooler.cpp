@@ -24,7 +24,7 @@ QString refusal(const QString& printerName) {
   if (!dest)
     return QStringLiteral("a fila %1 não existe ou o spooler não responde: %2")
         .arg(printerName, QString::fromUtf8(cupsLastErrorString()));
-  // A queue that does not say takes jobs, as the spooler itself would.
+  // A queue that does not tell is tried: its answer to the job decides.
   const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   const bool takes = !accepting || std::strcmp(accepting, "false") != 0;
   cupsFreeDests(1, dest);

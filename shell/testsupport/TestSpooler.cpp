@@ -26,10 +26,11 @@ const char* const kPdfDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
 // "cups-pdf:/NAME" from here, and from nowhere else.
 const char* const kPdfConfigFolder = "/etc/cups";
 
+// A program of CUPS; the daemon lives in sbin, off a plain user's path.
 QString program(const QString& name) {
-  return QStandardPaths::findExecutable(name).isEmpty()
-             ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-             : QStandardPaths::findExecutable(name);
+  const QString onPath = QStandardPaths::findExecutable(name);
+  return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                          : onPath;
 }
 
 // Whether a daemon answers on the local socket.
