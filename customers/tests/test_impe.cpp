@@ -5,8 +5,14 @@
 #include "shell/data/Feeds.h"
 #include "shell/report/Report.h"
 #include "shell/testsupport/PdfText.h"
+#include "shell/testsupport/TestSpooler.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -317,6 +323,159 @@ TEST_F(ReportsTest, AFailingPrintSaysSo) {
   EXPECT_TRUE(testSeam().previews.isEmpty());
   EXPECT_TRUE(Forms::find<Impe>());
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
+TEST_F(ReportsTest, AListTheSpoolerRefusesSaysSoAndPrintsNothing) {
+  openDialog();
+  Report::printer().setOutputFormat(QPrinter::PdfFormat);
+  Report::printer().setOutputFileName(pdf("printed"));
+  testSeam().spoolerRefusal = "a fila RECUSA não aceita trabalhos";
+  testSeam().answers = {Answer::No};
+  print(Option::General);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?", "Operação não realizada. Verifique a impressora."}));
+  EXPECT_EQ(testSeam().prints.size(), 1);
+  EXPECT_FALSE(QFile::exists(pdf("printed")));
+  EXPECT_TRUE(Forms::find<Impe>());
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+
+  // Taken, the same list prints and nothing is said.
+  testSeam().clear();
+  testSeam().answers = {Answer::No};
+  print(Option::General);
+  EXPECT_EQ(messages(), QStringList({"Deseja visualizar a impressão?"}));
+  EXPECT_TRUE(pdfText(pdf("printed")).contains("Total: 3 cliente(s)"));
+  Report::printer().setOutputFileName(QString());
+}
+
+// The customer list sent to the queues of a spooler of the test's own by the
+// program's own printing; the answers are scripted.
+class SpooledReportsTest : public ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    QString why;
+    if (!spooler.start(&why)) GTEST_SKIP() << why.toStdString();
+    setSeam(&seam);
+  }
+  void TearDown() override {
+    setSeam(&testSeam());
+    // The printer names a queue of a spooler about to go.
+    Report::printer().setOutputFormat(QPrinter::PdfFormat);
+    ReportsTest::TearDown();
+  }
+  // The printer set to the queue, as "&Seleciona" leaves it.
+  void choose(const QString& queue) {
+    Report::printer().setOutputFileName(QString());
+    Report::printer().setOutputFormat(QPrinter::NativeFormat);
+    Report::printer().setPrinterName(queue);
+    ASSERT_EQ(Report::printer().printerName(), queue) << spooler.log().toStdString();
+  }
+  // The general list sent to the printer (No to the preview): what was said.
+  QStringList printList() {
+    seam.clear();
+    seam.answers = {Answer::No};
+    print(Option::General);
+    return seam.messageTexts();
+  }
+  TestSpooler spooler;
+  SpoolingSeam seam;
+};
+
+TEST_F(SpooledReportsTest, AListToAQueueThatRefusesTheJobSaysSo) {
+  openDialog();
+  ASSERT_TRUE(spooler.addQueue("RECUSA", "file:///dev/null"));
+  ASSERT_TRUE(spooler.reject("RECUSA"));
+  ASSERT_TRUE(spooler.addQueue("REMOVIDA", "file:///dev/null"));
+  struct Case {
+    const char* queue;
+    bool removeAfterChoice;  // the queue is gone since it was chosen
+  } cases[] = {{"RECUSA", false}, {"REMOVIDA", true}};
+  for (const Case& c : cases) {
+    choose(c.queue);
+    if (c.removeAfterChoice) {
+      ASSERT_TRUE(spooler.remove(c.queue));
+    }
+    EXPECT_EQ(printList(), QStringList({"Deseja visualizar a impressão?", "Operação não realizada. Verifique a impressora."}))
+        << c.queue;
+    EXPECT_EQ(seam.prints.size(), 1) << c.queue;
+    EXPECT_EQ(seam.pointer(), Pointer::Normal) << c.queue;
+  }
+  EXPECT_TRUE(Forms::find<Impe>());
+}
+
+TEST_F(SpooledReportsTest, APrintFromThePreviewToAQueueThatRefusesSaysSo) {
+  openDialog();
+  ASSERT_TRUE(spooler.addQueue("RECUSA", "file:///dev/null"));
+  ASSERT_TRUE(spooler.reject("RECUSA"));
+  choose("RECUSA");
+  seam.desktopPreview = true;
+  // The operator answers Yes; in the preview he presses its print button
+  // and confirms the printer dialog, or closes it.
+  bool pressPrint = false, pressed = false, confirmed = false;
+  QTimer operatorAtTheScreen;
+  const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  QObject::connect(&operatorAtTheScreen, &QTimer::timeout, [&] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (auto* chooser = qobject_cast<QPrintDialog*>(top)) {
+      confirmed = true;
+      chooser->accept();
+    } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top); preview && !pressed) {
+      pressed = true;
+      if (!pressPrint) return preview->reject();
+      for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == printCaption) {
+          // Its printer dialog waits for this timer too: pressed once the
+          // timer's turn is over.
+          QTimer::singleShot(0, a, &QAction::trigger);
+          return;
+        }
+      ADD_FAILURE() << "the preview has no print button";
+      preview->reject();
+    }
+  });
+  QTimer giveUp;  // a window that never closes fails the test instead of hanging it
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  operatorAtTheScreen.start(50);
+  for (const bool print : {false, true}) {
+    pressPrint = print;
+    pressed = confirmed = false;
+    giveUp.start(20000);
+    seam.clear();
+    seam.answers = {Answer::Yes};
+    this->print(Option::General);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(confirmed, print);
+    // Only the print is a job: the preview itself asks nothing of the queue.
+    EXPECT_EQ(seam.messageTexts(), print ? QStringList({"Deseja visualizar a impressão?",
+                                                        "Operação não realizada. Verifique a impressora."})
+                                         : QStringList({"Deseja visualizar a impressão?"}));
+  }
+}
+
+TEST_F(SpooledReportsTest, AListToAPdfQueueComesOutWhole) {
+  QString why;
+  if (!spooler.addPdfQueue("PDF", &why)) GTEST_SKIP() << why.toStdString();
+  openDialog();
+  choose("PDF");
+  EXPECT_EQ(printList(), QStringList({"Deseja visualizar a impressão?"}));
+  const QStringList out = spooler.waitForPdfs(1, 30000);
+  ASSERT_EQ(out.size(), 1) << spooler.log().toStdString();
+  // The page the queue wrote holds every word the list rendered to a file
+  // holds (pieces of one line may come out in another order), rows whole.
+  const auto words = [](const QStringList& pages) {
+    QStringList w = pages.join(QChar(' ')).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    w.sort();
+    return w;
+  };
+  const QStringList pages = pdfPages(out[0]);
+  EXPECT_EQ(pages.size(), 1);
+  EXPECT_EQ(words(pages), words(render("R1.rpt", "Rela.Mdb")));
+  const QString printed = pages.join(QString()).simplified();
+  EXPECT_TRUE(printed.contains("ANA Aninha 3333-1111 Recife")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Total: 3 cliente(s)")) << printed.toStdString();
 }
 
 TEST_F(ReportsTest, SelecionaOpensThePrinterChoiceAndTheFormOpensTheDialog) {

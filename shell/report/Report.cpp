@@ -143,15 +143,13 @@ bool run(const Job& job, QString* error) {
       QPrinter& pr = printer();
       setUpPrinter(tpl, pr);
       pr.setDocName(doc.title);
-      bool ok = true;
-      seam().preview(doc.title, pr, [&](QPrinter* p) { ok = paint(doc, p, error) && ok; });
-      return ok;
+      return seam().preview(doc.title, pr, [&](QPrinter* p) { return paint(doc, p, error); }, error);
     }
     case Destination::Printer: {
       QPrinter& pr = printer();
       setUpPrinter(tpl, pr);
       pr.setDocName(doc.title);
-      return paint(doc, &pr, error);
+      return seam().print(pr, [&](QPrinter* p) { return paint(doc, p, error); }, error);
     }
   }
   return fail(error, QStringLiteral("destino desconhecido"));

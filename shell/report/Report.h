@@ -31,9 +31,11 @@ struct Job {
   QHash<QString, QString> values;
 };
 
-// Runs the job. False when the template, the data or the printer failed;
-// the caller shows its own failure text ("Operação não realizada. Verifique
-// a impressora."). `error` receives a description for the log of tests.
+// Runs the job. False when the template, the data or the printer failed,
+// or the printer's spooler refused the job (a print from the preview
+// included); the caller shows its own failure text ("Operação não
+// realizada. Verifique a impressora."). `error` receives a description for
+// the log of tests.
 bool run(const Job& job, QString* error = nullptr);
 
 // The printer every print goes to: the one chosen through "&Seleciona"

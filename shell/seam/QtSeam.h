@@ -14,7 +14,9 @@ class QtSeam : public Seam {
   bool openPath(const QString& path) override;
   bool startDetached(const QString& program, const QStringList& args) override;
   bool choosePrinter(QPrinter& printer) override;
-  void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  bool print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) override;
+  bool preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+               QString* error) override;
   bool sendMail(const MailMessage& mail) override;
   bool rawPrint(const QString& device, const QByteArray& bytes) override;
 

@@ -1,5 +1,6 @@
 #include "Seam.h"
 #include "QtSeam.h"
+#include "Spooler.h"
 
 #include "shell/data/AppFolder.h"
 #include "shell/data/Clock.h"
@@ -14,6 +15,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -133,12 +135,27 @@ bool QtSeam::choosePrinter(QPrinter& printer) {
   return dlg.exec() == QDialog::Accepted;
 }
 
-void QtSeam::preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+bool QtSeam::print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) {
+  // A PDF file is written where it is painted; a system printer's job goes
+  // to its spooler, whose answer Qt does not pass on.
+  if (printer.outputFormat() != QPrinter::NativeFormat) return paint(&printer);
+  return Spooler::submit(printer.printerName(), [&] { return paint(&printer); }, error);
+}
+
+bool QtSeam::preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+                     QString* error) {
   QPrintPreviewDialog dlg(&printer, QApplication::activeWindow());
   dlg.setWindowTitle(title);
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&](QPrinter* p) { paint(p); });
+  bool ok = true;
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&](QPrinter* p) {
+    // The preview draws its pages through a picture engine of its own; its
+    // print button paints on the printer itself, a job for the spooler.
+    const bool printing = p->paintEngine() && p->paintEngine()->type() != QPaintEngine::Picture;
+    ok = (printing ? print(*p, paint, error) : paint(p)) && ok;
+  });
   dlg.resize(1000, 760);
   dlg.exec();
+  return ok;
 }
 
 bool QtSeam::sendMail(const MailMessage& mail) {
@@ -185,7 +202,8 @@ bool QtSeam::rawPrint(const QString& device, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
   }
   // A print queue name, or none for the default printer's queue: sent raw
-  // through the spooler.
+  // through the spooler, whose answer is lp's exit status (a queue that
+  // rejects jobs or does not exist fails it).
   QStringList args;
   if (!device.isEmpty()) args << QStringLiteral("-d") << device;
   args << QStringLiteral("-o") << QStringLiteral("raw");

@@ -49,13 +49,21 @@ class Seam {
   virtual bool startDetached(const QString& program, const QStringList& args) = 0;
   // The printer dialog over `printer`; false when cancelled.
   virtual bool choosePrinter(QPrinter& printer) = 0;
-  // Shows a print preview whose pages `paint` draws on the printer given.
-  virtual void preview(const QString& title, QPrinter& printer,
-                       const std::function<void(QPrinter*)>& paint) = 0;
+  // Prints a job: `paint` draws its pages on the printer given (false when
+  // it could not) and, for a printer of the system's print queues, the job
+  // goes to the spooler. False when nothing was printed: the pages could not
+  // be painted, or the spooler refused the job (a queue that rejects jobs,
+  // or one gone since it was chosen); `error` then says why.
+  virtual bool print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) = 0;
+  // Shows a print preview whose pages `paint` draws on the printer given;
+  // its own print button prints as `print` does. False when a page could
+  // not be painted or a print from it was refused (`error` says why).
+  virtual bool preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+                       QString* error) = 0;
   virtual bool sendMail(const MailMessage& mail) = 0;
   // Bytes straight to a printer device ("/dev/...") or raw queue by name;
   // an empty name is the default printer's queue. False when it cannot be
-  // opened or written.
+  // opened or written, or the spooler refuses the job.
   virtual bool rawPrint(const QString& device, const QByteArray& bytes) = 0;
 };
 

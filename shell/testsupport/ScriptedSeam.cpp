@@ -34,13 +34,22 @@ bool ScriptedSeam::startDetached(const QString& program, const QStringList& args
   return startSucceeds;
 }
 
-void ScriptedSeam::preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
-  previews << title;
-  if (!previewPdf.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(previewPdf);
-    paint(&printer);
+bool ScriptedSeam::print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) {
+  prints << printer.docName();
+  if (!spoolerRefusal.isEmpty()) {
+    if (error) *error = spoolerRefusal;
+    return false;
   }
+  return paint(&printer);
+}
+
+bool ScriptedSeam::preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+                           QString*) {
+  previews << title;
+  if (previewPdf.isEmpty()) return true;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(previewPdf);
+  return paint(&printer);
 }
 
 QStringList ScriptedSeam::messageTexts() const {
@@ -62,6 +71,8 @@ void ScriptedSeam::clear() {
   mails.clear();
   rawPrints.clear();
   previews.clear();
+  prints.clear();
+  spoolerRefusal.clear();
   printerDialogs = 0;
   rawPrintSucceeds = true;
 }

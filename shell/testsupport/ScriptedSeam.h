@@ -35,6 +35,11 @@ class ScriptedSeam : public Seam {
   std::vector<MailMessage> mails;
   std::vector<std::pair<QString, QByteArray>> rawPrints;
   QStringList previews;   // titles
+  QStringList prints;     // document names of the jobs handed to the printer
+  // The spooler's reason for refusing the next jobs; empty: it takes them
+  // (painted on the printer as it is set, a PDF file in tests). A refused
+  // job is not painted.
+  QString spoolerRefusal;
   int printerDialogs = 0;
   bool startSucceeds = true;
   bool rawPrintSucceeds = true;
@@ -50,7 +55,9 @@ class ScriptedSeam : public Seam {
   bool openPath(const QString& path) override { paths << path; return true; }
   bool startDetached(const QString& program, const QStringList& args) override;
   bool choosePrinter(QPrinter& /*printer*/) override { ++printerDialogs; return printerChoice; }
-  void preview(const QString& title, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  bool print(QPrinter& printer, const std::function<bool(QPrinter*)>& paint, QString* error) override;
+  bool preview(const QString& title, QPrinter& printer, const std::function<bool(QPrinter*)>& paint,
+               QString* error) override;
   bool sendMail(const MailMessage& mail) override { mails.push_back(mail); return true; }
   bool rawPrint(const QString& device, const QByteArray& bytes) override {
     if (!rawPrintSucceeds) return false;  // a printer that cannot be opened takes nothing

@@ -3,6 +3,7 @@
 // template of one stored manifest.
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
+#include "shell/testsupport/TestSpooler.h"
 #include "transport/ManifestData.h"
 #include "transport/ROMA.h"
 #include "transport/ROMAIMPE.h"
@@ -124,6 +125,34 @@ TEST_F(RomaimpeTest, Model2GoesToTheSetPrinterAndAFailingOneIsReported) {
   EXPECT_EQ(bytes.count("\r\n"), 18 + 4 + 3);  // lines 1-18, four values pushed down, three empty
   EXPECT_TRUE(bytes.endsWith(" \r\n\r\n\r\n\r\n"));
   EXPECT_FALSE(bytes.contains('\x1b'));
+}
+
+TEST_F(RomaimpeTest, Model2ReachesARawNetworkQueueByteForByteAndARefusingOneIsReported) {
+  TestSpooler spooler;
+  QString why;
+  if (!spooler.start(&why)) GTEST_SKIP() << why.toStdString();
+  PrinterPort port;
+  ASSERT_TRUE(port.listening());
+  ASSERT_TRUE(spooler.addQueue("MATRICIAL", port.uri()));
+  folder.write("caminova.ini", "[Romaneio]\nImpressoraMatricial=MATRICIAL\n");
+  SpoolingSeam seam;
+  setSeam(&seam);
+  ROMA* f = fill();
+  Forms::get<ROMAIMPE>()->mostra(f->onScreen());
+  ROMAIMPE* d = formtest::show<ROMAIMPE>();
+
+  seam.answers = {Answer::Yes};
+  print(d, "MODELO 02");
+  EXPECT_EQ(seam.messageTexts(), QStringList{QString("Confirma impressão modelo 2 - Somente para impressora matricial?")});
+  EXPECT_EQ(port.receive(20000), fixture()) << spooler.log().toStdString();
+
+  ASSERT_TRUE(spooler.reject("MATRICIAL"));
+  seam.clear();
+  seam.answers = {Answer::Yes};
+  print(d, "MODELO 02");
+  EXPECT_EQ(seam.messageTexts().value(1), QString("Operação não realizada. Verifique a impressora."));
+  EXPECT_FALSE(port.anyWithin(500));
+  setSeam(&testSeam());
 }
 
 TEST_F(RomaimpeTest, Model1PrintsTheStoredManifestOfTheNumber) {

@@ -454,6 +454,15 @@ TEST_F(ReportTest, PreviewAndPrinterGoThroughTheChosenPrinter) {
   job.destination = Report::Destination::Printer;
   EXPECT_FALSE(Report::run(job, &error));
   Report::printer().setOutputFileName(folder.path() + QStringLiteral("/printed.pdf"));
+  // A job its spooler refuses fails the run with the spooler's reason, and
+  // is not painted.
+  testSeam().spoolerRefusal = QStringLiteral("a fila RECUSA não aceita trabalhos");
+  testSeam().prints.clear();
+  EXPECT_FALSE(Report::run(job, &error));
+  EXPECT_EQ(error, testSeam().spoolerRefusal);
+  EXPECT_EQ(testSeam().prints, QStringList{QStringLiteral("Clientes")});
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/printed.pdf")));
+  testSeam().spoolerRefusal.clear();
   ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
   EXPECT_TRUE(pdfPages(folder.path() + QStringLiteral("/printed.pdf")).join(QString()).contains(QStringLiteral("ANA")));
   Report::printer().setOutputFileName(QString());
