@@ -159,6 +159,22 @@ QPrinter& printer() {
   // Never destroyed: a printer torn down after the application object has
   // gone can take the print system down with it at exit.
   static QPrinter* p = new QPrinter(QPrinter::HighResolution);
+  // A system printer that refused the start of a print stays "active" for
+  // good (it can be neither ended nor aborted), and then refuses every later
+  // print of the run and every change of its settings, to a file too. No
+  // print is under way when a print asks for the printer, so one in that
+  // state is stuck: a new one takes its place with the operator's choices.
+  // The stuck one is left alone, as destroying it is no safer.
+  if (p->printerState() == QPrinter::Active) {
+    auto* fresh = new QPrinter(QPrinter::HighResolution);
+    fresh->setPrinterName(p->printerName());
+    fresh->setPageLayout(p->pageLayout());
+    fresh->setCopyCount(p->copyCount());
+    fresh->setCollateCopies(p->collateCopies());
+    fresh->setColorMode(p->colorMode());
+    fresh->setDuplex(p->duplex());
+    p = fresh;
+  }
   return *p;
 }
 

@@ -468,4 +468,27 @@ TEST_F(ReportTest, PreviewAndPrinterGoThroughTheChosenPrinter) {
   Report::printer().setOutputFileName(QString());
 }
 
+// A system printer that refuses to start a print (here: no spooler to take
+// it) does not keep the run from printing afterwards, to a file or elsewhere.
+TEST_F(ReportTest, APrintTheSystemPrinterRefusedLeavesTheNextPrintsWorking) {
+  qputenv("CUPS_SERVER", (folder.path() + QStringLiteral("/sem-spooler.sock")).toUtf8());
+  useExample();
+  add(1, "ANA", "SANTOS", "1");
+  Report::Job job;
+  job.dataFile = QStringLiteral("T.Mdb");
+  job.templateName = QStringLiteral("EX.rpt");
+  job.destination = Report::Destination::Printer;
+  testSeam().clear();
+  Report::printer().setOutputFileName(QString());
+  Report::printer().setOutputFormat(QPrinter::NativeFormat);
+  QString error;
+  EXPECT_FALSE(Report::run(job, &error));
+  Report::printer().setOutputFormat(QPrinter::PdfFormat);
+  Report::printer().setOutputFileName(folder.path() + QStringLiteral("/depois.pdf"));
+  ASSERT_TRUE(Report::run(job, &error)) << error.toStdString();
+  EXPECT_TRUE(pdfPages(folder.path() + QStringLiteral("/depois.pdf")).join(QString()).contains(QStringLiteral("ANA")));
+  Report::printer().setOutputFileName(QString());
+  qunsetenv("CUPS_SERVER");
+}
+
 }  // namespace
