@@ -352,10 +352,8 @@ QString checkFile(const QString& path, Kind k) {
                                   .arg(k == Kind::Customers ? QStringLiteral("clientes")
                                        : k == Kind::Bills   ? QStringLiteral("conhecimentos")
                                                             : QStringLiteral("contas a receber"));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("não pôde ser lido.");
-  if (f.read(16) != QByteArray("SQLite format 3\0", 16)) return notExchange;
-  f.close();
+  if (!QFileInfo(path).isReadable()) return QStringLiteral("não pôde ser lido.");
+  if (!FileCopy::isDataFile(path)) return notExchange;
   try {
     Database db = Database::openPath(path);
     if (db.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
