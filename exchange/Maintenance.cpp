@@ -5,6 +5,7 @@
 #include "shell/data/Collation.h"
 #include "shell/data/Database.h"
 #include "shell/data/FileCopy.h"
+#include "shell/data/FileHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,7 +277,7 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
       if (rc == SQLITE_READONLY) return QStringLiteral("não pode ser gravado; ficou como estava.");
       return QStringLiteral("não pôde ser aberto.");
     }
-    counter = FileCopy::changeCounter(hold.db);
+    counter = FileHeader::changeCounter(hold.db);
     if (!counter) return QStringLiteral("não pôde ser aberto.");
     {
       // The compaction builds every index of the copy anew, entry by entry

@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Database.h"
+#include "FileHeader.h"
 #include "Journal.h"
 
 #include <QFile>
@@ -13,35 +14,15 @@ namespace FileCopy {
 
 namespace {
 
-sqlite3_file* mainFile(sqlite3* db) {
-  sqlite3_file* f = nullptr;
-  if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
-    return nullptr;
-  return f;
-}
-
-// The first `n` bytes of the main file of `db` (zeros past its end) and its
-// size, through the engine's handle.
-bool readStart(sqlite3* db, unsigned char* out, int n, sqlite3_int64* size) {
-  sqlite3_file* f = mainFile(db);
-  if (!f) return false;
-  const int rc = f->pMethods->xRead(f, out, n, 0);
-  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;
-  return !size || f->pMethods->xFileSize(f, size) == SQLITE_OK;
-}
-
-// The same for the file at `path`, opened read-only for it alone.
+// The first `n` bytes of the data file at `path` (zeros past its end) and
+// its size, through a connection opened read-only for it alone.
 bool readStart(const QString& path, unsigned char* out, int n, sqlite3_int64* size) {
   sqlite3* db = nullptr;
-  const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-                      SQLITE_OK &&
-                  readStart(db, out, n, size);
+  bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  sqlite3_file* f = ok ? FileHeader::handle(db) : nullptr;
+  ok = FileHeader::read(f, out, n) && (!size || f->pMethods->xFileSize(f, size) == SQLITE_OK);
   sqlite3_close_v2(db);
   return ok;
-}
-
-quint32 word(const unsigned char* b) {
-  return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
 }
 
 bool isHeader(const unsigned char* b) { return QByteArray(reinterpret_cast<const char*>(b), 16) == QByteArray("SQLite format 3\0", 16); }
@@ -83,12 +64,6 @@ int copyPages(sqlite3* to, sqlite3* from) {
   return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
 }
 
-std::optional<quint32> changeCounter(sqlite3* db) {
-  unsigned char header[28] = {};
-  if (!readStart(db, header, sizeof header, nullptr)) return std::nullopt;
-  return word(header + 24);
-}
-
 int writeBack(sqlite3* to, sqlite3* from, quint32 counter) {
   sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
   if (!b) return sqlite3_errcode(to);
@@ -96,7 +71,7 @@ int writeBack(sqlite3* to, sqlite3* from, quint32 counter) {
   // that lock nobody commits, so the counter read then stays the file's.
   int rc = sqlite3_backup_step(b, 0);
   if (rc == SQLITE_OK) {
-    const std::optional<quint32> now = changeCounter(to);
+    const std::optional<quint32> now = FileHeader::changeCounter(to);
     rc = !now ? SQLITE_IOERR : *now != counter ? kChanged : sqlite3_backup_step(b, -1);
   }
   // Before its last page, finishing rolls the file back untouched.
@@ -117,8 +92,8 @@ bool isWholeDataFile(const QString& path) {
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
   // The page count of the header holds when it was written with the
   // counter it stands beside.
-  const quint32 pages = word(h + 28);
-  if (pages > 0 && word(h + 92) == word(h + 24)) return size == qint64(pages) * pageSize;
+  const quint32 pages = FileHeader::word(h + 28);
+  if (pages > 0 && FileHeader::word(h + 92) == FileHeader::word(h + 24)) return size == qint64(pages) * pageSize;
   return size > 0 && size % pageSize == 0;
 }
 
@@ -140,7 +115,7 @@ QString copyDataFile(const QString& source, const QString& target) {
   int rc = copyPages(to, from);
   sqlite3_close_v2(from);
   if (rc == SQLITE_DONE) {
-    sqlite3_file* f = mainFile(to);
+    sqlite3_file* f = FileHeader::handle(to);
     if (!f || f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) != SQLITE_OK) rc = SQLITE_IOERR;
   }
   const int closed = sqlite3_close_v2(to);

@@ -12,8 +12,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
-
 struct sqlite3;
 
 namespace FileCopy {
@@ -35,14 +33,10 @@ inline constexpr int kChanged = -1;
 
 // Copies every page of `from` over the file of `to`, which others may keep
 // open, only if nobody committed into it since its change counter read
-// `counter`: the copy takes the file's write lock first (waiting as a save
+// `counter` (FileHeader::changeCounter): the copy takes the file's write lock first (waiting as a save
 // waits) and reads the counter under it. SQLITE_DONE when written,
 // kChanged or the engine's code when the file was left untouched.
 int writeBack(sqlite3* to, sqlite3* from, quint32 counter);
-
-// The change counter of the main file of `db` (raised by every commit),
-// read through the engine's own handle of the file.
-std::optional<quint32> changeCounter(sqlite3* db);
 
 // True for the engine's busy or locked codes.
 bool isBusy(int rc);
