@@ -243,7 +243,10 @@ ColumnKind Database::columnKind(const QString& table, const QString& column) con
   return it->value(column.toLower(), ColumnKind::Unknown);
 }
 
-Transaction::Transaction(const Database& db) : db_(db) { db_.BeginTrans(); }
+Transaction::Transaction(const Database& db, Begin begin) : db_(db) {
+  if (begin == Begin::Deferred) db_.Execute(QStringLiteral("BEGIN"));
+  else db_.BeginTrans();
+}
 Transaction::~Transaction() {
   if (!done_) {
     // Runs while the failure that ended the work is on its way up, which a

@@ -91,19 +91,4 @@ Database read(const QString& fileName) {
   return copy.isEmpty() ? Database::OpenDatabase(fileName) : Database::openPath(copy);
 }
 
-Refill::Refill(const Database& feed) : feed_(feed) { feed_.Execute(QStringLiteral("BEGIN")); }
-
-Refill::~Refill() {
-  if (!done_) {
-    // Runs while the failure that ended the fill is on its way up, which a
-    // second throw would turn into a crash; nothing was committed either way.
-    try { feed_.Rollback(); } catch (...) {}
-  }
-}
-
-void Refill::commit() {
-  feed_.CommitTrans();
-  done_ = true;
-}
-
 }  // namespace Feeds
