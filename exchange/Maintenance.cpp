@@ -339,10 +339,6 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
 
 }  // namespace
 
-bool isDataFile(const QString& path) { return FileCopy::isDataFile(path); }
-
-QString copyDataFile(const QString& source, const QString& target) { return FileCopy::copyDataFile(source, target); }
-
 // ------------------------------------------------------------ backup
 
 QString backupFolderName(const QDate& day) {
@@ -400,7 +396,7 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
     const QString to = target.filePath(fi.fileName());
     QString why;
     if (FileCopy::isDataFile(fi.filePath())) {
-      why = copyDataFile(fi.filePath(), to);
+      why = FileCopy::copyDataFile(fi.filePath(), to);
       if (why.isEmpty()) dataCopies << fi.fileName();
     } else if (!copyPlain(fi, to)) {
       why = QStringLiteral("não pôde ser copiado");
@@ -457,7 +453,7 @@ QString repair(const QString& name, const std::function<void(RepairStep)>& steps
       fi.isSymLink() || QFileInfo(fi.canonicalPath()).canonicalFilePath() != folder)
     return QStringLiteral("não é um arquivo da pasta do programa.");
   if (name.compare(kScratch, Qt::CaseInsensitive) == 0) return QStringLiteral("é o arquivo temporário do reparo.");
-  if (!isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
+  if (!FileCopy::isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
   const RunLock lock(kRepairLock, Database::busyWait());
   if (lock.state() == RunLock::Busy) return kOtherRepair;
   if (lock.state() != RunLock::Held) return QStringLiteral("a pasta do programa não aceita arquivos novos.");
