@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace FileCopy {
@@ -23,6 +25,29 @@ bool readStart(const QString& path, unsigned char* out, int n, sqlite3_int64* si
   ok = FileHeader::read(f, out, n) && (!size || f->pMethods->xFileSize(f, size) == SQLITE_OK);
   sqlite3_close_v2(db);
   return ok;
+}
+
+// Copies every page of `from` into `to` in one step (see copyDataFile);
+// with `counter`, only while the change counter of `to` still reads it
+// (else kChanged). SQLITE_DONE when complete, else the engine's code.
+int copyPages(sqlite3* to, sqlite3* from, std::optional<quint32> counter = std::nullopt) {
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+  if (!b) return sqlite3_errcode(to);
+  int rc = SQLITE_OK;
+  if (counter) {
+    // A step of no page takes the file's write lock and copies nothing;
+    // under that lock nobody commits, so the counter read then stays the
+    // file's.
+    rc = sqlite3_backup_step(b, 0);
+    if (rc == SQLITE_OK) {
+      const std::optional<quint32> now = FileHeader::changeCounter(to);
+      if (now != counter) rc = now ? kChanged : SQLITE_IOERR;
+    }
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_backup_step(b, -1);
+  // Before its last page, finishing rolls the file back untouched.
+  const int finished = sqlite3_backup_finish(b);
+  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
 }
 
 bool isHeader(const unsigned char* b) { return QByteArray(reinterpret_cast<const char*>(b), 16) == QByteArray("SQLite format 3\0", 16); }
@@ -56,28 +81,7 @@ bool isBusy(int rc) {
   return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
-int copyPages(sqlite3* to, sqlite3* from) {
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b) return sqlite3_errcode(to);
-  const int rc = sqlite3_backup_step(b, -1);
-  const int finished = sqlite3_backup_finish(b);
-  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
-}
-
-int writeBack(sqlite3* to, sqlite3* from, quint32 counter) {
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b) return sqlite3_errcode(to);
-  // A step of no page takes the file's write lock and copies nothing; under
-  // that lock nobody commits, so the counter read then stays the file's.
-  int rc = sqlite3_backup_step(b, 0);
-  if (rc == SQLITE_OK) {
-    const std::optional<quint32> now = FileHeader::changeCounter(to);
-    rc = !now ? SQLITE_IOERR : *now != counter ? kChanged : sqlite3_backup_step(b, -1);
-  }
-  // Before its last page, finishing rolls the file back untouched.
-  const int finished = sqlite3_backup_finish(b);
-  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
-}
+int writeBack(sqlite3* to, sqlite3* from, quint32 counter) { return copyPages(to, from, counter); }
 
 bool isDataFile(const QString& path) {
   unsigned char header[16] = {};
