@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <algorithm>
 #include <numeric>
@@ -375,10 +374,10 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
   clearHalfBuilt(program);
   // Built under a hidden name of its own: never copied, never taken for a
   // backup, never another run's.
-  const QString work = program.filePath(QLatin1Char('.') + name + kBuilding + QLatin1Char('-') +
-                                        QUuid::createUuid().toString(QUuid::Id128).left(12));
+  const QString work =
+      AppFolder::newFolder(program.filePath(QLatin1Char('.') + name + kBuilding + QStringLiteral("-XXXXXX")));
   const QString old = program.filePath(QLatin1Char('.') + name + kSetAside);
-  if (!QDir().mkpath(work)) {
+  if (work.isEmpty()) {
     out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
     return out;
   }

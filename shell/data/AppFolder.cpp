@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 QString& folder() {
@@ -49,6 +50,13 @@ QString file(const QString& name) {
 }
 
 bool exists(const QString& name) { return QFileInfo::exists(file(name)); }
+
+QString newFolder(const QString& pattern) {
+  QTemporaryDir made(pattern);
+  if (!made.isValid()) return QString();
+  made.setAutoRemove(false);
+  return made.path();
+}
 
 }  // namespace AppFolder
 

@@ -14,6 +14,12 @@ void setPath(const QString& dir);
 QString file(const QString& name);
 bool exists(const QString& name);
 
+// A new folder at `pattern` (a full path ending in "XXXXXX"), the six X
+// replaced by letters and digits that no other run takes: made at once,
+// whichever operator makes one at the same time. Empty when it cannot be
+// made.
+QString newFolder(const QString& pattern);
+
 }  // namespace AppFolder
 
 // One settings file in the program folder ("caminova.ini").
