@@ -39,17 +39,10 @@ Copies& copies() {
   return c;
 }
 
-// Feed names come from the program's own code; one is still never allowed
-// to name a file outside the program folder.
-bool plainName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         name != QLatin1String("..") && name != QLatin1String(".");
-}
-
 }  // namespace
 
 Database open(const QString& fileName) {
-  if (!plainName(fileName))
+  if (!AppFolder::isPlainName(fileName))
     throw DbError(DbError::Other, QStringLiteral("nome de arquivo inválido: %1").arg(fileName));
   const QString source = AppFolder::file(fileName);
   if (!QFileInfo(source).isFile())
