@@ -68,8 +68,9 @@ sqlite3* openFile(const QString& path, bool create) {
     sqlite3_close_v2(db);
     return nullptr;
   }
-  if (!create && !Journal::keepRollback(db, path, Database::busyWait())) return nullptr;
-  sqlite3_busy_timeout(db, Database::busyWait());
+  const int wait = Database::busyWait();
+  if (!create && !Journal::keepRollback(db, path, wait)) return nullptr;
+  sqlite3_busy_timeout(db, wait);
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.
   Collation::install(db);
