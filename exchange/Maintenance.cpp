@@ -31,8 +31,8 @@ struct Conn {
   ~Conn() {
     if (db) sqlite3_close_v2(db);
   }
-  bool open(const QString& path, bool create = false) {
-    db = FileCopy::openFile(path, create);
+  bool open(const QString& path) {
+    db = FileCopy::openFile(path);
     return db != nullptr;
   }
   bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
