@@ -157,7 +157,7 @@ int fill(const Variant& v, const Period& p, const QString& chosen) {
                v.settled ? QStringLiteral("DVP") : QStringLiteral("NULL"), where.join(QStringLiteral(" AND ")),
                v.orderColumn);
   // The ledger is read by the one statement that copies it.
-  Feeds::Refill t(feed);
+  Transaction t(feed, Transaction::Begin::Deferred);
   feed.Execute(QStringLiteral("DELETE FROM main.Rela3"));
   const int copied = feed.Execute(sql, params);
   t.commit();

@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <functional>
-
 #include <sqlite3.h>
 
 namespace CashData {
@@ -254,6 +252,26 @@ QString place(Params& params, const Param& v) {
   return QStringLiteral("?%1").arg(params.size());
 }
 
+// The rows after `a` (none: from the start of the list), as ranges the
+// indexes read in the list's order: those equal to it on the order column
+// `col` and after it by key and row, or (`past`) those past it on the
+// column. A Null sorts first and equals nothing.
+QString rangeAfter(const std::optional<Listing::After>& a, const QString& col, bool past, Params& p) {
+  // Before the first read, every entry whose column is Null comes first.
+  const bool afterNull = !a || a->value.isNull();
+  if (past)
+    return afterNull ? QStringLiteral("%1 IS NOT NULL").arg(col)
+                     : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a->value)));
+  const QString same = afterNull ? QStringLiteral("%1 IS NULL").arg(col)
+                                 : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a->value)));
+  if (!a) return same;
+  const QString rest =
+      a->key.isNull() ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
+                      : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
+                            .arg(place(p, storedParam(a->key)), place(p, a->row));
+  return same + QStringLiteral(" AND ") + rest;
+}
+
 // The position of a column in kColumns.
 int columnIndex(const QString& column) {
   return static_cast<int>(kColumns.split(QStringLiteral(", ")).indexOf(column));
@@ -271,38 +289,17 @@ std::vector<Stored> Listing::fetch(int n) {
   int got = 0;
   Database db = Database::OpenDatabase(kFile);
   for (;;) {
-    // The rows after the last one handed out, as ranges the indexes read in
-    // the list's order: the rest of the entries equal to it on the column,
-    // then those past it. A Null sorts first and equals nothing.
-    using Range = std::function<QString(Params&)>;
-    std::vector<Range> ranges;
+    // Ranges after where this pass starts, however far it reads.
     const std::optional<After> a = after_;
-    const QString col = order_;
-    // Before the first read, every entry whose column is Null comes first.
-    const bool afterNull = !a || a->value.isNull();
-    ranges.push_back([a, col, afterNull](Params& p) {
-      const QString same = afterNull ? QStringLiteral("%1 IS NULL").arg(col)
-                                     : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a->value)));
-      if (!a) return same;
-      const QString rest =
-          a->key.isNull()
-              ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
-              : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
-                    .arg(place(p, storedParam(a->key)), place(p, a->row));
-      return same + QStringLiteral(" AND ") + rest;
-    });
-    ranges.push_back([a, col, afterNull](Params& p) {
-      return afterNull ? QStringLiteral("%1 IS NOT NULL").arg(col)
-                       : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a->value)));
-    });
-    int asked = wanted - got, read = 0;
+    const int asked = wanted - got;
+    int read = 0;
     bool full = false;  // the row past the n found
-    for (const Range& range : ranges) {
+    for (const bool past : {false, true}) {
       if (read >= asked || full) break;
       Params params;
       QStringList conditions;
       if (period_) conditions << QStringLiteral("A1 BETWEEN %1 AND %2").arg(place(params, from_), place(params, to_));
-      conditions << range(params);
+      conditions << rangeAfter(a, order_, past, params);
       const QString sql = QStringLiteral("SELECT %1, rowid FROM CADA").arg(kColumns) +
                           QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
                           QStringLiteral(" ORDER BY %1, CODIGO, rowid LIMIT %2").arg(order_, place(params, asked - read));

@@ -84,7 +84,7 @@ int fill(Option option, const FormValues& form) {
   feed.attach(QStringLiteral("CADA.Mdb"), QStringLiteral("cada"), Database::Access::ReadOnly);
   // The register is read by the one statement that copies it, in key order
   // down the key index, and let go at its commit.
-  Feeds::Refill t(feed);
+  Transaction t(feed, Transaction::Begin::Deferred);
   feed.Execute(QStringLiteral("DELETE FROM main.Rela"));
   const int written = feed.Execute(QStringLiteral("INSERT INTO main.Rela (%1) SELECT %2 FROM cada.CADA WHERE %3 "
                                                   "ORDER BY %4, CODIGO")

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace ExchangeData {
 
@@ -123,17 +122,7 @@ bool ownFolder(const QString& folder) {
   return fi.isDir() && !fi.isSymLink() && inside(folder, AppFolder::path());
 }
 
-// Sends and receives each work in a folder of their own under one folder of
-// the program folder, named by when it was made and six characters no other
-// run takes (made at once, whoever else makes one).
 const QString kMadeFormat = QStringLiteral("yyyyMMdd-hhmmss");
-
-QString newRunFolder(const QString& parent) {
-  QTemporaryDir d(QDir(parent).filePath(Clock::now().toString(kMadeFormat) + QStringLiteral("-XXXXXX")));
-  if (!d.isValid()) return QString();
-  d.setAutoRemove(false);
-  return d.path();
-}
 
 // A mail client reads a send's copies after it was handed the mail, and an
 // operator may look at what a receive staged after its merge; neither takes
@@ -148,6 +137,14 @@ void removeOldRuns(const QString& parent) {
     const QDateTime at = QDateTime::fromString(m.captured(1), kMadeFormat);
     if (at.isValid() && at < before) QDir(fi.filePath()).removeRecursively();
   }
+}
+
+// Sends and receives each work in a folder of their own under one folder of
+// the program folder, named by when it was made and six characters no other
+// run takes; the old runs' folders go first.
+QString newRunFolder(const QString& parent) {
+  removeOldRuns(parent);
+  return AppFolder::newFolder(QDir(parent).filePath(Clock::now().toString(kMadeFormat) + QStringLiteral("-XXXXXX")));
 }
 
 }  // namespace
@@ -286,7 +283,6 @@ Prepared prepare(Send s) {
     out.why = QStringLiteral("a pasta Enviados não está dentro da pasta do programa");
     return out;
   }
-  removeOldRuns(parent);
   const QString folder = newRunFolder(parent);
   if (folder.isEmpty()) {
     out.failed = rebuiltBy(s).front();
@@ -416,10 +412,7 @@ Staged stage(const QStringList& picked) {
       out.refused.push_back({shown, reason});
       continue;
     }
-    if (folder.isEmpty()) {
-      removeOldRuns(parent);
-      folder = newRunFolder(parent);
-    }
+    if (folder.isEmpty()) folder = newRunFolder(parent);
     // Copied through the engine: a file another operator is still writing
     // (this installation's own exchange file, rebuilt by a send) arrives
     // whole, as last committed.

@@ -84,7 +84,7 @@ struct Prepared {
 // Rebuilds the exchange files of a send, in order, each copied whole as its
 // rebuild left it, under its exchange name, into a new folder of this
 // send's own inside sendsFolder(): what the mails attach. The copies stay
-// there after the send, for a mail client reads them after it is handed
+// there after the send, since a mail client reads them after it is handed
 // the mail; the folders of sends made more than a day before are removed
 // first. On a failure this send's folder is removed again.
 Prepared prepare(Send s);

@@ -5,12 +5,12 @@
 #include "shell/data/Collation.h"
 #include "shell/data/Database.h"
 #include "shell/data/FileCopy.h"
+#include "shell/data/FileHeader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <algorithm>
 #include <numeric>
@@ -31,8 +31,8 @@ struct Conn {
   ~Conn() {
     if (db) sqlite3_close_v2(db);
   }
-  bool open(const QString& path, bool create = false) {
-    db = FileCopy::openFile(path, create);
+  bool open(const QString& path) {
+    db = FileCopy::openFile(path);
     return db != nullptr;
   }
   bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -276,7 +276,7 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
       if (rc == SQLITE_READONLY) return QStringLiteral("não pode ser gravado; ficou como estava.");
       return QStringLiteral("não pôde ser aberto.");
     }
-    counter = FileCopy::changeCounter(hold.db);
+    counter = FileHeader::changeCounter(hold.db);
     if (!counter) return QStringLiteral("não pôde ser aberto.");
     {
       // The compaction builds every index of the copy anew, entry by entry
@@ -338,10 +338,6 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
 
 }  // namespace
 
-bool isDataFile(const QString& path) { return FileCopy::isDataFile(path); }
-
-QString copyDataFile(const QString& source, const QString& target) { return FileCopy::copyDataFile(source, target); }
-
 // ------------------------------------------------------------ backup
 
 QString backupFolderName(const QDate& day) {
@@ -378,10 +374,10 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
   clearHalfBuilt(program);
   // Built under a hidden name of its own: never copied, never taken for a
   // backup, never another run's.
-  const QString work = program.filePath(QLatin1Char('.') + name + kBuilding + QLatin1Char('-') +
-                                        QUuid::createUuid().toString(QUuid::Id128).left(12));
+  const QString work =
+      AppFolder::newFolder(program.filePath(QLatin1Char('.') + name + kBuilding + QStringLiteral("-XXXXXX")));
   const QString old = program.filePath(QLatin1Char('.') + name + kSetAside);
-  if (!QDir().mkpath(work)) {
+  if (work.isEmpty()) {
     out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
     return out;
   }
@@ -399,7 +395,7 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
     const QString to = target.filePath(fi.fileName());
     QString why;
     if (FileCopy::isDataFile(fi.filePath())) {
-      why = copyDataFile(fi.filePath(), to);
+      why = FileCopy::copyDataFile(fi.filePath(), to);
       if (why.isEmpty()) dataCopies << fi.fileName();
     } else if (!copyPlain(fi, to)) {
       why = QStringLiteral("não pôde ser copiado");
@@ -456,7 +452,7 @@ QString repair(const QString& name, const std::function<void(RepairStep)>& steps
       fi.isSymLink() || QFileInfo(fi.canonicalPath()).canonicalFilePath() != folder)
     return QStringLiteral("não é um arquivo da pasta do programa.");
   if (name.compare(kScratch, Qt::CaseInsensitive) == 0) return QStringLiteral("é o arquivo temporário do reparo.");
-  if (!isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
+  if (!FileCopy::isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
   const RunLock lock(kRepairLock, Database::busyWait());
   if (lock.state() == RunLock::Busy) return kOtherRepair;
   if (lock.state() != RunLock::Held) return QStringLiteral("a pasta do programa não aceita arquivos novos.");

@@ -19,15 +19,6 @@
 
 namespace Maintenance {
 
-// True when the file is a data file (an SQLite database), read through
-// the engine (see FileCopy).
-bool isDataFile(const QString& path);
-
-// Copies one data file into `target` (a file that must not exist yet)
-// through the engine's backup (FileCopy), consistently even while it is
-// open and written elsewhere. An empty text on success, else why it failed.
-QString copyDataFile(const QString& source, const QString& target);
-
 // ---- Backup: "Backup dd.mm.yyyy" under the program folder.
 
 QString backupFolderName(const QDate& day);

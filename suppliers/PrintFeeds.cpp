@@ -240,7 +240,7 @@ int fillStock(StockOption option, const QString& value) {
                                tp.isEmpty() ? QString() : QStringLiteral(", ") + tp, source,
                                where.isEmpty() ? QStringLiteral("1") : where);
   // The register is read by the one statement that copies it.
-  Feeds::Refill t(db);
+  Transaction t(db, Transaction::Begin::Deferred);
   db.Execute(QStringLiteral("DELETE FROM main.ESTO"));
   const int n = db.Execute(sql, params);
   t.commit();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 QString& folder() {
@@ -49,6 +50,18 @@ QString file(const QString& name) {
 }
 
 bool exists(const QString& name) { return QFileInfo::exists(file(name)); }
+
+bool isPlainName(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         name != QLatin1String("..") && name != QLatin1String(".");
+}
+
+QString newFolder(const QString& pattern) {
+  QTemporaryDir made(pattern);
+  if (!made.isValid()) return QString();
+  made.setAutoRemove(false);
+  return made.path();
+}
 
 }  // namespace AppFolder
 

@@ -13,6 +13,16 @@ void setPath(const QString& dir);
 // ("cada.mdb" finds "CADA.Mdb"); the plain joined path when there is none.
 QString file(const QString& name);
 bool exists(const QString& name);
+// Whether `name` names a file straight in the program folder: no folder in
+// it, neither "." nor "..". Names the program's own code gives are checked
+// too, so that none ever leaves the program folder.
+bool isPlainName(const QString& name);
+
+// A new folder at `pattern` (a full path ending in "XXXXXX"), the six X
+// replaced by letters and digits that no other run takes: made at once,
+// whichever operator makes one at the same time. Empty when it cannot be
+// made.
+QString newFolder(const QString& pattern);
 
 }  // namespace AppFolder
 

@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Database.h"
+#include "FileHeader.h"
 
 #include <QFile>
 #include <QHash>
@@ -28,14 +29,10 @@ ReadLock::~ReadLock() {
 
 ChangeStamp changeStamp(const Database& db) {
   ChangeStamp s;
-  // Read through the engine's own handle of the file: a second descriptor
-  // closed by this process would drop the engine's locks on it.
-  sqlite3_file* f = nullptr;
-  if (sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
-    throw DbError(DbError::Other, QStringLiteral("arquivo sem cabeçalho: %1").arg(db.path()));
+  sqlite3_file* f = FileHeader::handle(db.handle());
+  if (!f) throw DbError(DbError::Other, QStringLiteral("arquivo sem cabeçalho: %1").arg(db.path()));
   unsigned char header[28] = {};
-  if (f->pMethods->xRead(f, header, sizeof header, 0) == SQLITE_OK)
-    s.counter = (quint32(header[24]) << 24) | (quint32(header[25]) << 16) | (quint32(header[26]) << 8) | header[27];
+  if (FileHeader::read(f, header, sizeof header)) s.counter = FileHeader::word(header + 24);
   sqlite3_int64 size = -1;
   if (f->pMethods->xFileSize(f, &size) == SQLITE_OK) s.size = size;
   struct stat st {};

@@ -7,6 +7,7 @@
 #include "Collation.h"
 #include "Connection.h"
 #include "EngineMemory.h"
+#include "FileCopy.h"
 #include "Indexes.h"
 #include "Journal.h"
 #include "Values.h"
@@ -209,13 +210,12 @@ void Database::attach(const QString& fileName, const QString& alias, Access acce
   Execute(attachSql, {name});
   if (!Journal::markedWal(c_->db, alias.toUtf8().constData())) return;
   // Put back on a connection of its own, which may write (an attachment to
-  // be read may not) and may be closed and opened again meanwhile.
+  // be read may not) and may be closed and opened again meanwhile: opening
+  // one puts the file back, or gives none.
   Execute(QStringLiteral("DETACH DATABASE ") + quoteIdent(alias));
-  sqlite3* own = nullptr;
-  const int rc = sqlite3_open_v2(p.toUtf8().constData(), &own, SQLITE_OPEN_READWRITE, nullptr);
-  const bool back = rc == SQLITE_OK && Journal::keepRollback(own, p, c_->busyWait, SQLITE_OPEN_READWRITE);
+  sqlite3* own = FileCopy::openFile(p);
   sqlite3_close_v2(own);
-  if (!back) throw DbError(DbError::InUse, Journal::refusal(p));
+  if (!own) throw DbError(DbError::InUse, Journal::refusal(p));
   Execute(attachSql, {name});
 }
 
@@ -243,7 +243,10 @@ ColumnKind Database::columnKind(const QString& table, const QString& column) con
   return it->value(column.toLower(), ColumnKind::Unknown);
 }
 
-Transaction::Transaction(const Database& db) : db_(db) { db_.BeginTrans(); }
+Transaction::Transaction(const Database& db, Begin begin) : db_(db) {
+  if (begin == Begin::Deferred) db_.Execute(QStringLiteral("BEGIN"));
+  else db_.BeginTrans();
+}
 Transaction::~Transaction() {
   if (!done_) {
     // Runs while the failure that ended the work is on its way up, which a

@@ -160,9 +160,18 @@ class Database {
 };
 
 // Rolls back unless committed: all or nothing for writes that span rows or files.
+//
+// It begins IMMEDIATE, holding the write lock from the start, and with it a
+// read of every attached file until the commit. A fill of a file no other
+// operator writes (a report feed of this run's own, Feeds) that copies rows
+// out of a register attached read-only (Database::Access::ReadOnly) begins
+// Deferred instead: the register is then read only from the statement that
+// reads it to the commit right after, and its writers are not held off for
+// the whole fill.
 class Transaction {
  public:
-  explicit Transaction(const Database& db);
+  enum class Begin { Immediate, Deferred };
+  explicit Transaction(const Database& db, Begin begin = Begin::Immediate);
   ~Transaction();
   void commit();
   Transaction(const Transaction&) = delete;

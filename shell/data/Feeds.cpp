@@ -39,17 +39,10 @@ Copies& copies() {
   return c;
 }
 
-// Feed names come from the program's own code; one is still never allowed
-// to name a file outside the program folder.
-bool plainName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         name != QLatin1String("..") && name != QLatin1String(".");
-}
-
 }  // namespace
 
 Database open(const QString& fileName) {
-  if (!plainName(fileName))
+  if (!AppFolder::isPlainName(fileName))
     throw DbError(DbError::Other, QStringLiteral("nome de arquivo inválido: %1").arg(fileName));
   const QString source = AppFolder::file(fileName);
   if (!QFileInfo(source).isFile())
@@ -89,21 +82,6 @@ Database read(const QString& fileName) {
     copy = c.made.value(QFileInfo(AppFolder::file(fileName)).fileName().toLower());
   }
   return copy.isEmpty() ? Database::OpenDatabase(fileName) : Database::openPath(copy);
-}
-
-Refill::Refill(const Database& feed) : feed_(feed) { feed_.Execute(QStringLiteral("BEGIN")); }
-
-Refill::~Refill() {
-  if (!done_) {
-    // Runs while the failure that ended the fill is on its way up, which a
-    // second throw would turn into a crash; nothing was committed either way.
-    try { feed_.Rollback(); } catch (...) {}
-  }
-}
-
-void Refill::commit() {
-  feed_.CommitTrans();
-  done_ = true;
 }
 
 }  // namespace Feeds

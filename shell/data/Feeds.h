@@ -31,25 +31,4 @@ Database open(const QString& fileName);
 // register a report runs over directly).
 Database read(const QString& fileName);
 
-// The transaction of a fill that copies rows out of a register attached to
-// the feed read-only (Database::Access::ReadOnly). A Transaction begins
-// IMMEDIATE, which opens a read of every attached file at its begin and
-// keeps it until the commit: the register's writers could not commit for
-// the whole fill. This one begins deferred, so the register is read only
-// from the statement that reads it to the commit right after it; the feed
-// being this run's own, no other operator ever waits for its write lock.
-// Rolls back unless committed.
-class Refill {
- public:
-  explicit Refill(const Database& feed);
-  ~Refill();
-  void commit();
-  Refill(const Refill&) = delete;
-  Refill& operator=(const Refill&) = delete;
-
- private:
-  Database feed_;
-  bool done_ = false;
-};
-
 }  // namespace Feeds

@@ -2,10 +2,13 @@
 
 #include "Collation.h"
 #include "Database.h"
+#include "FileHeader.h"
 #include "Journal.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -13,35 +16,38 @@ namespace FileCopy {
 
 namespace {
 
-sqlite3_file* mainFile(sqlite3* db) {
-  sqlite3_file* f = nullptr;
-  if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
-    return nullptr;
-  return f;
-}
-
-// The first `n` bytes of the main file of `db` (zeros past its end) and its
-// size, through the engine's handle.
-bool readStart(sqlite3* db, unsigned char* out, int n, sqlite3_int64* size) {
-  sqlite3_file* f = mainFile(db);
-  if (!f) return false;
-  const int rc = f->pMethods->xRead(f, out, n, 0);
-  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;
-  return !size || f->pMethods->xFileSize(f, size) == SQLITE_OK;
-}
-
-// The same for the file at `path`, opened read-only for it alone.
+// The first `n` bytes of the data file at `path` (zeros past its end) and
+// its size, through a connection opened read-only for it alone.
 bool readStart(const QString& path, unsigned char* out, int n, sqlite3_int64* size) {
   sqlite3* db = nullptr;
-  const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-                      SQLITE_OK &&
-                  readStart(db, out, n, size);
+  bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  sqlite3_file* f = ok ? FileHeader::handle(db) : nullptr;
+  ok = FileHeader::read(f, out, n) && (!size || f->pMethods->xFileSize(f, size) == SQLITE_OK);
   sqlite3_close_v2(db);
   return ok;
 }
 
-quint32 word(const unsigned char* b) {
-  return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+// Copies every page of `from` into `to` in one step (see copyDataFile);
+// with `counter`, only while the change counter of `to` still reads it
+// (else kChanged). SQLITE_DONE when complete, else the engine's code.
+int copyPages(sqlite3* to, sqlite3* from, std::optional<quint32> counter = std::nullopt) {
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+  if (!b) return sqlite3_errcode(to);
+  int rc = SQLITE_OK;
+  if (counter) {
+    // A step of no page takes the file's write lock and copies nothing;
+    // under that lock nobody commits, so the counter read then stays the
+    // file's.
+    rc = sqlite3_backup_step(b, 0);
+    if (rc == SQLITE_OK) {
+      const std::optional<quint32> now = FileHeader::changeCounter(to);
+      if (now != counter) rc = now ? kChanged : SQLITE_IOERR;
+    }
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_backup_step(b, -1);
+  // Before its last page, finishing rolls the file back untouched.
+  const int finished = sqlite3_backup_finish(b);
+  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
 }
 
 bool isHeader(const unsigned char* b) { return QByteArray(reinterpret_cast<const char*>(b), 16) == QByteArray("SQLite format 3\0", 16); }
@@ -62,8 +68,9 @@ sqlite3* openFile(const QString& path, bool create) {
     sqlite3_close_v2(db);
     return nullptr;
   }
-  if (!create && !Journal::keepRollback(db, path, Database::busyWait())) return nullptr;
-  sqlite3_busy_timeout(db, Database::busyWait());
+  const int wait = Database::busyWait();
+  if (!create && !Journal::keepRollback(db, path, wait)) return nullptr;
+  sqlite3_busy_timeout(db, wait);
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.
   Collation::install(db);
@@ -75,34 +82,7 @@ bool isBusy(int rc) {
   return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
-int copyPages(sqlite3* to, sqlite3* from) {
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b) return sqlite3_errcode(to);
-  const int rc = sqlite3_backup_step(b, -1);
-  const int finished = sqlite3_backup_finish(b);
-  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
-}
-
-std::optional<quint32> changeCounter(sqlite3* db) {
-  unsigned char header[28] = {};
-  if (!readStart(db, header, sizeof header, nullptr)) return std::nullopt;
-  return word(header + 24);
-}
-
-int writeBack(sqlite3* to, sqlite3* from, quint32 counter) {
-  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b) return sqlite3_errcode(to);
-  // A step of no page takes the file's write lock and copies nothing; under
-  // that lock nobody commits, so the counter read then stays the file's.
-  int rc = sqlite3_backup_step(b, 0);
-  if (rc == SQLITE_OK) {
-    const std::optional<quint32> now = changeCounter(to);
-    rc = !now ? SQLITE_IOERR : *now != counter ? kChanged : sqlite3_backup_step(b, -1);
-  }
-  // Before its last page, finishing rolls the file back untouched.
-  const int finished = sqlite3_backup_finish(b);
-  return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
-}
+int writeBack(sqlite3* to, sqlite3* from, quint32 counter) { return copyPages(to, from, counter); }
 
 bool isDataFile(const QString& path) {
   unsigned char header[16] = {};
@@ -117,8 +97,8 @@ bool isWholeDataFile(const QString& path) {
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
   // The page count of the header holds when it was written with the
   // counter it stands beside.
-  const quint32 pages = word(h + 28);
-  if (pages > 0 && word(h + 92) == word(h + 24)) return size == qint64(pages) * pageSize;
+  const quint32 pages = FileHeader::word(h + 28);
+  if (pages > 0 && FileHeader::word(h + 92) == FileHeader::word(h + 24)) return size == qint64(pages) * pageSize;
   return size > 0 && size % pageSize == 0;
 }
 
@@ -140,7 +120,7 @@ QString copyDataFile(const QString& source, const QString& target) {
   int rc = copyPages(to, from);
   sqlite3_close_v2(from);
   if (rc == SQLITE_DONE) {
-    sqlite3_file* f = mainFile(to);
+    sqlite3_file* f = FileHeader::handle(to);
     if (!f || f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) != SQLITE_OK) rc = SQLITE_IOERR;
   }
   const int closed = sqlite3_close_v2(to);

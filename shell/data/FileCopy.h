@@ -12,8 +12,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
-
 struct sqlite3;
 
 namespace FileCopy {
@@ -24,25 +22,16 @@ namespace FileCopy {
 // null when it cannot be opened. The caller closes it.
 sqlite3* openFile(const QString& path, bool create = false);
 
-// Copies every page of `from` into `to` in one step: the whole source
-// under one read lock, so the copy is one state of it and no commit of
-// another operator makes it start over; their commits wait for the length
-// of the copy. SQLITE_DONE when complete, else the engine's code.
-int copyPages(sqlite3* to, sqlite3* from);
-
 // What writeBack gives when the file was committed into since `counter`.
 inline constexpr int kChanged = -1;
 
 // Copies every page of `from` over the file of `to`, which others may keep
 // open, only if nobody committed into it since its change counter read
-// `counter`: the copy takes the file's write lock first (waiting as a save
-// waits) and reads the counter under it. SQLITE_DONE when written,
+// `counter` (FileHeader::changeCounter): the copy takes the file's write
+// lock first (waiting as a save waits) and reads the counter under it, then
+// copies in one step as copyDataFile does. SQLITE_DONE when written,
 // kChanged or the engine's code when the file was left untouched.
 int writeBack(sqlite3* to, sqlite3* from, quint32 counter);
-
-// The change counter of the main file of `db` (raised by every commit),
-// read through the engine's own handle of the file.
-std::optional<quint32> changeCounter(sqlite3* db);
 
 // True for the engine's busy or locked codes.
 bool isBusy(int rc);
@@ -55,8 +44,11 @@ bool isDataFile(const QString& path);
 bool isWholeDataFile(const QString& path);
 
 // Copies one data file into `target`, a file that must not exist yet,
-// through the engine's backup, and puts the copy on the disk. An empty text
-// on success, else why it failed; a target that exists is left alone.
+// through the engine's backup, and puts the copy on the disk. The whole
+// source is copied in one step under one read lock, so the copy is one
+// state of it and no commit of another operator makes it start over; their
+// commits wait for the length of the copy. An empty text on success, else
+// why it failed; a target that exists is left alone.
 QString copyDataFile(const QString& source, const QString& target);
 
 }  // namespace FileCopy

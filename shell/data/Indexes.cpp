@@ -38,9 +38,9 @@ int addMissing(sqlite3* db, const QString& fileName) {
 void addMissingOnce(const QString& path) {
   static QMutex lock;
   static QSet<QString> seen;
+  const QString key = QFileInfo(path).absoluteFilePath().toLower();
   {
     QMutexLocker hold(&lock);
-    const QString key = QFileInfo(path).absoluteFilePath().toLower();
     if (seen.contains(key)) return;
     seen.insert(key);
   }
@@ -54,7 +54,7 @@ void addMissingOnce(const QString& path) {
     // Held in WAL by another program: the opening that follows says so, and
     // a later one adds the indexes.
     QMutexLocker hold(&lock);
-    seen.remove(QFileInfo(path).absoluteFilePath().toLower());
+    seen.remove(key);
   }
   sqlite3_close_v2(db);
 }

@@ -1,5 +1,7 @@
 #include "Journal.h"
 
+#include "FileHeader.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +13,10 @@
 namespace Journal {
 
 bool markedWal(sqlite3* db, const char* schema) {
-  sqlite3_file* f = nullptr;
-  if (sqlite3_file_control(db, schema, SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods) return false;
   // The file format's write and read versions: 2 is WAL. A file too short
   // for a header (a new one) reads as zeros.
   unsigned char header[20] = {};
-  const int rc = f->pMethods->xRead(f, header, sizeof header, 0);
-  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;
+  if (!FileHeader::read(FileHeader::handle(db, schema), header, sizeof header)) return false;
   return header[18] == 2 || header[19] == 2;
 }
 

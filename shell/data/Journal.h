@@ -13,8 +13,7 @@ struct sqlite3;
 namespace Journal {
 
 // Whether the header of the file open on `db` under `schema` marks it for
-// WAL; read through the engine's own handle of the file (a descriptor of
-// our own, closed, would drop the engine's locks on it).
+// WAL, read as FileHeader reads it.
 bool markedWal(sqlite3* db, const char* schema = "main");
 
 // Puts the file at `path`, just opened on `db`, back into its rollback

@@ -21,13 +21,6 @@ bool fail(QString* error, const QString& text) {
   return false;
 }
 
-// Template and data file names come from the program's own code, but a
-// name is still never allowed to leave the program folder.
-bool plainName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         name != QLatin1String("..") && name != QLatin1String(".");
-}
-
 QString buildQuery(const Template& t, const Job& job) {
   QStringList conds;
   if (!t.where.trimmed().isEmpty()) conds << QLatin1Char('(') + t.where + QLatin1Char(')');
@@ -96,7 +89,7 @@ Table company() {
 }  // namespace
 
 bool run(const Job& job, QString* error) {
-  if (!plainName(job.templateName)) return fail(error, QStringLiteral("nome de modelo inválido"));
+  if (!AppFolder::isPlainName(job.templateName)) return fail(error, QStringLiteral("nome de modelo inválido"));
   const QString path = AppFolder::file(job.templateName);
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -111,7 +104,8 @@ bool run(const Job& job, QString* error) {
   doc.title = job.title.isEmpty() ? tpl.title : job.title;
   for (auto it = job.values.begin(); it != job.values.end(); ++it) doc.values.insert(it.key().toUpper(), it.value());
   const QString dataFile = job.dataFile.isEmpty() ? tpl.data : job.dataFile;
-  if (!plainName(dataFile)) return fail(error, QStringLiteral("arquivo de dados inválido: %1").arg(dataFile));
+  if (!AppFolder::isPlainName(dataFile))
+    return fail(error, QStringLiteral("arquivo de dados inválido: %1").arg(dataFile));
   if (!AppFolder::exists(dataFile)) return fail(error, QStringLiteral("arquivo de dados não encontrado: %1").arg(dataFile));
   try {
     // A feed this run filled is read from this run's own copy, whatever
