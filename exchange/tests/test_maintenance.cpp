@@ -501,6 +501,10 @@ CN_OPERATOR_ACTION(saveCustomersUntilStopped) {
 // one state of the file: every commit in it whole, or not at all.
 TEST_F(Maintenance_, ABackupCompletesWhileAnotherOperatorCommitsEveryFewMilliseconds) {
   addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 10000);  // some 5 MB
+  // The wait an operator has, as delivered: the copy's read gets its turn
+  // between the other's commits within it, however busy the machine. The
+  // test folder's short wait is for the tests that hold a file on purpose.
+  Settings::setValue(QString::fromLatin1(Database::kBusyWaitKey), Database::kBusyWaitDefault);
   OtherOperator other("saveCustomersUntilStopped");
   other.waitFor("gravando");
   const Maintenance::BackupResult r = Maintenance::backup(kDay);

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -50,6 +53,17 @@ int copyPages(sqlite3* to, sqlite3* from, std::optional<quint32> counter = std::
   return rc == SQLITE_DONE && finished != SQLITE_OK ? finished : rc;
 }
 
+// How a whole-file copy waits for another operator's commit: a try every
+// millisecond, for as long as a save waits. The engine's own wait sleeps
+// longer and longer between its tries (a tenth of a second at last), and an
+// operator who commits every few milliseconds can take every one of them, so
+// a copy would fail however long it waited.
+int tryEveryMillisecond(void* waitMs, int tries) {
+  if (tries >= static_cast<int>(reinterpret_cast<intptr_t>(waitMs))) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
+
 bool isHeader(const unsigned char* b) { return QByteArray(reinterpret_cast<const char*>(b), 16) == QByteArray("SQLite format 3\0", 16); }
 
 }  // namespace
@@ -70,7 +84,7 @@ sqlite3* openFile(const QString& path, bool create) {
   }
   const int wait = Database::busyWait();
   if (!create && !Journal::keepRollback(db, path, wait)) return nullptr;
-  sqlite3_busy_timeout(db, wait);
+  sqlite3_busy_handler(db, tryEveryMillisecond, reinterpret_cast<void*>(static_cast<intptr_t>(wait)));
   // Whatever this connection builds or checks (the repair compacts and
   // checks through it) follows the program's order of text.
   Collation::install(db);
