@@ -95,8 +95,6 @@ int OtherOperator::finish(int ms) {
   return process_.exitCode();
 }
 
-bool OtherOperator::running() const { return process_.state() != QProcess::NotRunning; }
-
 // ------------------------------------------------------------ the other side
 
 namespace Operator {

@@ -53,8 +53,6 @@ class OtherOperator {
   // Waits for the process to end; its exit code, -1 (with a test failure)
   // when it did not end within `ms` or crashed.
   int finish(int ms = 120000);
-  // Whether the process still runs.
-  bool running() const;
   // Every line the action said so far.
   QStringList said() const { return said_; }
 
