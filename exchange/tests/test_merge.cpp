@@ -258,6 +258,18 @@ TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
          Database::openPath(p).Execute("CREATE TRIGGER t AFTER DELETE ON conhe BEGIN SELECT 1; END");
          return QStringList{p};
        }},
+      {"the bills' identities with a column more", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("conhenet.MDB");
+         QFile::copy(mailed(Kind::Bills), p);
+         Database::openPath(p).Execute("ALTER TABLE CONHEID ADD COLUMN C6 TEXT");
+         return QStringList{p};
+       }},
+      {"a table the bills do not know beside them", [&](Merge&) {
+         const QString p = QDir(outside.path()).filePath("conhenet.MDB");
+         QFile::copy(mailed(Kind::Bills), p);
+         Database::openPath(p).Execute("CREATE TABLE outra (C3 TEXT, ID TEXT)");
+         return QStringList{p};
+       }},
       {"a register's own name", [&](Merge&) { return QStringList{head.file("CADA.Mdb"), branch.path() + "/conhe.mdb"}; }},
       {"a register linked under an exchange name", [&](Merge&) {
          const QString p = QDir(outside.path()).filePath("cadanet.MDB");
