@@ -59,11 +59,8 @@ const QStringList& billIdColumns() {
 // Whether the file attached as `schema` holds the table (a file laid out
 // before the table lacks it until an install adds it).
 bool hasTable(const Database& db, const QString& schema, const QString& table) {
-  return db
-      .scalar(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE LIMIT 1")
-                  .arg(schema),
-              {table})
-      .isValid();
+  const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+  return db.scalar(sql.arg(schema), {table}).isValid();
 }
 
 // A value of a received row that its register column cannot take: the
@@ -678,7 +675,8 @@ Merged merge(const Staged& staged, const std::function<void(int)>& progress) {
       if (k != Kind::Customers) {
         try {
           p.db.Execute(QStringLiteral("DELETE FROM rx.%1").arg(tableName(k)));
-          if (hasTable(p.db, QStringLiteral("rx"), kBillIds)) p.db.Execute(QStringLiteral("DELETE FROM rx.CONHEID"));
+          if (k == Kind::Bills && hasTable(p.db, QStringLiteral("rx"), kBillIds))
+            p.db.Execute(QStringLiteral("DELETE FROM rx.CONHEID"));
         } catch (const DbError&) {
           out.refused.push_back({fileName(k), QStringLiteral("foi incorporado, mas não pôde ser esvaziado.")});
         }
