@@ -520,7 +520,11 @@ void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(
 //  - or a local bill without one (added by a merge from a file that carried
 //    none) is the copy an earlier merge made of it: the received shipper
 //    followed by " - " and the received number, that number in C62, and the
-//    date. That copy takes the identity, and is known by it from then on.
+//    date. That copy takes the identity, and is known by it from then on;
+//  - or a local bill of the same number holds the very values it holds, in
+//    every column: the same bill, copied with a program folder before
+//    identities, which two installs then gave identities of their own (a
+//    local bill without one takes the received one).
 // A received bill without an identity (from an installation that keeps
 // none, or one it holds without one) is present when
 //  - an earlier merge added it: a local bill keeps its shipper followed by
@@ -554,6 +558,10 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
   const QStringList cols = billColumns();
   const QString sql = insertSql(QStringLiteral("main.conhe"), cols);
   const QString keepId = QStringLiteral("INSERT OR REPLACE INTO main.CONHEID (C3, ID) VALUES (?, ?)");
+  QStringList alike;
+  for (const QString& c : cols) alike << quoted(c) + QStringLiteral(" IS ?");
+  const QString sameBill =
+      QStringLiteral("SELECT C3 FROM main.conhe WHERE C3 = ? AND %1 LIMIT 1").arg(alike.join(QStringLiteral(" AND ")));
   const QString sep = QStringLiteral(" - ");
   while (!rs.isEOF()) {
     ++read;
@@ -577,15 +585,29 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
       if (!present && !c62.isEmpty() && c6.endsWith(sep + c62))
         present = own.contains(billKey(c62, c6.left(c6.size() - sep.size() - c62.size()), QString(), c2));
     }
+    if (present) {
+      rs.MoveNext();
+      continue;
+    }
+    // The received values as the register stores them.
+    Params values;
+    for (const QString& c : cols)
+      values.push_back(storedValue(p.db.columnKind(QStringLiteral("conhe"), c), c, rs[c].text(), rs[c].isNull()));
+    if (!id.isEmpty()) {
+      Params same{Param(c3)};
+      same.insert(same.end(), values.begin(), values.end());
+      const QVariant copy = p.db.scalar(sameBill, same);
+      if (copy.isValid()) {
+        p.db.Execute(QStringLiteral("INSERT OR IGNORE INTO main.CONHEID (C3, ID) VALUES (?, ?)"), {copy.toString(), id});
+        known.insert(id.toCaseFolded());
+        present = true;
+      }
+    }
     if (!present) {
       const QString number = Keys::after(last++, 6);
-      Params values;
-      for (const QString& c : cols) {
-        if (c == QLatin1String("C3")) values.emplace_back(number);
-        else if (c == QLatin1String("C6")) values.emplace_back(newShipper);
-        else if (c == QLatin1String("C62")) values.emplace_back(c3);
-        else values.push_back(storedValue(p.db.columnKind(QStringLiteral("conhe"), c), c, rs[c].text(), rs[c].isNull()));
-      }
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C3")))] = number;
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C6")))] = newShipper;
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C62")))] = c3;
       p.db.Execute(sql, values);
       if (keepsIds && !id.isEmpty()) {
         p.db.Execute(keepId, {number, id});

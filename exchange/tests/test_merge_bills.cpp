@@ -1,8 +1,7 @@
 // Freight bills between a head office and its branches. Every installation
 // numbers its bills from 000001, so bills of different installations share
 // numbers, and often a shipper and a day as well; a received bill is left
-// out only when it is the same bill, wherever it was corrected or
-// renumbered since.
+// out only when it is the same bill, however it was corrected since.
 #include "exchange/ExchangeData.h"
 #include "freight/FreightData.h"
 #include "shell/data/AppFolder.h"
@@ -205,19 +204,6 @@ void copyFolder(const QString& from, const QString& to, const QStringList& only 
   }
 }
 
-TEST_F(BillExchange, ACopiedProgramFolderTellsTheBillsItCopiedFromTheOnesIssuedSince) {
-  issue("H", "ANA TRANSPORTES", "15/03/2025");
-  issue("H", "BETO", "15/03/2025");
-  copyFolder(folders.at("H")->path(), folders.at("B1")->path());
-  issue("H", "ANA TRANSPORTES", "16/03/2025");
-  issue("B1", "ANA TRANSPORTES", "16/03/2025");  // 000003 at both
-
-  EXPECT_EQ(receive("H", send("B1", Send::BranchToHead)).bills, 1);
-  EXPECT_EQ(receive("B1", send("H", Send::HeadToBranches)).bills, 1);
-  EXPECT_EQ(labels("H"), everyIssued());
-  EXPECT_EQ(labels("B1"), everyIssued());
-}
-
 TEST_F(BillExchange, ARestoredBackupGetsBackTheBillsItLostAndSendsTheOnesIssuedSince) {
   issue("B1", "ANA TRANSPORTES", "15/03/2025");
   QTemporaryDir backup;
@@ -290,5 +276,33 @@ TEST_F(BillExchange, AnOlderFoldersBillsKeepBeingRecognisedOnceAnInstallGivesThe
   issued.removeAll("B2 #3");
   EXPECT_EQ(labels("B1"), everyIssued());
 }
+
+// A branch set up as a copy of the head office's folder: the bills it
+// copied are the head office's, the ones each issues afterwards its own.
+// Copied before identities, each install gives the copies identities of
+// its own, and they are still known for what they are, every column alike.
+class CopiedFolder : public BillExchange, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CopiedFolder, TellsTheBillsItCopiedFromTheOnesIssuedSince) {
+  const bool beforeIdentities = GetParam();
+  if (beforeIdentities) asBefore(folders.at("H")->path());
+  issue("H", "ANA TRANSPORTES", "15/03/2025");
+  issue("H", "BETO", "15/03/2025");
+  copyFolder(folders.at("H")->path(), folders.at("B1")->path());
+  if (beforeIdentities)
+    for (const QString where : {"H", "B1"}) install(folders.at(where)->path());
+  issue("H", "ANA TRANSPORTES", "16/03/2025");
+  issue("B1", "ANA TRANSPORTES", "16/03/2025");  // 000003 at both
+
+  EXPECT_EQ(receive("H", send("B1", Send::BranchToHead)).bills, 1);
+  EXPECT_EQ(receive("B1", send("H", Send::HeadToBranches)).bills, 1);
+  EXPECT_EQ(labels("H"), everyIssued());
+  EXPECT_EQ(labels("B1"), everyIssued());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithIdentities, CopiedFolder, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "CopiedBeforeThem" : "CopiedWithThem");
+                         });
 
 }  // namespace
