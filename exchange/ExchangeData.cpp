@@ -48,6 +48,21 @@ const QStringList& receivableColumns() {
   return c;
 }
 
+// The bills' identities, kept beside the bills in conhe.mdb and carried
+// beside them in conhenet.MDB: a bill's number there, and its identity.
+const QString kBillIds = QStringLiteral("CONHEID");
+const QStringList& billIdColumns() {
+  static const QStringList c{QStringLiteral("C3"), QStringLiteral("ID")};
+  return c;
+}
+
+// Whether the file attached as `schema` holds the table (a file laid out
+// before the table lacks it until an install adds it).
+bool hasTable(const Database& db, const QString& schema, const QString& table) {
+  const QString sql = QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+  return db.scalar(sql.arg(schema), {table}).isValid();
+}
+
 // A value of a received row that its register column cannot take: the
 // whole file is refused, so no row is stored with a column silently lost.
 struct BadValue : std::runtime_error {
@@ -230,11 +245,24 @@ void rebuild(Kind k) {
     // As stored: the register's own values, types and Nulls, copied by the
     // engine into the connection's scratch (column kinds carried, so no
     // value changes on the way).
-    x.Execute(QStringLiteral("CREATE TEMP TABLE rebuilt AS SELECT %1 FROM src.conhe ORDER BY c1").arg(selectList(cols)));
+    // Each bill's identity is read in the same statement, so it is the
+    // identity of that very bill, even when another operator deletes a
+    // bill and issues another under its number meanwhile.
+    const bool carriesIds = hasTable(x, QStringLiteral("main"), kBillIds);
+    const QString id = carriesIds && hasTable(x, QStringLiteral("src"), kBillIds)
+                           ? QStringLiteral("(SELECT i.ID FROM src.CONHEID AS i WHERE i.C3 = b.C3 LIMIT 1)")
+                           : QStringLiteral("NULL");
+    x.Execute(QStringLiteral("CREATE TEMP TABLE rebuilt AS SELECT %1, %2 AS cn_id FROM src.conhe AS b ORDER BY b.c1")
+                  .arg(selectList(cols, QStringLiteral("b.")), id));
     x.Execute(QStringLiteral("DETACH DATABASE src"));
     Transaction t(x);
     x.Execute(QStringLiteral("DELETE FROM main.conhe"));
     x.Execute(QStringLiteral("INSERT INTO main.conhe (%1) SELECT %1 FROM temp.rebuilt ORDER BY rowid").arg(selectList(cols)));
+    if (carriesIds) {
+      x.Execute(QStringLiteral("DELETE FROM main.CONHEID"));
+      x.Execute(QStringLiteral("INSERT INTO main.CONHEID (C3, ID) SELECT C3, cn_id FROM temp.rebuilt "
+                               "WHERE coalesce(cn_id, '') <> '' ORDER BY rowid"));
+    }
     t.commit();
     return;
   }
@@ -355,19 +383,25 @@ QString checkFile(const QString& path, Kind k) {
     if (db.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
       return QStringLiteral("está danificado.");
     RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type <> 'index'"));
-    int tables = 0;
-    bool ours = false;
+    QStringList tables;
     while (!rs.isEOF()) {
       if (rs[QStringLiteral("type")].text() != QLatin1String("table")) return notExchange;  // views, triggers
-      ++tables;
-      ours = rs[QStringLiteral("name")].text().compare(tableName(k), Qt::CaseInsensitive) == 0;
+      tables << rs[QStringLiteral("name")].text();
       rs.MoveNext();
     }
-    if (tables != 1 || !ours) return notExchange;
-    QSet<QString> have, want;
-    for (const QString& c : db.columns(tableName(k))) have.insert(c.toUpper());
-    for (const QString& c : columns(k)) want.insert(c.toUpper());
-    if (have != want) return notExchange;
+    rs.Close();
+    // The kind's table, and beside the bills their identities, which a
+    // file from an installation without them lacks; each with exactly its
+    // columns.
+    if (!tables.contains(tableName(k), Qt::CaseInsensitive)) return notExchange;
+    for (const QString& table : tables) {
+      const bool ids = k == Kind::Bills && table.compare(kBillIds, Qt::CaseInsensitive) == 0;
+      if (!ids && table.compare(tableName(k), Qt::CaseInsensitive) != 0) return notExchange;
+      QSet<QString> have, want;
+      for (const QString& c : db.columns(table)) have.insert(c.toUpper());
+      for (const QString& c : ids ? billIdColumns() : columns(k)) want.insert(c.toUpper());
+      if (have != want) return notExchange;
+    }
   } catch (const DbError&) {
     return notExchange;
   }
@@ -433,9 +467,21 @@ Staged stage(const QStringList& picked) {
 
 namespace {
 
-// A freight bill as the presence test of the bill pass knows it.
+// A freight bill as the presence tests of the bill pass know it.
 QString billKey(const QString& number, const QString& shipper, const QString& sentAs, const QString& date) {
   return QStringList{number, shipper, sentAs, date}.join(QChar(0x1f)).toCaseFolded();
+}
+
+// The identities a file attached as `schema` keeps, by bill number.
+QHash<QString, QString> billIds(const Database& db, const QString& schema) {
+  QHash<QString, QString> out;
+  if (!hasTable(db, schema, kBillIds)) return out;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT C3, ID FROM %1.CONHEID").arg(schema));
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const QString number = rs[0].text().toCaseFolded(), id = rs[1].text();
+    if (!id.isEmpty() && !out.contains(number)) out.insert(number, id);
+  }
+  return out;
 }
 
 struct Pass {
@@ -464,7 +510,23 @@ void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(
   }
 }
 
-// Freight bills: a received bill is present when
+// Freight bills. Every installation numbers its bills from 000001, so a
+// number, a shipper and a day tell no bill apart. A bill has an identity
+// of its own instead (CONHEID): given when it is issued, kept through every
+// correction, carried by the exchange file and given by the merge to the
+// bill it adds. A received bill with an identity is present when
+//  - a local bill has that identity: one of this installation's own come
+//    back, or one an earlier merge added, however it was corrected since;
+//  - or a local bill without one (added by a merge from a file that carried
+//    none) is the copy an earlier merge made of it: the received shipper
+//    followed by " - " and the received number, that number in C62, and the
+//    date. That copy takes the identity, and is known by it from then on;
+//  - or a local bill of the same number holds the very values it holds, in
+//    every column: the same bill, copied with a program folder before
+//    identities, which two installs then gave identities of their own (a
+//    local bill without one takes the received one).
+// A received bill without an identity (from an installation that keeps
+// none, or one it holds without one) is present when
 //  - an earlier merge added it: a local bill keeps its shipper followed by
 //    " - " and its number at the sender, that number in C62, and its date;
 //  - it is one of this installation's own, sent back in its own exchange
@@ -472,21 +534,34 @@ void mergeCustomers(Pass& p, RecordSet& rs, int& read, const std::function<void(
 //  - it is one of this installation's own that another installation had
 //    merged and now sends back: its shipper ends in " - " and its C62, and
 //    a local bill has that number, the shipper before it and the date.
+// A bill added from a received one without an identity gets none either.
 void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)>& progress) {
-  QSet<QString> merged, own;
+  const bool keepsIds = hasTable(p.db, QStringLiteral("main"), kBillIds);
+  const QHash<QString, QString> sent = keepsIds ? billIds(p.db, QStringLiteral("rx")) : QHash<QString, QString>();
+  QSet<QString> merged, own, known;
+  QHash<QString, QStringList> withoutId;  // local bills without an identity, by their merged key
   {
+    const QHash<QString, QString> ids = keepsIds ? billIds(p.db, QStringLiteral("main")) : QHash<QString, QString>();
     RecordSet local = p.db.OpenRecordset(QStringLiteral("SELECT C3, C6, C62, c2 FROM main.conhe"));
     while (!local.isEOF()) {
       const QString c3 = local[QStringLiteral("C3")].text(), c6 = local[QStringLiteral("C6")].text(),
                     c62 = local[QStringLiteral("C62")].text(), c2 = local[QStringLiteral("c2")].text();
       own.insert(billKey(c3, c6, QString(), c2));
       merged.insert(billKey(QString(), c6, c62, c2));
+      const QString id = ids.value(c3.toCaseFolded());
+      if (!id.isEmpty()) known.insert(id.toCaseFolded());
+      else if (keepsIds) withoutId[billKey(QString(), c6, c62, c2)] << c3;
       local.MoveNext();
     }
   }
   qint64 last = FreightData::nextNumber().toLongLong() - 1;
   const QStringList cols = billColumns();
   const QString sql = insertSql(QStringLiteral("main.conhe"), cols);
+  const QString keepId = QStringLiteral("INSERT OR REPLACE INTO main.CONHEID (C3, ID) VALUES (?, ?)");
+  QStringList alike;
+  for (const QString& c : cols) alike << quoted(c) + QStringLiteral(" IS ?");
+  const QString sameBill =
+      QStringLiteral("SELECT C3 FROM main.conhe WHERE C3 = ? AND %1 LIMIT 1").arg(alike.join(QStringLiteral(" AND ")));
   const QString sep = QStringLiteral(" - ");
   while (!rs.isEOF()) {
     ++read;
@@ -494,21 +569,57 @@ void mergeBills(Pass& p, RecordSet& rs, int& read, const std::function<void(int)
     const QString c3 = rs[QStringLiteral("C3")].text(), c6 = rs[QStringLiteral("C6")].text(),
                   c62 = rs[QStringLiteral("C62")].text(), c2 = rs[QStringLiteral("c2")].text();
     const QString newShipper = c6 + sep + c3;
-    bool present = merged.contains(billKey(QString(), newShipper, c3, c2)) ||
-                   own.contains(billKey(c3, c6, QString(), c2));
-    if (!present && !c62.isEmpty() && c6.endsWith(sep + c62))
-      present = own.contains(billKey(c62, c6.left(c6.size() - sep.size() - c62.size()), QString(), c2));
+    const QString mergedKey = billKey(QString(), newShipper, c3, c2);
+    const QString id = sent.value(c3.toCaseFolded());
+    bool present = false;
+    if (!id.isEmpty()) {
+      present = known.contains(id.toCaseFolded());
+      const auto copy = withoutId.find(mergedKey);
+      if (!present && copy != withoutId.end() && !copy->isEmpty()) {
+        p.db.Execute(keepId, {copy->takeFirst(), id});
+        known.insert(id.toCaseFolded());
+        present = true;
+      }
+    } else {
+      present = merged.contains(mergedKey) || own.contains(billKey(c3, c6, QString(), c2));
+      if (!present && !c62.isEmpty() && c6.endsWith(sep + c62))
+        present = own.contains(billKey(c62, c6.left(c6.size() - sep.size() - c62.size()), QString(), c2));
+    }
+    if (present) {
+      rs.MoveNext();
+      continue;
+    }
+    // The received values as the register stores them.
+    Params values;
+    for (const QString& c : cols)
+      values.push_back(storedValue(p.db.columnKind(QStringLiteral("conhe"), c), c, rs[c].text(), rs[c].isNull()));
+    if (!id.isEmpty()) {
+      Params same{Param(c3)};
+      same.insert(same.end(), values.begin(), values.end());
+      const QVariant copy = p.db.scalar(sameBill, same);
+      if (copy.isValid()) {
+        p.db.Execute(QStringLiteral("INSERT OR IGNORE INTO main.CONHEID (C3, ID) VALUES (?, ?)"), {copy.toString(), id});
+        known.insert(id.toCaseFolded());
+        present = true;
+      }
+    }
     if (!present) {
       const QString number = Keys::after(last++, 6);
-      Params values;
-      for (const QString& c : cols) {
-        if (c == QLatin1String("C3")) values.emplace_back(number);
-        else if (c == QLatin1String("C6")) values.emplace_back(newShipper);
-        else if (c == QLatin1String("C62")) values.emplace_back(c3);
-        else values.push_back(storedValue(p.db.columnKind(QStringLiteral("conhe"), c), c, rs[c].text(), rs[c].isNull()));
-      }
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C3")))] = number;
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C6")))] = newShipper;
+      values[static_cast<size_t>(cols.indexOf(QStringLiteral("C62")))] = c3;
       p.db.Execute(sql, values);
-      merged.insert(billKey(QString(), newShipper, c3, c2));
+      if (keepsIds && !id.isEmpty()) {
+        p.db.Execute(keepId, {number, id});
+        known.insert(id.toCaseFolded());
+      } else if (keepsIds) {
+        // Received without an identity: none here either, rather than the
+        // one the insert gave it as if it were issued here; the identity
+        // it was issued with may come with a later file.
+        p.db.Execute(QStringLiteral("DELETE FROM main.CONHEID WHERE C3 = ?"), {number});
+        withoutId[mergedKey] << number;
+      }
+      merged.insert(mergedKey);
       own.insert(billKey(number, newShipper, QString(), c2));
       ++p.added;
     }
@@ -586,6 +697,8 @@ Merged merge(const Staged& staged, const std::function<void(int)>& progress) {
       if (k != Kind::Customers) {
         try {
           p.db.Execute(QStringLiteral("DELETE FROM rx.%1").arg(tableName(k)));
+          if (k == Kind::Bills && hasTable(p.db, QStringLiteral("rx"), kBillIds))
+            p.db.Execute(QStringLiteral("DELETE FROM rx.CONHEID"));
         } catch (const DbError&) {
           out.refused.push_back({fileName(k), QStringLiteral("foi incorporado, mas não pôde ser esvaziado.")});
         }

@@ -132,6 +132,8 @@ struct Merged {
 // Merges the staged files: customers into CADA.Mdb, freight bills into
 // conhe.mdb, receivables into recebe.Mdb. Each received row not present is
 // added under a new key of this installation; no register row is changed.
+// A freight bill is known by the identity it carries (table CONHEID beside
+// the bills, in both files), never by its number, shipper and day alone.
 // A file that fails (refused, locked, a value that is not a date or a
 // number where one is due) adds nothing and stays staged as it was.
 // `staged` is what stage() gave; `progress` hears the count of rows read as

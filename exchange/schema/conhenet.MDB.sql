@@ -74,3 +74,12 @@ CREATE TABLE conhe (
   A      TEXT COLLATE NOCASE,
   B      TEXT COLLATE NOCASE
 );
+-- The identities of the bills above (C3 their number at the sender), as
+-- the sender's conhe.mdb keeps them in its table of the same name: how the
+-- receiver knows a bill it already holds, its own come back or one an
+-- earlier merge added, however it was corrected since. A bill the sender
+-- holds without one is not listed.
+CREATE TABLE CONHEID (
+  C3 TEXT COLLATE NOCASE,
+  ID TEXT
+);

@@ -240,24 +240,27 @@ TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
   headHasItsOwn();
   const QString before = registers();
   QTemporaryDir outside;
+  // A mailed file, copied outside and changed by one statement.
+  auto changed = [&](Kind k, const char* sql) {
+    const QString p = QDir(outside.path()).filePath(fileName(k));
+    QFile::copy(mailed(k), p);
+    Database::openPath(p).Execute(QString::fromUtf8(sql));
+    return QStringList{p};
+  };
   const std::vector<Hostile> cases = {
       {"a file of another table", [&](Merge&) {
          const QString p = QDir(outside.path()).filePath("cadanet.MDB");
          Database::openPath(p, true).Execute("CREATE TABLE outra (A1 TEXT)");
          return QStringList{p};
        }},
-      {"the table with a column more", [&](Merge&) {
-         const QString p = QDir(outside.path()).filePath("recebenet.MDB");
-         QFile::copy(mailed(Kind::Receivables), p);
-         Database::openPath(p).Execute("ALTER TABLE cada ADD COLUMN G1 TEXT");
-         return QStringList{p};
-       }},
-      {"a trigger beside the table", [&](Merge&) {
-         const QString p = QDir(outside.path()).filePath("conhenet.MDB");
-         QFile::copy(mailed(Kind::Bills), p);
-         Database::openPath(p).Execute("CREATE TRIGGER t AFTER DELETE ON conhe BEGIN SELECT 1; END");
-         return QStringList{p};
-       }},
+      {"the table with a column more",
+       [&](Merge&) { return changed(Kind::Receivables, "ALTER TABLE cada ADD COLUMN G1 TEXT"); }},
+      {"a trigger beside the table",
+       [&](Merge&) { return changed(Kind::Bills, "CREATE TRIGGER t AFTER DELETE ON conhe BEGIN SELECT 1; END"); }},
+      {"the bills' identities with a column more",
+       [&](Merge&) { return changed(Kind::Bills, "ALTER TABLE CONHEID ADD COLUMN C6 TEXT"); }},
+      {"a table the bills do not know beside them",
+       [&](Merge&) { return changed(Kind::Bills, "CREATE TABLE outra (C3 TEXT, ID TEXT)"); }},
       {"a register's own name", [&](Merge&) { return QStringList{head.file("CADA.Mdb"), branch.path() + "/conhe.mdb"}; }},
       {"a register linked under an exchange name", [&](Merge&) {
          const QString p = QDir(outside.path()).filePath("cadanet.MDB");
@@ -271,12 +274,8 @@ TEST_F(Merge, HostileFilesAreRefusedAndNothingChanges) {
          f.write("D9;D3;D5\nANA;15/03/2024;1\n");
          return QStringList{p};
        }},
-      {"a date that is none", [&](Merge&) {
-         const QString p = QDir(outside.path()).filePath("recebenet.MDB");
-         QFile::copy(mailed(Kind::Receivables), p);
-         Database::openPath(p).Execute("UPDATE cada SET D3 = '31/02/2024' WHERE D9 = 'BETO'");
-         return QStringList{p};
-       }},
+      {"a date that is none",
+       [&](Merge&) { return changed(Kind::Receivables, "UPDATE cada SET D3 = '31/02/2024' WHERE D9 = 'BETO'"); }},
       {"a staging folder that leads outside", [&](Merge&) {
          QDir(stagingFolder()).removeRecursively();
          QFile::link(outside.path(), stagingFolder());

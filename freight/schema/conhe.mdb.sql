@@ -85,3 +85,38 @@ CREATE INDEX conhe_keyorder ON conhe ((CASE WHEN length(C3) NOT BETWEEN 1 AND 18
 -- The road manifest offers the bills of one status, compared exactly, in
 -- the number's order.
 CREATE INDEX conhe_offer ON conhe (c1 COLLATE BINARY, CAST(C3 AS INTEGER), C3);
+-- The identity of each bill, which the exchange between head office and
+-- branches carries with it: a bill is the same bill wherever it is merged,
+-- whatever its shipper, date or number become there. A bill gets one of
+-- its own when it is written (whoever writes it: an insert makes a new
+-- bill, even under the number of a deleted one), loses it when it is
+-- deleted, and keeps it when it is changed; the merge gives a bill it adds
+-- the identity the sender carried. A bill that an earlier merge added
+-- without one (from a file that carried none) has none here, until a file
+-- carrying its identity arrives.
+CREATE TABLE CONHEID (
+  C3 TEXT COLLATE NOCASE NOT NULL UNIQUE,
+  ID TEXT NOT NULL
+);
+-- An older folder's bills at the install that adds the table: each of this
+-- installation's own gets an identity; the ones an earlier merge added
+-- (shipper followed by " - " and the sender's number, that number in C62)
+-- wait for the sender's.
+INSERT OR IGNORE INTO CONHEID (C3, ID)
+  SELECT C3, lower(hex(randomblob(16))) FROM conhe
+  WHERE coalesce(C62, '') = '' OR substr(coalesce(C6, ''), -(length(C62) + 3)) <> ' - ' || C62;
+CREATE TRIGGER CONHEID_insert AFTER INSERT ON conhe
+BEGIN
+  DELETE FROM CONHEID WHERE C3 = NEW.C3;
+  INSERT INTO CONHEID (C3, ID) VALUES (NEW.C3, lower(hex(randomblob(16))));
+END;
+CREATE TRIGGER CONHEID_delete AFTER DELETE ON conhe
+BEGIN
+  DELETE FROM CONHEID WHERE C3 = OLD.C3;
+END;
+CREATE TRIGGER CONHEID_number AFTER UPDATE OF C3 ON conhe
+WHEN OLD.C3 IS NOT NEW.C3
+BEGIN
+  DELETE FROM CONHEID WHERE C3 = NEW.C3;
+  UPDATE CONHEID SET C3 = NEW.C3 WHERE C3 = OLD.C3;
+END;
