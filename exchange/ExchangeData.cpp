@@ -421,7 +421,6 @@ Staged stage(const QStringList& picked) {
       out.refused.push_back({shown, QStringLiteral("não pôde ser copiado para a pasta Recebidos.")});
       continue;
     }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     out.files << fileName(*k);
   }
   if (out.files.isEmpty() && !folder.isEmpty()) QDir(folder).removeRecursively();
