@@ -356,9 +356,11 @@ class Scratch {
   struct stat made_ = {};
 };
 
-const QString kScratchReplaced = QStringLiteral(
-    "o arquivo temporário do reparo (TMPZ.Mdb) foi trocado por outro durante o reparo; o arquivo ficou como "
-    "estava.");
+QString scratchReplaced() {
+  return QStringLiteral("o arquivo temporário do reparo (%1) foi trocado por outro durante o reparo; o arquivo "
+                        "ficou como estava.")
+      .arg(kScratch);
+}
 
 // The repair of the data file at `path` through `own`, one repair at a time.
 QString repairFile(const QString& path, const Scratch& own, const std::function<void(RepairStep)>& steps) {
@@ -396,7 +398,7 @@ QString repairFile(const QString& path, const Scratch& own, const std::function<
       if (rc != SQLITE_DONE) return compactionFailed(path, from.code());
     }
     step(RepairStep::Compacted);
-    if (!own.isOurs()) return kScratchReplaced;
+    if (!own.isOurs()) return scratchReplaced();
     try {
       // Kept totals follow the rows, whoever wrote them.
       Database copy = Database::openPath(scratch);
@@ -433,7 +435,7 @@ QString repairFile(const QString& path, const Scratch& own, const std::function<
   if (!from.open(scratch) || !into.open(path)) return QStringLiteral("não pôde ser aberto.");
   // Whatever came over the folder meanwhile, what goes back is this
   // repair's own copy, checked above.
-  if (!own.isOpenOn(from.db)) return kScratchReplaced;
+  if (!own.isOpenOn(from.db)) return scratchReplaced();
   const int rc = FileCopy::writeBack(into.db, from.db, *counter);
   if (rc == SQLITE_DONE) return QString();
   if (rc == FileCopy::kChanged) return QStringLiteral("foi alterado durante o reparo; ficou como estava.");

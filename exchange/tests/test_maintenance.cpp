@@ -466,6 +466,13 @@ QStringList hiddenFolders() {
   return out;
 }
 
+// What another operator's backup says: "feito" (with the earlier backup it
+// left set aside, if any) or why it failed.
+QString backupSaid(const Maintenance::BackupResult& r) {
+  if (!r.ok()) return QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | "));
+  return r.setAside.isEmpty() ? QStringLiteral("feito") : QStringLiteral("feito, deixado: ") + r.setAside;
+}
+
 // Another operator's backup of the day, stopped after its first file until
 // told to go on ("segue") or cut off there ("morre": its process ends).
 CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
@@ -476,7 +483,7 @@ CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
     Operator::say(QStringLiteral("copiando"));
     if (Operator::hear() == QLatin1String("morre")) std::_Exit(0);
   });
-  Operator::say(r.ok() ? QStringLiteral("feito") : QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | ")));
+  Operator::say(backupSaid(r));
   return 0;
 }
 
@@ -769,11 +776,6 @@ QString notShared(const QString& path) {
   const mode_t want = S_ISDIR(st.st_mode) ? 02775 : 0664;
   if (st.st_gid == kUserA.gid && (st.st_mode & want) == want) return QString();
   return QStringLiteral("%1: grupo %2, modo %3").arg(path).arg(st.st_gid).arg(st.st_mode & 07777, 0, 8);
-}
-
-QString backupSaid(const Maintenance::BackupResult& r) {
-  if (!r.ok()) return QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | "));
-  return r.setAside.isEmpty() ? QStringLiteral("feito") : QStringLiteral("feito, deixado: ") + r.setAside;
 }
 
 // Another operator's backup of the day.
