@@ -181,6 +181,34 @@ CN_OPERATOR_ACTION(repairStoppingWhenCompacted) {
   return 0;
 }
 
+// Another operator's repair of every file through the maintenance window,
+// answering Yes: each message it showed.
+CN_OPERATOR_ACTION(repairAllThroughTheWindow) {
+  REPARA* f = Forms::get<REPARA>();
+  testSeam().answers = {Answer::Yes};
+  f->reparaTodos();
+  for (const QString& m : testSeam().messageTexts()) Operator::say(m);
+  return 0;
+}
+
+// A repair lock an older program made for its own user alone (0644) stops
+// another user's repair of every file at the first, with one message.
+TEST_F(ExchangeForms, ARepairOfEveryFileStopsAtOnceAtALockFileThisUserMayNotWrite) {
+  if (!SystemUser::canStartOthers()) GTEST_SKIP() << SystemUser::kNeedsRoot;
+  folder.shareWith(kUserA.gid);
+  folder.write(".reparo.trava", "");
+  const QByteArray lock = QFile::encodeName(QDir(folder.path()).filePath(".reparo.trava"));
+  ASSERT_EQ(::chown(lock.constData(), kUserA.uid, kUserA.gid), 0);
+  ASSERT_EQ(::chmod(lock.constData(), 0644), 0);
+  OtherOperator b("repairAllThroughTheWindow", {}, kUserB);
+  EXPECT_EQ(b.finish(), 0);
+  ASSERT_EQ(b.said().size(), 2) << qPrintable(b.said().join('\n'));
+  EXPECT_EQ(b.said()[1], QString::fromUtf8("O reparo parou: este usuário não pode gravar no arquivo .reparo.trava da "
+                                           "pasta do programa, que faz cada reparo esperar pelo outro; peça a quem "
+                                           "cuida da pasta que dê ao grupo dela permissão de gravar nesse arquivo. "
+                                           "Nada foi alterado."));
+}
+
 // The run over every file stops at the first one, instead of waiting for
 // the other operator once for each file.
 TEST_F(ExchangeForms, ARepairOfEveryFileStopsAtOnceWhileAnotherOperatorRepairs) {
