@@ -73,6 +73,12 @@ void AUTO::realiza() {
                         "toda do backup em um,\r\n"
                         "PENDRIVE ou CD, para que não seja perdida nenhuma informação em caso de problemas com "
                         "o computador."));
+  if (!r.setAside.isEmpty())
+    MsgBox(QStringLiteral("O backup anterior de hoje ficou na pasta oculta \"%1\", que este usuário não pôde "
+                          "apagar; apague-a, ou peça a quem fez aquele backup que a apague. Até lá, os próximos "
+                          "backups de hoje não poderão substituir este.")
+               .arg(r.setAside),
+           MsgButtons::Ok, MsgIcon::Exclamation);
   if (MsgBox(QStringLiteral("Deseja abrir a pasta de backup de hoje?"), MsgButtons::YesNo, MsgIcon::Question) ==
       Answer::Yes)
     seam().openPath(r.folder);

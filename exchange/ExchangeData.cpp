@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ExchangeData {
 
 namespace {
@@ -130,11 +132,16 @@ bool inside(const QString& path, const QString& folder) {
 }
 
 // A folder of the program folder itself (made when missing), not a link
-// that would lead what is written there elsewhere.
-bool ownFolder(const QString& folder) {
-  QDir().mkpath(folder);
+// that would lead what is written there elsewhere: why it is not, or an
+// empty text.
+QString ownFolder(const QString& folder) {
+  const QFileInfo before(folder);
+  if (!before.exists() && !before.isSymLink() && !AppFolder::makeFolder(folder))
+    return QStringLiteral("a pasta do programa não aceita arquivos novos");
   const QFileInfo fi(folder);
-  return fi.isDir() && !fi.isSymLink() && inside(folder, AppFolder::path());
+  if (!fi.isDir() || fi.isSymLink() || !inside(folder, AppFolder::path()))
+    return QStringLiteral("a pasta %1 não está dentro da pasta do programa").arg(fi.fileName());
+  return QString();
 }
 
 const QString kMadeFormat = QStringLiteral("yyyyMMdd-hhmmss");
@@ -142,23 +149,25 @@ const QString kMadeFormat = QStringLiteral("yyyyMMdd-hhmmss");
 // A mail client reads a send's copies after it was handed the mail, and an
 // operator may look at what a receive staged after its merge; neither takes
 // a day. Folders of other runs made since are left alone, as is anything
-// else found there.
-void removeOldRuns(const QString& parent) {
+// else found there, and so is a folder holding one of the files in `keep`
+// (a receive tried again with the file an earlier one staged).
+void removeOldRuns(const QString& parent, const QStringList& keep = {}) {
   static const QRegularExpression made(QStringLiteral("^(\\d{8}-\\d{6})-[A-Za-z0-9]{6}$"));
   const QDateTime before = Clock::now().addDays(-1);
   for (const QFileInfo& fi : QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
     const QRegularExpressionMatch m = made.match(fi.fileName());
     if (!m.hasMatch()) continue;
     const QDateTime at = QDateTime::fromString(m.captured(1), kMadeFormat);
-    if (at.isValid() && at < before) QDir(fi.filePath()).removeRecursively();
+    if (!at.isValid() || at >= before) continue;
+    if (std::any_of(keep.begin(), keep.end(), [&](const QString& k) { return inside(k, fi.filePath()); })) continue;
+    QDir(fi.filePath()).removeRecursively();
   }
 }
 
 // Sends and receives each work in a folder of their own under one folder of
 // the program folder, named by when it was made and six characters no other
-// run takes; the old runs' folders go first.
+// run takes.
 QString newRunFolder(const QString& parent) {
-  removeOldRuns(parent);
   return AppFolder::newFolder(QDir(parent).filePath(Clock::now().toString(kMadeFormat) + QStringLiteral("-XXXXXX")));
 }
 
@@ -306,11 +315,13 @@ QString sendsFolder() { return QDir(AppFolder::path()).filePath(QStringLiteral("
 Prepared prepare(Send s) {
   Prepared out;
   const QString parent = sendsFolder();
-  if (!ownFolder(parent)) {
+  const QString notOwn = ownFolder(parent);
+  if (!notOwn.isEmpty()) {
     out.failed = rebuiltBy(s).front();
-    out.why = QStringLiteral("a pasta Enviados não está dentro da pasta do programa");
+    out.why = notOwn;
     return out;
   }
+  removeOldRuns(parent);
   const QString folder = newRunFolder(parent);
   if (folder.isEmpty()) {
     out.failed = rebuiltBy(s).front();
@@ -411,14 +422,16 @@ QString checkFile(const QString& path, Kind k) {
 Staged stage(const QStringList& picked) {
   Staged out;
   const QString parent = stagingFolder();
-  const bool folderSafe = ownFolder(parent);
+  const QString notOwn = ownFolder(parent);
   QString folder;
+  QStringList pickedFiles;
   for (const QString& p : picked) {
     const QFileInfo fi(p);
     const QString shown = fi.fileName();
     // A link is judged by the file it leads to: a register linked under an
     // exchange name is still a register.
     const QString real = fi.canonicalFilePath();
+    pickedFiles << real;
     const auto k = kindOfFile(QFileInfo(real.isEmpty() ? p : real).fileName());
     if (!k || !kindOfFile(shown)) {
       out.refused.push_back({shown, QStringLiteral("não é um arquivo de atualização (cadanet.MDB, conhenet.MDB "
@@ -429,8 +442,8 @@ Staged stage(const QStringList& picked) {
       out.refused.push_back({shown, QStringLiteral("não foi encontrado.")});
       continue;
     }
-    if (!folderSafe) {
-      out.refused.push_back({shown, QStringLiteral("a pasta Recebidos não está dentro da pasta do programa.")});
+    if (!notOwn.isEmpty()) {
+      out.refused.push_back({shown, notOwn + QLatin1Char('.')});
       continue;
     }
     // One file of a kind per receive: a second one would take the first
@@ -455,11 +468,13 @@ Staged stage(const QStringList& picked) {
       out.refused.push_back({shown, QStringLiteral("não pôde ser copiado para a pasta Recebidos.")});
       continue;
     }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     out.files << fileName(*k);
   }
   if (out.files.isEmpty() && !folder.isEmpty()) QDir(folder).removeRecursively();
   else out.folder = folder;
+  // Only once the received files are in, and never the files picked, which
+  // may lie in the folder of an earlier receive whose merge was refused.
+  if (notOwn.isEmpty()) removeOldRuns(parent, pickedFiles);
   return out;
 }
 

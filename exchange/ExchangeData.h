@@ -111,8 +111,9 @@ struct Refused {
 // name is not one of the exchange files', that is not an exchange file of
 // its kind, or that cannot be copied is refused and nothing of it is
 // staged. The folders of receives made more than a day before are removed
-// first; a receive's own stays after its merge, for the operator to see
-// what arrived.
+// once the files are in, but never one holding a file picked (a receive
+// tried again with what an earlier one staged); a receive's own stays
+// after its merge, for the operator to see what arrived.
 struct Staged {
   QString folder;     // this receive's own; empty when nothing was staged
   QStringList files;  // exchange names staged

@@ -16,6 +16,12 @@
 #include <numeric>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <sqlite3.h>
 
 namespace Maintenance {
@@ -73,11 +79,26 @@ const QString kRepairLock = QStringLiteral(".reparo.trava");
 // run that waits on it holding a file nobody else opens.
 class RunLock {
  public:
-  enum State { Held, Busy, Failed };
+  enum State {
+    Held,
+    Busy,      // another operator's run holds it
+    ReadOnly,  // this user may not write the file: no lock can be taken
+    Failed,
+  };
   RunLock(const QString& name, int waitMs) {
-    const QByteArray path = QFile::encodeName(QDir(AppFolder::path()).filePath(name));
-    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    const QString file = QDir(AppFolder::path()).filePath(name);
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
       return;
+    // Made by one operator, taken by every other of the folder, whoever
+    // they are; an older file of this user's is put right here.
+    AppFolder::share(file);
+    // A file this user may not write opens for reading without a word, and
+    // on an empty file a transaction then "begins" holding no lock at all.
+    if (sqlite3_db_readonly(db_, "main") != 0) {
+      state_ = ReadOnly;
+      return;
+    }
     sqlite3_busy_timeout(db_, waitMs);
     // Its journal in memory: the file stays empty, with nothing beside it.
     sqlite3_exec(db_, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
@@ -96,6 +117,16 @@ class RunLock {
   sqlite3* db_ = nullptr;
   State state_ = Failed;
 };
+
+// Why a run does not start when this user may not write its lock file.
+QString lockNotWritable(const QString& lock, const QString& run) {
+  return QStringLiteral("este usuário não pode gravar no arquivo %1 da pasta do programa, que faz cada %2 esperar "
+                        "pelo outro; peça a quem cuida da pasta que dê ao grupo dela permissão de gravar nesse "
+                        "arquivo. Nada foi alterado.")
+      .arg(lock, run);
+}
+
+QString repairLockNotWritable() { return lockNotWritable(kRepairLock, QStringLiteral("reparo")); }
 
 // ------------------------------------------------------------ backup
 
@@ -123,12 +154,23 @@ void clearHalfBuilt(const QDir& program) {
     if (building.match(n).hasMatch()) QDir(program.filePath(n)).removeRecursively();
 }
 
-// A file that is no database. An empty one may still be a data file an
-// engine keeps open before its first page: it is made anew, never opened.
-bool copyPlain(const QFileInfo& from, const QString& to) {
-  if (from.size() > 0) return QFile::copy(from.filePath(), to);
-  QFile empty(to);
-  return empty.open(QIODevice::NewOnly);
+// A file that is no database, copied and put on the disk. An empty one may
+// still be a data file an engine keeps open before its first page: it is
+// made anew, never opened. An empty text, else why it failed.
+QString copyPlain(const QFileInfo& from, const QString& to) {
+  if (from.size() > 0) {
+    if (!QFile::copy(from.filePath(), to)) return QStringLiteral("não pôde ser copiado");
+  } else if (QFile empty(to); !empty.open(QIODevice::NewOnly)) {
+    return QStringLiteral("não pôde ser copiado");
+  }
+  AppFolder::share(to);
+  return FileCopy::syncFile(to) ? QString() : QStringLiteral("a cópia não pôde ser gravada");
+}
+
+// A folder and everything in it, as far as this user may remove them.
+void removeFolder(const QString& path) {
+  QDir(path).removeRecursively();
+  QFile::remove(path);
 }
 
 // What keeps the copies in `dir` from standing as the backup: a copy
@@ -258,8 +300,71 @@ QString compactionFailed(const QString& path, int rc) {
   return QStringLiteral("não pôde ser compactado (o arquivo pode estar danificado); ficou como estava.");
 }
 
-// The repair of the data file at `path` into `scratch`, one repair at a time.
-QString repairFile(const QString& path, const QString& scratch, const std::function<void(RepairStep)>& steps) {
+// The repair's scratch file as this repair made it: created here, empty
+// (the compaction writes into an empty file in place), and held open until
+// the repair ends, so its number on the disk cannot pass to another file in
+// the meantime. Only this file is ever written back, and only this file is
+// removed at the end. The descriptor is closed once the engine has let the
+// file go (closing it drops the process's locks on the file).
+class Scratch {
+ public:
+  explicit Scratch(const QString& path) : path_(path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    error_ = errno;
+    if (fd_ >= 0 && ::fstat(fd_, &made_) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+    if (fd_ >= 0) AppFolder::share(path);
+  }
+  ~Scratch() {
+    if (fd_ < 0) return;
+    if (isOurs()) QFile::remove(path_);
+    ::close(fd_);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const QString& path() const { return path_; }
+  // Why it could not be made, or an empty text.
+  QString whyNotMade() const {
+    if (fd_ >= 0) return QString();
+    if (error_ == EEXIST)
+      return QStringLiteral("o arquivo temporário do reparo (%1), deixado por um reparo interrompido, não pôde "
+                            "ser apagado; ficou como estava.")
+          .arg(kScratch);
+    if (error_ == ENOSPC || error_ == EDQUOT)
+      return QStringLiteral("não pôde ser compactado: não há espaço no disco; ficou como estava.");
+    return QStringLiteral("a pasta do programa não aceita arquivos novos; ficou como estava.");
+  }
+  // Whether the file under its name is still the one made here.
+  bool isOurs() const {
+    struct stat now;
+    return fd_ >= 0 && ::stat(QFile::encodeName(path_).constData(), &now) == 0 && now.st_dev == made_.st_dev &&
+           now.st_ino == made_.st_ino;
+  }
+  // Whether `db` has that very file open.
+  bool isOpenOn(sqlite3* db) const {
+    int moved = 1;
+    return isOurs() && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+  }
+
+ private:
+  QString path_;
+  int fd_ = -1;
+  int error_ = 0;
+  struct stat made_ = {};
+};
+
+QString scratchReplaced() {
+  return QStringLiteral("o arquivo temporário do reparo (%1) foi trocado por outro durante o reparo; o arquivo "
+                        "ficou como estava.")
+      .arg(kScratch);
+}
+
+// The repair of the data file at `path` through `own`, one repair at a time.
+QString repairFile(const QString& path, const Scratch& own, const std::function<void(RepairStep)>& steps) {
+  const QString& scratch = own.path();
   const auto step = [&steps](RepairStep s) {
     if (steps) steps(s);
   };
@@ -293,6 +398,7 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
       if (rc != SQLITE_DONE) return compactionFailed(path, from.code());
     }
     step(RepairStep::Compacted);
+    if (!own.isOurs()) return scratchReplaced();
     try {
       // Kept totals follow the rows, whoever wrote them.
       Database copy = Database::openPath(scratch);
@@ -327,6 +433,9 @@ QString repairFile(const QString& path, const QString& scratch, const std::funct
   // left the folder. A commit made since the hold let go leaves it as it was.
   Conn from, into;
   if (!from.open(scratch) || !into.open(path)) return QStringLiteral("não pôde ser aberto.");
+  // Whatever came over the folder meanwhile, what goes back is this
+  // repair's own copy, checked above.
+  if (!own.isOpenOn(from.db)) return scratchReplaced();
   const int rc = FileCopy::writeBack(into.db, from.db, *counter);
   if (rc == SQLITE_DONE) return QString();
   if (rc == FileCopy::kChanged) return QStringLiteral("foi alterado durante o reparo; ficou como estava.");
@@ -363,6 +472,10 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
                                  "nada foi alterado.");
     return out;
   }
+  if (lock.state() == RunLock::ReadOnly) {
+    out.refused = lockNotWritable(kBackupLock, QStringLiteral("backup"));
+    return out;
+  }
   if (lock.state() != RunLock::Held) {
     out.refused = QStringLiteral("a pasta do programa não aceita arquivos novos; nada foi alterado.");
     return out;
@@ -397,8 +510,8 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
     if (FileCopy::isDataFile(fi.filePath())) {
       why = FileCopy::copyDataFile(fi.filePath(), to);
       if (why.isEmpty()) dataCopies << fi.fileName();
-    } else if (!copyPlain(fi, to)) {
-      why = QStringLiteral("não pôde ser copiado");
+    } else {
+      why = copyPlain(fi, to);
     }
     if (!why.isEmpty()) {
       out.failed << fi.fileName() + QStringLiteral(": ") + why;
@@ -413,10 +526,25 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
     QDir(work).removeRecursively();
     return out;
   }
-  // Only now does the day's earlier backup give way.
-  QDir(old).removeRecursively();
-  QFile::remove(old);
+  // Every copy is on the disk; so is the list of them, before it takes the
+  // day's name.
+  if (!FileCopy::syncFolder(work)) {
+    QDir(work).removeRecursively();
+    out.failed << QStringLiteral("%1: a pasta não pôde ser gravada no disco").arg(name);
+    return out;
+  }
+  // Only now does the day's earlier backup give way. One a cut-off backup
+  // set aside is older still.
+  removeFolder(old);
   const bool hadOld = QFileInfo::exists(out.folder);
+  if (hadOld && QFileInfo::exists(old)) {
+    QDir(work).removeRecursively();
+    out.failed << QStringLiteral("%1: o backup anterior de hoje não pôde ser substituído: a pasta %2, em que "
+                                 "outro backup o pôs de lado, não pôde ser apagada por este usuário; apague-a, ou "
+                                 "peça a quem fez aquele backup que a apague.")
+                      .arg(name, QFileInfo(old).fileName());
+    return out;
+  }
   if (hadOld && !QDir().rename(out.folder, old)) {
     QDir(work).removeRecursively();
     out.failed << QStringLiteral("%1: o backup anterior de hoje não pôde ser substituído").arg(name);
@@ -428,14 +556,19 @@ BackupResult backup(const QDate& day, const std::function<void(int)>& progress) 
     out.failed << QStringLiteral("%1: a pasta não pôde ser criada").arg(name);
     return out;
   }
+  // The new backup stands on the disk under the day's name before the
+  // earlier one goes: a power cut leaves one of them whole.
+  const bool onDisk = FileCopy::syncFolder(program.path());
   if (hadOld) {
-    QDir(old).removeRecursively();
-    QFile::remove(old);
+    if (onDisk) removeFolder(old);
+    if (QFileInfo::exists(old)) out.setAside = old;
   }
   return out;
 }
 
 // ------------------------------------------------------------ repair
+
+bool stopsEveryRepair(const QString& why) { return why == kOtherRepair || why == repairLockNotWritable(); }
 
 QStringList dataFiles() {
   QStringList out;
@@ -455,14 +588,14 @@ QString repair(const QString& name, const std::function<void(RepairStep)>& steps
   if (!FileCopy::isDataFile(fi.filePath())) return QStringLiteral("não é um banco de dados.");
   const RunLock lock(kRepairLock, Database::busyWait());
   if (lock.state() == RunLock::Busy) return kOtherRepair;
+  if (lock.state() == RunLock::ReadOnly) return repairLockNotWritable();
   if (lock.state() != RunLock::Held) return QStringLiteral("a pasta do programa não aceita arquivos novos.");
   // No other repair runs now: a scratch file is one an interrupted repair
   // left, and only in the way.
   QFile::remove(AppFolder::file(kScratch));
-  const QString scratch = QDir(folder).filePath(kScratch);
-  const QString why = repairFile(fi.canonicalFilePath(), scratch, steps);
-  QFile::remove(scratch);
-  return why;
+  const Scratch own(QDir(folder).filePath(kScratch));
+  if (!own.whyNotMade().isEmpty()) return own.whyNotMade();
+  return repairFile(fi.canonicalFilePath(), own, steps);
 }
 
 }  // namespace Maintenance

@@ -28,6 +28,10 @@ struct BackupResult {
   int copied = 0;       // files copied
   QStringList failed;   // "name: why", one per file not copied
   QString refused;      // why no backup was made at all (another one under way)
+  // The day's earlier backup, set aside under this hidden name (full path)
+  // and not removed, as this user may not remove what is in it; the
+  // backup itself stands.
+  QString setAside;
   bool ok() const { return failed.isEmpty() && refused.isEmpty(); }
 };
 
@@ -67,9 +71,15 @@ enum class RepairStep {
 inline const QString kOtherRepair =
     QStringLiteral("outro usuário está reparando os bancos de dados agora; tente de novo quando ele terminar.");
 
-// Compacts the file into the scratch file, checks the copy's integrity and
-// only then writes it back into the same file through the engine's backup.
-// From the compaction until the write-back nobody commits into the file;
+// Why a repair did not start that holds for every file: another operator's
+// repair under way, or a repair lock this user may not write. A repair of
+// every file stops at it.
+bool stopsEveryRepair(const QString& why);
+
+// Compacts the file into the scratch file, made by this repair itself,
+// checks the copy's integrity and only then writes it back into the same
+// file through the engine's backup, once it has seen that the scratch file
+// is still the one it made. From the compaction until the write-back nobody commits into the file;
 // a commit of another operator that comes between the two leaves it as it
 // was. A name outside the program folder, a file that cannot be read, a
 // damaged copy, a full disk, values the program holds equal in a column

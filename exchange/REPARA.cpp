@@ -47,18 +47,19 @@ void REPARA::reparaTodos() {
   List1->clear();
   SetPointer(Pointer::Hourglass);
   QStringList skipped;
-  bool stopped = false;
-  for (int i = 0; i < n && !stopped; ++i) {
+  QString stop;
+  for (int i = 0; i < n && stop.isEmpty(); ++i) {
     const QString name = File1->item(i)->text();
     if (name.toUpper() == QLatin1String("NATU.MDB")) continue;
     const QString why = repara(name);
-    // Each file after it would wait for the other operator as long again.
-    stopped = why == Maintenance::kOtherRepair;
-    if (!why.isEmpty() && !stopped) skipped << name + QStringLiteral(": ") + why;
+    // Each file after it would wait for the other operator as long again,
+    // or meet the same lock file.
+    if (Maintenance::stopsEveryRepair(why)) stop = why;
+    else if (!why.isEmpty()) skipped << name + QStringLiteral(": ") + why;
   }
   SetPointer(Pointer::Normal);
-  if (stopped) {
-    QString text = QStringLiteral("O reparo parou: ") + Maintenance::kOtherRepair;
+  if (!stop.isEmpty()) {
+    QString text = QStringLiteral("O reparo parou: ") + stop;
     if (List1->count() > 0) text += QStringLiteral("\r\nForam reparados só os bancos de dados da lista de reparados.");
     if (!skipped.isEmpty()) text += QStringLiteral("\r\nNão foram reparados:\r\n") + skipped.join(QStringLiteral("\r\n"));
     MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);

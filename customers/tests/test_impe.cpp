@@ -325,6 +325,27 @@ TEST_F(ReportsTest, AFailingPrintSaysSo) {
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
 }
 
+// The print's own copy of its feed goes where the system keeps temporary
+// files; where none can be made there, no printer is blamed.
+TEST_F(ReportsTest, APrintWhoseTemporaryFolderCannotBeMadeSaysSo) {
+  const QString notAFolder = folder.path() + "/temporarios";
+  folder.write("temporarios", "");
+  const std::optional<QByteArray> was =
+      qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+  qputenv("TMPDIR", QFile::encodeName(notAFolder));
+  openDialog();
+  testSeam().answers = {Answer::Yes};
+  print(Option::General);
+  if (was) qputenv("TMPDIR", *was);
+  else qunsetenv("TMPDIR");
+  EXPECT_EQ(messages(), QStringList({QString::fromUtf8(
+                            "Operação não realizada.\nA pasta temporária da impressão não pôde ser criada em \"%1\": "
+                            "veja se essa pasta existe, aceita arquivos novos e tem espaço no disco.")
+                                         .arg(notAFolder)}));
+  EXPECT_TRUE(testSeam().previews.isEmpty());
+  EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
+}
+
 TEST_F(ReportsTest, AListTheSpoolerRefusesSaysSoAndPrintsNothing) {
   openDialog();
   Report::printer().setOutputFormat(QPrinter::PdfFormat);

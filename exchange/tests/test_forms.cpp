@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using formtest::click;
 using formtest::retype;
 using formtest::settle;
@@ -118,6 +121,55 @@ TEST_F(ExchangeForms, ABackupWhileAnotherOperatorsRunsIsToldSoAndCountsNothing) 
   EXPECT_EQ(other.finish(), 0);
 }
 
+// Another operator's backup of 5 March 2024 through the backup window: each
+// message it showed, its lines joined by " / ".
+CN_OPERATOR_ACTION(backupThroughTheWindow) {
+  Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+  AUTO* f = Forms::get<AUTO>();
+  f->realiza();
+  for (QString m : testSeam().messageTexts()) Operator::say(m.replace(QStringLiteral("\r\n"), QStringLiteral(" / ")));
+  return 0;
+}
+
+// The day's backup as an older program left it, for its own user alone
+// (0700): another operator's backup stands in its place, and they are told
+// where that one was left, which they cannot remove; their next backup of
+// the day says why it cannot replace the day's.
+TEST_F(ExchangeForms, AnEarlierBackupOfTheDayThatCannotBeRemovedIsReported) {
+  if (!SystemUser::canStartOthers()) GTEST_SKIP() << SystemUser::kNeedsRoot;
+  folder.shareWith(kUserA.gid);
+  const QString day = QDir(folder.path()).filePath("Backup 05.03.2024");
+  ASSERT_TRUE(QDir().mkpath(day));
+  QFile kept(QDir(day).filePath("site.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  for (const QString& p : {kept.fileName(), day})
+    ASSERT_EQ(::chown(QFile::encodeName(p).constData(), kUserA.uid, kUserA.gid), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(day).constData(), 0700), 0);
+  const QString setAside = QDir(folder.path()).filePath(".Backup 05.03.2024.anterior");
+  auto backupOfB = [] {
+    OtherOperator b("backupThroughTheWindow", {}, kUserB);
+    EXPECT_EQ(b.finish(), 0);
+    return b.said();
+  };
+  const QStringList first = backupOfB();
+  ASSERT_EQ(first.size(), 3) << qPrintable(first.join('\n'));
+  EXPECT_TRUE(first[0].startsWith(QString::fromUtf8("Operação realizada com sucesso.")));
+  EXPECT_EQ(first[1], QString::fromUtf8("O backup anterior de hoje ficou na pasta oculta \"%1\", que este usuário "
+                                        "não pôde apagar; apague-a, ou peça a quem fez aquele backup que a apague. "
+                                        "Até lá, os próximos backups de hoje não poderão substituir este.")
+                          .arg(setAside));
+  EXPECT_EQ(first[2], "Deseja abrir a pasta de backup de hoje?");
+  EXPECT_TRUE(QFileInfo::exists(setAside));
+
+  EXPECT_EQ(backupOfB(),
+            QStringList({QString::fromUtf8(
+                "Operação não realizada. O backup de hoje não foi feito, e o anterior ficou como estava. / Não foi "
+                "possível copiar: / Backup 05.03.2024: o backup anterior de hoje não pôde ser substituído: a pasta "
+                ".Backup 05.03.2024.anterior, em que outro backup o pôs de lado, não pôde ser apagada por este "
+                "usuário; apague-a, ou peça a quem fez aquele backup que a apague.")}));
+}
+
 // Another operator's repair, stopped once its copy is compacted until told to go on.
 CN_OPERATOR_ACTION(repairStoppingWhenCompacted) {
   const QString why = Maintenance::repair(QStringLiteral("CADA.Mdb"), [](Maintenance::RepairStep s) {
@@ -127,6 +179,34 @@ CN_OPERATOR_ACTION(repairStoppingWhenCompacted) {
   });
   Operator::say(why.isEmpty() ? QStringLiteral("reparado") : QStringLiteral("não reparado"));
   return 0;
+}
+
+// Another operator's repair of every file through the maintenance window,
+// answering Yes: each message it showed.
+CN_OPERATOR_ACTION(repairAllThroughTheWindow) {
+  REPARA* f = Forms::get<REPARA>();
+  testSeam().answers = {Answer::Yes};
+  f->reparaTodos();
+  for (const QString& m : testSeam().messageTexts()) Operator::say(m);
+  return 0;
+}
+
+// A repair lock an older program made for its own user alone (0644) stops
+// another user's repair of every file at the first, with one message.
+TEST_F(ExchangeForms, ARepairOfEveryFileStopsAtOnceAtALockFileThisUserMayNotWrite) {
+  if (!SystemUser::canStartOthers()) GTEST_SKIP() << SystemUser::kNeedsRoot;
+  folder.shareWith(kUserA.gid);
+  folder.write(".reparo.trava", "");
+  const QByteArray lock = QFile::encodeName(QDir(folder.path()).filePath(".reparo.trava"));
+  ASSERT_EQ(::chown(lock.constData(), kUserA.uid, kUserA.gid), 0);
+  ASSERT_EQ(::chmod(lock.constData(), 0644), 0);
+  OtherOperator b("repairAllThroughTheWindow", {}, kUserB);
+  EXPECT_EQ(b.finish(), 0);
+  ASSERT_EQ(b.said().size(), 2) << qPrintable(b.said().join('\n'));
+  EXPECT_EQ(b.said()[1], QString::fromUtf8("O reparo parou: este usuário não pode gravar no arquivo .reparo.trava da "
+                                           "pasta do programa, que faz cada reparo esperar pelo outro; peça a quem "
+                                           "cuida da pasta que dê ao grupo dela permissão de gravar nesse arquivo. "
+                                           "Nada foi alterado."));
 }
 
 // The run over every file stops at the first one, instead of waiting for

@@ -1,5 +1,6 @@
 #include "cashbook/CashData.h"
 #include "customers/CustomerData.h"
+#include "exchange/ExchangeData.h"
 #include "exchange/Maintenance.h"
 #include "shell/data/AppFolder.h"
 #include "shell/data/FileCopy.h"
@@ -8,9 +9,11 @@
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +21,8 @@
 #include <thread>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -362,6 +367,82 @@ TEST_F(Maintenance_, TheFileListHoldsTheDataFilesAndAStaleScratchFileIsCleared) 
   EXPECT_FALSE(QFileInfo::exists(folder.file("TMPZ.Mdb")));
 }
 
+// A backup is on the disk before the day's earlier one goes: every file
+// copied, then the list of them in the backup's folder, then the program
+// folder once that folder has taken the day's name; only then is the
+// earlier backup removed.
+TEST_F(Maintenance_, ABackupIsOnTheDiskBeforeTheEarlierOneOfTheDayGoes) {
+  folder.write(QStringLiteral("marca.txt"), "manhã");
+  ASSERT_TRUE(Maintenance::backup(kDay).ok());
+  folder.write(QStringLiteral("marca.txt"), "tarde");
+  const QString mark = QDir(backupDir()).filePath(QStringLiteral("marca.txt"));
+  const QString setAside =
+      QDir(folder.path()).filePath(QStringLiteral(".Backup 05.03.2024.anterior/marca.txt"));
+  struct Synced {
+    QString path;
+    bool earlierThere;  // the morning's backup, in place or set aside
+    bool newInPlace;    // the new backup under the day's name
+  };
+  std::vector<Synced> synced;
+  FileCopy::watchSyncs([&](const QString& path) {
+    synced.push_back({path, bytes(mark) == "manhã" || QFileInfo::exists(setAside), bytes(mark) == "tarde"});
+  });
+  const Maintenance::BackupResult r = Maintenance::backup(kDay);
+  FileCopy::watchSyncs(nullptr);
+  ASSERT_TRUE(r.ok()) << qPrintable(r.failed.join('\n'));
+  EXPECT_EQ(bytes(mark), "tarde");
+  EXPECT_FALSE(QFileInfo::exists(setAside));
+
+  QStringList files;
+  int folderSynced = -1, programSynced = -1, filesBeforeFolder = -1;
+  for (int i = 0; i < static_cast<int>(synced.size()); ++i) {
+    const Synced& s = synced[static_cast<size_t>(i)];
+    SCOPED_TRACE(qPrintable(s.path));
+    EXPECT_TRUE(s.earlierThere);
+    const QFileInfo fi(s.path);
+    if (fi.fileName().startsWith(QLatin1String(".Backup 05.03.2024.parcial"))) {
+      folderSynced = i;
+      filesBeforeFolder = files.size();
+    } else if (fi.dir().dirName().startsWith(QLatin1String(".Backup 05.03.2024.parcial"))) {
+      files << fi.fileName();
+    } else if (QDir(s.path) == QDir(folder.path())) {
+      programSynced = i;
+      EXPECT_TRUE(s.newInPlace);
+    }
+  }
+  files.sort();
+  EXPECT_EQ(files, namesIn(backupDir()));
+  EXPECT_EQ(filesBeforeFolder, files.size());  // the folder after every copy in it
+  EXPECT_GE(folderSynced, 0);
+  EXPECT_GT(programSynced, folderSynced);
+}
+
+// Whatever takes the scratch file's name meanwhile (another repair's own,
+// were a lock ever to fail), a repair writes back only the copy it made:
+// the file stays as it was, and the other's scratch file is left to it.
+TEST_F(Maintenance_, ARepairWritesBackOnlyTheScratchFileItMadeItself) {
+  using Step = Maintenance::RepairStep;
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 30);
+  const QString scratch = QDir(folder.path()).filePath(Maintenance::kScratch);
+  for (const Step at : {Step::Compacted, Step::Checked, Step::WritingBack}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    const QByteArray before = bytes(folder.file("CADA.Mdb"));
+    const QString why = Maintenance::repair(QStringLiteral("CADA.Mdb"), [&](Step s) {
+      if (s != at) return;
+      // As a second repair would: the scratch file cleared away as left
+      // over, and the address list compacted under its name.
+      QFile::remove(scratch);
+      Database::openPath(folder.file("IL.Mdb")).Execute(QStringLiteral("VACUUM INTO ?"), {scratch});
+    });
+    EXPECT_EQ(why, QString::fromUtf8("o arquivo temporário do reparo (TMPZ.Mdb) foi trocado por outro durante o "
+                                     "reparo; o arquivo ficou como estava."));
+    EXPECT_TRUE(bytes(folder.file("CADA.Mdb")) == before);
+    EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 30);
+    EXPECT_TRUE(QFileInfo::exists(scratch));
+    QFile::remove(scratch);
+  }
+}
+
 // ------------------------------------------------------------ several operators
 
 // The day's backup holds every plain file of the program folder under its
@@ -385,6 +466,13 @@ QStringList hiddenFolders() {
   return out;
 }
 
+// What another operator's backup says: "feito" (with the earlier backup it
+// left set aside, if any) or why it failed.
+QString backupSaid(const Maintenance::BackupResult& r) {
+  if (!r.ok()) return QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | "));
+  return r.setAside.isEmpty() ? QStringLiteral("feito") : QStringLiteral("feito, deixado: ") + r.setAside;
+}
+
 // Another operator's backup of the day, stopped after its first file until
 // told to go on ("segue") or cut off there ("morre": its process ends).
 CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
@@ -395,7 +483,7 @@ CN_OPERATOR_ACTION(backupStoppingAfterOneFile) {
     Operator::say(QStringLiteral("copiando"));
     if (Operator::hear() == QLatin1String("morre")) std::_Exit(0);
   });
-  Operator::say(r.ok() ? QStringLiteral("feito") : QStringLiteral("falhou: ") + r.refused + r.failed.join(QStringLiteral(" | ")));
+  Operator::say(backupSaid(r));
   return 0;
 }
 
@@ -656,6 +744,213 @@ TEST_F(Maintenance_, ARepairNamesTheValuesThatCollideInAColumnThatTakesAValueOnc
                               "repare de novo; o arquivo ficou como estava."));
   EXPECT_EQ(bytes(path), before);
   EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
+}
+
+// ------------------------------------------------------------ several system users
+
+// The program folder shared by operators who are different system users
+// of one group, as the README says; each operator runs as one of them.
+class SharedFolder : public Maintenance_ {
+ protected:
+  void SetUp() override {
+    if (!SystemUser::canStartOthers()) GTEST_SKIP() << SystemUser::kNeedsRoot;
+    folder.shareWith(kUserA.gid);
+  }
+};
+
+// Every file and folder under `dir`, hidden ones too.
+QStringList everythingIn(const QString& dir) {
+  QStringList out;
+  QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) out << it.next();
+  return out;
+}
+
+// How `path` falls short of what the folder's other operators need (of
+// the group, readable and writable by it, a folder also entered and
+// setgid); empty when it does not.
+QString notShared(const QString& path) {
+  struct stat st;
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return path + QStringLiteral(": não existe");
+  const mode_t want = S_ISDIR(st.st_mode) ? 02775 : 0664;
+  if (st.st_gid == kUserA.gid && (st.st_mode & want) == want) return QString();
+  return QStringLiteral("%1: grupo %2, modo %3").arg(path).arg(st.st_gid).arg(st.st_mode & 07777, 0, 8);
+}
+
+// Another operator's backup of the day.
+CN_OPERATOR_ACTION(backupNow) {
+  Operator::say(backupSaid(Maintenance::backup(kDay)));
+  return 0;
+}
+
+// Another operator's repair of the file given.
+CN_OPERATOR_ACTION(repairNow) {
+  const QString why = Maintenance::repair(Operator::args().value(0));
+  Operator::say(why.isEmpty() ? QStringLiteral("reparado") : QStringLiteral("não reparado: ") + why);
+  return 0;
+}
+
+// Another operator opening the day's backup: its customers and site.txt.
+CN_OPERATOR_ACTION(readBackup) {
+  const QDir day(QDir(AppFolder::path()).filePath(Maintenance::backupFolderName(kDay)));
+  QFile site(day.filePath(QStringLiteral("site.txt")));
+  try {
+    const int customers = rows(day.filePath(QStringLiteral("CADA.Mdb")), "CADA");
+    Operator::say(QStringLiteral("lidos %1 %2").arg(customers).arg(site.open(QIODevice::ReadOnly) ? QStringLiteral("site") : QStringLiteral("-")));
+  } catch (const DbError& e) {
+    Operator::say(QStringLiteral("falhou: ") + e.message());
+  }
+  return 0;
+}
+
+// Another operator making one of each thing the program makes in the
+// folder: a backup, a repair (telling how its scratch file is shared), the
+// copies of a send, a receive of them, the cash book's wipe.
+CN_OPERATOR_ACTION(makeOneOfEach) {
+  Operator::say(QStringLiteral("backup ") + backupSaid(Maintenance::backup(kDay)));
+  const QString why = Maintenance::repair(QStringLiteral("CADA.Mdb"), [](Maintenance::RepairStep s) {
+    if (s == Maintenance::RepairStep::Compacted)
+      Operator::say(QStringLiteral("temporário ") + notShared(AppFolder::file(Maintenance::kScratch)));
+  });
+  Operator::say(QStringLiteral("reparo ") + why);
+  const ExchangeData::Prepared sent = ExchangeData::prepare(ExchangeData::Send::BranchToHead);
+  const ExchangeData::Staged got =
+      ExchangeData::stage({QDir(sent.folder).filePath(ExchangeData::fileName(ExchangeData::Kind::Customers))});
+  Operator::say(QStringLiteral("troca %1 %2").arg(sent.why).arg(got.files.join(QLatin1Char(' '))));
+  CashData::wipe();
+  Operator::say(QStringLiteral("feito"));
+  return 0;
+}
+
+TEST_F(SharedFolder, WhatAnOperatorMakesInTheFolderIsOfItsGroupAndWritableByIt) {
+  const QStringList before = everythingIn(folder.path());
+  {
+    OtherOperator a("makeOneOfEach", {}, kUserA);
+    EXPECT_EQ(a.waitFor("backup"), "backup feito");
+    EXPECT_EQ(a.waitFor("temporário"), "temporário");
+    EXPECT_EQ(a.waitFor("reparo"), "reparo");
+    EXPECT_EQ(a.waitFor("troca"), "troca  cadanet.MDB");
+    EXPECT_EQ(a.waitFor("feito"), "feito");
+    EXPECT_EQ(a.finish(), 0);
+  }
+  QStringList made, wrong;
+  for (const QString& p : everythingIn(folder.path())) {
+    if (before.contains(p)) continue;
+    made << QDir(folder.path()).relativeFilePath(p);
+    const QString why = notShared(p);
+    if (!why.isEmpty()) wrong << why;
+  }
+  for (const char* one : {".backup.trava", ".reparo.trava", "Backup 05.03.2024", "Backup 05.03.2024/CADA.Mdb",
+                          "Backup 05.03.2024/site.txt", "Enviados", "Recebidos"})
+    EXPECT_TRUE(made.contains(QString::fromLatin1(one))) << one;
+  for (const char* in : {"Enviados/", "Recebidos/"})
+    EXPECT_TRUE(made.filter(QRegularExpression(QStringLiteral("^%1[^/]+/cadanet.MDB$").arg(in))).size() == 1) << in;
+  EXPECT_EQ(made.filter(QStringLiteral(" antes de zerar ")).size(), 1);
+  EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join('\n'));
+}
+
+// Held by one operator, the backup's lock and the repair's lock hold off
+// every other of the folder's group; the repair of another file is no
+// exception, and both files come out as they should.
+TEST_F(SharedFolder, TheBackupAndRepairLocksHoldForEveryUserOfTheFolder) {
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 50);
+  const QByteArray addresses = bytes(folder.file("IL.Mdb"));
+  {
+    OtherOperator a("backupStoppingAfterOneFile", {}, kUserA);
+    a.waitFor("copiando");
+    OtherOperator b("backupNow", {}, kUserB);
+    EXPECT_EQ(b.waitFor(""), QString::fromUtf8("falhou: outro usuário está fazendo um backup agora. Tente de novo "
+                                               "quando ele terminar; nada foi alterado."));
+    EXPECT_EQ(b.finish(), 0);
+    a.tell("segue");
+    EXPECT_EQ(a.waitFor(""), "feito");
+    EXPECT_EQ(a.finish(), 0);
+  }
+  expectCompleteBackup(backupDir());
+  {
+    OtherOperator a("repairStoppingWhenCompacted", {QStringLiteral("CADA.Mdb")}, kUserA);
+    a.waitFor("compactado");
+    OtherOperator b("repairNow", {QStringLiteral("IL.Mdb")}, kUserB);
+    EXPECT_EQ(b.waitFor(""), QString::fromUtf8("não reparado: ") + Maintenance::kOtherRepair);
+    EXPECT_EQ(b.finish(), 0);
+    a.tell("segue");
+    EXPECT_EQ(a.waitFor(""), "reparado");
+    EXPECT_EQ(a.finish(), 0);
+  }
+  EXPECT_EQ(integrity(folder.file("CADA.Mdb")), "ok");
+  EXPECT_EQ(rows(folder.file("CADA.Mdb"), "CADA"), 50);
+  EXPECT_TRUE(bytes(folder.file("IL.Mdb")) == addresses);
+  EXPECT_FALSE(QFileInfo::exists(folder.file(Maintenance::kScratch)));
+}
+
+// A lock file an older program made for its own user alone (0644): another
+// user is told and nothing changes; the owner's next run shares the file,
+// and then the other's run goes ahead.
+TEST_F(SharedFolder, ALockFileThisUserMayNotWriteIsNeverHeld) {
+  struct Case {
+    const char* lock;
+    const char* action;
+    QStringList args;
+    QString refused, done;
+  };
+  const Case cases[] = {
+      {".backup.trava", "backupNow", {},
+       QString::fromUtf8("falhou: este usuário não pode gravar no arquivo .backup.trava da pasta do programa, que faz "
+                         "cada backup esperar pelo outro; peça a quem cuida da pasta que dê ao grupo dela permissão "
+                         "de gravar nesse arquivo. Nada foi alterado."),
+       QStringLiteral("feito")},
+      {".reparo.trava", "repairNow", {QStringLiteral("CADA.Mdb")},
+       QString::fromUtf8("não reparado: este usuário não pode gravar no arquivo .reparo.trava da pasta do programa, "
+                         "que faz cada reparo esperar pelo outro; peça a quem cuida da pasta que dê ao grupo dela "
+                         "permissão de gravar nesse arquivo. Nada foi alterado."),
+       QStringLiteral("reparado")},
+  };
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    const QByteArray lock = QFile::encodeName(QDir(folder.path()).filePath(QString::fromLatin1(c.lock)));
+    folder.write(QString::fromLatin1(c.lock), "");
+    ASSERT_EQ(::chown(lock.constData(), kUserA.uid, kUserA.gid), 0);
+    ASSERT_EQ(::chmod(lock.constData(), 0644), 0);
+    const QByteArray customers = bytes(folder.file("CADA.Mdb"));
+    const QStringList everything = everythingIn(folder.path());
+    {
+      OtherOperator b(QString::fromLatin1(c.action), c.args, kUserB);
+      EXPECT_EQ(b.waitFor(""), c.refused);
+      EXPECT_EQ(b.finish(), 0);
+    }
+    EXPECT_TRUE(bytes(folder.file("CADA.Mdb")) == customers);
+    EXPECT_EQ(everythingIn(folder.path()), everything);
+    for (const SystemUser& u : {kUserA, kUserB}) {
+      OtherOperator o(QString::fromLatin1(c.action), c.args, u);
+      EXPECT_EQ(o.waitFor(""), c.done) << u.uid;
+      EXPECT_EQ(o.finish(), 0);
+    }
+    const QString shared = notShared(QString::fromLocal8Bit(lock));
+    EXPECT_TRUE(shared.isEmpty()) << qPrintable(shared);
+  }
+}
+
+// Whoever made the day's backup, another operator of the folder opens it
+// and replaces it with their own, leaving nothing of it behind.
+TEST_F(SharedFolder, ABackupOfOneUserIsReadAndReplacedByAnother) {
+  addCustomers(folder.open(QStringLiteral("CADA.Mdb")), 1, 20);
+  for (const auto& [maker, reader] : {std::pair{kUserA, kUserB}, std::pair{kUserB, kUserA}}) {
+    SCOPED_TRACE(maker.uid);
+    {
+      OtherOperator m("backupNow", {}, maker);
+      EXPECT_EQ(m.waitFor(""), "feito");
+      EXPECT_EQ(m.finish(), 0);
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(backupDir()).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, maker.uid);
+    EXPECT_TRUE(hiddenFolders().isEmpty()) << qPrintable(hiddenFolders().join(' '));
+    OtherOperator r("readBackup", {}, reader);
+    EXPECT_EQ(r.waitFor(""), "lidos 20 site");
+    EXPECT_EQ(r.finish(), 0);
+  }
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Keys.h"
 #include "shell/testsupport/OtherOperator.h"
+#include "shell/testsupport/PrintQString.h"
 #include "shell/testsupport/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace ExchangeData;
 
@@ -464,6 +469,63 @@ CN_OPERATOR_ACTION(saveIntoRegister) {
     Operator::say(QStringLiteral("failed ") + e.message());
   }
   return 0;
+}
+
+// A receive whose merge was refused (another operator held the register)
+// leaves its file staged; tried again days later with that very file, the
+// receive keeps it until it is merged, and a later receive clears the
+// earlier folder away as any other.
+TEST_F(Merge, AReceiveTriedAgainDaysLaterWithTheFileAnEarlierOneStagedMergesIt) {
+  branchSends();
+  Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+  const Staged first = stage({mailed(Kind::Receivables)});
+  ASSERT_EQ(first.files, QStringList({"recebenet.MDB"}));
+  {
+    OtherOperator other("saveIntoRegister",
+                        {"held", "recebe.Mdb", "INSERT INTO CADA (CODIGO, D1, D9) VALUES ('000900', 'Receber', 'OUTRO')"});
+    other.waitFor("writing");
+    const Merged refused = merge(first);
+    EXPECT_EQ(refused.receivables, 0);
+    EXPECT_EQ(refused.refused.size(), 1u);
+    other.tell("commit");
+    EXPECT_EQ(other.waitFor("saved"), "saved");
+    EXPECT_EQ(other.finish(), 0);
+  }
+  const QString staged = QDir(first.folder).filePath("recebenet.MDB");
+  Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(10, 0)));
+  const Staged again = stage({staged});
+  ASSERT_TRUE(again.refused.empty()) << again.refused[0].reason.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(staged));
+  const Merged m = merge(again);
+  EXPECT_TRUE(m.refused.empty());
+  EXPECT_EQ(m.receivables, 2);
+  EXPECT_EQ(count("recebe.Mdb", "CADA"), 3);
+
+  const Staged later = stage({mailed(Kind::Customers)});
+  EXPECT_FALSE(QFileInfo::exists(first.folder));
+  EXPECT_TRUE(QFileInfo::exists(again.folder));
+  EXPECT_TRUE(QFileInfo::exists(later.folder));
+}
+
+// Another operator's send, saying why it could not go, if it could not.
+CN_OPERATOR_ACTION(sendToBranches) {
+  Operator::say(QStringLiteral("enviado ") + prepare(Send::HeadToBranches).why);
+  return 0;
+}
+
+// In a program folder that takes no new files the send says so, as the
+// backup and the repair do. Where the test runs as root, who may write
+// anywhere, the send is another user's.
+TEST_F(Merge, ASendFromAProgramFolderThatTakesNoNewFilesSaysSo) {
+  const QByteArray dir = QFile::encodeName(head.path());
+  ASSERT_EQ(::chmod(dir.constData(), 0555), 0);
+  std::optional<SystemUser> as;
+  if (SystemUser::canStartOthers()) as = kUserB;
+  OtherOperator other("sendToBranches", {}, as);
+  EXPECT_EQ(other.waitFor("enviado"), QString::fromUtf8("enviado a pasta do programa não aceita arquivos novos"));
+  EXPECT_EQ(other.finish(), 0);
+  ::chmod(dir.constData(), 0700);
+  EXPECT_FALSE(QFileInfo::exists(sendsFolder()));
 }
 
 struct ReadRegister {

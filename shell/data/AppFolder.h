@@ -20,9 +20,23 @@ bool isPlainName(const QString& name);
 
 // A new folder at `pattern` (a full path ending in "XXXXXX"), the six X
 // replaced by letters and digits that no other run takes: made at once,
-// whichever operator makes one at the same time. Empty when it cannot be
-// made.
+// whichever operator makes one at the same time, and shared as share()
+// says. Empty when it cannot be made.
 QString newFolder(const QString& pattern);
+
+// The folder at `path`, made (with the folders above it) when missing and
+// shared as share() says. Whether it is a folder now.
+bool makeFolder(const QString& path);
+
+// The operators of one program folder may be different system users of one
+// group (README, "Several operators"). What the program makes in the
+// folder (lock files, backups, the folders of sends and receives, copies,
+// scratch files) is given what a data file of the folder has: its group and
+// its permission bits, never fewer than the umask gives a new file, and
+// none taken away; a folder has execute where it has read, and keeps the
+// set-group-ID bit it was made with. Only a file or folder of this user in
+// the program folder is changed; a failure leaves it as it was.
+void share(const QString& path);
 
 }  // namespace AppFolder
 

@@ -37,6 +37,7 @@ class DbError : public std::runtime_error {
     Duplicate = 3022,   // a key already taken
     NoCurrent = 3021,   // no current record
     NotUpdatable = 3027,
+    Scratch = 3043,     // this run's own copies (a print's report feeds) could not be made: the message says where and why
     Other = 3000,
   };
   DbError(int code, const QString& message);

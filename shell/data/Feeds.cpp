@@ -25,10 +25,11 @@ struct Copies {
   QString folder;
   QHash<QString, QString> made;  // the feed's file name, lower case -> its copy
 
-  // Forgets, and removes, the copies of another program folder.
+  // Forgets, and removes, the copies of another program folder, and their
+  // folder: the next fill makes one anew where the temporary files go now.
   void follow(const QString& current) {
     if (current == folder) return;
-    for (const QString& copy : std::as_const(made)) QFile::remove(copy);
+    dir.reset();
     made.clear();
     folder = current;
   }
@@ -59,13 +60,17 @@ Database open(const QString& fileName) {
         c.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/caminova-feeds-XXXXXX"));
         if (!c.dir->isValid()) {
           c.dir.reset();
-          throw DbError(DbError::Other, QStringLiteral("pasta de impressão não pôde ser criada em %1")
-                                            .arg(QDir::tempPath()));
+          throw DbError(DbError::Scratch,
+                        QStringLiteral("A pasta temporária da impressão não pôde ser criada em \"%1\": veja se essa "
+                                       "pasta existe, aceita arquivos novos e tem espaço no disco.")
+                            .arg(QDir::tempPath()));
         }
       }
       const QString target = c.dir->filePath(QFileInfo(source).fileName());
       const QString why = FileCopy::copyDataFile(source, target);
-      if (!why.isEmpty()) throw DbError(DbError::Other, QStringLiteral("%1 %2").arg(fileName, why));
+      if (!why.isEmpty())
+        throw DbError(DbError::Scratch, QStringLiteral("A cópia de %1 para a impressão não pôde ser feita em \"%2\": %3.")
+                                            .arg(fileName, c.dir->path(), why));
       c.made.insert(key, target);
       copy = target;
     }

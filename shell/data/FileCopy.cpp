@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "AppFolder.h"
 #include "Collation.h"
 #include "Database.h"
 #include "FileHeader.h"
@@ -13,11 +14,32 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 namespace FileCopy {
 
 namespace {
+
+std::function<void(const QString&)>& syncWatch() {
+  static std::function<void(const QString&)> w;
+  return w;
+}
+
+void synced(const QString& path) {
+  if (syncWatch()) syncWatch()(path);
+}
+
+bool syncPath(const QString& path, int flags) {
+  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  if (ok) synced(path);
+  return ok;
+}
 
 // The first `n` bytes of the data file at `path` (zeros past its end) and
 // its size, through a connection opened read-only for it alone.
@@ -128,6 +150,7 @@ QString copyDataFile(const QString& source, const QString& target) {
     sqlite3_close_v2(from);
     return QStringLiteral("a cópia não pôde ser criada");
   }
+  AppFolder::share(target);
   // The copy goes to the disk once the source is let go, so the others'
   // commits wait only for the copy itself; nobody relies on it before then.
   sqlite3_exec(to, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
@@ -138,7 +161,10 @@ QString copyDataFile(const QString& source, const QString& target) {
     if (!f || f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) != SQLITE_OK) rc = SQLITE_IOERR;
   }
   const int closed = sqlite3_close_v2(to);
-  if (rc == SQLITE_DONE && closed == SQLITE_OK) return QString();
+  if (rc == SQLITE_DONE && closed == SQLITE_OK) {
+    synced(target);
+    return QString();
+  }
   QFile::remove(target);
   switch (rc & 0xff) {
     case SQLITE_BUSY:
@@ -156,5 +182,11 @@ QString copyDataFile(const QString& source, const QString& target) {
       return QStringLiteral("não pôde ser lido");
   }
 }
+
+bool syncFile(const QString& path) { return syncPath(path, O_RDONLY); }
+
+bool syncFolder(const QString& path) { return syncPath(path, O_RDONLY | O_DIRECTORY); }
+
+void watchSyncs(std::function<void(const QString&)> watch) { syncWatch() = std::move(watch); }
 
 }  // namespace FileCopy

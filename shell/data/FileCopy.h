@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 struct sqlite3;
 
 namespace FileCopy {
@@ -44,11 +46,22 @@ bool isDataFile(const QString& path);
 bool isWholeDataFile(const QString& path);
 
 // Copies one data file into `target`, a file that must not exist yet,
-// through the engine's backup, and puts the copy on the disk. The whole
+// through the engine's backup, shares it with the folder's other operators
+// (AppFolder::share) and puts the copy on the disk. The whole
 // source is copied in one step under one read lock, so the copy is one
 // state of it and no commit of another operator makes it start over; their
 // commits wait for the length of the copy. An empty text on success, else
 // why it failed; a target that exists is left alone.
 QString copyDataFile(const QString& source, const QString& target);
+
+// Puts a file that is no data file the engine may hold (a plain copy the
+// program just made) on the disk; false when the system could not.
+bool syncFile(const QString& path);
+// Puts the entries of a folder (files made, renamed or removed in it) on
+// the disk; false when the system could not.
+bool syncFolder(const QString& path);
+// Hears the path of every file and folder this process puts on the disk
+// (copyDataFile's copies included), once it is there; none to stop.
+void watchSyncs(std::function<void(const QString& path)> watch);
 
 }  // namespace FileCopy

@@ -83,7 +83,8 @@ inline Policy silent() {
 }
 
 // Every failure told with the print's own text: a report feed that cannot
-// be filled, a template or a printer that fails.
+// be filled, a template or a printer that fails. Where the run's own copy
+// of a feed cannot be made, the message says that instead.
 inline Policy printing() { return report(MsgIcon::None, printFailedText()); }
 
 // The one way a window tells that a print did not run (a report, a
@@ -125,6 +126,9 @@ bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
     else if (e.code() == DbError::InUse && policy.reportLocked)
       // Which file, and what the operator can do about it.
       MsgBox(policy.text + QLatin1Char('\n') + e.message(), MsgButtons::Ok, policy.icon, policy.title);
+    else if (e.code() == DbError::Scratch && policy.reportOthers)
+      // Neither the printer nor a register: what could not be made, and where.
+      MsgBox(failedText() + QLatin1Char('\n') + e.message(), MsgButtons::Ok, policy.icon, policy.title);
     else if (e.isLocked() ? policy.reportLocked : policy.reportOthers)
       MsgBox(e.isLocked() || policy.othersText.isEmpty() ? policy.text : policy.othersText, MsgButtons::Ok,
              policy.icon, policy.title);

@@ -7,6 +7,10 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -27,9 +31,25 @@ QStringList& givenArgs() {
 
 // ------------------------------------------------------------ the test's side
 
-OtherOperator::OtherOperator(const QString& action, const QStringList& args) {
+bool SystemUser::canStartOthers() { return ::geteuid() == 0; }
+
+const char* const SystemUser::kNeedsRoot =
+    "operators who are other system users are started only by a test that runs as root (as the CI does)";
+
+OtherOperator::OtherOperator(const QString& action, const QStringList& args, const std::optional<SystemUser>& as) {
   // What goes wrong over there is seen in the test's own output.
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  if (as) {
+    if (!SystemUser::canStartOthers()) {
+      ADD_FAILURE() << SystemUser::kNeedsRoot;
+      throw std::runtime_error("other operator not started");
+    }
+    // Between the fork and the program: only calls that are safe there.
+    process_.setChildProcessModifier([uid = uid_t(as->uid), gid = gid_t(as->gid)] {
+      if (::setgroups(1, &gid) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+      ::umask(002);
+    });
+  }
   process_.start(QCoreApplication::applicationFilePath(),
                  QStringList{QString::fromLatin1(kFlag), action, AppFolder::path()} + args);
   if (!process_.waitForStarted(30000)) {

@@ -28,17 +28,42 @@
 // The action runs in the test's own kind of application (core or widgets,
 // with the scripted seam in a form test), on the program folder the test
 // had when it started the operator, with the arguments given.
+//
+// Operators may be different system users of one group sharing the program
+// folder (ProgramFolder::shareWith). A test running as root starts one as
+// such a user; elsewhere it is skipped, as it cannot:
+//
+//   if (!SystemUser::canStartOthers()) GTEST_SKIP() << SystemUser::kNeedsRoot;
+//   folder.shareWith(kUserA.gid);
+//   OtherOperator a("backupStoppingAfterOneFile", {}, kUserA);
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// A system user an operator runs as: their user id, and the group of the
+// program folder as their only group. Such an operator makes its files with
+// the umask 002 of a user who shares what they make with the group.
+struct SystemUser {
+  unsigned uid;
+  unsigned gid;
+  // Whether this test may start operators as other users (it runs as root).
+  static bool canStartOthers();
+  // The reason a test of other users is skipped.
+  static const char* const kNeedsRoot;
+};
+// Two operators of one group, neither of them root nor the test's own user.
+inline constexpr SystemUser kUserA{47001, 47000};
+inline constexpr SystemUser kUserB{47002, 47000};
+
 class OtherOperator {
  public:
-  // Starts `action` with `args` on the current program folder; fails the
-  // test (and throws) when the process does not start.
-  explicit OtherOperator(const QString& action, const QStringList& args = {});
+  // Starts `action` with `args` on the current program folder, as `as`
+  // when given (see SystemUser); fails the test (and throws) when the
+  // process does not start.
+  explicit OtherOperator(const QString& action, const QStringList& args = {},
+                         const std::optional<SystemUser>& as = std::nullopt);
   // Ends the process if it still runs.
   ~OtherOperator();
   OtherOperator(const OtherOperator&) = delete;

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString deliveredDir() {
   const QByteArray env = qgetenv("CN_DELIVERED_DIR");
   return env.isEmpty() ? QStringLiteral(CN_DELIVERED_DIR_DEFAULT) : QString::fromLocal8Bit(env);
@@ -45,3 +48,14 @@ void ProgramFolder::write(const QString& name, const QByteArray& content) const 
 }
 
 void ProgramFolder::remove(const QString& name) const { QFile::remove(AppFolder::file(name)); }
+
+void ProgramFolder::shareWith(unsigned gid) const {
+  const QByteArray dir = QFile::encodeName(path());
+  if (::chown(dir.constData(), uid_t(-1), gid_t(gid)) != 0 || ::chmod(dir.constData(), 02775) != 0)
+    qFatal("the program folder could not be shared with group %u", gid);
+  for (const QFileInfo& fi : QDir(path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+    const QByteArray f = QFile::encodeName(fi.filePath());
+    if (::chown(f.constData(), uid_t(-1), gid_t(gid)) != 0 || ::chmod(f.constData(), 0664) != 0)
+      qFatal("%s could not be shared with group %u", f.constData(), gid);
+  }
+}

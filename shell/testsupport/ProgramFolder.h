@@ -17,6 +17,10 @@ class ProgramFolder {
   // Writes a text file into the folder.
   void write(const QString& name, const QByteArray& content) const;
   void remove(const QString& name) const;
+  // Shares the folder as the README says for several system users: its
+  // group `gid`, writable by the group, the set-group-ID bit on, and every
+  // file in it of that group and writable by it (0664).
+  void shareWith(unsigned gid) const;
 
  private:
   QTemporaryDir dir_;
