@@ -325,6 +325,63 @@ TEST_F(CashForms, TheSearchOpenOnALongBookKeepsNoOtherOperatorWaiting) {
   EXPECT_EQ(s->A8->Text(), "230,00");  // 150 credits of 1,00 and the 80,00
 }
 
+// Another operator's correction of one cell, as the cash search makes it.
+CN_OPERATOR_ACTION(correctCashEntry) {
+  const QStringList& a = Operator::args();
+  const QString why = CashData::correct(a.value(0), a.value(1), a.value(2));
+  Operator::say(QStringLiteral("corrected"));
+  return why.isEmpty() ? 0 : 1;
+}
+
+// An entry further down the list that another operator's correction moves
+// into the part already shown cannot be shown in its place: once the grid
+// reads on, the window says that the book changed and, asked to, reads the
+// list again, which shows every entry once, that one where it now stands.
+TEST_F(CashForms, TheSearchSaysTheBookChangedWhenAnEntryMovesIntoThePartShown) {
+  {
+    Database db = Database::OpenDatabase(CashData::kFile);
+    Transaction t(db);
+    for (int i = 0; i < 450; ++i) {
+      CashData::Entry e;
+      e.date = kToday.addDays(i - 450);
+      e.operation = CashData::kCredit;
+      e.value = Money::fromUnits(1);
+      e.history = QStringLiteral("lançamento %1").arg(i);
+      CashData::add(db, e);
+    }
+    t.commit();
+  }
+  BUSCAIXA* s = formtest::show<BUSCAIXA>();
+  settle();
+  QAbstractItemModel* m = s->model();
+  ASSERT_EQ(m->rowCount(), 200);
+
+  // The 301st entry dated as the 11th.
+  OtherOperator other("correctCashEntry", {"0000301", "A1", Dates::toText(kToday.addDays(10 - 450))});
+  other.waitFor("corrected");
+  ASSERT_EQ(other.finish(), 0);
+
+  const QString changed = QString::fromUtf8(
+      "O caixa foi alterado depois que esta lista foi lida, e algum lançamento pode não estar no seu lugar na "
+      "lista. Deseja ler a lista de novo?");
+  testSeam().answers.push_back(Answer::Yes);
+  auto scrollToTheEnd = [&] {
+    for (int i = 0; i < 20 && m->canFetchMore(QModelIndex()); ++i) {
+      s->DBGrid1->scrollToBottom();
+      settle();
+    }
+  };
+  scrollToTheEnd();
+  ASSERT_EQ(formtest::messages(), QStringList({changed}));
+  scrollToTheEnd();
+  ASSERT_EQ(m->rowCount(), 450);
+  QStringList keys;
+  for (int r = 0; r < m->rowCount(); ++r) keys << m->index(r, 6).data().toString();
+  EXPECT_EQ(keys.indexOf("0000301"), 11);
+  EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 450);
+  EXPECT_EQ(formtest::messages().size(), 1);
+}
+
 TEST_F(CashForms, AWipeWithoutItsCopySaysWhyAndKeepsTheBookAndTheWindow) {
   add(kToday, CashData::kDebit, "100,00");
   QDir(folder.path()).mkpath("Caixa antes de zerar 15.03.2024 14.30.Mdb-journal");
