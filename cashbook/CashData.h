@@ -112,7 +112,8 @@ Totals periodTotals(const QDate& from, const QDate& to);
 // then the order the entries were added), from that entry's values exactly
 // as they are stored, whatever their type, and shows what was saved past it
 // since. An entry is handed out once: one met again further down, moved
-// there by a correction, is passed over, while a new entry saved under the
+// there by a correction (its row, and its values but the order column, as
+// they were handed out), is passed over, while a new entry saved under the
 // row and key of a deleted one is handed out.
 //
 // What changes in the part already handed out cannot be shown in its
@@ -155,6 +156,7 @@ class Listing {
     qint64 entries = 0;
     qint64 weight = 0;
   };
+  // The part as the book now holds it; whether an entry stands in it.
   Part partNow(const Database& db) const;
   bool inPart(const Database& db, qint64 row) const;
 
