@@ -27,8 +27,11 @@ class CashEntriesModel : public QAbstractTableModel {
     beginResetModel();
     listing_ = std::move(listing);
     rows_ = std::move(first);
+    told_ = false;
     endResetModel();
   }
+  // The same list read anew.
+  CashData::Listing again() const { return listing_.again(); }
   void close() {
     beginResetModel();
     listing_.close();
@@ -36,6 +39,8 @@ class CashEntriesModel : public QAbstractTableModel {
     endResetModel();
   }
   std::function<void()> corrected;
+  // Told once a read finds that the book changed in the part listed.
+  std::function<void()> bookChanged;
   const std::vector<CashData::Stored>& rows() const { return rows_; }
 
   int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows_.size()); }
@@ -49,11 +54,16 @@ class CashEntriesModel : public QAbstractTableModel {
       listing_.close();
       return;
     }
-    if (more.empty()) return;
-    const int first = static_cast<int>(rows_.size());
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
-    for (auto& s : more) rows_.push_back(std::move(s));
-    endInsertRows();
+    if (!more.empty()) {
+      const int first = static_cast<int>(rows_.size());
+      beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
+      for (auto& s : more) rows_.push_back(std::move(s));
+      endInsertRows();
+    }
+    if (listing_.changed() && !told_) {
+      told_ = true;
+      if (bookChanged) bookChanged();
+    }
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     static const char* const names[] = {"Data", "Operação", "Nr.Doc.", "Tipo", "Valor", "Histórico", "Controle", "Plano"};
@@ -90,21 +100,15 @@ class CashEntriesModel : public QAbstractTableModel {
     if (text == data(i, Qt::EditRole).toString()) return false;
     const QString column = QString::fromLatin1(columns[i.column()]);
     QString why;
-    if (!Failures::attempt([&] { why = CashData::correct(s.key, column, text); })) return false;
+    CashData::Stored now;
+    if (!Failures::attempt([&] { why = listing_.correct(i.row(), column, text, &now); })) return false;
     if (!why.isEmpty()) {
       MsgBox(why, MsgButtons::Ok, MsgIcon::Exclamation);
       return false;
     }
-    switch (i.column()) {
-      case 0: s.date = Dates::parse(text.trimmed()); break;
-      case 1: s.operation = text; break;
-      case 2: s.document = text; break;
-      case 3: s.type = text; break;
-      case 4: s.value = *CashData::amount(text); break;
-      case 5: s.history = text; break;
-      default: s.plan = text; break;
-    }
-    emit dataChanged(i, i);
+    // The row shows the entry as it is now stored.
+    s = std::move(now);
+    emit dataChanged(index(i.row(), 0), index(i.row(), kColumns - 1));
     if (corrected) corrected();
     return true;
   }
@@ -114,6 +118,7 @@ class CashEntriesModel : public QAbstractTableModel {
   static constexpr int kStep = 500;
   CashData::Listing listing_;
   std::vector<CashData::Stored> rows_;
+  bool told_ = false;  // that the book changed, for this list
 };
 
 namespace {
@@ -160,6 +165,8 @@ void BUSCAIXA::build() {
   const int widths[] = {1100, 1000, 900, 1200, 1200, 3000, 900, 2400};
   for (int i = 0; i < 8; ++i) DBGrid1->setColumnWidth(i, Layout::px(widths[i]));
   model_->corrected = [this] { totals(); };
+  // Asked once the read under way is over: the grid is scrolling.
+  model_->bookChanged = [this] { later([this] { releia(); }); };
 
   Command3 = make<CommandButton>(120, 6120, 2760, 315, QStringLiteral("> EXCLUSÃO DE PEDIDOS/O.S.    "));
   Command4 = make<CommandButton>(120, 6120, 2760, 315, QStringLiteral("> EXCLUSÃO CONTAS PAG./REC."));
@@ -231,6 +238,14 @@ void BUSCAIXA::consulta() {
   DateBox::todayIfNoDate(A3);
   model_->close();
   Failures::attempt([&] { model_->reset(CashData::Listing::between(from(), to())); });
+  totals();
+}
+
+void BUSCAIXA::releia() {
+  if (MsgBox(kBookChanged, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) return;
+  const CashData::Listing again = model_->again();
+  model_->close();
+  Failures::attempt([&] { model_->reset(again); });
   totals();
 }
 

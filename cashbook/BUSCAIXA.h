@@ -23,6 +23,12 @@ class BUSCAIXA : public RegisterForm {
   void zera();
   void zeraContas();
   void zeraBanco();
+  // Another operator changed the part of the book already listed: the
+  // operator is asked whether to read the list again.
+  void releia();
+  static inline const QString kBookChanged = QStringLiteral(
+      "O caixa foi alterado depois que esta lista foi lida, e algum lançamento pode não estar no seu lugar na "
+      "lista. Deseja ler a lista de novo?");
 
   MaskEdBox *A2, *A3;
   QTableView* DBGrid1;

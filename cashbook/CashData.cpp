@@ -233,18 +233,17 @@ Listing Listing::between(const QDate& from, const QDate& to, const QString& orde
   return l;
 }
 
-namespace {
-
-// A stored value bound as it is stored, so it compares with its column as
-// the list's order does.
-Param storedParam(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::UnknownType: return Param();
-    case QMetaType::LongLong: return Param(v.toLongLong());
-    case QMetaType::Double: return Param(v.toDouble());
-    default: return Param(v.toString());
-  }
+Listing Listing::again() const {
+  Listing l;
+  l.period_ = period_;
+  l.from_ = from_;
+  l.to_ = to_;
+  l.order_ = order_;
+  l.end_ = false;
+  return l;
 }
+
+namespace {
 
 // Appends "?N" for a value to the query's values.
 QString place(Params& params, const Param& v) {
@@ -255,29 +254,102 @@ QString place(Params& params, const Param& v) {
 // The rows after `a` (none: from the start of the list), as ranges the
 // indexes read in the list's order: those equal to it on the order column
 // `col` and after it by key and row, or (`past`) those past it on the
-// column. A Null sorts first and equals nothing.
+// column. A Null sorts first and equals nothing. The values are bound as
+// they are stored, so each compares with its column as the list's order
+// does, whatever its type: every read goes on strictly past the last.
 QString rangeAfter(const std::optional<Listing::After>& a, const QString& col, bool past, Params& p) {
   // Before the first read, every entry whose column is Null comes first.
-  const bool afterNull = !a || a->value.isNull();
+  const bool afterNull = !a || a->value.kind() == Param::Null;
   if (past)
     return afterNull ? QStringLiteral("%1 IS NOT NULL").arg(col)
-                     : QStringLiteral("%1 > %2").arg(col, place(p, storedParam(a->value)));
+                     : QStringLiteral("%1 > %2").arg(col, place(p, a->value));
   const QString same = afterNull ? QStringLiteral("%1 IS NULL").arg(col)
-                                 : QStringLiteral("%1 = %2").arg(col, place(p, storedParam(a->value)));
+                                 : QStringLiteral("%1 = %2").arg(col, place(p, a->value));
   if (!a) return same;
   const QString rest =
-      a->key.isNull() ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
-                      : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))")
-                            .arg(place(p, storedParam(a->key)), place(p, a->row));
+      a->key.kind() == Param::Null
+          ? QStringLiteral("((CODIGO IS NULL AND rowid > %1) OR CODIGO IS NOT NULL)").arg(place(p, a->row))
+          : QStringLiteral("(CODIGO > %1 OR (CODIGO = %1 AND rowid > %2))").arg(place(p, a->key), place(p, a->row));
   return same + QStringLiteral(" AND ") + rest;
 }
+
+// The rest of the list: the rows up to `a`, `a` included (the part handed
+// out), as ranges the indexes read; with rangeAfter's two they make the list.
+QStringList rangesUpTo(const Listing::After& a, const QString& col, Params& p) {
+  const QString upToKey =
+      a.key.kind() == Param::Null
+          ? QStringLiteral("CODIGO IS NULL AND rowid <= %1").arg(place(p, a.row))
+          : QStringLiteral("(CODIGO IS NULL OR CODIGO < %1 OR (CODIGO = %1 AND rowid <= %2))")
+                .arg(place(p, a.key), place(p, a.row));
+  if (a.value.kind() == Param::Null) return {QStringLiteral("%1 IS NULL AND ").arg(col) + upToKey};
+  const QString v = place(p, a.value);
+  return {QStringLiteral("%1 IS NULL").arg(col), QStringLiteral("%1 < %2").arg(col, v),
+          QStringLiteral("%1 = %2 AND ").arg(col, v) + upToKey};
+}
+
+// A row's weight in the digest of a part: its row id spread over a prime's
+// residues, so entries that swap places between two reads do not add up to
+// the same figure. Small enough that a book's sum never overflows.
+const QString kWeight =
+    QStringLiteral("((rowid % 1000000007 + 1000000007) % 1000000007 * 2654435761 % 1000000007)");
 
 // The position of a column in kColumns.
 int columnIndex(const QString& column) {
   return static_cast<int>(kColumns.split(QStringLiteral(", ")).indexOf(column));
 }
 
+// What an entry holds besides the order column, as stored: an entry met
+// again after a correction moved it gives the digest it gave before.
+size_t contentOf(RecordSet& rs, int orderAt) {
+  QByteArray b;
+  for (int c = 0; c < 9; ++c) {
+    if (c == orderAt) continue;
+    const Param v = rs[c].stored();
+    b += static_cast<char>('0' + v.kind());
+    switch (v.kind()) {
+      case Param::Int: b += QByteArray::number(v.integer()); break;
+      case Param::Real: b += QByteArray::number(v.real(), 'g', 17); break;
+      case Param::Utf8:
+      case Param::Blob: b += QByteArray::number(v.bytes().size()) + ':' + v.bytes(); break;
+      default: break;
+    }
+    b += '\x1f';
+  }
+  return qHash(b);
+}
+
 }  // namespace
+
+void Listing::setInPart(Handed& h, bool in) {
+  if (h.inPart == in) return;
+  h.inPart = in;
+  part_.entries += in ? 1 : -1;
+  part_.weight += in ? h.weight : -h.weight;
+}
+
+Listing::Part Listing::partNow(const Database& db) const {
+  Params p;
+  const QString within =
+      period_ ? QStringLiteral("A1 BETWEEN %1 AND %2 AND ").arg(place(p, from_), place(p, to_)) : QString();
+  QStringList reads;
+  for (const QString& range : rangesUpTo(*after_, order_, p))
+    reads << QStringLiteral("SELECT %1 AS w FROM CADA WHERE %2(%3)").arg(kWeight, within, range);
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT count(*), coalesce(sum(w), 0) FROM (%1)")
+                                      .arg(reads.join(QStringLiteral(" UNION ALL "))),
+                                  p);
+  return Part{rs[0].toInt(), rs[1].toInt()};
+}
+
+bool Listing::inPart(const Database& db, qint64 row) const {
+  if (!after_) return false;
+  Params p;
+  QStringList conditions = {QStringLiteral("rowid = %1").arg(place(p, row))};
+  if (period_) conditions << QStringLiteral("A1 BETWEEN %1 AND %2").arg(place(p, from_), place(p, to_));
+  QStringList ranges;
+  for (const QString& range : rangesUpTo(*after_, order_, p)) ranges << QLatin1Char('(') + range + QLatin1Char(')');
+  conditions << QLatin1Char('(') + ranges.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+  return db.scalar(QStringLiteral("SELECT 1 FROM CADA WHERE ") + conditions.join(QStringLiteral(" AND ")), p).isValid();
+}
 
 std::vector<Stored> Listing::fetch(int n) {
   std::vector<Stored> out;
@@ -288,6 +360,16 @@ std::vector<Stored> Listing::fetch(int n) {
   const int wanted = n + 1;
   int got = 0;
   Database db = Database::OpenDatabase(kFile);
+  // The check of the part and the pages read one state of the book.
+  const ReadLock lock(db);
+  const ChangeStamp now = changeStamp(db);
+  if (!changed_ && after_ && seen_ && *seen_ != now) {
+    // Someone wrote into the book since the last read: the part handed out
+    // is still what the book holds up to the position, or it changed.
+    const Part p = partNow(db);
+    changed_ = p.entries != part_.entries || p.weight != part_.weight;
+  }
+  seen_ = now;
   for (;;) {
     // Ranges after where this pass starts, however far it reads.
     const std::optional<After> a = after_;
@@ -300,9 +382,9 @@ std::vector<Stored> Listing::fetch(int n) {
       QStringList conditions;
       if (period_) conditions << QStringLiteral("A1 BETWEEN %1 AND %2").arg(place(params, from_), place(params, to_));
       conditions << rangeAfter(a, order_, past, params);
-      const QString sql = QStringLiteral("SELECT %1, rowid FROM CADA").arg(kColumns) +
-                          QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
-                          QStringLiteral(" ORDER BY %1, CODIGO, rowid LIMIT %2").arg(order_, place(params, asked - read));
+      const QString sql = QStringLiteral("SELECT %1, rowid, %2 FROM CADA WHERE %3 ORDER BY %4, CODIGO, rowid LIMIT %5")
+                              .arg(kColumns, kWeight, conditions.join(QStringLiteral(" AND ")), order_,
+                                   place(params, asked - read));
       int inRange = 0;
       for (RecordSet rs = db.OpenRecordset(sql, params); !rs.isEOF(); rs.MoveNext()) {
         ++inRange;
@@ -311,11 +393,20 @@ std::vector<Stored> Listing::fetch(int n) {
           break;
         }
         const qint64 row = rs[9].toInt();
-        after_ = After{rs[orderAt].value(), rs[0].value(), row};
-        // One corrected further down the list comes by again: it is shown
-        // where it was.
-        if (handed_.contains(row)) continue;
-        handed_.insert(row);
+        after_ = After{rs[orderAt].stored(), rs[0].stored(), row};
+        const size_t content = contentOf(rs, orderAt);
+        const auto before = byRow_.constFind(row);
+        if (before != byRow_.constEnd() && handed_[*before].content == content) {
+          // The entry handed out already, corrected further down the list:
+          // it is shown where it was.
+          setInPart(handed_[*before], true);
+          continue;
+        }
+        // A row id met again with other values is another entry, saved
+        // under the row of one deleted.
+        byRow_.insert(row, static_cast<int>(handed_.size()));
+        handed_.push_back(Handed{row, rs[0].text(), content, rs[10].toInt(), false});
+        setInPart(handed_.back(), true);
         out.push_back(current(rs));
         ++got;
       }
@@ -334,6 +425,10 @@ std::vector<Stored> Listing::fetch(int n) {
 void Listing::close() {
   after_.reset();
   handed_.clear();
+  byRow_.clear();
+  part_ = Part();
+  seen_.reset();
+  changed_ = false;
   end_ = true;
 }
 
@@ -374,6 +469,28 @@ QString correctOn(const Database& db, const QString& key, const QString& column,
 
 QString correct(const QString& key, const QString& column, const QString& text) {
   return correctOn(Database::OpenDatabase(kFile), key, column, text);
+}
+
+QString Listing::correct(int i, const QString& column, const QString& text, Stored* now) {
+  if (i < 0 || i >= static_cast<int>(handed_.size())) return QStringLiteral("O lançamento não existe mais no caixa.");
+  Handed& h = handed_[static_cast<size_t>(i)];
+  Database db = Database::OpenDatabase(kFile);
+  // The correction and where it leaves the entry, in one state of the book.
+  Transaction t(db);
+  const QString why = correctOn(db, h.key, column, text);
+  if (!why.isEmpty()) return why;
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1, rowid FROM CADA WHERE CODIGO = ?").arg(kColumns), {h.key});
+  if (rs[9].toInt() == h.row) {
+    h.content = contentOf(rs, columnIndex(order_));
+    setInPart(h, inPart(db, h.row));
+  } else {
+    // The key the grid shows is another entry's now: the one shown is gone.
+    changed_ = true;
+  }
+  if (now) *now = current(rs);
+  rs.Close();
+  t.commit();
+  return QString();
 }
 
 

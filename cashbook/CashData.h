@@ -6,10 +6,11 @@
 // windows read: the entries of a day, of a period or of the whole book, the
 // debit and credit totals, the file of the types' option list, the company
 // name, the print feeds, the in-place correction of an entry and the wipes.
+#include "shell/data/ChangeStamp.h"
 #include "shell/data/Database.h"
 
 #include <QDate>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -108,33 +109,78 @@ Totals periodTotals(const QDate& from, const QDate& to);
 // short one of its own and the file is not held between two, so other
 // operators save into the book meanwhile: the next read goes on after the
 // last entry handed out, in the list's order (the column, then the key,
-// then the order the entries were added), and shows what was added past it
-// since; an entry handed out once is not handed out again, even when a
-// correction moved it further down.
+// then the order the entries were added), from that entry's values exactly
+// as they are stored, whatever their type, and shows what was saved past it
+// since. An entry is handed out once: one met again further down, moved
+// there by a correction (its row, and its values but the order column, as
+// they were handed out), is passed over, while a new entry saved under the
+// row and key of a deleted one is handed out.
+//
+// What changes in the part already handed out cannot be shown in its
+// place: an entry that another operator's correction moved into it from
+// further down (or one saved before the list's position), one deleted or
+// moved out of it. The listing then says the book changed (changed()), and
+// the list read again (again()) shows the book as it now is.
 class Listing {
  public:
   Listing() = default;
   // Every entry of the book by date, or those of a period ordered by a column.
   static Listing everything();
   static Listing between(const QDate& from, const QDate& to, const QString& orderBy = QStringLiteral("A1"));
+  // The same list, from its start.
+  Listing again() const;
   // The next entries, at most n. Throws DbError.
   std::vector<Stored> fetch(int n);
   bool atEnd() const { return end_; }
+  // Whether the part handed out no longer matches the book (see above).
+  bool changed() const { return changed_; }
+  // The operator's correction of one cell of the i-th entry handed out
+  // (from 0), as CashData::correct takes it; on success the entry as now
+  // stored goes into *now. The listing then knows where that entry stands,
+  // so the correction is not taken for another operator's. Throws DbError.
+  QString correct(int i, const QString& column, const QString& text, Stored* now = nullptr);
   void close();
 
   // Where a read goes on from: the last entry's order column and key as
   // stored (Null counts) and its row.
   struct After {
-    QVariant value, key;
+    Param value, key;
     qint64 row = 0;
   };
 
  private:
+  // How many of the entries stand in the part handed out, and their rows'
+  // weights added up: a digest of the part the engine computes alike for
+  // the book and for the entries handed out.
+  struct Part {
+    qint64 entries = 0;
+    qint64 weight = 0;
+  };
+  // The part as the book now holds it; whether an entry stands in it.
+  Part partNow(const Database& db) const;
+  bool inPart(const Database& db, qint64 row) const;
+
+  // An entry handed out: its row and key, a digest of what it holds
+  // besides the order column, its row's weight in the part's check, and
+  // whether it still stands in the part as far as this listing knows.
+  struct Handed {
+    qint64 row = 0;
+    QString key;
+    size_t content = 0;
+    qint64 weight = 0;
+    bool inPart = true;
+  };
+  void setInPart(Handed& h, bool inPart);
+
   bool period_ = false;
   QDate from_, to_;
   QString order_ = QStringLiteral("A1");
   std::optional<After> after_;  // none before the first read
-  QSet<qint64> handed_;         // rows handed out
+  std::vector<Handed> handed_;  // in the order handed out
+  QHash<qint64, int> byRow_;    // the last one handed out under a row
+  Part part_;                   // of those handed out that stand in the part
+  std::optional<ChangeStamp> seen_;  // the file as the last read saw it
+  bool changed_ = false;
   bool end_ = true;
 };
 

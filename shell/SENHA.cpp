@@ -9,6 +9,7 @@
 #include "shell/forms/Form.h"
 #include "shell/forms/Layout.h"
 #include "shell/forms/Procedures.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/seam/Seam.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTextStream>
 
 #include <vector>
@@ -108,6 +110,7 @@ SENHA* SENHA::instance() { return theWindow; }
 QString SENHA::companyName() { return theWindow && theWindow->NOME ? theWindow->NOME->text() : QString(); }
 
 void SENHA::startUp() {
+  fitToScreen();
   Centraliza(this);
 
   // Title line: the first line of site.txt; an empty file leaves its path.
@@ -128,6 +131,39 @@ void SENHA::startUp() {
   Text1->setFocus();
 }
 
+void SENHA::fitToScreen() {
+  const QRect area = ScreenFit::areaOf(this);
+  if (area.isEmpty()) return;
+  const QSize design(Layout::px(15645), Layout::px(10125) + menuBar()->sizeHint().height());
+  const ScreenFit::Fitted f =
+      ScreenFit::clientSize(design, ScreenFit::frameOf(this), area.size(), ScreenFit::barOf(this));
+  if (f.fits) return;
+  if (centralWidget() == client_) {
+    // The client area keeps its design size at least and scrolls under the
+    // menu bar; made larger, the window gives it the room.
+    client_->setMinimumSize(Layout::px(15645), Layout::px(10125));
+    takeCentralWidget();
+    QScrollArea* scrolled = ScreenFit::scroller(this);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(client_);
+    setCentralWidget(scrolled);
+  }
+  resize(f.client);
+}
+
+void SENHA::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // A window restored from the panel stays where the operator left it.
+  if (e->spontaneous()) return;
+  // Framed now: a frame known only once the window shows may take it past
+  // the screen's area.
+  const QRect area = ScreenFit::areaOf(this);
+  const QSize frame = frameGeometry().size();
+  if (frame.width() > area.width() || frame.height() > area.height()) fitToScreen();
+  const QRect placed = ScreenFit::inside(frameGeometry(), area);
+  if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+}
+
 void SENHA::setPicture(Label* icon, const QString& file) {
   QImage img;
   if (img.load(AppFolder::file(file))) icon->setPixmap(QPixmap::fromImage(img));
@@ -141,6 +177,8 @@ void SENHA::restAll() {
 }
 
 bool SENHA::eventFilter(QObject* o, QEvent* e) {
+  // Scrolled, the client area follows the window apart from it.
+  if (o == client_ && e->type() == QEvent::Resize && Image2) layoutBands();
   if (e->type() == QEvent::MouseMove) {
     if (o == client_) restAll();
     else if (o == img_menu_1) setPicture(img_menu_1, QStringLiteral("cada2.jpg"));

@@ -45,6 +45,8 @@ class SENHA : public QMainWindow {
   Label* Image6 = nullptr;
 
   // Runs the start-up: title line, company name. Messages for missing files.
+  // A screen too small for the window gets it as large as its available
+  // area allows, its client area scrolled.
   void startUp();
   // Something to do when the program ends while a window is still open
   // (a form that must store its edits). An action that answers false (its
@@ -73,11 +75,13 @@ class SENHA : public QMainWindow {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void layoutBands();
+  void fitToScreen();
   void buildMenus();
   void wirePictures();
   void restAll();

@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 using formtest::settle;
@@ -266,24 +268,37 @@ CN_OPERATOR_ACTION(viewCashDay) {
   return 0;
 }
 
+// A book longer than the search's first screenful: 450 entries of 1,00,
+// entry i dated `dateOf(i)`, a debit where `debit(i)` says so.
+void addLongBook(const std::function<QDate(int)>& dateOf, const std::function<bool(int)>& debit) {
+  Database db = Database::OpenDatabase(CashData::kFile);
+  Transaction t(db);
+  for (int i = 0; i < 450; ++i) {
+    CashData::Entry e;
+    e.date = dateOf(i);
+    e.operation = debit(i) ? CashData::kDebit : CashData::kCredit;
+    e.value = Money::fromUnits(1);
+    e.history = QStringLiteral("lançamento %1").arg(i);
+    CashData::add(db, e);
+  }
+  t.commit();
+}
+
+// Scrolls the search's grid down as the operator does, until it has read
+// the whole list.
+void scrollToTheEnd(BUSCAIXA* s) {
+  for (int i = 0; i < 20 && s->model()->canFetchMore(QModelIndex()); ++i) {
+    s->DBGrid1->scrollToBottom();
+    settle();
+  }
+}
+
 // The search open on a book longer than its first screenful holds nothing
 // of the file: another operator's entry goes through at once, a third's view
 // of the day meanwhile waits for nothing, and the search still scrolls to
 // its end (showing that entry) and corrects in place.
 TEST_F(CashForms, TheSearchOpenOnALongBookKeepsNoOtherOperatorWaiting) {
-  {
-    Database db = Database::OpenDatabase(CashData::kFile);
-    Transaction t(db);
-    for (int i = 0; i < 450; ++i) {
-      CashData::Entry e;
-      e.date = kToday.addDays(-1 - i / 50);
-      e.operation = i % 3 ? CashData::kDebit : CashData::kCredit;
-      e.value = Money::fromUnits(1);
-      e.history = QStringLiteral("lançamento %1").arg(i);
-      CashData::add(db, e);
-    }
-    t.commit();
-  }
+  addLongBook([](int i) { return kToday.addDays(-1 - i / 50); }, [](int i) { return i % 3 != 0; });
   BUSCAIXA* s = formtest::show<BUSCAIXA>();
   settle();
   QAbstractItemModel* m = s->model();
@@ -304,10 +319,7 @@ TEST_F(CashForms, TheSearchOpenOnALongBookKeepsNoOtherOperatorWaiting) {
 
   // Scrolled to its end as the operator does, the list holds every entry
   // once, the other operator's last (it is dated last).
-  for (int i = 0; i < 20 && m->canFetchMore(QModelIndex()); ++i) {
-    s->DBGrid1->scrollToBottom();
-    settle();
-  }
+  scrollToTheEnd(s);
   ASSERT_FALSE(m->canFetchMore(QModelIndex()));
   ASSERT_EQ(m->rowCount(), 451);
   QSet<QString> keys;
@@ -323,6 +335,45 @@ TEST_F(CashForms, TheSearchOpenOnALongBookKeepsNoOtherOperatorWaiting) {
   ASSERT_EQ(day.size(), 1u);
   EXPECT_EQ(day.front().value.format(), "80,00");
   EXPECT_EQ(s->A8->Text(), "230,00");  // 150 credits of 1,00 and the 80,00
+}
+
+// Another operator's correction of one cell, as the cash search makes it.
+CN_OPERATOR_ACTION(correctCashEntry) {
+  const QStringList& a = Operator::args();
+  const QString why = CashData::correct(a.value(0), a.value(1), a.value(2));
+  Operator::say(QStringLiteral("corrected"));
+  return why.isEmpty() ? 0 : 1;
+}
+
+// An entry further down the list that another operator's correction moves
+// into the part already shown cannot be shown in its place: once the grid
+// reads on, the window says that the book changed and, asked to, reads the
+// list again, which shows every entry once, that one where it now stands.
+TEST_F(CashForms, TheSearchSaysTheBookChangedWhenAnEntryMovesIntoThePartShown) {
+  addLongBook([](int i) { return kToday.addDays(i - 450); }, [](int) { return false; });
+  BUSCAIXA* s = formtest::show<BUSCAIXA>();
+  settle();
+  QAbstractItemModel* m = s->model();
+  ASSERT_EQ(m->rowCount(), 200);
+
+  // The 301st entry dated as the 11th.
+  OtherOperator other("correctCashEntry", {"0000301", "A1", Dates::toText(kToday.addDays(10 - 450))});
+  other.waitFor("corrected");
+  ASSERT_EQ(other.finish(), 0);
+
+  const QString changed = QString::fromUtf8(
+      "O caixa foi alterado depois que esta lista foi lida, e algum lançamento pode não estar no seu lugar na "
+      "lista. Deseja ler a lista de novo?");
+  testSeam().answers.push_back(Answer::Yes);
+  scrollToTheEnd(s);
+  ASSERT_EQ(formtest::messages(), QStringList({changed}));
+  scrollToTheEnd(s);
+  ASSERT_EQ(m->rowCount(), 450);
+  QStringList keys;
+  for (int r = 0; r < m->rowCount(); ++r) keys << m->index(r, 6).data().toString();
+  EXPECT_EQ(keys.indexOf("0000301"), 11);
+  EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 450);
+  EXPECT_EQ(formtest::messages().size(), 1);
 }
 
 TEST_F(CashForms, AWipeWithoutItsCopySaysWhyAndKeepsTheBookAndTheWindow) {

@@ -3,9 +3,12 @@
 #include "freight/FreightData.h"
 #include "shell/data/Money.h"
 #include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/OtherOperator.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
 #include <QTimer>
 
 using namespace formtest;
@@ -576,6 +579,60 @@ TEST_F(ConheTest, EnterMovesOnAcrossThePages) {
   retype(f->C2, "29022028");
   leave();
   EXPECT_EQ(f->C2->Text(), "29/02/2028");
+}
+
+// The bill's window shown in a process of its own (the screen and the scale
+// are the process's): where it lies on its screen, and the controls of each
+// page that cannot be reached.
+CN_OPERATOR_ACTION(showTheBillWindow) {
+  CONHE* f = Forms::get<CONHE>();
+  if (!formtest::present(f)) return 1;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry(), frame = f->frameGeometry();
+  Operator::say(QStringLiteral("screen %1x%2 window %3x%4 at %5,%6")
+                    .arg(area.width())
+                    .arg(area.height())
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x())
+                    .arg(frame.y()));
+  QStringList missed;
+  for (int page = 0; page < f->SSTab1->count(); ++page) {
+    f->SSTab1->setCurrentIndex(page);
+    formtest::settle();
+    for (const QString& control : formtest::outOfReach(f)) missed << QStringLiteral("%1:%2").arg(page + 1).arg(control);
+  }
+  Operator::say(missed.isEmpty() ? QStringLiteral("reached") : QStringLiteral("missed ") + missed.join(QLatin1Char(' ')));
+  return 0;
+}
+
+// A laptop's 1280×1024 screen at 150 %: the window, laid out larger than
+// that, lies inside the screen and reaches every control of every page
+// (the save button, the first tab and the first-record button on the
+// left, CÓDIGO, CIF and "AVANÇA >" on the right).
+TEST_F(ConheTest, OnALaptopScreenAtOneAndAHalfTimesEveryControlCanBeReached) {
+  QFile config(folder.path() + "/tela.json");
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.close();
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), scale = qgetenv("QT_SCALE_FACTOR");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  qputenv("QT_SCALE_FACTOR", "1.5");
+  OtherOperator other(QStringLiteral("showTheBillWindow"));
+  qputenv("QT_QPA_PLATFORM", platform);
+  if (scale.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
+  else qputenv("QT_SCALE_FACTOR", scale);
+
+  const QStringList where = other.waitFor(QStringLiteral("screen")).split(QLatin1Char(' '));
+  ASSERT_EQ(where.size(), 6);
+  EXPECT_EQ(where.at(1), "853x683");
+  const QStringList size = where.at(3).split(QLatin1Char('x')), at = where.at(5).split(QLatin1Char(','));
+  EXPECT_LE(size.at(0).toInt(), 853);
+  EXPECT_LE(size.at(1).toInt(), 683);
+  EXPECT_GE(at.at(0).toInt(), 0);
+  EXPECT_GE(at.at(1).toInt(), 0);
+  EXPECT_EQ(other.waitFor(QString()), "reached");
+  EXPECT_EQ(other.finish(), 0);
 }
 
 }  // namespace

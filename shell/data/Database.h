@@ -12,6 +12,7 @@
 #include "Money.h"
 #include "RecordSet.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,7 @@ class DbError : public std::runtime_error {
 // One bound value of a query.
 class Param {
  public:
-  enum Kind { Null, Text, Int, Real, Date, Amount };
+  enum Kind { Null, Text, Int, Real, Date, Amount, Blob, Utf8 };
   Param() = default;
   Param(std::nullptr_t) {}
   Param(const QString& s) : kind_(Text), text_(s) {}
@@ -68,19 +69,26 @@ class Param {
   // A value that may be absent: absent is Null.
   template <class T>
   Param(const std::optional<T>& v) : Param(v ? Param(*v) : Param()) {}
+  // Bytes bound as a blob, or as a text of exactly those bytes (a stored
+  // text bound back as it is stored, even where they are no valid UTF-8).
+  static Param blob(const QByteArray& b) { return Param(Blob, b); }
+  static Param utf8(const QByteArray& b) { return Param(Utf8, b); }
 
   Kind kind() const { return kind_; }
   const QString& text() const { return text_; }
   qint64 integer() const { return int_; }
   double real() const { return real_; }
   const QDate& date() const { return date_; }
+  const QByteArray& bytes() const { return bytes_; }
 
  private:
+  Param(Kind k, const QByteArray& b) : kind_(k), bytes_(b) {}
   Kind kind_ = Null;
   QString text_;
   qint64 int_ = 0;
   double real_ = 0;
   QDate date_;
+  QByteArray bytes_;
 };
 using Params = std::vector<Param>;
 

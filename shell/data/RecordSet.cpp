@@ -481,6 +481,29 @@ QVariant Field::value() const {
 
 QString Field::name() const { return name_; }
 
+Param Field::stored() const {
+  auto& s = rs_->s_;
+  RecordSet::State::View c;
+  if (!s->browseView(index_, &c)) {
+    // An edit under way: the value it holds.
+    const QVariant v = value();
+    switch (v.typeId()) {
+      case QMetaType::UnknownType: return Param();
+      case QMetaType::LongLong: return Param(v.toLongLong());
+      case QMetaType::Double: return Param(v.toDouble());
+      case QMetaType::QByteArray: return Param::blob(v.toByteArray());
+      default: return Param(v.toString());
+    }
+  }
+  switch (c.type) {
+    case SQLITE_INTEGER: return Param(static_cast<long long>(c.i));
+    case SQLITE_FLOAT: return Param(c.d);
+    case SQLITE_TEXT: return Param::utf8(QByteArray(c.p, c.len));
+    case SQLITE_BLOB: return Param::blob(QByteArray(c.p, c.len));
+    default: return Param();
+  }
+}
+
 bool Field::isNull() const { return !value().isValid(); }
 
 static ColumnKind fieldKind(const std::unique_ptr<RecordSet::State>& s, int index, const QString& name) {

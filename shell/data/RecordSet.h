@@ -25,6 +25,9 @@ class Field {
   qint64 toInt() const;
   double toDouble() const;
   QVariant value() const;    // the stored value
+  // The stored value exactly, its type and bytes, to be bound again (a
+  // position in a list compared with the column as the engine orders it).
+  Param stored() const;
   QString name() const;
   // Between Edit/AddNew and Update: sets the column, converted to its kind.
   Field& operator=(const Param& v);

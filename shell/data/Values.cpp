@@ -42,6 +42,12 @@ void bindParams(sqlite3* db, sqlite3_stmt* st, const Params& params) {
         rc = sqlite3_bind_text(st, i + 1, u.constData(), u.size(), SQLITE_TRANSIENT);
         break;
       }
+      case Param::Blob:
+        rc = sqlite3_bind_blob(st, i + 1, p.bytes().constData(), p.bytes().size(), SQLITE_TRANSIENT);
+        break;
+      case Param::Utf8:
+        rc = sqlite3_bind_text(st, i + 1, p.bytes().constData(), p.bytes().size(), SQLITE_TRANSIENT);
+        break;
     }
     if (rc != SQLITE_OK) fail(db, rc, QStringLiteral("bind"));
   }
@@ -87,6 +93,9 @@ QVariant toStorage(ColumnKind kind, const Param& p, const QString& column) {
                    QStringLiteral("valor inválido para o campo %1: \"%2\"").arg(column, v));
   };
   if (p.kind() == Param::Null) return QVariant();
+  // Bytes go into any column as they are; a text of its bytes as that text.
+  if (p.kind() == Param::Blob) return QVariant(p.bytes());
+  if (p.kind() == Param::Utf8) return toStorage(kind, Param(QString::fromUtf8(p.bytes())), column);
   switch (kind) {
     case ColumnKind::Date: {
       if (p.kind() == Param::Date) return Dates::toIso(p.date());

@@ -1,9 +1,13 @@
 #include "Form.h"
 
+#include "ScreenFit.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -137,8 +141,74 @@ bool Form::focusNextPrevChild(bool next) {
   return false;
 }
 
+void Form::setVisible(bool visible) {
+  if (visible && !fitted_) {
+    fitted_ = true;
+    fitToScreen();
+  }
+  QDialog::setVisible(visible);
+}
+
+void Form::fitToScreen() {
+  const QRect area = ScreenFit::areaOf(this);
+  if (area.isEmpty()) return;
+  const QSize design = scroller_ ? design_ : size();
+  const ScreenFit::Fitted f =
+      ScreenFit::clientSize(design, ScreenFit::frameOf(this), area.size(), ScreenFit::barOf(this));
+  if (f.fits) return;
+  if (!scroller_) scrollControls(design);
+  // The operator may make it larger again, up to its own size and the
+  // scroll bars it may still need.
+  const int bar = ScreenFit::barOf(this);
+  setMinimumSize(f.client.boundedTo(QSize(320, 240)));
+  setMaximumSize(design + QSize(bar, bar));
+  resize(f.client);
+}
+
+void Form::scrollControls(const QSize& design) {
+  design_ = design;
+  // The menu bar stays where it is; every other control scrolls below it.
+  QList<QWidget*> controls;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow()) continue;
+    if (qobject_cast<QMenuBar*>(w) && !w->isHidden()) barHeight_ = std::max(barHeight_, w->geometry().bottom() + 1);
+    else controls << w;
+  }
+  scroller_ = ScreenFit::scroller(this);
+  body_ = new QWidget;
+  body_->setFixedSize(design.width(), design.height() - barHeight_);
+  // Inside this window before the controls move in, so the tab order and
+  // what each control is set to stay as they are.
+  scroller_->setWidget(body_);
+  for (QWidget* w : controls) {
+    const QPoint at = w->pos();
+    const bool hidden = w->isHidden();
+    w->setParent(body_);
+    w->move(at - QPoint(0, barHeight_));
+    if (!hidden) w->show();
+  }
+  scroller_->show();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!scroller_) return;
+  scroller_->setGeometry(0, barHeight_, width(), height() - barHeight_);
+  for (QMenuBar* bar : findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) bar->resize(width(), bar->height());
+}
+
 void Form::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // Framed now: a frame the window system gives only once the window shows
+  // may still take it past the area.
+  const QSize area = ScreenFit::areaOf(this).size(), frame = frameGeometry().size();
+  if (!e->spontaneous() && (frame.width() > area.width() || frame.height() > area.height())) fitToScreen();
+  // Placed as its form places it, a window as large as the screen's area
+  // lies inside that area; one restored from the panel stays where it was.
+  if (scroller_ && !e->spontaneous()) {
+    const QRect placed = ScreenFit::inside(frameGeometry(), ScreenFit::areaOf(this));
+    if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+  }
   if (!shownOnce_) {
     shownOnce_ = true;
     Forms::opened(this);

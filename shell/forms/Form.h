@@ -2,7 +2,9 @@
 // A form of the program: one default instance per form class, shown modal
 // or modeless, laid out in twips. Load runs when the instance is created,
 // Activate when it is first shown and whenever another of the program's
-// forms closes over it (never after a message box).
+// forms closes over it (never after a message box). A form larger than its
+// screen's available area is shown as large as the area allows, its
+// controls scrolled inside it (ScreenFit.h).
 #include "Controls.h"
 #include "Layout.h"
 
@@ -10,6 +12,8 @@
 #include <QPointer>
 
 #include <functional>
+
+class QScrollArea;
 
 class Form : public QDialog {
   Q_OBJECT
@@ -23,7 +27,7 @@ class Form : public QDialog {
   // position in twips; the tab order follows creation unless set otherwise.
   template <class W, class... Args>
   W* make(QWidget* parent, int left, int top, int width, int height, Args&&... args) {
-    W* w = new W(std::forward<Args>(args)..., parent ? parent : this);
+    W* w = new W(std::forward<Args>(args)..., parent ? parent : contents());
     Layout::place(w, left, top, width, height);
     return w;
   }
@@ -32,6 +36,13 @@ class Form : public QDialog {
     return make<W>(static_cast<QWidget*>(nullptr), left, top, width, height, std::forward<Args>(args)...);
   }
   Label* label(const QString& caption, int left, int top, int width, int height, QWidget* parent = nullptr);
+  // What the form's controls lie in: the form, or the scrolled contents of
+  // a form larger than its screen (below its menu bar, as laid out).
+  QWidget* contents() { return body_ ? body_ : this; }
+  // The scrolled area of a form larger than its screen; null otherwise.
+  QScrollArea* scroller() const { return scroller_; }
+
+  void setVisible(bool visible) override;
 
   // Moves the focus to the next field of the tab order, switching the tab
   // page when that field lies on another page.
@@ -64,6 +75,7 @@ class Form : public QDialog {
  protected:
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void reject() override;  // Escape does not close a form
@@ -72,6 +84,16 @@ class Form : public QDialog {
   friend class Forms;
   QString name_;
   bool shownOnce_ = false;
+  // Before the first showing: a form larger than its screen's area takes
+  // what the area leaves and scrolls its controls.
+  void fitToScreen();
+  // Moves every control but the menu bar into the scrolled area.
+  void scrollControls(const QSize& design);
+  bool fitted_ = false;
+  QSize design_;  // the size the form was laid out in, once scrolled
+  QScrollArea* scroller_ = nullptr;
+  QWidget* body_ = nullptr;
+  int barHeight_ = 0;  // the menu bar's, over the scrolled area
   bool unloading_ = false;
   // Shows the page of `w` on the way to giving it the focus.
   void showPageFor(QWidget* w, Qt::FocusReason reason);

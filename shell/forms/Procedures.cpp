@@ -1,5 +1,6 @@
 #include "Procedures.h"
 #include "Controls.h"
+#include "ScreenFit.h"
 
 #include "shell/data/ChangeStamp.h"
 
@@ -29,7 +30,11 @@ void centreNow(QWidget* w) {
   if (!s) return;
   const QRect scr = s->geometry();
   const QRect frame = w->frameGeometry();
-  w->move(scr.x() + (scr.width() - frame.width()) / 2, scr.y() + (scr.height() - frame.height()) / 2);
+  const QRect centred(QPoint(scr.x() + (scr.width() - frame.width()) / 2, scr.y() + (scr.height() - frame.height()) / 2),
+                      frame.size());
+  // Never off the screen's available area (a panel, a window as large as
+  // the screen): such a window is moved inside it.
+  w->move(ScreenFit::inside(centred, s->availableGeometry()).topLeft());
 }
 
 class CentreOnShow : public QObject {

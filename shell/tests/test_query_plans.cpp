@@ -214,6 +214,24 @@ const Action kActions[] = {
        l.fetch(1);
        l.fetch(5);
      }},
+    // After a write into the book, the part already listed is checked down
+    // the same index, up to the list's position.
+    {"CashSearchListAfterAWrite",
+     [] {
+       addCashEntries();
+       auto l = CashData::Listing::everything();
+       l.fetch(2);
+       addCashEntries();
+       l.fetch(5);
+     }},
+    {"CashSearchPeriodAfterAWrite",
+     [] {
+       addCashEntries();
+       auto l = CashData::Listing::between(QDate(2024, 1, 1), QDate(2024, 1, 31));
+       l.fetch(2);
+       addCashEntries();
+       l.fetch(5);
+     }},
     // Look-ups by a value typed or picked: leaving a box on the customer
     // form, a customer, driver or vehicle found from another window, a
     // register's record by its name or code, a document by its number.

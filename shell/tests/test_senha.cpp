@@ -1,12 +1,17 @@
 #include "shell/SENHA.h"
 #include "shell/data/Database.h"
+#include "shell/forms/Layout.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/testsupport/ProgramFolder.h"
 #include "shell/testsupport/TestSeam.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +159,38 @@ TEST_F(MainWindowTest, BottomBandFollowsTheWindow) {
   w.resize(300, 30);
   QApplication::processEvents();
   EXPECT_LE(w.Image2->y(), w.client()->height());
+}
+
+// On a screen narrower than the window (a laptop at a larger scale), the
+// window lies inside the screen's available area: every menu is in sight,
+// and the client area scrolls to each of its pictures.
+TEST_F(MainWindowTest, OnAScreenSmallerThanTheWindowEveryMenuAndPictureCanBeReached) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_GT(Layout::px(15645), area.width()) << "the test screen is as large as the window";
+  SENHA w;
+  w.startUp();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(w.frameGeometry()));
+  for (QAction* a : w.menuBar()->actions()) {
+    const QRect item = w.menuBar()->actionGeometry(a);
+    EXPECT_TRUE(area.contains(QRect(w.menuBar()->mapToGlobal(item.topLeft()), item.size())))
+        << a->text().toStdString();
+  }
+  auto* scrolled = qobject_cast<QScrollArea*>(w.centralWidget());
+  ASSERT_NE(scrolled, nullptr);
+  const QRect view(scrolled->viewport()->mapToGlobal(QPoint(0, 0)), scrolled->viewport()->size());
+  for (Label* picture : {w.img_menu_1, w.img_menu_3, w.img_menu_4, w.img_menu_6, w.Image7, w.Image9, w.img_menu1,
+                         w.img_menu2, w.Image11}) {
+    ScreenFit::bringIntoView(scrolled, picture);
+    EXPECT_TRUE((view & area).contains(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size())))
+        << picture->objectName().toStdString();
+  }
+  // Made larger than its design, the client area follows the window again.
+  w.resize(Layout::px(15645) + 100, Layout::px(10125) + 100);
+  QApplication::processEvents();
+  EXPECT_EQ(w.client()->width(), scrolled->viewport()->width());
+  EXPECT_EQ(w.Image2->geometry().bottom() + 1, w.client()->height());
 }
 
 }  // namespace

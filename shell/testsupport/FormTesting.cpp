@@ -1,5 +1,7 @@
 #include "shell/testsupport/FormTesting.h"
 
+#include "shell/forms/ScreenFit.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace formtest {
@@ -146,6 +149,30 @@ void menu(QMenuBar* bar, const QString& caption) {
         if (s->text() == caption) return s->trigger(), settle();
   }
   ADD_FAILURE() << "no menu entry " << caption.toStdString();
+}
+
+QStringList outOfReach(Form* form) {
+  QStringList out;
+  const QRect area = ScreenFit::areaOf(form);
+  if (!area.contains(form->frameGeometry())) out << QStringLiteral("the window");
+  QScrollArea* scroller = form->scroller();
+  for (QWidget* w : form->contents()->findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(form) || w->size().isEmpty()) continue;
+    if (scroller) ScreenFit::bringIntoView(scroller, w);
+    // What of the window shows: its scrolled view, or all of it.
+    QWidget* view = scroller ? scroller->viewport() : static_cast<QWidget*>(form);
+    const QRect shown = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()) & area;
+    const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // Each way, the whole control in sight, or the beginning of one larger
+    // than the view.
+    auto seen = [](int from, int length, int viewFrom, int viewLength) {
+      return from >= viewFrom && (length > viewLength ? from < viewFrom + viewLength
+                                                      : from + length <= viewFrom + viewLength);
+    };
+    if (!seen(at.x(), at.width(), shown.x(), shown.width()) || !seen(at.y(), at.height(), shown.y(), shown.height()))
+      out << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+  }
+  return out;
 }
 
 }  // namespace formtest

@@ -85,6 +85,12 @@ void menu(QMenuBar* bar, const QString& caption);
 // The texts of the message boxes shown so far.
 QStringList messages();
 
+// The controls of the form, as its page shows them now, that lie off its
+// screen's available area even once scrolled into view (their object
+// names, or their class), with "the window" when the window itself does
+// not lie inside that area: empty when every control can be reached.
+QStringList outOfReach(Form* form);
+
 }  // namespace formtest
 
 // A form test over a fresh program folder and an empty scripted seam; the
