@@ -23,8 +23,22 @@ Money::Wide Money::roundedQuotient(Wide num, Wide den) {
   return neg ? -q : q;
 }
 
-std::optional<Money> Money::parse(const QString& input) {
-  QString t = input.trimmed();
+const QString& Money::blanks() {
+  // What QString::trimmed() takes off, listed, so that the stored form's
+  // rule in SQL (StoredAmount) trims the very same characters.
+  static const QString b = QString::fromUtf16(u"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004"
+                                              u"\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000");
+  return b;
+}
+
+std::optional<Money> Money::parse(const QString& input, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  const QString& b = blanks();
+  qsizetype from = 0, to = input.size();
+  while (from < to && b.contains(input[from])) ++from;
+  while (to > from && b.contains(input[to - 1])) --to;
+  QString t = input.mid(from, to - from);
   t.remove(QStringLiteral("R$"));
   t.remove(QLatin1Char(' '));
   if (t.isEmpty()) return std::nullopt;
@@ -64,20 +78,30 @@ std::optional<Money> Money::parse(const QString& input) {
 
   Wide value = 0;
   for (QChar c : intPart) value = value * 10 + digitOf(c);
-  value *= kScale;
-  // Keep four decimals; a fifth and further round half away from zero.
+  // The decimals kept; the first one past them rounds, half away from zero.
   Wide frac = 0;
   int digits = 0;
   for (QChar c : fracPart) {
-    if (digits < 4) { frac = frac * 10 + digitOf(c); ++digits; }
+    if (digits < decimals) { frac = frac * 10 + digitOf(c); ++digits; }
     else {
       if (digitOf(c) >= 5) frac += 1;
       break;
     }
   }
-  while (digits < 4) { frac *= 10; ++digits; }
-  value += frac;
+  while (digits < decimals) { frac *= 10; ++digits; }
+  Wide unit = 1;
+  for (int i = decimals; i < 4; ++i) unit *= 10;
+  value = value * (kScale / unit) + frac;
+  value *= unit;
   return fromWide(neg ? -value : value);
+}
+
+QString Money::entryRefusal() {
+  return QStringLiteral("O valor não pode passar de %1.").arg(largestEntry().format());
+}
+
+QString Money::totalRefusal() {
+  return QStringLiteral("O total passa de %1 e não pode ser calculado.").arg(fromRaw(kMaxRaw / 100 * 100).format());
 }
 
 Money Money::parseOrZero(const QString& text) {

@@ -1,0 +1,54 @@
+#pragma once
+// An amount as a column stores it, read by one rule whichever side reads
+// it: the program in C++ (read) and the engine in SQL (of), the expression
+// the sums of the books and the cash book's kept totals are made of. The
+// program stores a count of ten-thousandths; an import or another SQLite
+// tool may leave any form the engine keeps, and each reads so:
+//   an integer  a count of ten-thousandths (15000 is 1,50);
+//   a real      reais (1.5 is 1,50);
+//   a text      as an operator types it, by Money::parse ("1.234,56",
+//               "12,50", "R$ 10");
+//   anything else (Null, a blob, a text that is no amount, a figure past
+//   99.999.999.999.999,9999) counts nothing.
+// The figure is rounded once to `decimals` (0 to 4), half away from zero,
+// straight from what is stored: the books read their amounts to cents, so
+// a total adds up the very cents its rows show.
+//
+// The expression is made of the engine's own functions, so a file keeps
+// working in any SQLite tool (the cash book's triggers hold it); take it
+// from here, never write it by hand.
+//
+//   SELECT sum(h), ... FROM (SELECT <of("A5", 2)> AS v FROM CADA ...)
+#include "Money.h"
+#include "RecordSet.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace StoredAmount {
+
+// The amount a stored value holds (a value as Engine::readColumn gives it).
+Money read(const QVariant& stored, int decimals = 4);
+// The same of a stored integer, a count of ten-thousandths.
+Money readCount(qint64 stored, int decimals = 4);
+
+// The same of a stored column or value, in SQL: an integer expression of
+// ten-thousandths, never Null.
+QString of(const QString& column, int decimals = 4);
+
+// Two sums of an integer expression of amounts (a subquery's column, so the
+// rule is written once) that no count of rows can make overflow: put them
+// in a query's select list and give the two results to total().
+//   "coalesce(sum(v / 1000000000), 0), coalesce(sum(v % 1000000000), 0)"
+QString sums(const QString& amount);
+// The total of the two sums; Money::Overflow when it is past what an
+// amount holds.
+Money total(qint64 high, qint64 low);
+// The same of a query's result columns `first` and the one after it.
+Money total(RecordSet& rs, int first);
+// The total of the same expression as one value, for a column that keeps
+// it (the cash book's CADA_TOTAIS): exact while the engine's integers hold
+// it, a real past them (which no reader takes for a count).
+QString summed(const QString& amount);
+
+}  // namespace StoredAmount
