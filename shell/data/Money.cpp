@@ -31,10 +31,17 @@ const QString& Money::blanks() {
   return b;
 }
 
-std::optional<Money> Money::parse(const QString& input, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 4) decimals = 4;
-  const QString& b = blanks();
+namespace {
+
+// An amount's text taken apart: its sign, its integer digits (no grouping)
+// and its decimal digits, each only 0 to 9; nothing when it is no amount.
+struct Split {
+  bool neg = false;
+  QString intPart, fracPart;
+};
+
+std::optional<Split> split(const QString& input) {
+  const QString& b = Money::blanks();
   qsizetype from = 0, to = input.size();
   while (from < to && b.contains(input[from])) ++from;
   while (to > from && b.contains(input[to - 1])) --to;
@@ -42,46 +49,55 @@ std::optional<Money> Money::parse(const QString& input, int decimals) {
   t.remove(QStringLiteral("R$"));
   t.remove(QLatin1Char(' '));
   if (t.isEmpty()) return std::nullopt;
-  bool neg = false;
-  if (t.startsWith(QLatin1Char('-'))) { neg = true; t.remove(0, 1); }
+  Split s;
+  if (t.startsWith(QLatin1Char('-'))) { s.neg = true; t.remove(0, 1); }
   else if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-  else if (t.endsWith(QLatin1Char('-'))) { neg = true; t.chop(1); }
+  else if (t.endsWith(QLatin1Char('-'))) { s.neg = true; t.chop(1); }
 
-  QString intPart, fracPart;
   int comma = t.lastIndexOf(QLatin1Char(','));
   if (comma >= 0) {
-    intPart = t.left(comma);
-    fracPart = t.mid(comma + 1);
-    if (intPart.contains(QLatin1Char(','))) return std::nullopt;
-    intPart.remove(QLatin1Char('.'));
+    s.intPart = t.left(comma);
+    s.fracPart = t.mid(comma + 1);
+    if (s.intPart.contains(QLatin1Char(','))) return std::nullopt;
+    s.intPart.remove(QLatin1Char('.'));
   } else if (t.contains(QLatin1Char('.'))) {
     static const QRegularExpression grouped(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     if (grouped.match(t).hasMatch()) {
-      intPart = t;
-      intPart.remove(QLatin1Char('.'));
+      s.intPart = t;
+      s.intPart.remove(QLatin1Char('.'));
     } else {
       int dot = t.lastIndexOf(QLatin1Char('.'));
-      intPart = t.left(dot);
-      fracPart = t.mid(dot + 1);
-      if (intPart.contains(QLatin1Char('.'))) return std::nullopt;
+      s.intPart = t.left(dot);
+      s.fracPart = t.mid(dot + 1);
+      if (s.intPart.contains(QLatin1Char('.'))) return std::nullopt;
     }
   } else {
-    intPart = t;
+    s.intPart = t;
   }
-  if (intPart.isEmpty() && fracPart.isEmpty()) return std::nullopt;
+  if (s.intPart.isEmpty() && s.fracPart.isEmpty()) return std::nullopt;
   // Only 0 to 9: a full-width or Arabic-Indic digit is no digit of an amount.
-  for (QChar c : intPart) if (!isAsciiDigit(c)) return std::nullopt;
-  for (QChar c : fracPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.intPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.fracPart) if (!isAsciiDigit(c)) return std::nullopt;
   int lead = 0;
-  while (lead < intPart.size() - 1 && intPart[lead] == QLatin1Char('0')) ++lead;
-  if (intPart.size() - lead > kMaxDigits) return std::nullopt;
+  while (lead < s.intPart.size() - 1 && s.intPart[lead] == QLatin1Char('0')) ++lead;
+  s.intPart.remove(0, lead);
+  if (s.intPart.size() > Money::kMaxDigits) return std::nullopt;
+  return s;
+}
 
+}  // namespace
+
+std::optional<Money> Money::parse(const QString& input, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  const std::optional<Split> s = split(input);
+  if (!s) return std::nullopt;
   Wide value = 0;
-  for (QChar c : intPart) value = value * 10 + digitOf(c);
+  for (QChar c : s->intPart) value = value * 10 + digitOf(c);
   // The decimals kept; the first one past them rounds, half away from zero.
   Wide frac = 0;
   int digits = 0;
-  for (QChar c : fracPart) {
+  for (QChar c : s->fracPart) {
     if (digits < decimals) { frac = frac * 10 + digitOf(c); ++digits; }
     else {
       if (digitOf(c) >= 5) frac += 1;
@@ -93,7 +109,16 @@ std::optional<Money> Money::parse(const QString& input, int decimals) {
   for (int i = decimals; i < 4; ++i) unit *= 10;
   value = value * (kScale / unit) + frac;
   value *= unit;
-  return fromWide(neg ? -value : value);
+  return fromWide(s->neg ? -value : value);
+}
+
+std::optional<QString> Money::asTyped(const QString& text) {
+  const std::optional<Split> s = split(text);
+  if (!s || !parse(text)) return std::nullopt;
+  QString out = s->neg ? QStringLiteral("-") : QString();
+  out += s->intPart;
+  if (!s->fracPart.isEmpty()) out += QLatin1Char(',') + s->fracPart;
+  return out;
 }
 
 QString Money::entryRefusal() {

@@ -63,6 +63,11 @@ class Money {
   // An amount as an operator types it and the books store it: the text read
   // whole and rounded to cents once.
   static std::optional<Money> typed(const QString& text) { return parse(text, 2); }
+  // An amount's text as a value box types it: digits and one decimal comma,
+  // every decimal as it stands ("R$ 1.500,00" gives "1500,00", "2.5" gives
+  // "2,5", ",5" stays ",5", "-3" gives "-3"); nothing when the text is no
+  // amount.
+  static std::optional<QString> asTyped(const QString& text);
   // The characters trimmed off both ends of a text before it is read: the
   // blanks, tab and line breaks, the no-break and the other wide spaces.
   static const QString& blanks();

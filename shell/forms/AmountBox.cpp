@@ -7,6 +7,11 @@
 AmountBox::AmountBox(int decimals, QWidget* parent) : MaskEdBox(parent), decimals_(decimals) {
   setMaxLength(64);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Before the window's own leave logic, which then reads what the box
+  // will show.
+  on.Leaving = [this] {
+    if (editing_) show(rounded(text()));
+  };
 }
 
 QString AmountBox::Text() const { return editing_ ? text() : value_; }
@@ -24,8 +29,16 @@ void AmountBox::show(const QString& t) {
 
 QString AmountBox::formatted(const QString& t) const {
   // Text that is not an amount is shown as it stands.
-  const auto m = Money::parse(t);
+  const auto m = Money::parse(t, decimals_);
   return m ? m->format(decimals_) : t;
+}
+
+QString AmountBox::rounded(const QString& t) const {
+  const std::optional<QString> typed = Money::asTyped(t);
+  const qsizetype comma = typed ? typed->indexOf(QLatin1Char(',')) : -1;
+  if (comma < 0 || typed->size() - comma - 1 <= decimals_) return t;
+  const std::optional<Money> m = Money::parse(t, decimals_);
+  return m ? m->format(decimals_, false) : t;
 }
 
 // The field shows the text as typed while it is being edited, and its
@@ -36,7 +49,7 @@ void AmountBox::beginEditing() {
 }
 
 void AmountBox::endEditing() {
-  value_ = text();
+  value_ = rounded(text());
   editing_ = false;
   show(formatted(value_));
 }
