@@ -54,7 +54,10 @@ class CAIXA : public RegisterForm {
   void build();
   void header();
   void list(const std::vector<CashData::Stored>& rows);
-  void figures(const CashData::Totals& listed, Money balance);
+  void figures(const std::optional<CashData::Totals>& listed, std::optional<Money> balance);
+  // Lists the rows with the figures of their totals; false when the totals
+  // could not be read or held (the failure told).
+  bool listWithTotals(const std::vector<CashData::Stored>& rows, const std::function<CashData::Totals()>& totals);
   void pick();
   void fillLists();
   void readCompany();

@@ -107,7 +107,7 @@ QString add(const Database& db, const Entry& e, const QString& schema) {
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, A1, A2, A3, A4, A5, A6, PLANO, NOME) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(schema),
-             {key, e.date, e.operation, e.document, e.type, e.value, e.history, e.plan, e.name});
+             {key, e.date, e.operation, e.document, e.type, e.value.roundedToCents(), e.history, e.plan, e.name});
   return key;
 }
 

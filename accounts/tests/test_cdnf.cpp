@@ -4,6 +4,7 @@
 #include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 
 using formtest::settle;
@@ -305,16 +306,36 @@ TEST_F(BillingTest, ProposalsOfASmallTotalAddUpToIt) {
   EXPECT_EQ(f->Grid1->TextMatrix(7, 1), "0,05");
 }
 
-// A value past what an amount holds is refused where it is typed: the text
-// stays, no instalment takes it and nothing is posted.
+// A value past the largest an operator may type cannot be typed nor pasted
+// (the limit is named); one past what an amount holds that reaches the box
+// otherwise is refused where it stands: the text stays, no instalment takes
+// it and nothing is posted.
 TEST_F(BillingTest, AValueTooLargeIsRefusedAndNothingPosted) {
+  const QString limit = QString::fromUtf8("O valor não pode passar de 999.999.999,99.");
+  testSeam().clear();
+  f = open();
+  typeInto(f->C5, QStringLiteral("123456789012345"));
+  EXPECT_EQ(f->C5->text(), "123456789");
+  ASSERT_FALSE(testSeam().messageTexts().isEmpty());
+  for (const QString& m : testSeam().messageTexts()) EXPECT_EQ(m, limit);
+  testSeam().clear();
+  f->C5->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("99.999.999.999.999,99"));
+  QTest::keyClick(f->C5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->C5->text(), "123456789");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{limit});
+  Forms::unloadAll();
+
   const QString refused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
   // Fifteen integer digits, and fourteen that round up to fifteen in cents.
   for (const char* text : {"123456789012345", "99999999999999,999"}) {
     const QString typed = QString::fromLatin1(text);
     testSeam().clear();
     f = open();
-    typeInto(f->C5, typed);
+    // Set where the keys cannot take it, the box entered.
+    f->focusField(f->C5);
+    settle();
+    f->C5->setText(typed);
     formtest::press(f->C5);  // Enter: on to LANÇAR EM
     settle();
     EXPECT_EQ(testSeam().messageTexts(), QStringList{refused}) << text;

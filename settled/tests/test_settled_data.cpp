@@ -116,11 +116,12 @@ TEST_F(SettledDataTest, PagesHoldTheWholeListingInItsOrderWithItsTotals) {
   EXPECT_TRUE(none.fetch(200).empty());
   EXPECT_TRUE(none.atEnd());
   EXPECT_EQ(SettledData::settledTotals(Ledger::Receivables, d(1900, 1, 1), d(2999, 12, 30)).paid.format(), "0,00");
-  // A total past what an amount holds is a failure, never a wrapped figure.
+  // A total past what an amount holds is a failure the windows tell, never
+  // a wrapped figure.
   Database::OpenDatabase(LedgerData::kPayables)
-      .Execute("UPDATE CADA SET D5 = ? WHERE CODIGO IN ('000001', '000002')", {Money::kMaxRaw});
-  EXPECT_THROW(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)), DbError);
-  EXPECT_THROW(SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Due), DbError);
+      .Execute("UPDATE CADA SET D5 = ? WHERE CODIGO IN ('000001', '000002')", {Money::kMaxRaw - 99});
+  EXPECT_THROW(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)), Money::Overflow);
+  EXPECT_THROW(SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Due), Money::Overflow);
 }
 
 TEST_F(SettledDataTest, OrderNamesAndGridAmounts) {

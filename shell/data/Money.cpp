@@ -121,6 +121,14 @@ std::optional<QString> Money::asTyped(const QString& text) {
   return out;
 }
 
+QString Money::roundedText(const QString& text, int decimals) {
+  const std::optional<QString> typed = asTyped(text);
+  const qsizetype comma = typed ? typed->indexOf(QLatin1Char(',')) : -1;
+  if (comma < 0 || typed->size() - comma - 1 <= decimals) return text;
+  const std::optional<Money> m = parse(text, decimals);
+  return m ? m->format(decimals, false) : text;
+}
+
 QString Money::entryRefusal() {
   return QStringLiteral("O valor não pode passar de %1.").arg(largestEntry().format());
 }

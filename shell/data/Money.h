@@ -68,6 +68,10 @@ class Money {
   // "2,5", ",5" stays ",5", "-3" gives "-3"); nothing when the text is no
   // amount.
   static std::optional<QString> asTyped(const QString& text);
+  // A typed text with more decimals than `decimals` as the amount rounded to
+  // them once, in the typed form ("10,005" to cents is "10,01"); any other
+  // text as it stands.
+  static QString roundedText(const QString& text, int decimals);
   // The characters trimmed off both ends of a text before it is read: the
   // blanks, tab and line breaks, the no-break and the other wide spaces.
   static const QString& blanks();

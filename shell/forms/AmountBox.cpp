@@ -33,13 +33,7 @@ QString AmountBox::formatted(const QString& t) const {
   return m ? m->format(decimals_) : t;
 }
 
-QString AmountBox::rounded(const QString& t) const {
-  const std::optional<QString> typed = Money::asTyped(t);
-  const qsizetype comma = typed ? typed->indexOf(QLatin1Char(',')) : -1;
-  if (comma < 0 || typed->size() - comma - 1 <= decimals_) return t;
-  const std::optional<Money> m = Money::parse(t, decimals_);
-  return m ? m->format(decimals_, false) : t;
-}
+QString AmountBox::rounded(const QString& t) const { return keepsTyped_ ? t : Money::roundedText(t, decimals_); }
 
 // The field shows the text as typed while it is being edited, and its
 // display form again when the editing ends.

@@ -5,7 +5,9 @@
 // as typed or as set by code, never the display form. A typed amount with
 // more decimals than the box shows is rounded to them once, half away from
 // zero, when the box is left ("10,005" becomes "10,01"): what it then shows
-// is what it holds, and what a save stores.
+// is what it holds, and what a save stores. A box of a rate or a quantity
+// (keepsTypedDecimals) keeps every decimal typed; only its display shows
+// the box's decimals.
 #include "Controls.h"
 
 #include <functional>
@@ -23,6 +25,8 @@ class AmountBox : public MaskEdBox {
   // off once, as leaving the box rounds them.
   QString value() const { return rounded(Text()); }
   int decimals() const { return decimals_; }
+  // A rate or a quantity, not money: the typed decimals stay.
+  void keepTypedDecimals() { keepsTyped_ = true; }
   // Runs `typing` on the text as typed, as when the field has the focus (a
   // text dropped on the field while another one has it); the field shows
   // its display form again afterwards.
@@ -40,5 +44,6 @@ class AmountBox : public MaskEdBox {
   void endEditing();
   int decimals_;
   bool editing_ = false;
+  bool keepsTyped_ = false;
   QString value_;
 };

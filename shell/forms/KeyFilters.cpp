@@ -34,4 +34,15 @@ void amountPastes(ControlEvents& on) {
   };
 }
 
+void money(QWidget* form, TextBox* t) {
+  value(form, t);
+  t->on.Leaving = [t] {
+    const QString cents = Money::roundedText(t->text(), 2);
+    if (cents == t->text()) return;
+    const bool blocked = t->blockSignals(true);
+    t->setText(cents);
+    t->blockSignals(blocked);
+  };
+}
+
 }  // namespace KeyFilters

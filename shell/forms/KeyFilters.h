@@ -7,6 +7,7 @@
 //   KeyFilters::digits(this, codigo);  // digits and Backspace only
 //   KeyFilters::typeAhead(this, C15);  // a typed beginning completed from the list
 //   KeyFilters::value(this, D4);       // the value rule (MascaraValor)
+//   KeyFilters::money(this, N21);      // the same, to the cent once left
 //
 // A value box takes a paste or a drop whole, as one amount, or refuses it
 // whole; a window with a key handler of its own on a value box calls
@@ -80,5 +81,10 @@ void valueRule(QWidget* form, Field* f) {
 // A text or value box: the rule is given the box's text as typed.
 inline void value(QWidget* form, TextBox* t) { detail::valueRule(form, t); }
 inline void value(QWidget* form, AmountBox* a) { detail::valueRule(form, a); }
+
+// A text box that holds money: the value rule, and the box once left holds
+// its amount to the cent, rounded once from what was typed (a value box of
+// two decimals does so by itself).
+void money(QWidget* form, TextBox* t);
 
 }  // namespace KeyFilters
