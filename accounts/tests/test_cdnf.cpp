@@ -1,6 +1,7 @@
 #include "accounts/CDNF.h"
 #include "shell/testsupport/TableRows.h"
 #include "accounts/LedgerData.h"
+#include "cashbook/CashData.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
@@ -150,6 +151,31 @@ TEST_F(BillingTest, AHundredInThreeCashInstalmentsAddsUpExactly) {
   EXPECT_EQ(rows("dt.Mdb", "Dt", {"Dt"}), (QStringList{kToday, kToday, kToday}));
   EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
   EXPECT_TRUE(testSeam().messages.empty());
+}
+
+// An instalment value typed with a fraction of a cent (a typed point is
+// the decimal comma) is posted to the cent, rounded once; a pasted amount is
+// read whole, never cut at its thousands point.
+TEST_F(BillingTest, AnInstalmentIsPostedAsItsBoxShowsItAndAPasteIsReadWhole) {
+  f = open(QStringLiteral("1.254,57"));
+  QTest::keyClicks(f->C4, "3");
+  formtest::press(f->C4);
+  f->D8->setCurrentIndex(0);
+  add("10.005", Caixa, "30");
+  add("10.00499", Caixa, "30");
+  f->focusField(f->C5);
+  settle();
+  f->C5->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->C5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->C5->text(), "1234,56");
+  add("", Caixa, "30");
+  EXPECT_EQ(grid(), (QStringList{"09/02/2024|10,01|CAIXA", "09/02/2024|10,00|CAIXA", "09/02/2024|1.234,56|CAIXA"}));
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A5"}), (QStringList{"10,01", "10", "1234,56"}));
+  EXPECT_EQ(CashData::bookTotals().credits.format(), "1.254,57");
 }
 
 TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDatesBesideCash) {

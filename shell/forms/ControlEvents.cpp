@@ -189,7 +189,8 @@ class EventsFilter : public QObject {
       const int from = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
       const int to = le->hasSelectedText() ? from + int(le->selectedText().size()) : from;
       const std::optional<QString> put = ev_->PasteWhole(text, before.left(from), before.mid(to));
-      if (!put) return false;
+      // Cut to the box's length it would be another figure: refused whole.
+      if (!put || before.size() - (to - from) + put->size() > le->maxLength()) return false;
       le->insert(*put);
       return le->text() != before;
     }
