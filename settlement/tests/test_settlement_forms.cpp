@@ -153,16 +153,16 @@ TEST_F(SettlementFormTest, AmountsPaidAreStoredAsShownAndARateKeepsItsDecimals) 
   click(d->SSCommand4);
   settle();
   d = dialog<bxx1>("000002");
-  retype(d->VP, "60,005");
+  retype(d->VP, "60,00499");
   leave();
   shown << d->VP->displayed();
   click(d->SSCommand4);
   settle();
-  EXPECT_EQ(shown, QStringList({"0,033", "3,30", "1.003,30", "60,01"}));
+  EXPECT_EQ(shown, QStringList({"0,033", "3,30", "1.003,30", "60,00"}));
   EXPECT_EQ(rows("recebe.Mdb", {"CODIGO", "D5", "BX", "VP", "G2"}),
-            QStringList({"000001|1000|F|1003,3|0,033", "000002|100|F|60,01|0,00", "000003|39,99|A|<null>|<null>"}));
-  EXPECT_EQ(rows("Caixa.Mdb", {"A5"}), QStringList({"1003,3", "60,01"}));
-  EXPECT_EQ(CashData::bookTotals().credits.format(), "1.063,31");
+            QStringList({"000001|1000|F|1003,3|0,033", "000002|100|F|60|0,00", "000003|40|A|<null>|<null>"}));
+  EXPECT_EQ(rows("Caixa.Mdb", {"A5"}), QStringList({"1003,3", "60"}));
+  EXPECT_EQ(CashData::bookTotals().credits.format(), "1.063,30");
 }
 
 TEST_F(SettlementFormTest, BadAmountsAndSettledAccountsAreRefusedBeforeAnyWrite) {

@@ -610,10 +610,8 @@ TEST(ValueBoxes, APasteIsReadWholeAsOneAmountOrRefusedWhole) {
   for (const bool watched : {false, true}) {
     SCOPED_TRACE(watched ? "watched" : "not watched");
     RuledBoxes f(watched);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    auto settle = [] { for (int i = 0; i < 3; ++i) QApplication::processEvents(); };
+    ASSERT_TRUE(formtest::present(&f));
+    using formtest::settle;
     QClipboard* clip = QGuiApplication::clipboard();
     for (const Paste& p : pastes) {
       SCOPED_TRACE(p.pasted);
@@ -661,10 +659,8 @@ TEST(ValueBoxes, APasteIsReadWholeAsOneAmountOrRefusedWhole) {
 // decimals.
 TEST(ValueBoxes, TypedAmountsAreRoundedOnceWhenLeftAndNeverPastTheLargest) {
   RuledBoxes f(false);
-  f.show();
-  f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  auto settle = [] { for (int i = 0; i < 3; ++i) QApplication::processEvents(); };
+  ASSERT_TRUE(formtest::present(&f));
+  using formtest::settle;
   struct Typed {
     const char* keys;
     const char* text;  // while typing
@@ -715,10 +711,8 @@ TEST(OneLineBoxes, APastedLineBreakOrTabBecomesOneBlank) {
       {"x\x01y", "xy", "XY"},
   };
   RuledBoxes f(false);
-  f.show();
-  f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  auto settle = [] { for (int i = 0; i < 3; ++i) QApplication::processEvents(); };
+  ASSERT_TRUE(formtest::present(&f));
+  using formtest::settle;
   TextBox* plain = f.plain;
   TextBox* ruled = f.text;  // its rule types capitals and refuses digits
   QClipboard* clip = QGuiApplication::clipboard();
