@@ -193,6 +193,7 @@ void CAIXA::readCompany() {
 
 void CAIXA::Form_Load() {
   Centraliza(this);
+  bookTooLargeTold_ = false;
   fillLists();
   A5->setValue(QStringLiteral("0,00"));
   A1->setValue(Dates::todayText());
@@ -253,11 +254,21 @@ void CAIXA::carrega() {
   SetPointer(Pointer::Normal);
   if (!read) return;
   // The balance of the whole book, kept out of sight, read once the day's
-  // figures were: a failure is told once.
+  // figures were; that it is too large for an amount is told once a
+  // window's opening, not at every entry.
   std::optional<Money> book;
+  bool tooLarge = false;
   if (listWithTotals(rows, [d] { return CashData::dayTotals(d); }))
-    Failures::attempt([&] { book = CashData::bookTotals().balance(); });
+    Failures::attempt([&] {
+      try {
+        book = CashData::bookTotals().balance();
+      } catch (const Money::Overflow&) {
+        tooLarge = true;
+      }
+    });
   AX->setText(book ? book->format() : QString());
+  if (tooLarge && !bookTooLargeTold_) MsgBox(Money::totalRefusal());
+  bookTooLargeTold_ = bookTooLargeTold_ || tooLarge;
 }
 
 QDate CAIXA::dateField() const {

@@ -64,4 +64,7 @@ class CAIXA : public RegisterForm {
   QDate dateField() const;
 
   std::vector<CashData::Stored> shown_;
+  // Whether the window has told, since it opened, that the balance of the
+  // whole book (kept out of sight) is too large for an amount.
+  bool bookTooLargeTold_ = false;
 };

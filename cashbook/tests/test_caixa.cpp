@@ -201,7 +201,7 @@ TEST_F(CashForms, TotalsTooLargeAreToldAndTheWindowStillWorks) {
   settle();
   EXPECT_EQ(book().size(), 13u);
   EXPECT_EQ(f->A8->text(), "5,00");
-  EXPECT_EQ(testSeam().messageTexts(), QStringList{tooLarge});  // the book's own balance
+  EXPECT_TRUE(testSeam().messageTexts().isEmpty());  // the book's own balance was told at the opening
 }
 
 TEST_F(CashForms, ListingsShowTheBalanceOfWhatTheyList) {
