@@ -104,9 +104,9 @@ Limit limitOf(const QString& item) {
   // Each account as the lists show it, to the cent, by the one rule of an
   // amount's stored forms.
   RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT count(*) AS n, %1 FROM (SELECT %2 AS v FROM CADA "
-                     "WHERE D8 = ? AND D8 = ? COLLATE BINARY AND BX = 'A' COLLATE BINARY)")
-          .arg(StoredAmount::sums(QStringLiteral("v")), StoredAmount::of(QStringLiteral("D5"), 2)),
+      QStringLiteral("SELECT count(*) AS n, %1 FROM (SELECT %2 AS v FROM CADA WHERE D8 = ? AND D8 = ? COLLATE BINARY "
+                     "AND BX = 'A' COLLATE BINARY)")
+          .arg(StoredAmount::sum(QStringLiteral("v")), StoredAmount::of(QStringLiteral("D5"), 2)),
       {item, item});
   if (rs[QStringLiteral("n")].toInt() > 0) out.open = StoredAmount::total(rs, 1);
   return out;

@@ -162,18 +162,20 @@ Balances balances(const QString& accountKey, const QDate& first, const QDate& to
   if (!accountKey.isEmpty() && first.isValid() && to.isValid() && first <= to) {
     Database db = Database::OpenDatabase(kFile);
     // Each value as the statement lists it, to the cent, by the one rule of
-    // an amount's stored forms.
-    const QString value = StoredAmount::of(QStringLiteral("D5"), 2);
-    RecordSet rs = db.OpenRecordset(
-        QStringLiteral("SELECT %1, %2, %3 FROM (SELECT CASE WHEN D2 = ? COLLATE BINARY THEN %4 END AS d, "
-                       "CASE WHEN D2 = ? COLLATE BINARY AND D6 = ? COLLATE BINARY THEN %4 END AS c, "
-                       "CASE WHEN D2 = ? COLLATE BINARY THEN %4 END AS r FROM BAN WHERE E1 = ? AND D4 BETWEEN ? AND ?)")
-            .arg(StoredAmount::sums(QStringLiteral("d")), StoredAmount::sums(QStringLiteral("c")),
-                 StoredAmount::sums(QStringLiteral("r")), value),
-        {kDebit, kDebit, kCleared, kCredit, accountKey, first, to});
+    // an amount's stored forms, read once, told by k: 1 a debit, 2 a cleared
+    // debit, 3 a credit.
+    const QString rows = StoredAmount::rows(
+        QStringLiteral("SELECT CASE WHEN D2 = ? COLLATE BINARY THEN CASE WHEN D6 = ? COLLATE BINARY THEN 2 ELSE 1 END "
+                       "WHEN D2 = ? COLLATE BINARY THEN 3 END AS k, %1 AS v FROM BAN WHERE E1 = ? AND D4 BETWEEN ? AND ?")
+            .arg(StoredAmount::of(QStringLiteral("D5"), 2)));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                                        .arg(StoredAmount::sum(QStringLiteral("CASE WHEN k IN (1, 2) THEN v END")),
+                                             StoredAmount::sum(QStringLiteral("CASE WHEN k = 2 THEN v END")),
+                                             StoredAmount::sum(QStringLiteral("CASE WHEN k = 3 THEN v END")), rows),
+                                    {kDebit, kCleared, kCredit, accountKey, first, to});
     debits = StoredAmount::total(rs, 0);
-    cleared = StoredAmount::total(rs, 2);
-    credits = StoredAmount::total(rs, 4);
+    cleared = StoredAmount::total(rs, 1);
+    credits = StoredAmount::total(rs, 2);
   }
   Balances b;
   b.credits = credits;

@@ -59,10 +59,13 @@ QString bookAmount() { return StoredAmount::of(QStringLiteral("A5"), 2); }
 // operation letter for letter, otherwise its beginning without regard to case.
 Totals totals(const QString& where, Params params, bool exact) {
   const QString operation = exact ? QStringLiteral("A2 = ? COLLATE BINARY") : QStringLiteral("A2 LIKE ?");
-  const QString sql = QStringLiteral("SELECT %1, %2 FROM (SELECT CASE WHEN %3 THEN %5 END AS c, CASE WHEN %3 THEN %5 END AS d "
-                                     "FROM CADA%4)")
-                          .arg(StoredAmount::sums(QStringLiteral("c")), StoredAmount::sums(QStringLiteral("d")), operation,
-                               where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, bookAmount());
+  // Each entry's amount read once, its operation told by k: 1 a credit, 2 a debit.
+  const QString rows = StoredAmount::rows(QStringLiteral("SELECT CASE WHEN %1 THEN 1 WHEN %1 THEN 2 END AS k, %2 AS v FROM CADA%3")
+                                              .arg(operation, bookAmount(),
+                                                   where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+  const QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                          .arg(StoredAmount::sum(QStringLiteral("CASE WHEN k = 1 THEN v END")),
+                               StoredAmount::sum(QStringLiteral("CASE WHEN k = 2 THEN v END")), rows);
   Params all;
   all.push_back(exact ? kCredit : kCredit + QLatin1Char('%'));
   all.push_back(exact ? kDebit : kDebit + QLatin1Char('%'));
@@ -71,7 +74,7 @@ Totals totals(const QString& where, Params params, bool exact) {
   RecordSet rs = db.OpenRecordset(sql, all);
   Totals t;
   t.credits = StoredAmount::total(rs, 0);
-  t.debits = StoredAmount::total(rs, 2);
+  t.debits = StoredAmount::total(rs, 1);
   return t;
 }
 
@@ -167,11 +170,13 @@ bool hasTotals(const Database& db) {
 
 // Whether the file keeps the book's totals by the triggers of this program,
 // which change them in the transaction of every write and count each
-// amount by the one rule. Until an install over the folder replaces older
-// triggers, the book of such a file is summed here.
+// amount by the one rule (a text marks its total as not kept). Until an
+// install over the folder replaces older triggers, the book of such a file
+// is summed here.
 bool keepsTotals(const Database& db) {
   if (!hasTotals(db)) return false;
-  const QString added = StoredAmount::of(QStringLiteral("NEW.A5"), 2), taken = StoredAmount::of(QStringLiteral("OLD.A5"), 2);
+  const QString added = StoredAmount::ofNumber(QStringLiteral("NEW.A5"), 2),
+                taken = StoredAmount::ofNumber(QStringLiteral("OLD.A5"), 2);
   return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'CADA' AND ("
                                   "(name = 'CADA_TOTAIS_insert' AND instr(sql, ?1) > 0) OR "
                                   "(name = 'CADA_TOTAIS_delete' AND instr(sql, ?2) > 0) OR "
@@ -191,7 +196,8 @@ Money keptTotal(RecordSet& rs, int column) {
 Totals bookTotals() {
   Database db = Database::OpenDatabase(kFile);
   // The totals the file keeps: one keyed read. They are trusted while both
-  // are whole numbers of ten-thousandths, as the sums of the book would be.
+  // are whole numbers of ten-thousandths, as the sums of the book would be
+  // (a text amount, or a total past the engine's integers, leaves a real).
   if (keepsTotals(db)) {
     RecordSet kept = db.OpenRecordset(QStringLiteral("SELECT CR, DE, typeof(CR) = 'integer' AND typeof(DE) = 'integer' "
                                                      "FROM CADA_TOTAIS WHERE ID = 1"));
@@ -214,7 +220,7 @@ Totals bookTotals() {
   std::optional<BookCache>& cache = bookCache();
   if (stamp && cache && cache->path == db.path() && cache->stamp == *stamp) return cache->totals;
   // So the whole book costs what its entries of each word cost to add up.
-  const QString sum = QStringLiteral("SELECT %1 FROM (%2)").arg(StoredAmount::sums(QStringLiteral("v")), bookRows());
+  const QString sum = QStringLiteral("SELECT %1 FROM (%2)").arg(StoredAmount::sum(QStringLiteral("v")), bookRows());
   Totals t;
   RecordSet credits = db.OpenRecordset(sum, {kCredit});
   t.credits = StoredAmount::total(credits, 0);
@@ -226,7 +232,8 @@ Totals bookTotals() {
 }
 void recountTotals(const Database& db) {
   if (!hasTotals(db)) return;
-  const QString sum = QStringLiteral("SELECT %1 FROM (%2)").arg(StoredAmount::summed(QStringLiteral("v")), bookRows());
+  const QString sum =
+      QStringLiteral("SELECT %1 FROM %2").arg(StoredAmount::summed(QStringLiteral("v")), StoredAmount::rows(bookRows()));
   db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = (%1), DE = (%1) WHERE ID = 1").arg(sum), {kCredit, kDebit});
 }
 

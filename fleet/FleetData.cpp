@@ -477,12 +477,12 @@ Summary summary(const QDate& from, const QDate& to) {
   // Kilometres and litres as they were typed, the money to the cent, each
   // by the one rule of an amount's stored forms.
   RecordSet totals = db.OpenRecordset(
-      QStringLiteral("SELECT min(CODIGO), c2, sum(c3), %1, %2, %3, %4 FROM (SELECT CODIGO, c2, c3, %5 AS k, %6 AS l, "
-                     "%7 AS d, %8 AS r FROM FROTA WHERE c1 BETWEEN ? AND ?) GROUP BY c2 ORDER BY c2")
-          .arg(StoredAmount::sums(QStringLiteral("k")), StoredAmount::sums(QStringLiteral("l")),
-               StoredAmount::sums(QStringLiteral("d")), StoredAmount::sums(QStringLiteral("r")),
-               StoredAmount::of(QStringLiteral("c11")), StoredAmount::of(QStringLiteral("c12")),
-               StoredAmount::of(QStringLiteral("td"), 2), StoredAmount::of(QStringLiteral("tr"), 2)),
+      QStringLiteral("SELECT min(CODIGO), c2, sum(c3), %1, %2, %3, %4 FROM (%5) GROUP BY c2 ORDER BY c2")
+          .arg(StoredAmount::sum(QStringLiteral("k")), StoredAmount::sum(QStringLiteral("l")),
+               StoredAmount::sum(QStringLiteral("d")), StoredAmount::sum(QStringLiteral("r")),
+               QStringLiteral("SELECT CODIGO, c2, c3, %1 AS k, %2 AS l, %3 AS d, %4 AS r FROM FROTA WHERE c1 BETWEEN ? AND ?")
+                   .arg(StoredAmount::of(QStringLiteral("c11")), StoredAmount::of(QStringLiteral("c12")),
+                        StoredAmount::of(QStringLiteral("td"), 2), StoredAmount::of(QStringLiteral("tr"), 2))),
       {from, to});
   for (; !totals.isEOF(); totals.MoveNext()) {
     const QString plate = totals[1].text();
@@ -496,9 +496,9 @@ Summary summary(const QDate& from, const QDate& to) {
     PlateTotals& p = out.plates[it->second];
     p.trips += totals[2].toInt();
     p.km += StoredAmount::total(totals, 3);
-    p.litres += StoredAmount::total(totals, 5);
-    p.expenses += StoredAmount::total(totals, 7);
-    p.revenues += StoredAmount::total(totals, 9);
+    p.litres += StoredAmount::total(totals, 4);
+    p.expenses += StoredAmount::total(totals, 5);
+    p.revenues += StoredAmount::total(totals, 6);
   }
   RecordSet rs = db.OpenRecordset(
       QStringLiteral("SELECT CODIGO, c2 FROM FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});

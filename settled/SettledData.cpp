@@ -115,12 +115,12 @@ Totals settledTotals(Ledger l, const QDate& from, const QDate& to) {
   Database db = Database::OpenDatabase(EntryData::fileOf(l));
   // Each amount as the listing shows it, to the cent, by the one rule of an
   // amount's stored forms, added up by the engine.
-  RecordSet sums = db.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM (SELECT %3 AS v, %4 AS p FROM CADA WHERE %5)")
-                                        .arg(StoredAmount::sums(QStringLiteral("v")), StoredAmount::sums(QStringLiteral("p")),
-                                             ledgerAmount(QStringLiteral("D5")), ledgerAmount(QStringLiteral("VP")),
-                                             kSettledWhere),
-                                    settledParams(l, from, to));
-  return {StoredAmount::total(sums, 0), StoredAmount::total(sums, 2)};
+  RecordSet sums = db.OpenRecordset(
+      QStringLiteral("SELECT %1, %2 FROM (SELECT %3 AS v, %4 AS p FROM CADA WHERE %5)")
+          .arg(StoredAmount::sum(QStringLiteral("v")), StoredAmount::sum(QStringLiteral("p")),
+               ledgerAmount(QStringLiteral("D5")), ledgerAmount(QStringLiteral("VP")), kSettledWhere),
+      settledParams(l, from, to));
+  return {StoredAmount::total(sums, 0), StoredAmount::total(sums, 1)};
 }
 
 Pages::Pages(Ledger l, const QDate& from, const QDate& to, Order order)
@@ -255,7 +255,7 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
     // by the engine.
     RecordSet rs = ledger.OpenRecordset(
         QStringLiteral("SELECT D8, %1 FROM (SELECT D8, %2 AS v FROM CADA WHERE %3 BETWEEN ? AND ?) GROUP BY D8 COLLATE BINARY")
-            .arg(StoredAmount::sums(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5")), date),
+            .arg(StoredAmount::sum(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5")), date),
         {from, to});
     for (; !rs.isEOF(); rs.MoveNext()) {
       if (rs[0].isNull()) continue;
@@ -318,7 +318,7 @@ GroupTotals groupTotals(Ledger l, const QString& group, const QString& type, con
       QStringLiteral("SELECT D8, %1 FROM (SELECT D8, %2 AS v FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? "
                      "AND D3 <= ? AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL) "
                      "GROUP BY D8 COLLATE BINARY")
-          .arg(StoredAmount::sums(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5"))),
+          .arg(StoredAmount::sum(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5"))),
       {from, to, state, EntryData::operationOf(l)});
   QHash<QString, Money> byItem;
   for (; !rs.isEOF(); rs.MoveNext())

@@ -178,8 +178,17 @@ TEST_F(BookTotals, EveryTotalEqualsItsRowsWhateverFormTheirAmountsAreStoredIn) {
   EXPECT_EQ(text(CashData::periodTotals(kToday, kToday)), want);
   EXPECT_EQ(text(listed(CashData::period(kToday, kToday))), want);
   EXPECT_EQ(text(CashData::bookTotals()), want);
-  // Added up again (the repair), and in a file whose totals are not kept.
+  // The texts left the kept totals marked as not kept; added up again (the
+  // repair) they are kept, texts counted, and so in a file that keeps none.
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT typeof(CR) || ' ' || typeof(DE) FROM CADA_TOTAIS"))
+                .toString(),
+            QStringLiteral("real real"));
   CashData::recountTotals(Database::OpenDatabase(CashData::kFile));
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT CR || ' ' || DE FROM CADA_TOTAIS"))
+                .toString(),
+            QStringLiteral("1140000 12545700"));
   EXPECT_EQ(text(CashData::bookTotals()), want);
   exec(kOld);
   EXPECT_EQ(text(CashData::bookTotals()), want);
@@ -288,12 +297,12 @@ TEST_F(OlderFolder, InstallRenewsOlderTriggersAndAddsTheTotalsUpAgain) {
                 .toString(),
             QStringLiteral("300300/0"));
   // The delivered triggers keep them from now on.
-  exec("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000004', '2024-03-15', 'Débito', '1.234,56')");
-  EXPECT_EQ(text(CashData::bookTotals()), "30,03 / 1.234,56");
+  exec("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000004', '2024-03-15', 'Débito', 12.5)");
+  EXPECT_EQ(text(CashData::bookTotals()), "30,03 / 12,50");
   EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
                 .scalar(QStringLiteral("SELECT CR || '/' || DE FROM CADA_TOTAIS WHERE ID = 1"))
                 .toString(),
-            QStringLiteral("300300/12345600"));
+            QStringLiteral("300300/125000"));
   EXPECT_FALSE(install().contains(QLatin1String("Caixa.Mdb")));
 }
 

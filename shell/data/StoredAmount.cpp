@@ -114,7 +114,12 @@ Money read(const QVariant& v, int decimals) {
   }
 }
 
-QString of(const QString& x, int decimals) {
+namespace {
+// The rule's branches for a count and for a real, in SQL.
+struct Branches {
+  QString count, real;
+};
+Branches branches(const QString& x, int decimals) {
   decimals = clamped(decimals);
   const qint64 unit = power(4 - decimals);
   const QString scale = QString::number(power(decimals));
@@ -130,21 +135,30 @@ QString of(const QString& x, int decimals) {
       QStringLiteral("CASE WHEN abs(%1) < %2.0 THEN CAST(%1 + CASE WHEN %1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) * %3 "
                      "ELSE 0 END")
           .arg(x10, QString::number(power(14 + decimals)), QString::number(unit));
+  return {asInteger, asReal};
+}
+}  // namespace
+
+QString of(const QString& x, int decimals) {
+  const Branches b = branches(x, decimals);
   return QStringLiteral("(CASE typeof(%1) WHEN 'integer' THEN %2 WHEN 'real' THEN %3 WHEN 'text' THEN %4 ELSE 0 END)")
-      .arg(x, asInteger, asReal, textOf(x, decimals));
+      .arg(x, b.count, b.real, textOf(x, clamped(decimals)));
 }
 
-QString sums(const QString& amount) {
-  return QStringLiteral("coalesce(sum(%1 / %2), 0), coalesce(sum(%1 % %2), 0)").arg(amount, QString::number(kSplit));
+QString ofNumber(const QString& x, int decimals) {
+  const Branches b = branches(x, decimals);
+  return QStringLiteral("(CASE typeof(%1) WHEN 'integer' THEN %2 WHEN 'real' THEN %3 ELSE 0 END)").arg(x, b.count, b.real);
 }
 
-Money total(qint64 high, qint64 low) {
-  const auto m = Money::fromWide(Money::Wide(high) * kSplit + low);
+QString sum(const QString& amount) { return QStringLiteral("coalesce(sum(%1), 0)").arg(amount); }
+
+QString rows(const QString& select) { return QStringLiteral("(%1 LIMIT -1 OFFSET 0)").arg(select); }
+
+Money total(RecordSet& rs, int column) {
+  const auto m = Money::fromWide(rs[column].value().toLongLong());
   if (!m) throw Money::Overflow();
   return *m;
 }
-
-Money total(RecordSet& rs, int first) { return total(rs[first].toInt(), rs[first + 1].toInt()); }
 
 QString summed(const QString& amount) {
   // The product overflows into a real, where a sum() of the whole would

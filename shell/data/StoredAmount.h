@@ -1,7 +1,8 @@
 #pragma once
 // An amount as a column stores it, read by one rule whichever side reads
 // it: the program in C++ (read) and the engine in SQL (of), the expression
-// the sums of the books and the cash book's kept totals are made of. The
+// the sums of the books are made of (the cash book's triggers hold its
+// numbers' part, ofNumber). The
 // program stores a count of ten-thousandths; an import or another SQLite
 // tool may leave any form the engine keeps, and each reads so:
 //   an integer  a count of ten-thousandths (15000 is 1,50);
@@ -35,17 +36,28 @@ Money readCount(qint64 stored, int decimals = 4);
 // The same of a stored column or value, in SQL: an integer expression of
 // ten-thousandths, never Null.
 QString of(const QString& column, int decimals = 4);
+// The same rule for a count and a real, a text counting nothing: short
+// enough for the cash book's triggers, which the engine reads at every
+// opening of the file (they mark a total a text touched as not kept).
+QString ofNumber(const QString& column, int decimals = 4);
 
-// Two sums of an integer expression of amounts (a subquery's column, so the
-// rule is written once) that no count of rows can make overflow: put them
-// in a query's select list and give the two results to total().
-//   "coalesce(sum(v / 1000000000), 0), coalesce(sum(v % 1000000000), 0)"
-QString sums(const QString& amount);
-// The total of the two sums; Money::Overflow when it is past what an
-// amount holds.
-Money total(qint64 high, qint64 low);
-// The same of a query's result columns `first` and the one after it.
-Money total(RecordSet& rs, int first);
+// The sum of an integer expression of amounts (a subquery's column, so the
+// rule is written out once): put it in a query's select list and read it
+// with total(). A sum past the engine's integers fails the query with
+// Money::Overflow, as a total past what an amount holds is one.
+//   "coalesce(sum(v), 0)"
+QString sum(const QString& amount);
+// The subquery of the rows summed, `select` (which names the amounts it
+// reads), kept whole: merged into a query that sums a column more than
+// once, the engine would write the rule out, and work it out, again for
+// every sum, a statement many times slower. A query that sums each column
+// once (and groups the rows) reads its subquery merged, as it is faster.
+//   SELECT <sum("CASE WHEN k = 1 THEN v END")>, <sum("CASE WHEN k = 2 THEN v END")>
+//   FROM <rows("SELECT ... AS k, <of(A5, 2)> AS v FROM CADA WHERE ...")>
+QString rows(const QString& select);
+// A query's result column `column`, a sum(): Money::Overflow when it is
+// past what an amount holds.
+Money total(RecordSet& rs, int column);
 // The total of the same expression as one value, for a column that keeps
 // it (the cash book's CADA_TOTAIS): exact while the engine's integers hold
 // it, a real past them (which no reader takes for a count).

@@ -4,8 +4,10 @@
 // on a connection of the engine alone (what any SQLite tool has), in the
 // forms a column without affinity keeps exactly as they were bound.
 #include "shell/data/StoredAmount.h"
+#include "shell/data/Database.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -134,10 +136,13 @@ class StoredAmountTest : public ::testing::Test {
     sqlite3_finalize(st);
   }
 
-  // The engine's reading of row `row`, to `decimals`, and its type.
-  qint64 engine(int row, int decimals, int* type = nullptr) {
+  // The engine's reading of row `row`, to `decimals`, and its type; with
+  // `numbers`, by the rule's part for counts and reals.
+  qint64 engine(int row, int decimals, int* type = nullptr, bool numbers = false) {
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = ("SELECT " + StoredAmount::of(QStringLiteral("v"), decimals) + " FROM m WHERE rowid = ?").toUtf8();
+    const QString rule = numbers ? StoredAmount::ofNumber(QStringLiteral("v"), decimals)
+                                 : StoredAmount::of(QStringLiteral("v"), decimals);
+    const QByteArray sql = ("SELECT " + rule + " FROM m WHERE rowid = ?").toUtf8();
     EXPECT_EQ(sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
     sqlite3_bind_int(st, 1, row);
     EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -162,40 +167,46 @@ TEST_F(StoredAmountTest, ProgramAndEngineReadEveryStoredFormAlike) {
       int type = 0;
       EXPECT_EQ(engine(i + 1, decimals, &type), StoredAmount::read(c.value, decimals).raw()) << decimals;
       EXPECT_EQ(type, SQLITE_INTEGER) << decimals;
+      // The part for counts and reals reads them alike, and a text as nothing.
+      const bool isText = c.value.typeId() == QMetaType::QString;
+      EXPECT_EQ(engine(i + 1, decimals, nullptr, true), isText ? 0 : StoredAmount::read(c.value, decimals).raw())
+          << decimals;
     }
   }
 }
 
-// The books' sums add any number of the largest amounts exactly, and a
-// total past what an amount holds is an error, never a wrapped figure.
-TEST_F(StoredAmountTest, SumsAddUpExactlyOrSayTheTotalIsPastAnAmount) {
+// The books' sums, through the data layer, add their amounts exactly, and
+// a total past what an amount holds is an error, never a wrapped figure,
+// whether or not the engine's integers still hold it.
+TEST(StoredAmountSums, AddUpExactlyOrSayTheTotalIsPastAnAmount) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Database db = Database::openPath(dir.filePath(QStringLiteral("m.db")), true);
+  db.Execute(QStringLiteral("CREATE TABLE m (v)"));
+  auto add = [&](const Param& v) { db.Execute(QStringLiteral("INSERT INTO m (v) VALUES (?)"), {v}); };
   auto sum = [&] {
-    const QString v = StoredAmount::of(QStringLiteral("v"), 2);
-    const QByteArray sql =
-        ("SELECT " + StoredAmount::sums(QStringLiteral("a")) + " FROM (SELECT " + v + " AS a FROM m)").toUtf8();
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_ROW) << sqlite3_errmsg(db_);
-    const qint64 high = sqlite3_column_int64(st, 0), low = sqlite3_column_int64(st, 1);
-    sqlite3_finalize(st);
-    return StoredAmount::total(high, low);
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM (SELECT %2 AS a FROM m)")
+                                        .arg(StoredAmount::sum(QStringLiteral("a")),
+                                             StoredAmount::of(QStringLiteral("v"), 2)));
+    return StoredAmount::total(rs, 0);
   };
   EXPECT_EQ(sum(), Money());
-  add(1, QVariant(qlonglong(100050)));
-  add(2, QVariant(qlonglong(100050)));
-  add(3, QVariant(QStringLiteral("10,005")));
-  add(4, QVariant(1.5));
-  add(5, QVariant(QStringLiteral("-0,01")));
+  add(Param(qlonglong(100050)));
+  add(Param(qlonglong(100050)));
+  add(Param(QStringLiteral("10,005")));
+  add(Param(1.5));
+  add(Param(QStringLiteral("-0,01")));
   EXPECT_EQ(sum().format(), "31,52");  // 10,01 three times, 1,50 and -0,01
 
-  // Twenty rows of the largest cents past what the engine's integer holds.
   const qint64 largest = Money::kMaxRaw - 99;
-  for (int i = 0; i < 20; ++i) add(100 + i, QVariant(qlonglong(largest)));
-  EXPECT_THROW(sum(), Money::Overflow);
+  add(Param(qlonglong(largest)));
+  EXPECT_THROW(sum(), Money::Overflow);  // past an amount, within the engine's integers
+  for (int i = 0; i < 20; ++i) add(Param(qlonglong(largest)));
+  EXPECT_THROW(sum(), Money::Overflow);  // past the engine's integers too
   // And back under it: the total is exact again.
-  ASSERT_EQ(sqlite3_exec(db_, "DELETE FROM m WHERE rowid >= 100", nullptr, nullptr, nullptr), SQLITE_OK);
-  add(100, QVariant(qlonglong(largest)));
-  add(101, QVariant(qlonglong(-largest + 10000)));
+  db.Execute(QStringLiteral("DELETE FROM m WHERE v = ?"), {Param(qlonglong(largest))});
+  add(Param(qlonglong(largest)));
+  add(Param(qlonglong(-largest + 10000)));
   EXPECT_EQ(sum().format(), "32,52");
 }
 
