@@ -1,10 +1,9 @@
 #pragma once
 // An amount as a column stores it, read by one rule whichever side reads
 // it: the program in C++ (read) and the engine in SQL (of), the expression
-// the sums of the books are made of (the cash book's triggers hold its
-// numbers' part, ofNumber). The
-// program stores a count of ten-thousandths; an import or another SQLite
-// tool may leave any form the engine keeps, and each reads so:
+// every sum of the books is made of. The program stores a count of
+// ten-thousandths; an import or another SQLite tool may leave any form the
+// engine keeps, and each reads so:
 //   an integer  a count of ten-thousandths (15000 is 1,50);
 //   a real      reais (1.5 is 1,50);
 //   a text      as an operator types it, by Money::parse ("1.234,56",
@@ -16,10 +15,11 @@
 // a total adds up the very cents its rows show.
 //
 // The expression is made of the engine's own functions, so a file keeps
-// working in any SQLite tool (the cash book's triggers hold it); take it
-// from here, never write it by hand.
+// working in any SQLite tool; the cash book's triggers, which the engine
+// reads at every opening of the file, hold its short part for counts and
+// reals (ofNumber). Take it from here, never write it by hand.
 //
-//   SELECT sum(h), ... FROM (SELECT <of("A5", 2)> AS v FROM CADA ...)
+//   SELECT <sum("v")> FROM (SELECT <of("A5", 2)> AS v FROM CADA WHERE ...)
 #include "Money.h"
 #include "RecordSet.h"
 
@@ -36,9 +36,8 @@ Money readCount(qint64 stored, int decimals = 4);
 // The same of a stored column or value, in SQL: an integer expression of
 // ten-thousandths, never Null.
 QString of(const QString& column, int decimals = 4);
-// The same rule for a count and a real, a text counting nothing: short
-// enough for the cash book's triggers, which the engine reads at every
-// opening of the file (they mark a total a text touched as not kept).
+// The same rule for a count and a real, a text counting nothing: the cash
+// book's triggers hold it, and mark a total a text touched as not kept.
 QString ofNumber(const QString& column, int decimals = 4);
 
 // The sum of an integer expression of amounts (a subquery's column, so the
