@@ -6,6 +6,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Dates.h"
 #include "cashbook/ChartData.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/FocusMoves.h"
 #include "shell/forms/Procedures.h"
@@ -130,9 +131,10 @@ CDNF::CDNF() : Form(QString::fromLatin1(kName), QStringLiteral("Faturamento"), k
         focusField(onEnter);
         return;
       }
-      MascaraValor(box->text(), key);
+      KeyFilters::valueKey(box, box->text(), key);
     };
   };
+  for (ControlEvents* ev : {&C4->on, &C5->on, &C8->on}) KeyFilters::amountPastes(*ev);
   C4->on.GotFocus = [this] { C4->setText(QStringLiteral("00")); };
   C4->on.KeyPress = valueKeys(C4, C5);
   C4->on.LostFocus = [this] { instalmentValue(); };
@@ -240,14 +242,10 @@ void CDNF::refuseValue() {
 }
 
 namespace {
-// A typed instalment value in cents; nothing when it is no amount, or when
-// in cents it would be past what an amount holds (99.999.999.999.999,9999
-// rounds up to fifteen integer digits).
-std::optional<Money> valueInCents(const QString& typed) {
-  const auto m = Money::parse(typed);
-  if (!m) return std::nullopt;
-  return Money::fromWide(m->roundedToCents().raw());
-}
+// A typed instalment value in cents, rounded once from what was typed;
+// nothing when it is no amount, or when in cents it would be past what an
+// amount holds.
+std::optional<Money> valueInCents(const QString& typed) { return Money::typed(typed); }
 }  // namespace
 
 void CDNF::leaveValue() {

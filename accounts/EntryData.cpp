@@ -7,6 +7,7 @@
 #include "shell/data/ChangeStamp.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Keys.h"
+#include "shell/data/StoredAmount.h"
 
 namespace EntryData {
 
@@ -22,7 +23,7 @@ Row shown(RecordSet& rs) {
   r.set(QStringLiteral("CODIGO"), rs[QStringLiteral("CODIGO")].text());
   for (const QString& c : kLedgerColumns) r.set(c, rs[c].text());
   r.set(QStringLiteral("D5"),
-        rs[QStringLiteral("D5")].isNull() ? QString() : rs[QStringLiteral("D5")].money().format());
+        rs[QStringLiteral("D5")].isNull() ? QString() : rs[QStringLiteral("D5")].money(2).format());
   return r;
 }
 
@@ -95,16 +96,19 @@ Limit limitOf(const QString& item) {
     Database db = Database::OpenDatabase(QStringLiteral("DES.Mdb"));
     RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT R4 FROM REC WHERE R3 = ? ORDER BY rowid LIMIT 1"),
                                     {itemName(item)});
-    if (!rs.isEOF()) out.limit = rs[QStringLiteral("R4")].money();
+    if (!rs.isEOF()) out.limit = rs[QStringLiteral("R4")].money(2);
   }
   Database db = Database::OpenDatabase(LedgerData::kPayables);
   // The first comparison finds the rows through the item index; the second
   // keeps only the exact text, letter case counting.
+  // Each account as the lists show it, to the cent, by the one rule of an
+  // amount's stored forms.
   RecordSet rs = db.OpenRecordset(
-      QStringLiteral("SELECT count(*) AS n, sum(D5) AS total FROM CADA "
-                     "WHERE D8 = ? AND D8 = ? COLLATE BINARY AND BX = 'A' COLLATE BINARY"),
+      QStringLiteral("SELECT count(*) AS n, %1 FROM (SELECT %2 AS v FROM CADA WHERE D8 = ? AND D8 = ? COLLATE BINARY "
+                     "AND BX = 'A' COLLATE BINARY)")
+          .arg(StoredAmount::sum(QStringLiteral("v")), StoredAmount::of(QStringLiteral("D5"), 2)),
       {item, item});
-  if (rs[QStringLiteral("n")].toInt() > 0) out.open = rs[QStringLiteral("total")].money();
+  if (rs[QStringLiteral("n")].toInt() > 0) out.open = StoredAmount::total(rs, 1);
   return out;
 }
 
@@ -146,7 +150,10 @@ Relaunch relaunch(Ledger l) {
   return out;
 }
 
-Included include(Ledger l, const Account& a, const QDate& today) {
+Included include(Ledger l, const Account& given, const QDate& today) {
+  // An account is stored, and posted, to the cent.
+  Account a = given;
+  a.value = a.value.roundedToCents();
   const bool cash = l == Ledger::Receivables && a.settled;
   Database db = Database::OpenDatabase(fileOf(l));
   if (cash) db.attach(CashData::kFile, QStringLiteral("cx"));

@@ -12,7 +12,7 @@ Record recordOf(RecordSet& rs) {
   auto amount = [&](const char* column) -> std::optional<Money> {
     const Field f = rs[QString::fromLatin1(column)];
     if (f.isNull()) return std::nullopt;
-    return f.money();
+    return f.money(2);
   };
   Record r;
   r.key = text("CODIGO");
@@ -74,8 +74,8 @@ QString add(const Database& db, const Account& a, const QString& schema) {
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, BX) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(schema),
-             {key, a.kind, a.emission, a.due, a.document, a.value, a.history, a.type, a.plan, a.counterpart,
-              a.phone, a.state});
+             {key, a.kind, a.emission, a.due, a.document, a.value.roundedToCents(), a.history, a.type, a.plan,
+              a.counterpart, a.phone, a.state});
   return key;
 }
 

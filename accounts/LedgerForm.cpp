@@ -303,7 +303,8 @@ void LedgerForm::inclui() {
       return;
     }
   }
-  const Money value = Money::parseOrZero(D5->Text());
+  // To the cent, rounded once from what was typed.
+  const Money value = Money::typed(fields_.text(QStringLiteral("D5"))).value_or(Money());
   if (ledger_ == Ledger::Payables) {
     // Read afresh from the ledger: the labels may be older than the last
     // account stored on the item.

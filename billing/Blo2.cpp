@@ -117,8 +117,9 @@ void Blo2::build() {
   // The value takes digits and one decimal comma.
   A10->on.KeyPress = [this](int& k) {
     TeclaEnter(this, k);
-    if (k) MascaraValor(A10->Text(), k);
+    if (k) KeyFilters::valueKey(A10, A10->Text(), k);
   };
+  KeyFilters::amountPastes(A10->on);
 
   A1->on.LostFocus = [this] { fillPayer(); };
   A16->on.GotFocus = [this] {
@@ -247,7 +248,7 @@ void Blo2::imprime() {
   slip.set("B5", D1->text());
   slip.set("B6", D2->text());
   slip.set("B7", dateText(A8));
-  slip.set("B8", Money::parseOrZero(A10->Text()).format());
+  slip.set("B8", Money::typed(A10->Text()).value_or(Money()).format());
   TextBox* lines[] = {A11, A12, A13, A14, A15};
   for (int i = 0; i < 5; ++i) slip.set(QStringLiteral("B%1").arg(9 + i), lines[i]->text());
   slip.set("B14", A1->Text());

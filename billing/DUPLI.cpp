@@ -163,8 +163,9 @@ void DUPLI::wire() {
       FocusMoves::focusLater(this, A5);
       return;
     }
-    MascaraValor(A4->Text(), k);
+    KeyFilters::valueKey(A4, A4->Text(), k);
   };
+  KeyFilters::amountPastes(A4->on);
   A4->on.LostFocus = [this] { writeWords(); };
   DateBox::todayWhenLeftEmpty(A5);
 

@@ -3,6 +3,7 @@
 #include "shell/data/Clock.h"
 #include "shell/data/Database.h"
 #include "shell/data/Keys.h"
+#include "shell/data/Money.h"
 
 namespace InvoiceData {
 
@@ -36,9 +37,16 @@ std::optional<Row> stepped(Keys::Step step, const QString& number = {}) {
   return rowOf(rs);
 }
 
+// The values of the lines and the two sums, stored to the cent (rounded
+// once from what was typed).
+bool isAmount(const QString& column) {
+  static const QStringList amounts = {"n17", "n18", "n19", "n20", "n21", "n22", "n23", "n24", "n25", "n30"};
+  return amounts.contains(column);
+}
+
 void write(const Database& db, const Row& r, bool update) {
   Params p;
-  for (const QString& c : columns()) p.emplace_back(r[c]);
+  for (const QString& c : columns()) p.emplace_back(isAmount(c) ? Money::roundedText(r[c], 2) : r[c]);
   p.emplace_back(Clock::today());
   if (update) {
     QStringList sets;

@@ -146,7 +146,7 @@ void NFSER::build() {
     KeyFilters::enter(this, t);
   KeyFilters::enter(this, N7);
   KeyFilters::typeAhead(this, N4);
-  for (TextBox* t : values) KeyFilters::value(this, t);
+  for (TextBox* t : values) KeyFilters::money(this, t);
   KeyFilters::value(this, N25);
   KeyFilters::value(this, N30);
   // Entering a line total shows its unit value, ready to be typed over.
@@ -255,7 +255,7 @@ bool NFSER::sum(bool report) {
   TextBox* totals[] = {N21, N22, N23, N24};
   Money s;
   for (TextBox* t : totals) {
-    const std::optional<Money> m = Money::parse(t->text().trimmed().isEmpty() ? QStringLiteral("0") : t->text());
+    const std::optional<Money> m = Money::typed(t->text().trimmed().isEmpty() ? QStringLiteral("0") : t->text());
     std::optional<Money> next = m ? s.plus(*m) : std::nullopt;
     if (!next) {
       if (report) {

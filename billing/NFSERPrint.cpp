@@ -13,7 +13,7 @@ QByteArray dotMatrix(const Row& invoice) {
   // as it stands.
   auto amount = [&](int n) {
     const QString t = plain(n);
-    const std::optional<Money> m = Money::parse(t);
+    const std::optional<Money> m = Money::typed(t);
     return t.trimmed().isEmpty() || !m ? t : m->format();
   };
   DotMatrix::Sheet s;

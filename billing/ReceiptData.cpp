@@ -11,8 +11,11 @@ namespace {
 
 Database open() { return Database::OpenDatabase(kFile); }
 
+// The date as a date, the amount as typed to the cent (rounded once),
+// anything else as its text.
 Param valueOf(const Row& r, const QString& column) {
   if (column == QLatin1String("R4")) return Param(Dates::parse(r[column]));
+  if (column == QLatin1String("R9")) return Param(Money::roundedText(r[column], 2));
   return Param(r[column]);
 }
 
@@ -66,9 +69,10 @@ std::optional<Refusal> refusal(const Row& r) {
     return Refusal{QStringLiteral("O campo [NÚMERO], não pode ficar em branco."), QStringLiteral("CODIGO")};
   if (!Dates::parse(r["R4"]).isValid())
     return Refusal{QStringLiteral("O campo [DATA], não contém uma data válida."), QStringLiteral("R4")};
-  const auto value = Money::parse(r["R9"]);
-  if (!value || value->roundedToCents().raw() <= 0)
+  const auto value = Money::typed(r["R9"]);
+  if (!value || value->raw() <= 0)
     return Refusal{QStringLiteral("O campo [A IMPORTÂNCIA DE], não contém um valor válido."), QStringLiteral("R9")};
+  if (!value->isEntry()) return Refusal{Money::entryRefusal(), QStringLiteral("R9")};
   return std::nullopt;
 }
 

@@ -14,9 +14,11 @@ Database open() { return Database::OpenDatabase(kFile); }
 const QString kDate = QStringLiteral("A5");
 
 // The value bound for a column: the due date as a date, an empty invoice
-// value as an empty column, anything else as its text.
+// value as an empty column, the values as typed to the cent (rounded once),
+// anything else as its text.
 Param valueOf(const Row& bill, const QString& column) {
   if (column.compare(kDate, Qt::CaseInsensitive) == 0) return Param(Dates::parse(bill[column]));
+  if (column == QLatin1String("A2") || column == QLatin1String("A4")) return Param(Money::roundedText(bill[column], 2));
   return Param(bill[column]);
 }
 
@@ -78,13 +80,17 @@ std::optional<Refusal> refusal(const Row& bill) {
   bool ok = false;
   LedgerData::documentNumber(bill["A3"], &ok);
   if (!ok) return Refusal{QStringLiteral("O campo [DUPLICATA Nº], deve ser um número."), QStringLiteral("A3")};
-  const auto value = Money::parse(bill["A4"]);
-  if (!value || value->roundedToCents().raw() <= 0)
+  const auto value = Money::typed(bill["A4"]);
+  if (!value || value->raw() <= 0)
     return Refusal{QStringLiteral("O campo [DUPLICATA VALOR], não contém um valor válido."), QStringLiteral("A4")};
+  if (!value->isEntry()) return Refusal{Money::entryRefusal(), QStringLiteral("A4")};
   if (!Dates::parse(bill["A5"]).isValid())
     return Refusal{QStringLiteral("O campo [VENCIMENTO], não contém uma data válida."), QStringLiteral("A5")};
-  if (!bill["A2"].trimmed().isEmpty() && !Money::parse(bill["A2"]))
-    return Refusal{QStringLiteral("O campo [FATURA VALOR], não contém um valor válido."), QStringLiteral("A2")};
+  if (!bill["A2"].trimmed().isEmpty()) {
+    const auto invoice = Money::typed(bill["A2"]);
+    if (!invoice) return Refusal{QStringLiteral("O campo [FATURA VALOR], não contém um valor válido."), QStringLiteral("A2")};
+    if (!invoice->isEntry()) return Refusal{Money::entryRefusal(), QStringLiteral("A2")};
+  }
   return std::nullopt;
 }
 
@@ -104,7 +110,7 @@ QString add(const Row& bill, const QDate& today) {
   a.emission = today;
   a.due = Dates::parse(bill["A5"]);
   a.document = LedgerData::documentNumber(bill["A3"], &ok);
-  a.value = Money::parse(bill["A4"])->roundedToCents();
+  a.value = *Money::typed(bill["A4"]);
   a.history = kHistory;
   a.type = QString(QLatin1String(""));
   a.plan = QString(QLatin1String(""));
@@ -189,9 +195,9 @@ std::vector<Listed> search(const QDate& from, const QDate& to, const QString& dr
 
 QString listedValue(const QString& stored) {
   if (stored.trimmed().isEmpty()) return QString();
-  const auto m = Money::parse(stored);
+  const auto m = Money::parse(stored, 2);
   if (!m) return stored;
-  QString t = m->roundedToCents().format(2, true);
+  QString t = m->format(2, true);
   if (t.startsWith(QLatin1String("0,"))) t.remove(0, 1);
   else if (t.startsWith(QLatin1String("-0,"))) t.remove(1, 1);
   return t;

@@ -8,11 +8,12 @@
 namespace Words {
 
 QString ofAmount(const QString& typed) {
-  const auto m = Money::parse(typed);
+  // To the cent, rounded once from what was typed.
+  const auto m = Money::typed(typed);
   // A negative amount has no wording: the forms refuse it at the save.
   if (typed.trimmed().isEmpty() || !m || m->raw() < 0) return QString();
   // Two decimals after the comma, no thousands separator: "1234,50".
-  QString w = Extenso(m->roundedToCents().format(2, false));
+  QString w = Extenso(m->format(2, false));
   if (!w.isEmpty()) w[0] = w[0].toUpper();
   return w;
 }

@@ -224,10 +224,16 @@ void BUSCAIXA::Form_Load() {
 
 void BUSCAIXA::totals() {
   CashData::Totals t;
-  if (!Failures::attempt([&] { t = CashData::periodTotals(from(), to()); })) return;
-  A7->setValue(t.debits.roundedToCents().format());
-  A8->setValue(t.credits.roundedToCents().format());
-  A9->setValue((t.credits.roundedToCents() - t.debits.roundedToCents()).format());
+  Money balance;
+  // Totals too large for an amount are told, and the list stays.
+  if (!Failures::attempt([&] {
+        t = CashData::periodTotals(from(), to());
+        balance = t.balance();
+      }))
+    return;
+  A7->setValue(t.debits.format());
+  A8->setValue(t.credits.format());
+  A9->setValue(balance.format());
   SetPointer(Pointer::Normal);
 }
 

@@ -3,6 +3,7 @@
 #include "CashData.h"
 #include "shell/data/Feeds.h"
 #include "shell/data/Keys.h"
+#include "shell/data/StoredAmount.h"
 
 namespace BankData {
 
@@ -10,9 +11,9 @@ namespace {
 
 const QString kColumns = QStringLiteral("Codigo, E1, D1, D2, D3, D20, D4, D5, D6, D7");
 
-std::optional<Money> moneyOf(Field f) {
+std::optional<Money> moneyOf(Field f, int decimals = 4) {
   if (f.isNull()) return std::nullopt;
-  return f.money();
+  return f.money(decimals);
 }
 
 Entry current(RecordSet& rs) {
@@ -24,15 +25,16 @@ Entry current(RecordSet& rs) {
   e.history = rs[4].text();
   e.document = rs[5].text();
   e.due = rs[6].date();
-  e.value = moneyOf(rs[7]);
+  e.value = moneyOf(rs[7], 2);
   e.mark = rs[8].text();
   e.tax = moneyOf(rs[9]);
   return e;
 }
 
-// A sum past what an amount holds is a figure the engine cannot give.
+// A sum past what an amount holds is a figure the window tells it cannot
+// give.
 Money checked(std::optional<Money> m) {
-  if (!m) throw DbError(DbError::Conversion, QStringLiteral("valor fora do limite"));
+  if (!m) throw Money::Overflow();
   return *m;
 }
 
@@ -159,15 +161,21 @@ Balances balances(const QString& accountKey, const QDate& first, const QDate& to
   Money debits, cleared, credits;
   if (!accountKey.isEmpty() && first.isValid() && to.isValid() && first <= to) {
     Database db = Database::OpenDatabase(kFile);
-    RecordSet rs = db.OpenRecordset(
-        QStringLiteral("SELECT coalesce(sum(CASE WHEN D2 = ? COLLATE BINARY THEN D5 END), 0), "
-                       "coalesce(sum(CASE WHEN D2 = ? COLLATE BINARY AND D6 = ? COLLATE BINARY THEN D5 END), 0), "
-                       "coalesce(sum(CASE WHEN D2 = ? COLLATE BINARY THEN D5 END), 0) "
-                       "FROM BAN WHERE E1 = ? AND D4 BETWEEN ? AND ?"),
-        {kDebit, kDebit, kCleared, kCredit, accountKey, first, to});
-    debits = rs[0].money();
-    cleared = rs[1].money();
-    credits = rs[2].money();
+    // Each value as the statement lists it, to the cent, by the one rule of
+    // an amount's stored forms, read once, told by k: 1 a debit, 2 a cleared
+    // debit, 3 a credit.
+    const QString rows = StoredAmount::rows(
+        QStringLiteral("SELECT CASE WHEN D2 = ? COLLATE BINARY THEN CASE WHEN D6 = ? COLLATE BINARY THEN 2 ELSE 1 END "
+                       "WHEN D2 = ? COLLATE BINARY THEN 3 END AS k, %1 AS v FROM BAN WHERE E1 = ? AND D4 BETWEEN ? AND ?")
+            .arg(StoredAmount::of(QStringLiteral("D5"), 2)));
+    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                                        .arg(StoredAmount::sum(QStringLiteral("CASE WHEN k IN (1, 2) THEN v END")),
+                                             StoredAmount::sum(QStringLiteral("CASE WHEN k = 2 THEN v END")),
+                                             StoredAmount::sum(QStringLiteral("CASE WHEN k = 3 THEN v END")), rows),
+                                    {kDebit, kCleared, kCredit, accountKey, first, to});
+    debits = StoredAmount::total(rs, 0);
+    cleared = StoredAmount::total(rs, 1);
+    credits = StoredAmount::total(rs, 2);
   }
   Balances b;
   b.credits = credits;

@@ -193,6 +193,7 @@ void CAIXA::readCompany() {
 
 void CAIXA::Form_Load() {
   Centraliza(this);
+  bookTooLargeTold_ = false;
   fillLists();
   A5->setValue(QStringLiteral("0,00"));
   A1->setValue(Dates::todayText());
@@ -218,26 +219,56 @@ void CAIXA::list(const std::vector<CashData::Stored>& rows) {
   Grid1->setRedraw(true);
 }
 
-void CAIXA::figures(const CashData::Totals& listed, Money balance) {
-  A7->setText(listed.debits.roundedToCents().format());
-  A8->setText(listed.credits.roundedToCents().format());
-  A9->setText(balance.roundedToCents().format());
+void CAIXA::figures(const std::optional<CashData::Totals>& listed, std::optional<Money> balance) {
+  // Totals that cannot be held show no figure at all, never a wrong one.
+  A7->setText(listed ? listed->debits.format() : QString());
+  A8->setText(listed ? listed->credits.format() : QString());
+  A9->setText(balance ? balance->format() : QString());
+}
+
+namespace {
+// The totals of a list and their balance; nothing, the failure told, when
+// they cannot be read or held.
+std::optional<std::pair<CashData::Totals, Money>> balanced(const std::function<CashData::Totals()>& read) {
+  std::optional<std::pair<CashData::Totals, Money>> out;
+  Failures::attempt([&] {
+    const CashData::Totals t = read();
+    out = std::make_pair(t, t.balance());
+  });
+  return out;
+}
+}  // namespace
+
+bool CAIXA::listWithTotals(const std::vector<CashData::Stored>& rows, const std::function<CashData::Totals()>& totals) {
+  list(rows);
+  const auto t = balanced(totals);
+  figures(t ? std::optional<CashData::Totals>(t->first) : std::nullopt,
+          t ? std::optional<Money>(t->second) : std::nullopt);
+  return t.has_value();
 }
 
 void CAIXA::carrega() {
   const QDate d = Clock::today();
   std::vector<CashData::Stored> rows;
-  CashData::Totals day, book;
-  const bool read = Failures::attempt([&] {
-    rows = CashData::day(d);
-    day = CashData::dayTotals(d);
-    book = CashData::bookTotals();
-  });
+  const bool read = Failures::attempt([&] { rows = CashData::day(d); });
   SetPointer(Pointer::Normal);
   if (!read) return;
-  list(rows);
-  figures(day, day.balance());
-  AX->setText(book.balance().roundedToCents().format());
+  // The balance of the whole book, kept out of sight, read once the day's
+  // figures were; that it is too large for an amount is told once a
+  // window's opening, not at every entry.
+  std::optional<Money> book;
+  bool tooLarge = false;
+  if (listWithTotals(rows, [d] { return CashData::dayTotals(d); }))
+    Failures::attempt([&] {
+      try {
+        book = CashData::bookTotals().balance();
+      } catch (const Money::Overflow&) {
+        tooLarge = true;
+      }
+    });
+  AX->setText(book ? book->format() : QString());
+  if (tooLarge && !bookTooLargeTold_) MsgBox(Money::totalRefusal());
+  bookTooLargeTold_ = bookTooLargeTold_ || tooLarge;
 }
 
 QDate CAIXA::dateField() const {
@@ -249,28 +280,16 @@ void CAIXA::porData() {
   DateBox::todayIfNoDate(A1);
   const QDate d = dateField();
   std::vector<CashData::Stored> rows;
-  CashData::Totals listed;
   A5->setValue(QStringLiteral("0,00"));
-  if (!Failures::attempt([&] {
-        rows = CashData::day(d);
-        listed = CashData::dayTotals(d);
-      }))
-    return;
-  list(rows);
-  figures(listed, listed.balance());
+  if (!Failures::attempt([&] { rows = CashData::day(d); })) return;
+  listWithTotals(rows, [d] { return CashData::dayTotals(d); });
 }
 
 void CAIXA::verTodos() {
   std::vector<CashData::Stored> rows;
-  CashData::Totals book;
   A5->setValue(QStringLiteral("0,00"));
-  if (!Failures::attempt([&] {
-        rows = CashData::all(kMaxRows);
-        book = CashData::bookTotals();
-      }))
-    return;
-  list(rows);
-  figures(book, book.balance());
+  if (!Failures::attempt([&] { rows = CashData::all(kMaxRows); })) return;
+  listWithTotals(rows, [] { return CashData::bookTotals(); });
 }
 
 void CAIXA::pick() {
@@ -350,9 +369,9 @@ void CAIXA::abreCaixa() { Forms::showModal(QString::fromLatin1(ABRECX::kName)); 
 void CAIXA::fechaCaixa() {
   // The closing takes out what today's entries leave in the cash, whatever
   // the listing on the window shows.
-  CashData::Totals day;
-  if (!Failures::attempt([&] { day = CashData::dayTotals(Clock::today()); })) return;
-  Forms::get<FECHACX>()->offer(day.balance());
+  Money balance;
+  if (!Failures::attempt([&] { balance = CashData::dayTotals(Clock::today()).balance(); })) return;
+  Forms::get<FECHACX>()->offer(balance);
   Forms::showModal(QString::fromLatin1(FECHACX::kName));
 }
 

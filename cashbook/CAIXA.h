@@ -54,11 +54,17 @@ class CAIXA : public RegisterForm {
   void build();
   void header();
   void list(const std::vector<CashData::Stored>& rows);
-  void figures(const CashData::Totals& listed, Money balance);
+  void figures(const std::optional<CashData::Totals>& listed, std::optional<Money> balance);
+  // Lists the rows with the figures of their totals; false when the totals
+  // could not be read or held (the failure told).
+  bool listWithTotals(const std::vector<CashData::Stored>& rows, const std::function<CashData::Totals()>& totals);
   void pick();
   void fillLists();
   void readCompany();
   QDate dateField() const;
 
   std::vector<CashData::Stored> shown_;
+  // Whether the window has told, since it opened, that the balance of the
+  // whole book (kept out of sight) is too large for an amount.
+  bool bookTooLargeTold_ = false;
 };

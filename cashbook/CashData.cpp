@@ -7,6 +7,7 @@
 #include "shell/data/Feeds.h"
 #include "shell/data/FileCopy.h"
 #include "shell/data/Keys.h"
+#include "shell/data/StoredAmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ Stored current(RecordSet& rs) {
   s.operation = rs[2].text();
   s.document = rs[3].text();
   s.type = rs[4].text();
-  s.value = rs[5].money();
+  s.value = rs[5].money(2);
   s.history = rs[6].text();
   s.plan = rs[7].text();
   s.name = rs[8].text();
@@ -50,14 +51,21 @@ std::vector<Stored> read(const QString& sql, const Params& params, int limit = -
 }
 
 
+// An amount of the book as its lists show it: read to cents by the one
+// rule of an amount's stored forms, so each total adds up its rows' cents.
+QString bookAmount() { return StoredAmount::of(QStringLiteral("A5"), 2); }
+
 // Credits and debits of the rows a condition selects; `exact` compares the
 // operation letter for letter, otherwise its beginning without regard to case.
 Totals totals(const QString& where, Params params, bool exact) {
-  const QString credit = exact ? QStringLiteral("A2 = ? COLLATE BINARY") : QStringLiteral("A2 LIKE ?");
-  const QString debit = credit;
-  const QString sql = QStringLiteral("SELECT coalesce(sum(CASE WHEN %1 THEN A5 END), 0), coalesce(sum(CASE WHEN %2 THEN A5 END), 0) "
-                                     "FROM CADA%3")
-                          .arg(credit, debit, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+  const QString operation = exact ? QStringLiteral("A2 = ? COLLATE BINARY") : QStringLiteral("A2 LIKE ?");
+  // Each entry's amount read once, its operation told by k: 1 a credit, 2 a debit.
+  const QString rows = StoredAmount::rows(QStringLiteral("SELECT CASE WHEN %1 THEN 1 WHEN %1 THEN 2 END AS k, %2 AS v FROM CADA%3")
+                                              .arg(operation, bookAmount(),
+                                                   where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+  const QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                          .arg(StoredAmount::sum(QStringLiteral("CASE WHEN k = 1 THEN v END")),
+                               StoredAmount::sum(QStringLiteral("CASE WHEN k = 2 THEN v END")), rows);
   Params all;
   all.push_back(exact ? kCredit : kCredit + QLatin1Char('%'));
   all.push_back(exact ? kDebit : kDebit + QLatin1Char('%'));
@@ -65,8 +73,8 @@ Totals totals(const QString& where, Params params, bool exact) {
   Database db = Database::OpenDatabase(kFile);
   RecordSet rs = db.OpenRecordset(sql, all);
   Totals t;
-  t.credits = rs[0].money();
-  t.debits = rs[1].money();
+  t.credits = StoredAmount::total(rs, 0);
+  t.debits = StoredAmount::total(rs, 1);
   return t;
 }
 
@@ -77,18 +85,13 @@ bool isBookColumn(const QString& c) {
 
 }  // namespace
 
-std::optional<Money> amount(const QString& text) {
-  bool digit = false;
-  for (QChar c : text) digit = digit || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-  if (!digit) return std::nullopt;
-  const std::optional<Money> m = Money::parse(text);
-  if (!m) return std::nullopt;
-  return m->roundedToCents();
-}
+std::optional<Money> amount(const QString& text) { return Money::typed(text); }
 
 QString amountRefusal(const QString& caption, const QString& text) {
-  if (amount(text)) return QString();
-  return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
+  const std::optional<Money> m = amount(text);
+  if (!m) return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
+  if (!m->isEntry()) return Money::entryRefusal();
+  return QString();
 }
 
 QString gridAmount(Money m) {
@@ -107,7 +110,7 @@ QString add(const Database& db, const Entry& e, const QString& schema) {
   db.Execute(QStringLiteral("INSERT INTO %1.CADA (CODIGO, A1, A2, A3, A4, A5, A6, PLANO, NOME) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(schema),
-             {key, e.date, e.operation, e.document, e.type, e.value, e.history, e.plan, e.name});
+             {key, e.date, e.operation, e.document, e.type, e.value.roundedToCents(), e.history, e.plan, e.name});
   return key;
 }
 
@@ -151,30 +154,57 @@ std::optional<BookCache>& bookCache() {
   return c;
 }
 
-// The sum of the book's amounts of one operation: the triggers' own rule,
-// operations word for word. One seek per word in the operation index.
-const QString kBookSum = QStringLiteral("SELECT coalesce(sum(A5), 0) FROM CADA WHERE A2 = ? COLLATE BINARY");
+// The book's amounts of one operation, as the triggers add them up: each
+// read to cents by the one rule, operations word for word. One seek per
+// word in the operation index.
+QString bookRows() {
+  return QStringLiteral("SELECT %1 AS v FROM CADA WHERE A2 = ? COLLATE BINARY").arg(bookAmount());
+}
 
-// Whether the file keeps the book's totals (CADA_TOTAIS, changed by its
-// triggers in the transaction of every write); a file laid out before
-// them gets them only from an install over the folder.
-bool keepsTotals(const Database& db) {
+// Whether the file has the table of the book's totals (CADA_TOTAIS); a
+// file laid out before it gets it from an install over the folder.
+bool hasTotals(const Database& db) {
   return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'CADA_TOTAIS'"))
              .toInt() > 0;
+}
+
+// Whether the file keeps the book's totals by the triggers of this program,
+// which change them in the transaction of every write and count each
+// amount by the one rule (a text marks its total as not kept). Until an
+// install over the folder replaces older triggers, the book of such a file
+// is summed here.
+bool keepsTotals(const Database& db) {
+  if (!hasTotals(db)) return false;
+  const QString added = StoredAmount::ofNumber(QStringLiteral("NEW.A5"), 2),
+                taken = StoredAmount::ofNumber(QStringLiteral("OLD.A5"), 2);
+  return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'CADA' AND ("
+                                  "(name = 'CADA_TOTAIS_insert' AND instr(sql, ?1) > 0) OR "
+                                  "(name = 'CADA_TOTAIS_delete' AND instr(sql, ?2) > 0) OR "
+                                  "(name = 'CADA_TOTAIS_update' AND instr(sql, ?1) > 0 AND instr(sql, ?2) > 0))"),
+                   {added, taken})
+             .toInt() == 3;
+}
+
+// A kept total: Overflow past what an amount holds.
+Money keptTotal(RecordSet& rs, int column) {
+  const auto m = Money::fromWide(rs[column].value().toLongLong());
+  if (!m) throw Money::Overflow();
+  return *m;
 }
 }  // namespace
 
 Totals bookTotals() {
   Database db = Database::OpenDatabase(kFile);
   // The totals the file keeps: one keyed read. They are trusted while both
-  // are whole numbers of ten-thousandths, as the sums of the book would be.
+  // are whole numbers of ten-thousandths, as the sums of the book would be
+  // (a text amount, or a total past the engine's integers, leaves a real).
   if (keepsTotals(db)) {
     RecordSet kept = db.OpenRecordset(QStringLiteral("SELECT CR, DE, typeof(CR) = 'integer' AND typeof(DE) = 'integer' "
                                                      "FROM CADA_TOTAIS WHERE ID = 1"));
     if (!kept.isEOF() && kept[2].toInt() == 1) {
       Totals t;
-      t.credits = kept[0].money();
-      t.debits = kept[1].money();
+      t.credits = keptTotal(kept, 0);
+      t.debits = keptTotal(kept, 1);
       return t;
     }
   }
@@ -190,16 +220,21 @@ Totals bookTotals() {
   std::optional<BookCache>& cache = bookCache();
   if (stamp && cache && cache->path == db.path() && cache->stamp == *stamp) return cache->totals;
   // So the whole book costs what its entries of each word cost to add up.
+  const QString sum = QStringLiteral("SELECT %1 FROM (%2)").arg(StoredAmount::sum(QStringLiteral("v")), bookRows());
   Totals t;
-  t.credits = db.OpenRecordset(kBookSum, {kCredit})[0].money();
-  t.debits = db.OpenRecordset(kBookSum, {kDebit})[0].money();
+  RecordSet credits = db.OpenRecordset(sum, {kCredit});
+  t.credits = StoredAmount::total(credits, 0);
+  RecordSet debits = db.OpenRecordset(sum, {kDebit});
+  t.debits = StoredAmount::total(debits, 0);
   if (stamp) cache = BookCache{db.path(), *stamp, t};
   else cache.reset();
   return t;
 }
 void recountTotals(const Database& db) {
-  if (!keepsTotals(db)) return;
-  db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = (%1), DE = (%1) WHERE ID = 1").arg(kBookSum), {kCredit, kDebit});
+  if (!hasTotals(db)) return;
+  const QString sum =
+      QStringLiteral("SELECT %1 FROM %2").arg(StoredAmount::summed(QStringLiteral("v")), StoredAmount::rows(bookRows()));
+  db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = (%1), DE = (%1) WHERE ID = 1").arg(sum), {kCredit, kDebit});
 }
 
 Totals totalsBetween(const QDate& from, const QDate& to) {
@@ -448,8 +483,7 @@ QString refusal(const QString& column, const QString& text) {
     return QStringLiteral("A data informada não é válida.");
   if (c == QLatin1String("A2") && text != kDebit && text != kCredit)
     return QStringLiteral("O campo [Operação], deve ser Débito ou Crédito.");
-  if (c == QLatin1String("A5") && !amount(text))
-    return QStringLiteral("O campo [Valor], não contém um valor válido.");
+  if (c == QLatin1String("A5")) return amountRefusal(QStringLiteral("Valor"), text);
   return QString();
 }
 
@@ -544,7 +578,7 @@ QString wipe() {
     const TriggersOff off(db);
     db.Execute(QStringLiteral("DELETE FROM CADA"));
   }
-  if (keepsTotals(db)) db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = 0, DE = 0 WHERE ID = 1"));
+  if (hasTotals(db)) db.Execute(QStringLiteral("UPDATE CADA_TOTAIS SET CR = 0, DE = 0 WHERE ID = 1"));
   t.commit();
   return copy;
 }

@@ -39,10 +39,11 @@ struct Entry {
   std::optional<QString> name;   // NOME; left unset when absent
 };
 
-// An amount as typed ("1.234,56", "12,5"), rounded to cents; nothing for a
-// text without a digit (a lone comma) or one that is not an amount.
+// An amount as typed ("1.234,56", "12,5"), rounded to cents once; nothing
+// for a text without a digit (a lone comma) or one that is not an amount.
 std::optional<Money> amount(const QString& text);
-// The refusal of a value box that holds no amount, naming its caption.
+// The refusal of a value box that holds no amount (naming its caption) or
+// one past the largest an operator may type (naming the limit).
 QString amountRefusal(const QString& caption, const QString& text);
 // An amount as the grids show it ("###,###.00"): rounded to cents, thousands
 // grouped, no digit before the comma under one, so 0,5 shows ",50" and zero

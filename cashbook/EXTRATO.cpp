@@ -31,7 +31,7 @@ const QString kZero = QStringLiteral("0,00");
 QDate dateOf(const MaskEdBox* box) { return Dates::parse(box->Text()); }
 
 // An amount box's figure as the window shows it ("1.234,50").
-QString shown(const AmountBox* box) { return Money::parseOrZero(box->Text()).roundedToCents().format(); }
+QString shown(const AmountBox* box) { return Money::typed(box->Text()).value_or(Money()).format(); }
 
 }  // namespace
 

@@ -402,7 +402,7 @@ void FROTA::average() {
 
 void FROTA::totalFreight() {
   const auto volume = number(c25->text());
-  const auto unit = number(c26->Text());
+  const auto unit = number(c26->value());
   if (!volume || !unit) return;
   if (auto t = volume->times(*unit)) c27->setValue(t->plain());
 }
@@ -418,14 +418,15 @@ void FROTA::addLine(Side s) {
   TextBox* text = expense ? D2 : R2;
   ComboBox* item = expense ? D3 : R3;
   AmountBox* value = expense ? D4 : R4;
-  const std::optional<Money> amount = Money::parse(value->Text().isEmpty() ? QStringLiteral("0") : value->Text());
-  const bool noValue = !amount || amount->roundedToCents().isZero();
+  // To the cent, rounded once from what was typed.
+  const std::optional<Money> amount = Money::typed(value->Text().isEmpty() ? QStringLiteral("0") : value->Text());
+  const bool noValue = !amount || amount->isZero();
   if (expense && noValue) return focusField(value);
   if (item->Text().isEmpty()) return focusField(item);
   if (!expense && noValue) return focusField(value);
   if (text->text().isEmpty()) return;
   DateBox::todayIfNoDate(date);
-  Line l{Dates::parse(date->Text()), text->text(), item->Text(), amount->roundedToCents()};
+  Line l{Dates::parse(date->Text()), text->text(), item->Text(), *amount};
   std::vector<Line>& lines = expense ? expenses_ : revenues_;
   std::vector<bool>& booked = expense ? bookedExpenses_ : bookedRevenues_;
   lines.push_back(l);

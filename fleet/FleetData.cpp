@@ -8,6 +8,7 @@
 #include "shell/data/Feeds.h"
 #include "shell/data/Keys.h"
 #include "shell/data/Masked.h"
+#include "shell/data/StoredAmount.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -473,9 +474,15 @@ Summary summary(const QDate& from, const QDate& to) {
   // as its first trip in plate and code order writes it: the one of the
   // lowest code of its group. Plates that differ only in punctuation are
   // one plate.
+  // Kilometres and litres as they were typed, the money to the cent, each
+  // by the one rule of an amount's stored forms.
   RecordSet totals = db.OpenRecordset(
-      QStringLiteral("SELECT min(CODIGO), c2, sum(c3), sum(c11), sum(c12), sum(td), sum(tr) FROM FROTA "
-                     "WHERE c1 BETWEEN ? AND ? GROUP BY c2 ORDER BY c2"),
+      QStringLiteral("SELECT min(CODIGO), c2, sum(c3), %1, %2, %3, %4 FROM (%5) GROUP BY c2 ORDER BY c2")
+          .arg(StoredAmount::sum(QStringLiteral("k")), StoredAmount::sum(QStringLiteral("l")),
+               StoredAmount::sum(QStringLiteral("d")), StoredAmount::sum(QStringLiteral("r")),
+               QStringLiteral("SELECT CODIGO, c2, c3, %1 AS k, %2 AS l, %3 AS d, %4 AS r FROM FROTA WHERE c1 BETWEEN ? AND ?")
+                   .arg(StoredAmount::of(QStringLiteral("c11")), StoredAmount::of(QStringLiteral("c12")),
+                        StoredAmount::of(QStringLiteral("td"), 2), StoredAmount::of(QStringLiteral("tr"), 2))),
       {from, to});
   for (; !totals.isEOF(); totals.MoveNext()) {
     const QString plate = totals[1].text();
@@ -488,10 +495,10 @@ Summary summary(const QDate& from, const QDate& to) {
     }
     PlateTotals& p = out.plates[it->second];
     p.trips += totals[2].toInt();
-    p.km += totals[3].money();
-    p.litres += totals[4].money();
-    p.expenses += totals[5].money();
-    p.revenues += totals[6].money();
+    p.km += StoredAmount::total(totals, 3);
+    p.litres += StoredAmount::total(totals, 4);
+    p.expenses += StoredAmount::total(totals, 5);
+    p.revenues += StoredAmount::total(totals, 6);
   }
   RecordSet rs = db.OpenRecordset(
       QStringLiteral("SELECT CODIGO, c2 FROM FROTA WHERE c1 BETWEEN ? AND ? ORDER BY c2, CODIGO"), {from, to});

@@ -171,8 +171,8 @@ void CONHE::declareFields() {
       .check(
           [this](const QString&) {
             using FreightMath::amount;
-            const Money rate = amount(C51->Text());
-            return rate.isZero() || FreightMath::icmsValue(amount(C50->Text()), rate)
+            const Money rate = amount(C51->value());
+            return rate.isZero() || FreightMath::icmsValue(amount(C50->value()), rate)
                        ? QString()
                        : QStringLiteral("O campo [VLR.ICMS], não contém um valor válido.");
           },
@@ -358,6 +358,7 @@ void CONHE::buildPage2(QWidget* p) {
   int x = 12;
   over(QStringLiteral("FRETE PESO:"), x, y, w);
   C43 = amount(x, y, w, 3);
+  C43->keepTypedDecimals();  // a weight
   x += step;
   over(QStringLiteral("FRETE VALOR:"), x, y, w);
   C44 = amount(x, y, w);
@@ -388,6 +389,7 @@ void CONHE::buildPage2(QWidget* p) {
   x += step;
   over(QStringLiteral("ICMS:"), x, y, w);
   C51 = amount(x, y, w);
+  C51->keepTypedDecimals();  // a rate in percent
   x += step;
   over(QStringLiteral("VLR.ICMS:"), x, y, w);
   C52 = amount(x, y, w);
@@ -579,9 +581,9 @@ void CONHE::CarregaConhecimento(const QString& number) {
 
 void CONHE::computeTotal(bool report) {
   using FreightMath::amount;
-  const FreightMath::Extras extras{amount(c45->Text()), amount(c46->Text()), amount(c47->Text()),
-                                   amount(c48->Text()), amount(c49->Text())};
-  const Money byWeight = amount(C43->Text()), byValue = amount(C44->Text());
+  const FreightMath::Extras extras{amount(c45->value()), amount(c46->value()), amount(c47->value()),
+                                   amount(c48->value()), amount(c49->value())};
+  const Money byWeight = amount(C43->value()), byValue = amount(C44->value());
   total->setValue(FreightMath::freightTotalText(byWeight, byValue, extras));
   totalStale_ = false;
   // A figure past what an amount holds is shown as it is and never
@@ -591,8 +593,8 @@ void CONHE::computeTotal(bool report) {
     MsgBox(QStringLiteral("O campo [TOTAL], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
   // A base the operator has not typed follows the freight total, and the
   // tax with it.
-  if (fits && !baseTyped_ && C50->Text() != total->Text()) {
-    C50->setValue(total->Text());
+  if (fits && !baseTyped_ && C50->value() != total->value()) {
+    C50->setValue(total->value());
     computeIcms(report);
   }
 }
@@ -600,9 +602,9 @@ void CONHE::computeTotal(bool report) {
 void CONHE::computeIcms(bool report) {
   using FreightMath::amount;
   icmsStale_ = false;
-  if (auto v = FreightMath::icmsValue(amount(C50->Text()), amount(C51->Text())))
+  if (auto v = FreightMath::icmsValue(amount(C50->value()), amount(C51->value())))
     C52->setValue(FreightMath::amountText(*v));
-  else if (!amount(C51->Text()).isZero() && report)
+  else if (!amount(C51->value()).isZero() && report)
     MsgBox(QStringLiteral("O campo [VLR.ICMS], não contém um valor válido."), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -610,8 +612,8 @@ void CONHE::computeIcms(bool report) {
 // the base proposes the freight total, unless the operator has a base of
 // his own for this bill.
 void CONHE::enterBase() {
-  if (baseTyped_ || C50->Text() == total->Text()) return;
-  C50->setValue(total->Text());
+  if (baseTyped_ || C50->value() == total->value()) return;
+  C50->setValue(total->value());
   icmsStale_ = true;
 }
 
@@ -765,7 +767,7 @@ void CONHE::grava() {
   if (!Forms::has(billing)) return;
   auto* f = dynamic_cast<FreightBilling::Receiver*>(Forms::load(billing));
   if (!f) return;
-  f->lancaConhecimento(C3->text(), DateBox::dateIn(C2), FreightMath::amount(total->Text()), C6->Text());
+  f->lancaConhecimento(C3->text(), DateBox::dateIn(C2), FreightMath::amount(total->value()), C6->Text());
   Forms::showModal(billing);
 }
 

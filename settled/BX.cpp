@@ -70,6 +70,7 @@ void BX::build() {
   r += 720;
   G1 = place(QStringLiteral("DIAS ATRASO"), 240, r, 1500, new TextBox(this));
   G2 = place(QStringLiteral("JUROS P/ DIA"), 1860, r, 1500, new AmountBox(2, this));
+  G2->keepTypedDecimals();  // a rate per day
   label(QStringLiteral("%"), 3400, r + lh, 200, fh);
   G3 = place(QStringLiteral("VALOR JUROS"), 3930, r, 2380, new AmountBox(2, this));
   SSCommand2 = pictureButton(this, 5520, 60, 900, 860, Picture::Back, QStringLiteral("&Volta"), 30,
@@ -164,7 +165,7 @@ void BX::load() {
 }
 
 void BX::leavePaid() {
-  const auto paid = Money::parse(VP->Text()), value = Money::parse(D5->Text());
+  const auto paid = Money::parse(VP->value()), value = Money::parse(D5->value());
   if (!paid || !value) return;
   if (const auto carried = AccountInterest::carriedBy(*paid, *value)) G3->setValue(carried->format());
 }
@@ -177,7 +178,7 @@ void BX::interest() {
   bool daysOk = false;
   const qint64 days = G1->text().trimmed().toLongLong(&daysOk);
   const auto rate = Money::parse(G2->Text());
-  const auto value = Money::parse(D5->Text());
+  const auto value = Money::parse(D5->value());
   if (!daysOk || !rate || !value) return;
   const auto amount = AccountInterest::interest(*value, days, *rate);
   if (!amount) return;

@@ -6,6 +6,7 @@
 #include "shell/data/Dates.h"
 #include "shell/data/Feeds.h"
 #include "shell/data/OptionLists.h"
+#include "shell/data/StoredAmount.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,12 +20,17 @@ using LedgerData::kSettled;
 
 QString chartOf(Ledger l) { return l == Ledger::Payables ? QStringLiteral("DES.Mdb") : QStringLiteral("rec.Mdb"); }
 
-// A sum that cannot hold its figure is a failure, never a wrapped total.
+// A sum that cannot hold its figure is a failure the window tells, never a
+// wrapped total.
 Money add(Money a, Money b) {
   const auto s = a.plus(b);
-  if (!s) throw DbError(DbError::Conversion, QStringLiteral("total out of range"));
+  if (!s) throw Money::Overflow();
   return *s;
 }
+
+// A ledger amount as the lists show it: to the cent, by the one rule of an
+// amount's stored forms.
+QString ledgerAmount(const QString& column) { return StoredAmount::of(column, 2); }
 
 // A case-blind key, as the engine compares texts.
 QString folded(const QString& s) { return s.toCaseFolded(); }
@@ -69,8 +75,8 @@ Listed listed(RecordSet& rs) {
   Listed r;
   r.due = rs[0].text();
   r.document = rs[1].text();
-  r.value = rs[2].isNull() ? QString() : gridAmount(rs[2].money());
-  r.paid = rs[3].isNull() ? QString() : gridAmount(rs[3].money());
+  r.value = rs[2].isNull() ? QString() : gridAmount(rs[2].money(2));
+  r.paid = rs[3].isNull() ? QString() : gridAmount(rs[3].money(2));
   r.payDate = rs[4].text();
   r.type = rs[5].text();
   r.name = rs[6].text();
@@ -98,8 +104,8 @@ Listing settled(Ledger l, const QDate& from, const QDate& to, Order order) {
   RecordSet rs = db.OpenRecordset(sql, settledParams(l, from, to));
   Listing out;
   for (; !rs.isEOF(); rs.MoveNext()) {
-    out.values = add(out.values, rs[2].money());
-    out.paid = add(out.paid, rs[3].money());
+    out.values = add(out.values, rs[2].money(2));
+    out.paid = add(out.paid, rs[3].money(2));
     out.rows.push_back(listed(rs));
   }
   return out;
@@ -107,30 +113,14 @@ Listing settled(Ledger l, const QDate& from, const QDate& to, Order order) {
 
 Totals settledTotals(Ledger l, const QDate& from, const QDate& to) {
   Database db = Database::OpenDatabase(EntryData::fileOf(l));
-  // An amount is stored as a count of ten-thousandths, which the engine
-  // adds exactly; any other stored form (a figure with decimals, a text) is
-  // read as the listing reads it, row by row, and there are none of those
-  // as the program writes.
-  const QString odd = QStringLiteral("(typeof(D5) NOT IN ('integer', 'null') OR typeof(VP) NOT IN ('integer', 'null'))");
+  // Each amount as the listing shows it, to the cent, by the one rule of an
+  // amount's stored forms, added up by the engine.
   RecordSet sums = db.OpenRecordset(
-      QStringLiteral("SELECT sum(CASE WHEN typeof(D5) = 'integer' THEN D5 END), "
-                     "sum(CASE WHEN typeof(VP) = 'integer' THEN VP END), count(CASE WHEN %1 THEN 1 END) "
-                     "FROM CADA WHERE %2")
-          .arg(odd, kSettledWhere),
+      QStringLiteral("SELECT %1, %2 FROM (SELECT %3 AS v, %4 AS p FROM CADA WHERE %5)")
+          .arg(StoredAmount::sum(QStringLiteral("v")), StoredAmount::sum(QStringLiteral("p")),
+               ledgerAmount(QStringLiteral("D5")), ledgerAmount(QStringLiteral("VP")), kSettledWhere),
       settledParams(l, from, to));
-  Money::Wide values = sums[0].isNull() ? 0 : sums[0].value().toLongLong();
-  Money::Wide paid = sums[1].isNull() ? 0 : sums[1].value().toLongLong();
-  if (sums[2].value().toLongLong() > 0) {
-    RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT D5, VP FROM CADA WHERE %1 AND %2").arg(kSettledWhere, odd),
-                                    settledParams(l, from, to));
-    for (; !rs.isEOF(); rs.MoveNext()) {
-      if (!rs[0].isNull() && rs[0].value().typeId() != QMetaType::LongLong) values += rs[0].money().raw();
-      if (!rs[1].isNull() && rs[1].value().typeId() != QMetaType::LongLong) paid += rs[1].money().raw();
-    }
-  }
-  const auto v = Money::fromWide(values), p = Money::fromWide(paid);
-  if (!v || !p) throw DbError(DbError::Conversion, QStringLiteral("total out of range"));
-  return {*v, *p};
+  return {StoredAmount::total(sums, 0), StoredAmount::total(sums, 1)};
 }
 
 Pages::Pages(Ledger l, const QDate& from, const QDate& to, Order order)
@@ -264,12 +254,13 @@ PlanTotals planTotals(Ledger l, bool byEmission, const QDate& from, const QDate&
     // and the rows without an item are passed over here rather than tested
     // by the engine.
     RecordSet rs = ledger.OpenRecordset(
-        QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE %1 BETWEEN ? AND ? GROUP BY D8 COLLATE BINARY").arg(date),
+        QStringLiteral("SELECT D8, %1 FROM (SELECT D8, %2 AS v FROM CADA WHERE %3 BETWEEN ? AND ?) GROUP BY D8 COLLATE BINARY")
+            .arg(StoredAmount::sum(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5")), date),
         {from, to});
     for (; !rs.isEOF(); rs.MoveNext()) {
       if (rs[0].isNull()) continue;
       const QString item = rs[0].text();
-      const Money sum = rs[1].money();
+      const Money sum = StoredAmount::total(rs, 1);
       byItem[folded(item)] = add(byItem.value(folded(item)), sum);
       if (item.size() >= 3 && item.startsWith(QLatin1Char('>')))
         byPrefix[folded(item.left(3))] = add(byPrefix.value(folded(item.left(3))), sum);
@@ -324,11 +315,14 @@ GroupTotals groupTotals(Ledger l, const QString& group, const QString& type, con
   if (out.items.empty()) return out;
   Database ledger = Database::OpenDatabase(EntryData::fileOf(l));
   RecordSet rs = ledger.OpenRecordset(
-      QStringLiteral("SELECT D8, sum(D5) FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? AND D3 <= ? "
-                     "AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL GROUP BY D8 COLLATE BINARY"),
+      QStringLiteral("SELECT D8, %1 FROM (SELECT D8, %2 AS v FROM CADA WHERE D3 IS NOT NULL AND D3 <> '' AND D3 >= ? "
+                     "AND D3 <= ? AND BX = ? COLLATE BINARY AND D1 = ? COLLATE BINARY AND D8 IS NOT NULL) "
+                     "GROUP BY D8 COLLATE BINARY")
+          .arg(StoredAmount::sum(QStringLiteral("v")), ledgerAmount(QStringLiteral("D5"))),
       {from, to, state, EntryData::operationOf(l)});
   QHash<QString, Money> byItem;
-  for (; !rs.isEOF(); rs.MoveNext()) byItem[folded(rs[0].text())] = add(byItem.value(folded(rs[0].text())), rs[1].money());
+  for (; !rs.isEOF(); rs.MoveNext())
+    byItem[folded(rs[0].text())] = add(byItem.value(folded(rs[0].text())), StoredAmount::total(rs, 1));
   for (ItemTotal& i : out.items) {
     i.total = byItem.value(folded(i.item)).roundedToCents();
     out.total = add(out.total, i.total);

@@ -103,6 +103,7 @@ void SettlementDialog::build() {
   G1 = text(QStringLiteral("DIAS ATRASO"), 240, 5040, 1095);
   G1->on.colourOnFocus = false;
   G2 = amount(QStringLiteral("JUROS P/ DIA"), 1560, 5040, 1095);
+  G2->keepTypedDecimals();  // a rate per day
   label(QStringLiteral("%"), 2700, 5085, 240, 255);
   G3 = amount(QStringLiteral("VALOR JUROS"), 3120, 5040, 1455);
   SSCommand1 = button(6840, Picture::New, QStringLiteral("&Altera"), [this] { altera(); });
@@ -236,7 +237,7 @@ void SettlementDialog::juros() {
   if (G2->Text().isEmpty()) G2->setValue(QStringLiteral("0,00"));
   rateDone_ = G2->Text();
   const std::optional<Money> rate = Money::parse(G2->Text());
-  const std::optional<Money> value = Money::parse(D5->Text());
+  const std::optional<Money> value = Money::parse(D5->value());
   bool days = false;
   const qint64 late = G1->text().trimmed().toLongLong(&days);
   // A box that holds no number leaves the interest as it is.
@@ -256,8 +257,8 @@ void SettlementDialog::juros() {
 
 void SettlementDialog::operacao() {
   paidDone_ = VP->Text();
-  const std::optional<Money> paid = Money::parse(VP->Text());
-  const std::optional<Money> value = Money::parse(D5->Text());
+  const std::optional<Money> paid = Money::parse(VP->value());
+  const std::optional<Money> value = Money::parse(D5->value());
   if (!paid || !value) return;
   if (const std::optional<Money> carried = AccountInterest::carriedBy(*paid, *value)) G3->setValue(carried->format());
 }
@@ -293,7 +294,7 @@ bool SettlementDialog::read(SettlementData::Account* a) {
   a->due = Dates::parse(r[QStringLiteral("due")]);
   bool ok = false;
   a->document = LedgerData::documentNumber(r[QStringLiteral("document")], &ok);
-  a->value = Money::parse(r[QStringLiteral("value")]).value_or(Money()).roundedToCents();
+  a->value = Money::typed(r[QStringLiteral("value")]).value_or(Money());
   a->history = r[QStringLiteral("history")];
   a->type = r[QStringLiteral("type")];
   a->plan = r[QStringLiteral("plan")];
@@ -318,7 +319,7 @@ void SettlementDialog::confirma() {
   read(&a);
   SettlementData::Payment p;
   p.date = Dates::parse(PG->Text());
-  p.paid = Money::parse(VP->Text())->roundedToCents();
+  p.paid = Money::typed(VP->Text()).value_or(Money());
   p.document = DVP->text();
   p.daysLate = G1->text();
   p.rate = G2->Text();

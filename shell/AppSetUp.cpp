@@ -23,6 +23,11 @@ QByteArray programName() { return QCoreApplication::applicationName().toLower().
 bool guarded(const std::function<bool()>& handle) {
   try {
     return handle();
+  } catch (const Money::Overflow&) {
+    // A total that no amount holds, which no window caught: told as such.
+    SetPointer(Pointer::Normal);
+    MsgBox(Money::totalRefusal());
+    return false;
   } catch (const DbError& e) {
     std::fprintf(stderr, "%s: %s\n", programName().constData(), e.what());
   } catch (const std::exception& e) {

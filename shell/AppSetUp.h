@@ -11,7 +11,8 @@ namespace App {
 void setUp(QApplication& app);
 // Runs one event's handling; a data failure (or any other exception) that
 // no form caught ends that operation with "Operação não realizada." and the
-// normal pointer, instead of ending the program.
+// normal pointer, instead of ending the program; a total too large for an
+// amount ends it with the message that says so.
 bool guarded(const std::function<bool()>& handle);
 
 // The application object of both programs: every event runs under `guarded`.

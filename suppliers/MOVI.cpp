@@ -227,7 +227,7 @@ void MOVI::lookUpProduct() {
 void MOVI::subtotal() {
   if (p4->Text().isEmpty()) p4->setValue(QStringLiteral("0,00"));
   if (p3->text().isEmpty()) return;
-  p5->setText(StockData::lineValue(p3->text(), p4->Text()).format());
+  p5->setText(StockData::lineValue(p3->text(), p4->value()).format());
 }
 
 void MOVI::lanca() {
@@ -241,7 +241,7 @@ void MOVI::lanca() {
   }
   const int row = Grid1->Rows();
   Grid1->setRows(row + 1);
-  const QString cells[] = {p1->Text(), p2->text(), p3->text(), amount(p4->Text()), amount(p5->text()), p6->Text()};
+  const QString cells[] = {p1->Text(), p2->text(), p3->text(), amount(p4->value()), amount(p5->text()), p6->Text()};
   for (int col = 0; col < 6; ++col) Grid1->setTextMatrix(row, col, cells[col]);
   es->clear();
   p1->setText(QString());
@@ -269,7 +269,7 @@ StockData::Movement MOVI::shown() const {
   m.date = Dates::formatDigits(d, QStringLiteral("00/00/0000"));
   m.document = a4->text();
   m.supplier = A5->Text();
-  m.total = amount(a6->Text());  // as the box shows it
+  m.total = amount(a6->value());  // as the box shows it
   for (int r = 1; r < Grid1->Rows(); ++r)
     m.lines.push_back({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1), Grid1->TextMatrix(r, 2),
                        Grid1->TextMatrix(r, 3), Grid1->TextMatrix(r, 4), Grid1->TextMatrix(r, 5)});

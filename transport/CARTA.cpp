@@ -355,7 +355,8 @@ void CARTA::proximo() {
 void CARTA::computeBalance() {
   balanceOf_ = {A24->Text(), A25->Text()};
   // Values that cannot be read leave the balance as it is.
-  if (const auto b = LetterData::balance(A24->Text(), A25->Text())) A26->setValue(*b);
+  // The balance of the figures the boxes show and store.
+  if (const auto b = LetterData::balance(A24->value(), A25->value())) A26->setValue(*b);
 }
 
 void CARTA::checkDate(MaskEdBox* box, bool emptyStays) {

@@ -81,10 +81,14 @@ void save(const Row& letter, SaveMode mode) {
   } else {
     rs.AddNew();
   }
-  // Every column as text: an empty field is an empty text, never Null.
+  // Every column as text: an empty field is an empty text, never Null; the
+  // freight, the advance and the balance to the cent, rounded once from
+  // what was typed.
   for (const QString& col : columns()) {
     QString value = letter[col];
     if (value.isNull()) value = QLatin1String("");
+    if (col == QLatin1String("A24") || col == QLatin1String("A25") || col == QLatin1String("A26"))
+      value = Money::roundedText(value, 2);
     rs[col] = Param(value);
   }
   rs.Update();
@@ -109,7 +113,7 @@ QStringList companyHeader() {
 }
 
 std::optional<QString> balance(const QString& freight, const QString& advance) {
-  const auto f = Money::parse(freight), a = Money::parse(advance);
+  const auto f = Money::typed(freight), a = Money::typed(advance);
   if (!f || !a) return std::nullopt;
   const auto b = f->minus(*a);
   if (!b) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "shell/data/Company.h"
 #include "shell/data/Dates.h"
 #include "shell/data/Masked.h"
+#include "shell/forms/KeyFilters.h"
 #include "shell/forms/DateBox.h"
 #include "shell/forms/Failures.h"
 #include "shell/forms/Fill.h"
@@ -229,8 +230,9 @@ void Ordem::wire() {
   // The number: digits and one decimal comma.
   O1->on.KeyPress = [this](int& k) {
     TeclaEnter(this, k);
-    MascaraValor(O1->text(), k);
+    KeyFilters::valueKey(O1, O1->text(), k);
   };
+  KeyFilters::amountPastes(O1->on);
   keyField(O1, [this](const QString& key) { CarregaOrdem(key); });
 
   O5->on.GotFocus = [] { SetPointer(Pointer::Normal); };

@@ -163,6 +163,7 @@ void ROMA::build() {
   A12 = text(p2, QStringLiteral("UF.:"), 574, y, 40);
   A13 = text(p2, QStringLiteral("CIDADE DEST.:"), 620, y, 130);
   A14 = amount(p2, QStringLiteral("KGCUB:"), 756, y, 70);
+  A14->keepTypedDecimals();  // a weight
   A15 = text(p2, QStringLiteral("QTDA:"), 832, y, 50);
   A16 = amount(p2, QStringLiteral("VLR.FRETE:"), 888, y, 90);
 
@@ -478,7 +479,7 @@ void ROMA::addItem() {
   Grid1->setTextMatrix(r, 5, A13->text());
   Grid1->setTextMatrix(r, 6, A14->Text());
   Grid1->setTextMatrix(r, 7, A15->text());
-  Grid1->setTextMatrix(r, 8, valueCell(A16->Text()));
+  Grid1->setTextMatrix(r, 8, valueCell(A16->value()));
   A8->setText(QString());
   for (TextBox* t : {A9, A10, A11, A12, A13, A15}) t->clear();
   A14->setValue(QString());

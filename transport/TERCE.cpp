@@ -32,7 +32,7 @@ const int kCols = 10;
 
 QString dateText(MaskEdBox* box) { return Dates::formatDigits(box->ClipText(), QStringLiteral("00/00/0000")); }
 
-Money amountOf(AmountBox* box) { return Money::parseOrZero(box->Text()); }
+Money amountOf(AmountBox* box) { return Money::parseOrZero(box->value()); }
 
 }  // namespace
 
@@ -200,10 +200,10 @@ void TERCE::imprime() {
   h.company = C57->Text();
   h.from = dateText(D1);
   h.to = dateText(D2);
-  h.total = T1->Text();
-  h.redelivery = T2->Text();
-  h.grandTotal = T3->Text();
-  h.pallets = T5->Text();
+  h.total = T1->value();
+  h.redelivery = T2->value();
+  h.grandTotal = T3->value();
+  h.pallets = T5->value();
   h.notes = Text1->Text();
   std::vector<QStringList> lines;
   for (int r = 1; r < Grid1->Rows(); ++r) {

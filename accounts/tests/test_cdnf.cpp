@@ -1,9 +1,11 @@
 #include "accounts/CDNF.h"
 #include "shell/testsupport/TableRows.h"
 #include "accounts/LedgerData.h"
+#include "cashbook/CashData.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 
 using formtest::settle;
@@ -149,6 +151,31 @@ TEST_F(BillingTest, AHundredInThreeCashInstalmentsAddsUpExactly) {
   EXPECT_EQ(rows("dt.Mdb", "Dt", {"Dt"}), (QStringList{kToday, kToday, kToday}));
   EXPECT_EQ(count("recebe.Mdb", "CADA"), 0);
   EXPECT_TRUE(testSeam().messages.empty());
+}
+
+// An instalment value typed with a fraction of a cent (a typed point is
+// the decimal comma) is posted to the cent, rounded once; a pasted amount is
+// read whole, never cut at its thousands point.
+TEST_F(BillingTest, AnInstalmentIsPostedAsItsBoxShowsItAndAPasteIsReadWhole) {
+  f = open(QStringLiteral("1.254,57"));
+  QTest::keyClicks(f->C4, "3");
+  formtest::press(f->C4);
+  f->D8->setCurrentIndex(0);
+  add("10.005", Caixa, "30");
+  add("10.00499", Caixa, "30");
+  f->focusField(f->C5);
+  settle();
+  f->C5->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->C5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->C5->text(), "1234,56");
+  add("", Caixa, "30");
+  EXPECT_EQ(grid(), (QStringList{"09/02/2024|10,01|CAIXA", "09/02/2024|10,00|CAIXA", "09/02/2024|1.234,56|CAIXA"}));
+  QPointer<CDNF> p(f);
+  QTest::keyClick(f->C5, Qt::Key_F1);
+  EXPECT_TRUE(closed(p));
+  EXPECT_EQ(rows("Caixa.Mdb", "CADA", {"A5"}), (QStringList{"10,01", "10", "1234,56"}));
+  EXPECT_EQ(CashData::bookTotals().credits.format(), "1.254,57");
 }
 
 TEST_F(BillingTest, ReceivablesTakeConsecutiveKeysAndTheirDueDatesBesideCash) {
@@ -305,16 +332,36 @@ TEST_F(BillingTest, ProposalsOfASmallTotalAddUpToIt) {
   EXPECT_EQ(f->Grid1->TextMatrix(7, 1), "0,05");
 }
 
-// A value past what an amount holds is refused where it is typed: the text
-// stays, no instalment takes it and nothing is posted.
+// A value past the largest an operator may type cannot be typed nor pasted
+// (the limit is named); one past what an amount holds that reaches the box
+// otherwise is refused where it stands: the text stays, no instalment takes
+// it and nothing is posted.
 TEST_F(BillingTest, AValueTooLargeIsRefusedAndNothingPosted) {
+  const QString limit = QString::fromUtf8("O valor não pode passar de 999.999.999,99.");
+  testSeam().clear();
+  f = open();
+  typeInto(f->C5, QStringLiteral("123456789012345"));
+  EXPECT_EQ(f->C5->text(), "123456789");
+  ASSERT_FALSE(testSeam().messageTexts().isEmpty());
+  for (const QString& m : testSeam().messageTexts()) EXPECT_EQ(m, limit);
+  testSeam().clear();
+  f->C5->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("99.999.999.999.999,99"));
+  QTest::keyClick(f->C5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->C5->text(), "123456789");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{limit});
+  Forms::unloadAll();
+
   const QString refused = QStringLiteral("O campo [VLR. PARC.], não contém um valor válido.");
   // Fifteen integer digits, and fourteen that round up to fifteen in cents.
   for (const char* text : {"123456789012345", "99999999999999,999"}) {
     const QString typed = QString::fromLatin1(text);
     testSeam().clear();
     f = open();
-    typeInto(f->C5, typed);
+    // Set where the keys cannot take it, the box entered.
+    f->focusField(f->C5);
+    settle();
+    f->C5->setText(typed);
     formtest::press(f->C5);  // Enter: on to LANÇAR EM
     settle();
     EXPECT_EQ(testSeam().messageTexts(), QStringList{refused}) << text;

@@ -6,8 +6,14 @@
 #include "accounts/c2.h"
 #include "customers/CustomerData.h"
 #include "shell/testsupport/FormTesting.h"
+#include "shell/testsupport/PdfText.h"
+#include "accounts/AccountReports.h"
+#include "cashbook/CashData.h"
+#include "shell/report/Report.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTimer>
 
@@ -151,6 +157,49 @@ TEST_F(LedgerFormTest, IncludesAnOpenOrSettledAccountAndClearsTheWindow) {
     folder.open(EntryData::fileOf(c.ledger)).Execute("DELETE FROM CADA");
     folder.open("Caixa.Mdb").Execute("DELETE FROM CADA");
   }
+}
+
+// VALOR typed with a fraction of a cent (a typed point is the decimal
+// comma) is stored to the cent, rounded once, in the ledger and in the
+// cash book a receivable received posts to; the cash book's figures and the
+// ledger's report add up those cents. A paste is read whole; past the
+// largest amount the key is refused, the limit named.
+TEST_F(LedgerFormTest, AnAmountIsStoredAsTheBoxShowsItInTheLedgerTheCashBookAndTheReport) {
+  LedgerForm* f = open(Ledger::Receivables);
+  for (const char* typed : {"10.005", "10.005", "10.005", "10.00499"}) {
+    typeAccount(f, QString::fromUtf8(typed), ">01-FRETES");
+    EXPECT_EQ(f->D5->displayed(), QString::fromUtf8(typed) == QLatin1String("10.005") ? "10,01" : "10,00");
+    f->CN->setChecked(true);
+    inclui(f);
+  }
+  EXPECT_EQ(rows(EntryData::fileOf(Ledger::Receivables), {"D5", "VP"}),
+            (QStringList{"10,01|10,01", "10,01|10,01", "10,01|10,01", "10|10"}));
+  EXPECT_EQ(rows("Caixa.Mdb", {"A5"}), (QStringList{"10,01", "10,01", "10,01", "10"}));
+  EXPECT_EQ(CashData::bookTotals().credits.format(), "40,03");
+  EXPECT_EQ(CashData::dayTotals(QDate(2024, 6, 10)).credits.format(), "40,03");
+  const auto v = AccountReports::byPeriod(QStringLiteral("RELATÓRIO DE CONTAS RECEBIDAS"), AccountReports::Order::Due);
+  ASSERT_TRUE(v);
+  AccountReports::fill(*v, {QDate(2024, 5, 1), QDate(2024, 5, 31), "1/05/2024", "31/05/2024"});
+  Report::Job job;
+  job.templateName = v->templateName;
+  job.dataFile = AccountReports::kFeed;
+  job.destination = Report::Destination::Pdf;
+  job.pdfPath = folder.path() + "/received.pdf";
+  ASSERT_TRUE(Report::run(job));
+  const QString page = pdfText(job.pdfPath);
+  EXPECT_EQ(page.count("10,01"), 6) << page.toStdString();
+  EXPECT_TRUE(page.contains(QRegularExpression("TOTAL GERAL: 4 conta\\(s\\) +40,03 +40,03"))) << page.toStdString();
+
+  // A pasted amount goes in whole.
+  focus(f->D5);
+  QGuiApplication::clipboard()->setText(QStringLiteral("R$ 1.234,56"));
+  QTest::keyClick(f->D5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->D5->text(), "1234,56");
+  testSeam().clear();
+  retype(f->D5, "99999999999999");
+  EXPECT_EQ(f->D5->text(), "999999999");
+  ASSERT_FALSE(testSeam().messageTexts().isEmpty());
+  EXPECT_EQ(testSeam().messageTexts().first(), QString::fromUtf8("O valor não pode passar de 999.999.999,99."));
 }
 
 TEST_F(LedgerFormTest, TheLimitOfTheItemIsReadAgainAtTheInclusion) {

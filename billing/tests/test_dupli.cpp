@@ -6,6 +6,7 @@
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
+#include <QClipboard>
 #include <QTimer>
 
 using formtest::click;
@@ -57,6 +58,16 @@ class DupliTest : public FormTest {
         "COMP = NULL, CIDADE = 'CURITIBA', UF = 'PR', CNPJ = '11.222.333/0001-81'");
   }
   int receivables() { return folder.open("recebe.Mdb").scalar("SELECT count(*) FROM CADA").toInt(); }
+  // The list of February's bills as printed, from the search window.
+  QString printList() {
+    BUDP* s = formtest::show<BUDP>();
+    retype(s->A2, "01022024");
+    retype(s->A3, "29022024");
+    const QString list = folder.file("d.pdf");
+    testSeam().previewPdf = list;
+    click(s->Command1);
+    return pdfText(list).simplified();
+  }
   int bills() { return folder.open("DP.Mdb").scalar("SELECT count(*) FROM DP").toInt(); }
 
   // A bill as the operator types it, field after field.
@@ -227,16 +238,37 @@ TEST_F(DupliTest, PrintsTheBillAndTheList) {
                            "agendamento prévio de quarenta e oito horas."})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 
-  BUDP* s = formtest::show<BUDP>();
-  retype(s->A2, "01022024");
-  retype(s->A3, "29022024");
-  const QString list = folder.file("d.pdf");
-  testSeam().previewPdf = list;
-  click(s->Command1);
-  const QString listed = pdfText(list).simplified();
+  const QString listed = printList();
   for (const char* part : {"Vencimento de 01/02/2024 a 29/02/2024", "15/02/2024", "ALFA TRANSPORTES LTDA",
                            "1.234,50", "0001", "Duplicatas: 1"})
     EXPECT_TRUE(listed.contains(QString::fromUtf8(part))) << part << "\n" << listed.toStdString();
+}
+
+// DUPLICATA VALOR typed with a fraction of a cent (a typed point is the
+// decimal comma) is stored to the cent, rounded once: the bill's column,
+// its receivable, its words, its print and the list with its total show
+// the same cents. A paste is read whole.
+TEST_F(DupliTest, TheValueIsStoredAsTheBoxShowsItInTheBillItsAccountAndThePrints) {
+  for (int i = 0; i < 3; ++i) {
+    DUPLI* f = typeBill("10.005");
+    EXPECT_EQ(f->A4->displayed(), "10,01");
+    EXPECT_EQ(f->A16->text(), QString::fromUtf8("(Dez reais e um centavo.')"));
+    click(f->SSCommand1);
+    Forms::unloadAll();
+  }
+  EXPECT_EQ(folder.open("DP.Mdb").scalar("SELECT group_concat(A4, ' ') FROM DP").toString(), "10,01 10,01 10,01");
+  EXPECT_EQ(folder.open("recebe.Mdb").scalar("SELECT group_concat(D5, ' ') FROM CADA").toString(),
+            "100100 100100 100100");
+  const QString listed = printList();
+  EXPECT_EQ(listed.count("10,01"), 3) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("Total: 30,03")) << listed.toStdString();
+  Forms::unloadAll();
+
+  DUPLI* f = formtest::show<DUPLI>();
+  formtest::focus(f->A4);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->A4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->A4->text(), "1234,56");
 }
 
 TEST_F(DupliTest, OpensThroughItsGate) {

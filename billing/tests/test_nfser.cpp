@@ -80,7 +80,8 @@ TEST_F(NfserTest, TheSumAddsTheLineTotals) {
       {{"1000,5", "2,25", "", ""}, "1.002,75", {"1000,5", "2,25", "", ""}},
       {{"0", "0,00", "10", ""}, "10,00", {"", "0,00", "10", ""}},
       {{"1234,5", "", "", ""}, "1.234,50", {"1234,5", "", "", ""}},
-      {{"0,005", "0,005", "", ""}, "0,01", {"0,005", "0,005", "", ""}},
+      // Each line counts to the cent, as it is shown and stored once left.
+      {{"0,005", "0,005", "", ""}, "0,02", {"0,005", "0,005", "", ""}},
       {{"999999,99", "0,01", "1", "1"}, "1.000.002,00", {"999999,99", "0,01", "1", "1"}},
   };
   open();
@@ -269,6 +270,32 @@ QByteArray fixture() {
   QFile file(QStringLiteral(CN_NFSER_FIXTURE));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   return file.readAll();
+}
+
+// Line values typed with a fraction of a cent (a typed point is the
+// decimal comma) are held to the cent once left, rounded once; the sum adds
+// those cents, and the file and the print hold the same figures.
+TEST_F(NfserTest, LineValuesAreHeldAsShownAndTheSumFileAndPrintAgree) {
+  open();
+  retype(f->N4, "ANA");
+  for (TextBox* b : {f->N17, f->N21, f->N18, f->N22}) {
+    retype(b, "10.005");
+    leave();
+    EXPECT_EQ(b->text(), "10,01");
+  }
+  click(f->Command4);
+  EXPECT_EQ(f->N25->Text(), "20,02");
+  EXPECT_EQ(f->N30->Text(), "20,02");
+  click(f->SSCommand1);
+  const QString cd = f->CD->text();
+  EXPECT_EQ(stored(cd.toUtf8().constData(), "n21"), "10,01");
+  EXPECT_EQ(stored(cd.toUtf8().constData(), "n25"), "20,02");
+  testSeam().clear();
+  click(f->Command2);
+  ASSERT_EQ(testSeam().rawPrints.size(), 1u);
+  const QByteArray bytes = testSeam().rawPrints[0].second;
+  EXPECT_EQ(bytes.count("10,01"), 4) << bytes.toStdString();
+  EXPECT_EQ(bytes.count("20,02"), 2) << bytes.toStdString();
 }
 
 TEST_F(NfserTest, DotMatrixPrintIsTheExactStream) {

@@ -168,4 +168,26 @@ TEST_F(ReciboTest, TheSearchHandsTheReceiptBackAndItPrints) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 
+// A DE typed with a fraction of a cent (a typed point is the decimal
+// comma) is stored to the cent, rounded once: the file, the words, the
+// search and the print show the same cents.
+TEST_F(ReciboTest, TheAmountIsStoredAsTheBoxShowsItInTheFileTheWordsTheListAndThePrint) {
+  RECIBO* f = typeReceipt("ALFA LTDA", "10.005");
+  EXPECT_EQ(f->R9->displayed(), "10,01");
+  EXPECT_EQ(f->R10->text(), QString::fromUtf8("( Dez reais e um centavo.' )."));
+  click(f->SSCommand1);
+  EXPECT_EQ(folder.open("RECI.Mdb").scalar("SELECT R9 FROM RECI").toString(), "10,01");
+  BUSRECI* s = formtest::show<BUSRECI>();
+  click(s->Command1);
+  ASSERT_EQ(s->Grid1->Rows(), 2);
+  EXPECT_EQ(s->Grid1->TextMatrix(1, 3), "10,01");
+  s->Unload();
+  const QString pdf = folder.file("reci.pdf");
+  testSeam().previewPdf = pdf;
+  click(f->SSCommand7);
+  const QString text = pdfText(pdf).simplified();
+  EXPECT_TRUE(text.contains("10,01")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Dez reais e um centavo."))) << text.toStdString();
+}
+
 }  // namespace

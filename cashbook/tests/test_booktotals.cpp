@@ -141,12 +141,93 @@ TEST_F(BookTotals, AFileFromBeforeIsSummedAndGetsNoTable) {
   EXPECT_FALSE(hasTotals());
 }
 
-TEST_F(BookTotals, AnAmountBeyondTenThousandthsIsSummedAsBefore) {
+// The totals of rows as a list shows them: each amount as its grid shows
+// it, added up word for word.
+CashData::Totals listed(const std::vector<CashData::Stored>& rows) {
+  CashData::Totals t;
+  for (const CashData::Stored& s : rows) {
+    const Money shown = Money::parse(CashData::gridAmount(s.value)).value_or(Money());
+    if (s.operation == CashData::kCredit) t.credits += shown;
+    if (s.operation == CashData::kDebit) t.debits += shown;
+  }
+  return t;
+}
+
+// A book holding amounts in each form the engine keeps, as an import or
+// another tool may leave them beside the program's own.
+const char* const kEveryForm =
+    "INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES "
+    "('0000002', '2024-03-15', 'Crédito', 1.5), "
+    "('0000003', '2024-03-15', 'Débito', '1.234,56'), "
+    "('0000004', '2024-03-15', 'Crédito', '12,50'), "
+    "('0000005', '2024-03-15', 'Débito', 100050), "
+    "('0000006', '2024-03-15', 'Crédito', 'abc'), "
+    "('0000007', '2024-03-15', 'Crédito', x'3132'), "
+    "('0000008', '2024-03-15', 'Débito', '10,00499'), "
+    "('0000009', '2024-03-15', 'Crédito', NULL)";
+
+TEST_F(BookTotals, EveryTotalEqualsItsRowsWhateverFormTheirAmountsAreStoredIn) {
   add(CashData::kCredit, "100,00");
-  exec("INSERT INTO CADA (CODIGO, A2, A5) VALUES ('0000002', 'Crédito', 2.5)");
-  EXPECT_EQ(text(CashData::bookTotals()), text(summed()));
-  exec("DELETE FROM CADA WHERE CODIGO = '0000002'");
-  EXPECT_EQ(text(CashData::bookTotals()), text(summed()));
+  exec(kEveryForm);
+  const std::vector<CashData::Stored> rows = CashData::day(kToday);
+  ASSERT_EQ(rows.size(), 9u);
+  const std::string want = "114,00 / 1.254,57";  // 100 + 1,50 + 12,50; 1.234,56 + 10,01 + 10,00
+  EXPECT_EQ(text(listed(rows)), want);
+  EXPECT_EQ(text(CashData::dayTotals(kToday)), want);
+  EXPECT_EQ(text(CashData::totalsBetween(kToday, kToday)), want);
+  EXPECT_EQ(text(CashData::periodTotals(kToday, kToday)), want);
+  EXPECT_EQ(text(listed(CashData::period(kToday, kToday))), want);
+  EXPECT_EQ(text(CashData::bookTotals()), want);
+  // The texts left the kept totals marked as not kept; added up again (the
+  // repair) they are kept, texts counted, and so in a file that keeps none.
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT typeof(CR) || ' ' || typeof(DE) FROM CADA_TOTAIS"))
+                .toString(),
+            QStringLiteral("real real"));
+  CashData::recountTotals(Database::OpenDatabase(CashData::kFile));
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT CR || ' ' || DE FROM CADA_TOTAIS"))
+                .toString(),
+            QStringLiteral("1140000 12545700"));
+  EXPECT_EQ(text(CashData::bookTotals()), want);
+  exec(kOld);
+  EXPECT_EQ(text(CashData::bookTotals()), want);
+}
+
+// Reals of reais adding up to a whole number are kept as the count of
+// ten-thousandths they make, never as the whole number itself (which the
+// engine would store as 12, that is 0,0012).
+TEST_F(BookTotals, RealsThatAddUpToAWholeNumberKeepTheirAmount) {
+  exec("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000001', '2024-03-15', 'Crédito', 10.5), "
+       "('0000002', '2024-03-15', 'Crédito', 1.5)");
+  EXPECT_EQ(text(CashData::bookTotals()), "12,00 / 0,00");
+  CashData::recountTotals(Database::OpenDatabase(CashData::kFile));
+  EXPECT_EQ(text(CashData::bookTotals()), "12,00 / 0,00");
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT typeof(CR) || ' ' || CR FROM CADA_TOTAIS WHERE ID = 1"))
+                .toString(),
+            QStringLiteral("integer 120000"));
+}
+
+// Totals past what an amount holds are an error the windows tell, whatever
+// stored them and however the file keeps its totals; the book itself reads.
+TEST_F(BookTotals, ATotalPastAnAmountIsAnErrorNeverAWrappedFigure) {
+  for (int i = 1; i <= 12; ++i)
+    exec(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('%1', '2024-03-15', 'Crédito', 999999999999999900)")
+             .arg(i, 7, 10, QLatin1Char('0'))
+             .toUtf8()
+             .constData());
+  EXPECT_THROW(CashData::bookTotals(), Money::Overflow);
+  EXPECT_THROW(CashData::dayTotals(kToday), Money::Overflow);
+  EXPECT_THROW(CashData::periodTotals(kToday, kToday), Money::Overflow);
+  EXPECT_EQ(CashData::day(kToday).size(), 12u);
+  CashData::recountTotals(Database::OpenDatabase(CashData::kFile));
+  EXPECT_THROW(CashData::bookTotals(), Money::Overflow);
+  exec(kOld);
+  EXPECT_THROW(CashData::bookTotals(), Money::Overflow);
+  // Back within an amount: the totals read again.
+  exec("DELETE FROM CADA WHERE CODIGO <> '0000001'");
+  EXPECT_EQ(text(CashData::bookTotals()), "99.999.999.999.999,99 / 0,00");
 }
 
 // The install over an older program folder (what `cmake --install` runs).
@@ -185,6 +266,44 @@ TEST_F(OlderFolder, InstallAddsTheTotalsWithTheSumsOfTheBook) {
   EXPECT_FALSE(install().contains(QLatin1String("Caixa.Mdb")));
   EXPECT_EQ(text(CashData::bookTotals()), "0,00 / 251,00");
   EXPECT_EQ(text(CashData::bookTotals()), text(summed()));
+}
+
+// Triggers of an older program, which added each amount as it stood.
+const char* const kOlderTriggers =
+    "DROP TRIGGER CADA_TOTAIS_insert; DROP TRIGGER CADA_TOTAIS_delete; DROP TRIGGER CADA_TOTAIS_update; "
+    "CREATE TRIGGER CADA_TOTAIS_insert AFTER INSERT ON CADA WHEN NEW.A2 COLLATE BINARY IN ('Crédito', 'Débito') "
+    "BEGIN UPDATE CADA_TOTAIS SET CR = CR + CASE WHEN NEW.A2 = 'Crédito' COLLATE BINARY THEN ifnull(NEW.A5, 0) ELSE 0 END, "
+    "DE = DE + CASE WHEN NEW.A2 = 'Débito' COLLATE BINARY THEN ifnull(NEW.A5, 0) ELSE 0 END WHERE ID = 1; END; "
+    "CREATE TRIGGER CADA_TOTAIS_delete AFTER DELETE ON CADA WHEN OLD.A2 COLLATE BINARY IN ('Crédito', 'Débito') "
+    "BEGIN UPDATE CADA_TOTAIS SET CR = CR - CASE WHEN OLD.A2 = 'Crédito' COLLATE BINARY THEN ifnull(OLD.A5, 0) ELSE 0 END, "
+    "DE = DE - CASE WHEN OLD.A2 = 'Débito' COLLATE BINARY THEN ifnull(OLD.A5, 0) ELSE 0 END WHERE ID = 1; END; "
+    "CREATE TRIGGER CADA_TOTAIS_update AFTER UPDATE OF A2, A5 ON CADA BEGIN SELECT 1; END;";
+
+TEST_F(OlderFolder, InstallRenewsOlderTriggersAndAddsTheTotalsUpAgain) {
+  exec(kOlderTriggers);
+  // Amounts with a fraction of a cent, as an older program stored them.
+  for (const char* key : {"0000001", "0000002", "0000003"})
+    exec(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('%1', '2024-03-15', 'Crédito', 100050)")
+             .arg(QString::fromLatin1(key))
+             .toUtf8()
+             .constData());
+  // The older triggers kept 30,015; the book lists 10,01 three times.
+  EXPECT_EQ(text(CashData::bookTotals()), "30,03 / 0,00");
+  const QString before = rows();
+  EXPECT_TRUE(install().contains(QLatin1String("Caixa.Mdb")));
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT CR || '/' || DE FROM CADA_TOTAIS WHERE ID = 1"))
+                .toString(),
+            QStringLiteral("300300/0"));
+  // The delivered triggers keep them from now on.
+  exec("INSERT INTO CADA (CODIGO, A1, A2, A5) VALUES ('0000004', '2024-03-15', 'Débito', 12.5)");
+  EXPECT_EQ(text(CashData::bookTotals()), "30,03 / 12,50");
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT CR || '/' || DE FROM CADA_TOTAIS WHERE ID = 1"))
+                .toString(),
+            QStringLiteral("300300/125000"));
+  EXPECT_FALSE(install().contains(QLatin1String("Caixa.Mdb")));
 }
 
 TEST_F(OlderFolder, AFileThatCannotTakeThemStaysAsItWas) {

@@ -11,6 +11,7 @@
 #include "shell/testsupport/PdfText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,6 +112,98 @@ TEST_F(CashForms, EntriesTypedAreSavedAndTheDayFiguresFollow) {
   EXPECT_EQ(testSeam().lastMessage(), "Exclusão realizada com sucesso.");
   EXPECT_EQ(f->A9->text(), "1.000,00");
   EXPECT_EQ(book().size(), 2u);
+}
+
+// What the operator types or pastes into VALOR is stored to the cent,
+// rounded once from what was typed; the box once left shows it, and the
+// grid, the day's figures, the file and the day's print agree.
+TEST_F(CashForms, AnAmountIsStoredAsTheBoxShowsItAndTheFiguresAndPrintAddThatUp) {
+  CAIXA* f = open();
+  auto save = [&](const std::function<void()>& value) {
+    formtest::focus(f->A2);
+    f->A2->setListIndex(1);  // Crédito
+    value();
+    formtest::type(f->A6, "Recebimento");
+    formtest::click(f->Command16);
+    settle();
+  };
+  // A typed point is the decimal comma; the fifth decimal never rounds the
+  // fourth before the cents are taken.
+  for (const char* typed : {"10.005", "10.005", "10.005", "10.00499"})
+    save([&] {
+      formtest::type(f->A5, QString::fromUtf8(typed));
+      formtest::leave();
+      EXPECT_EQ(f->A5->displayed(), QString::fromUtf8(typed) == QLatin1String("10.005") ? "10,01" : "10,00");
+    });
+  // A pasted amount is read whole.
+  save([&] {
+    formtest::focus(f->A5);
+    QGuiApplication::clipboard()->setText(QStringLiteral("R$ 1.234,56"));
+    QTest::keyClick(f->A5, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->A5->text(), "1234,56");
+  });
+  EXPECT_EQ(formtest::column(f->Grid1, 4), (QStringList{"10,01", "10,01", "10,01", "10,00", "1.234,56"}));
+  EXPECT_EQ(f->A8->text(), "1.274,59");
+  EXPECT_EQ(f->A9->text(), "1.274,59");
+  EXPECT_EQ(f->AX->text(), "1.274,59");
+  // The file holds the cents, as a count of ten-thousandths.
+  EXPECT_EQ(Database::OpenDatabase(CashData::kFile)
+                .scalar(QStringLiteral("SELECT group_concat(A5, ' ') FROM (SELECT A5 FROM CADA ORDER BY CODIGO)"))
+                .toString(),
+            QStringLiteral("100100 100100 100100 100000 12345600"));
+  testSeam().previewPdf = pdf("day");
+  formtest::click(f->Command6);
+  const QString text = pdfText(pdf("day"));
+  EXPECT_EQ(text.count(QStringLiteral("10,01")), 3) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("1.274,59"))) << text.toStdString();
+
+  // Past the largest amount an operator may type, the key is refused and
+  // the limit named; so is a paste.
+  testSeam().clear();
+  formtest::type(f->A5, QStringLiteral("99999999999999,99"));
+  EXPECT_EQ(f->A5->text(), "999999999,99");
+  ASSERT_FALSE(testSeam().messageTexts().isEmpty());
+  EXPECT_EQ(testSeam().messageTexts().first(), QString::fromUtf8("O valor não pode passar de 999.999.999,99."));
+  testSeam().clear();
+  f->A5->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.000.000.000,00"));
+  QTest::keyClick(f->A5, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->A5->text(), "999999999,99");
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{QString::fromUtf8("O valor não pode passar de 999.999.999,99.")});
+}
+
+// A book whose totals no amount can hold (amounts an outside tool stored):
+// the window opens, tells it, lists the entries and goes on working.
+TEST_F(CashForms, TotalsTooLargeAreToldAndTheWindowStillWorks) {
+  {
+    Database db = Database::OpenDatabase(CashData::kFile);
+    for (int i = 1; i <= 12; ++i)
+      db.Execute(QStringLiteral("INSERT INTO CADA (CODIGO, A1, A2, A5, A6) VALUES (?, ?, 'Crédito', 999999999999999900, 'x')"),
+                 {QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')), kToday.addDays(-1)});
+  }
+  const QString tooLarge = QString::fromUtf8("O total passa de 99.999.999.999.999,99 e não pode ser calculado.");
+  CAIXA* f = open();
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{tooLarge});
+  EXPECT_EQ(f->A8->text(), "0,00");  // today's figures are whole
+  EXPECT_EQ(f->AX->text(), "");
+  // Every entry of the book listed, the figures left without a figure.
+  testSeam().clear();
+  formtest::click(f->Command4);
+  EXPECT_EQ(f->Grid1->Rows(), 13);
+  EXPECT_EQ(testSeam().messageTexts(), QStringList{tooLarge});
+  EXPECT_EQ(f->A8->text(), "");
+  EXPECT_EQ(f->A9->text(), "");
+  // An entry is still saved, and the day's figures show it.
+  testSeam().clear();
+  formtest::focus(f->A2);
+  f->A2->setListIndex(1);
+  formtest::type(f->A5, "5");
+  formtest::type(f->A6, "Recebimento");
+  formtest::click(f->Command16);
+  settle();
+  EXPECT_EQ(book().size(), 13u);
+  EXPECT_EQ(f->A8->text(), "5,00");
+  EXPECT_TRUE(testSeam().messageTexts().isEmpty());  // the book's own balance was told at the opening
 }
 
 TEST_F(CashForms, ListingsShowTheBalanceOfWhatTheyList) {

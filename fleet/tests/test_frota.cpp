@@ -4,16 +4,19 @@
 #include "fleet/FROTA.h"
 #include "fleet/PeriodSearch.h"
 #include "fleet/TripSearch.h"
+#include "cashbook/CashData.h"
 #include "shell/data/Dates.h"
 #include "fleet/tests/FrotaFixture.h"
 #include "shell/data/Feeds.h"
 #include "shell/testsupport/FormTesting.h"
 #include "shell/testsupport/PdfText.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QMenuBar>
 
 using formtest::click;
+using formtest::focus;
 using formtest::leave;
 using formtest::retype;
 using formtest::settle;
@@ -92,6 +95,36 @@ TEST_F(FrotaTest, LinesAddToTheTotalsAndABookedLineGoesToTheCashBook) {
                 .scalar("SELECT CODIGO || '|' || A1 || '|' || A2 || '|' || A3 || '|' || A4 || '|' || A6 FROM CADA")
                 .toString(),
             QString::fromUtf8("0000001|2024-03-20|Crédito|000001|FROTA|FRETE"));
+}
+
+// A line's value typed with a fraction of a cent (a typed point is the
+// decimal comma) is the line's to the cent, rounded once: the grid, the
+// trip's totals, the cash entry it books and the payables it posts hold the
+// same cents. A paste is read whole.
+TEST_F(FrotaTest, ALinesValueIsHeldAsShownInTheTotalsTheCashBookAndThePostings) {
+  FROTA* f = open();
+  for (int i = 0; i < 3; ++i) line(f, true, "DIESEL", "10.005", Answer::Yes);
+  line(f, true, "ÓLEO", "10.00499", Answer::No);
+  EXPECT_EQ(formtest::column(f->Grid1, 3), QStringList({"10,01", "10,01", "10,01", "10,00"}));
+  EXPECT_EQ(f->TD->text(), "40,03");
+  EXPECT_EQ(Database::OpenDatabase("Caixa.Mdb").scalar("SELECT group_concat(A5, ' ') FROM CADA").toString(),
+            "100100 100100 100100");
+  EXPECT_EQ(CashData::bookTotals().debits.format(), "30,03");
+  header(f);
+  f->menu->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(Database::OpenDatabase("Contas.Mdb")
+                .scalar("SELECT group_concat(D5, ' ') FROM (SELECT D5 FROM CADA ORDER BY D5 DESC)")
+                .toString(),
+            "100100 100100 100100 100000");
+  EXPECT_EQ(Database::OpenDatabase("FROTA.mdb").scalar("SELECT td FROM FROTA").toString(), "400300");
+
+  f->SSTab1->setCurrentIndex(1);
+  settle();
+  focus(f->D4);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->D4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->D4->text(), "1234,56");
 }
 
 TEST_F(FrotaTest, ALineOfValueZeroIsNotAdded) {

@@ -86,7 +86,7 @@ bool PGTO::confirma() {
     focusField(F5);
     return false;
   }
-  const std::optional<Money> value = Money::parse(F5->Text());
+  const std::optional<Money> value = Money::typed(F5->Text());
   if (!value) {
     MsgBox(QStringLiteral("Valor inválido."), MsgButtons::Ok, MsgIcon::Exclamation);
     focusField(F5);

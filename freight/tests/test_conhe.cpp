@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
@@ -123,6 +124,51 @@ TEST_F(ConheTest, HugeFiguresAreNoTotal) {
   leave();
   EXPECT_EQ(f->C52->displayed(), "0,00");
   EXPECT_EQ(testSeam().lastMessage(), QString("O campo [VLR.ICMS], não contém um valor válido."));
+}
+
+// Figures typed with more decimals than their box shows (a typed point is
+// the decimal comma) are held, once left, rounded once to what the box
+// shows; the total is worked out of those, and the bill stores and hands
+// the billing what the screen shows. The weight keeps what was typed.
+TEST_F(ConheTest, FiguresAreStoredAndTotalledAsTheirBoxesShowThem) {
+  open();
+  retype(f->C43, "1000");
+  leave();
+  retype(f->C44, "1.23456");
+  leave();
+  EXPECT_EQ(f->C44->displayed(), "1,23");
+  EXPECT_EQ(f->C44->Text(), "1,23");
+  EXPECT_EQ(f->total->displayed(), "1.230,00");
+  retype(f->c45, "0.005");
+  leave();
+  EXPECT_EQ(f->c45->displayed(), "0,01");
+  retype(f->c49, "10.00499");
+  leave();
+  EXPECT_EQ(f->c49->displayed(), "10,00");
+  EXPECT_EQ(f->total->displayed(), "1.240,01");
+  // A pasted figure is read whole.
+  focus(f->c46);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->c46, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->c46->text(), "1234,56");
+  retype(f->c46, "0");
+  leave();
+  retype(f->C6, "MARIA SOUZA");
+  leave();
+  testSeam().answers = {Answer::Ok, Answer::Yes};
+  QString amount;
+  QTimer::singleShot(0, [&] {
+    if (CDNF* d = Forms::find<CDNF>()) {
+      amount = d->C3->text();
+      d->close();
+    }
+  });
+  f->saveAction->trigger();
+  EXPECT_EQ(amount, "1.240,01");
+  EXPECT_EQ(folder.open("conhe.mdb")
+                .scalar("SELECT C43 || ' ' || C44 || ' ' || C45 || ' ' || C49 || ' ' || text8 FROM conhe")
+                .toString(),
+            "10000000 12300 100 100000 12400100");
 }
 
 TEST_F(ConheTest, OpensOnTheNextNumberAndANewBillNeverTakesAStoredOne) {

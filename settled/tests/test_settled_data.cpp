@@ -116,11 +116,12 @@ TEST_F(SettledDataTest, PagesHoldTheWholeListingInItsOrderWithItsTotals) {
   EXPECT_TRUE(none.fetch(200).empty());
   EXPECT_TRUE(none.atEnd());
   EXPECT_EQ(SettledData::settledTotals(Ledger::Receivables, d(1900, 1, 1), d(2999, 12, 30)).paid.format(), "0,00");
-  // A total past what an amount holds is a failure, never a wrapped figure.
+  // A total past what an amount holds is a failure the windows tell, never
+  // a wrapped figure.
   Database::OpenDatabase(LedgerData::kPayables)
-      .Execute("UPDATE CADA SET D5 = ? WHERE CODIGO IN ('000001', '000002')", {Money::kMaxRaw});
-  EXPECT_THROW(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)), DbError);
-  EXPECT_THROW(SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Due), DbError);
+      .Execute("UPDATE CADA SET D5 = ? WHERE CODIGO IN ('000001', '000002')", {Money::kMaxRaw - 99});
+  EXPECT_THROW(SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31)), Money::Overflow);
+  EXPECT_THROW(SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Due), Money::Overflow);
 }
 
 TEST_F(SettledDataTest, OrderNamesAndGridAmounts) {
@@ -236,6 +237,44 @@ TEST_F(SettledDataTest, TotalsByMainGroupOfOneTypeEachItemOnce) {
             QStringList({">01-COMBUSTÍVEL=7,00", ">02-MANUTENÇÃO=0,00", "7,00"}));
   // A type of the other ledger lists nothing.
   EXPECT_TRUE(SettledData::groupTotals(Ledger::Payables, group, "RECEBIDAS", d(2024, 3, 1), d(2024, 3, 31)).items.empty());
+}
+
+// A ledger holding amounts in each form an import or another tool may
+// leave (a real of reais, texts such as "1.234,56" and "12,50", a count
+// with a fraction of a cent): the settled list, its totals, the totals by
+// chart item and by main group all add up the very cents the list shows.
+TEST_F(SettledDataTest, EveryTotalEqualsTheRowsAsListedWhateverFormTheirAmountsAreStoredIn) {
+  Database::OpenDatabase("DES.Mdb").Execute("INSERT INTO REC (R1, R2, R3, R4) VALUES ('01', 'VEÍCULOS', 'COMBUSTÍVEL', 0)");
+  Database::OpenDatabase(SettledData::kMembers)
+      .Execute("INSERT INTO A1 (A1, A2) VALUES ('DESPESAS COM VEÍCULOS', '>01-COMBUSTÍVEL')");
+  const char* const keys[] = {"000001", "000002", "000003", "000004", "000005"};
+  for (int i = 1; i <= 5; ++i) add(LedgerData::kPayables, {keys[i - 1], "Pagar", "10/03/2024", i, "1,00", "F", "1,00"});
+  Database db = Database::OpenDatabase(LedgerData::kPayables);
+  db.Execute("UPDATE CADA SET D5 = 100050, VP = 100050 WHERE D4 = 1");  // 10,005: 10,01 as listed
+  db.Execute("UPDATE CADA SET D5 = 1.5, VP = 1.5 WHERE D4 = 2");
+  db.Execute("UPDATE CADA SET D5 = '1.234,56', VP = '1.234,56' WHERE D4 = 3");
+  db.Execute("UPDATE CADA SET D5 = '12,50', VP = '12,50' WHERE D4 = 4");
+  db.Execute("UPDATE CADA SET D5 = '10,00499', VP = 'abc' WHERE D4 = 5");
+  const auto l = SettledData::settled(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31), Order::Document);
+  QStringList shown;
+  Money values, paid;
+  for (const auto& r : l.rows) {
+    shown << r.value + "/" + r.paid;
+    values += Money::parse(r.value).value_or(Money());
+    paid += Money::parse(r.paid).value_or(Money());
+  }
+  EXPECT_EQ(shown, QStringList({"10,01/10,01", "1,50/1,50", "1.234,56/1.234,56", "12,50/12,50", "10,00/,00"}));
+  EXPECT_EQ(values.format(), "1.268,57");
+  EXPECT_EQ(paid.format(), "1.258,57");
+  EXPECT_EQ(l.values.format(), "1.268,57");
+  EXPECT_EQ(l.paid.format(), "1.258,57");
+  const auto totals = SettledData::settledTotals(Ledger::Payables, d(2024, 3, 1), d(2024, 3, 31));
+  EXPECT_EQ(totals.values.format() + " " + totals.paid.format(), "1.268,57 1.258,57");
+  EXPECT_EQ(SettledData::planTotals(Ledger::Payables, false, d(2024, 3, 1), d(2024, 3, 31)).total.format(), "1.268,57");
+  EXPECT_EQ(SettledData::planTotals(Ledger::Payables, false, d(2016, 1, 1), d(2025, 12, 31)).total.format(), "1.268,57");
+  EXPECT_EQ(SettledData::groupTotals(Ledger::Payables, "DESPESAS COM VEÍCULOS", "PAGAS", d(2024, 3, 1), d(2024, 3, 31))
+                .total.format(),
+            "1.268,57");
 }
 
 }  // namespace

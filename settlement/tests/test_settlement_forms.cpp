@@ -4,6 +4,7 @@
 #include "settlement/CONCLIE.h"
 #include "settlement/bxx.h"
 #include "shell/data/Keys.h"
+#include "cashbook/CashData.h"
 #include "shell/testsupport/FormTesting.h"
 
 #include <QTimer>
@@ -135,6 +136,33 @@ TEST_F(SettlementFormTest, AShortReceiptTypedByControlNumberReopensItsRest) {
                          "000002|Receber|6|100|F|60|0|0,00|0,00",
                          "000003|Receber|6|40|A|<null>|<null>|<null>|<null>"}));
   EXPECT_EQ(rows("Caixa.Mdb", kCashCols), QStringList({"0000001|10/06/2024|Crédito|6|60|FRETE (*) "}));
+}
+
+// The amount paid, typed with a fraction of a cent, is stored and posted to
+// the cent, rounded once, and the rest reopened is the account less those
+// cents; the rate per day (a typed point its decimal comma) keeps the
+// decimals typed. The cash book's figures add those cents up.
+TEST_F(SettlementFormTest, AmountsPaidAreStoredAsShownAndARateKeepsItsDecimals) {
+  add("recebe.Mdb", "000001", "Receber", "2024-05-31", 5, "1000");
+  add("recebe.Mdb", "000002", "Receber", "2024-06-10", 6, "100");
+  QStringList shown;
+  bxx1* d = dialog<bxx1>("000001");
+  retype(d->G2, "0.033");
+  leave();
+  shown << d->G2->Text() << d->G3->displayed() << d->VP->displayed();
+  click(d->SSCommand4);
+  settle();
+  d = dialog<bxx1>("000002");
+  retype(d->VP, "60,00499");
+  leave();
+  shown << d->VP->displayed();
+  click(d->SSCommand4);
+  settle();
+  EXPECT_EQ(shown, QStringList({"0,033", "3,30", "1.003,30", "60,00"}));
+  EXPECT_EQ(rows("recebe.Mdb", {"CODIGO", "D5", "BX", "VP", "G2"}),
+            QStringList({"000001|1000|F|1003,3|0,033", "000002|100|F|60|0,00", "000003|40|A|<null>|<null>"}));
+  EXPECT_EQ(rows("Caixa.Mdb", {"A5"}), QStringList({"1003,3", "60"}));
+  EXPECT_EQ(CashData::bookTotals().credits.format(), "1.063,30");
 }
 
 TEST_F(SettlementFormTest, BadAmountsAndSettledAccountsAreRefusedBeforeAnyWrite) {

@@ -46,6 +46,8 @@ namespace Engine {
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw DbError(DbError::Locked, msg);
   if (primary == SQLITE_CONSTRAINT) throw DbError(DbError::Duplicate, msg);
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB) throw DbError(DbError::FileMissing, msg);
+  // A sum past the engine's integers: a total no amount holds.
+  if (primary == SQLITE_ERROR && db && qstrcmp(sqlite3_errmsg(db), "integer overflow") == 0) throw Money::Overflow();
   throw DbError(DbError::Other, msg);
 }
 

@@ -23,61 +23,118 @@ Money::Wide Money::roundedQuotient(Wide num, Wide den) {
   return neg ? -q : q;
 }
 
-std::optional<Money> Money::parse(const QString& input) {
-  QString t = input.trimmed();
+const QString& Money::blanks() {
+  // What QString::trimmed() takes off, listed, so that the stored form's
+  // rule in SQL (StoredAmount) trims the very same characters.
+  static const QString b = QString::fromUtf16(u"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004"
+                                              u"\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000");
+  return b;
+}
+
+namespace {
+
+// An amount's text taken apart: its sign, its integer digits (no grouping)
+// and its decimal digits, each only 0 to 9; nothing when it is no amount.
+struct Split {
+  bool neg = false;
+  QString intPart, fracPart;
+};
+
+std::optional<Split> split(const QString& input) {
+  const QString& b = Money::blanks();
+  qsizetype from = 0, to = input.size();
+  while (from < to && b.contains(input[from])) ++from;
+  while (to > from && b.contains(input[to - 1])) --to;
+  QString t = input.mid(from, to - from);
   t.remove(QStringLiteral("R$"));
   t.remove(QLatin1Char(' '));
   if (t.isEmpty()) return std::nullopt;
-  bool neg = false;
-  if (t.startsWith(QLatin1Char('-'))) { neg = true; t.remove(0, 1); }
+  Split s;
+  if (t.startsWith(QLatin1Char('-'))) { s.neg = true; t.remove(0, 1); }
   else if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-  else if (t.endsWith(QLatin1Char('-'))) { neg = true; t.chop(1); }
+  else if (t.endsWith(QLatin1Char('-'))) { s.neg = true; t.chop(1); }
 
-  QString intPart, fracPart;
   int comma = t.lastIndexOf(QLatin1Char(','));
   if (comma >= 0) {
-    intPart = t.left(comma);
-    fracPart = t.mid(comma + 1);
-    if (intPart.contains(QLatin1Char(','))) return std::nullopt;
-    intPart.remove(QLatin1Char('.'));
+    s.intPart = t.left(comma);
+    s.fracPart = t.mid(comma + 1);
+    if (s.intPart.contains(QLatin1Char(','))) return std::nullopt;
+    s.intPart.remove(QLatin1Char('.'));
   } else if (t.contains(QLatin1Char('.'))) {
     static const QRegularExpression grouped(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     if (grouped.match(t).hasMatch()) {
-      intPart = t;
-      intPart.remove(QLatin1Char('.'));
+      s.intPart = t;
+      s.intPart.remove(QLatin1Char('.'));
     } else {
       int dot = t.lastIndexOf(QLatin1Char('.'));
-      intPart = t.left(dot);
-      fracPart = t.mid(dot + 1);
-      if (intPart.contains(QLatin1Char('.'))) return std::nullopt;
+      s.intPart = t.left(dot);
+      s.fracPart = t.mid(dot + 1);
+      if (s.intPart.contains(QLatin1Char('.'))) return std::nullopt;
     }
   } else {
-    intPart = t;
+    s.intPart = t;
   }
-  if (intPart.isEmpty() && fracPart.isEmpty()) return std::nullopt;
+  if (s.intPart.isEmpty() && s.fracPart.isEmpty()) return std::nullopt;
   // Only 0 to 9: a full-width or Arabic-Indic digit is no digit of an amount.
-  for (QChar c : intPart) if (!isAsciiDigit(c)) return std::nullopt;
-  for (QChar c : fracPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.intPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.fracPart) if (!isAsciiDigit(c)) return std::nullopt;
   int lead = 0;
-  while (lead < intPart.size() - 1 && intPart[lead] == QLatin1Char('0')) ++lead;
-  if (intPart.size() - lead > kMaxDigits) return std::nullopt;
+  while (lead < s.intPart.size() - 1 && s.intPart[lead] == QLatin1Char('0')) ++lead;
+  s.intPart.remove(0, lead);
+  if (s.intPart.size() > Money::kMaxDigits) return std::nullopt;
+  return s;
+}
 
+}  // namespace
+
+std::optional<Money> Money::parse(const QString& input, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  const std::optional<Split> s = split(input);
+  if (!s) return std::nullopt;
   Wide value = 0;
-  for (QChar c : intPart) value = value * 10 + digitOf(c);
-  value *= kScale;
-  // Keep four decimals; a fifth and further round half away from zero.
+  for (QChar c : s->intPart) value = value * 10 + digitOf(c);
+  // The decimals kept; the first one past them rounds, half away from zero.
   Wide frac = 0;
   int digits = 0;
-  for (QChar c : fracPart) {
-    if (digits < 4) { frac = frac * 10 + digitOf(c); ++digits; }
+  for (QChar c : s->fracPart) {
+    if (digits < decimals) { frac = frac * 10 + digitOf(c); ++digits; }
     else {
       if (digitOf(c) >= 5) frac += 1;
       break;
     }
   }
-  while (digits < 4) { frac *= 10; ++digits; }
-  value += frac;
-  return fromWide(neg ? -value : value);
+  while (digits < decimals) { frac *= 10; ++digits; }
+  Wide unit = 1;
+  for (int i = decimals; i < 4; ++i) unit *= 10;
+  value = value * (kScale / unit) + frac;
+  value *= unit;
+  return fromWide(s->neg ? -value : value);
+}
+
+std::optional<QString> Money::asTyped(const QString& text) {
+  const std::optional<Split> s = split(text);
+  if (!s || !parse(text)) return std::nullopt;
+  QString out = s->neg ? QStringLiteral("-") : QString();
+  out += s->intPart;
+  if (!s->fracPart.isEmpty()) out += QLatin1Char(',') + s->fracPart;
+  return out;
+}
+
+QString Money::roundedText(const QString& text, int decimals) {
+  const std::optional<QString> typed = asTyped(text);
+  const qsizetype comma = typed ? typed->indexOf(QLatin1Char(',')) : -1;
+  if (comma < 0 || typed->size() - comma - 1 <= decimals) return text;
+  const std::optional<Money> m = parse(text, decimals);
+  return m ? m->format(decimals, false) : text;
+}
+
+QString Money::entryRefusal() {
+  return QStringLiteral("O valor não pode passar de %1.").arg(largestEntry().format());
+}
+
+QString Money::totalRefusal() {
+  return QStringLiteral("O total passa de %1 e não pode ser calculado.").arg(fromRaw(kMaxRaw / 100 * 100).format());
 }
 
 Money Money::parseOrZero(const QString& text) {

@@ -20,11 +20,25 @@ class Money {
   static constexpr int64_t kMaxRaw = 999999999999999999;
   // The most integer digits the text of an amount holds.
   static constexpr int kMaxDigits = 14;
+  // The largest amount an operator may type and a window stores,
+  // 999.999.999,99: the books add a hundred thousand of them up and still
+  // hold the total. A larger one is refused with entryRefusal().
+  static constexpr int64_t kLargestEntryRaw = 9999999999900;
+  static constexpr Money largestEntry() { return fromRaw(kLargestEntryRaw); }
+  // Whether the amount is one an operator may type: no larger, either way,
+  // than largestEntry().
+  bool isEntry() const { return raw_ <= kLargestEntryRaw && raw_ >= -kLargestEntryRaw; }
+  // "O valor não pode passar de 999.999.999,99.", naming the limit.
+  static QString entryRefusal();
 
-  // Thrown by an operator whose result is past what an amount holds.
+  // Thrown by an operator whose result is past what an amount holds, and
+  // by a sum of the books that adds up past it. A window tells the operator
+  // totalRefusal() (Failures::attempt does) and goes on.
   struct Overflow : std::overflow_error {
     Overflow() : std::overflow_error("amount out of range") {}
   };
+  // "O total passa de 99.999.999.999.999,99 e não pode ser calculado."
+  static QString totalRefusal();
 
   constexpr Money() = default;
   static constexpr Money fromRaw(int64_t raw) { Money m; m.raw_ = raw; return m; }
@@ -41,8 +55,26 @@ class Money {
   // thousands separator unless it is the only separator and is not followed
   // by groups of exactly three digits ("2.5" reads as two and a half). Only
   // the digits 0 to 9 are digits; more than fourteen integer digits is no
+  // amount. The figure is rounded once, half away from zero, to `decimals`
+  // (0 to 4) from the text itself: "10,00499" read to cents is 10,00, never
+  // 10,0050 rounded again to 10,01. Blanks (those of kBlanks) around the
+  // text, "R$" and spaces inside it are no part of the figure.
+  static std::optional<Money> parse(const QString& text, int decimals = 4);
+  // An amount as an operator types it and the books store it: the text read
+  // whole and rounded to cents once.
+  static std::optional<Money> typed(const QString& text) { return parse(text, 2); }
+  // An amount's text as a value box types it: digits and one decimal comma,
+  // every decimal as it stands ("R$ 1.500,00" gives "1500,00", "2.5" gives
+  // "2,5", ",5" stays ",5", "-3" gives "-3"); nothing when the text is no
   // amount.
-  static std::optional<Money> parse(const QString& text);
+  static std::optional<QString> asTyped(const QString& text);
+  // A typed text with more decimals than `decimals` as the amount rounded to
+  // them once, in the typed form ("10,005" to cents is "10,01"); any other
+  // text as it stands.
+  static QString roundedText(const QString& text, int decimals);
+  // The characters trimmed off both ends of a text before it is read: the
+  // blanks, tab and line breaks, the no-break and the other wide spaces.
+  static const QString& blanks();
   // Like parse, with an empty or unreadable text as zero.
   static Money parseOrZero(const QString& text);
   // True when the text is empty or reads as an amount.

@@ -4,6 +4,7 @@
 
 #include "Connection.h"
 #include "Values.h"
+#include "StoredAmount.h"
 
 using namespace Engine;
 
@@ -526,17 +527,17 @@ QString Field::text() const {
   return shownText(fieldKind(rs_->s_, index_, name_), v);
 }
 
-Money Field::money() const {
+Money Field::money(int decimals) const {
   auto& s = rs_->s_;
   RecordSet::State::View c;
   if (s->browseView(index_, &c)) {
     const ColumnKind k = s->kinds[index_];
     if (c.type == SQLITE_NULL) return Money();
-    if (c.type == SQLITE_INTEGER && k != ColumnKind::Integer) return Money::fromRaw(c.i);
+    if (c.type == SQLITE_INTEGER && k != ColumnKind::Integer) return StoredAmount::readCount(c.i, decimals);
   }
   const QVariant v = value();
   if (!v.isValid()) return Money();
-  return storedMoney(fieldKind(rs_->s_, index_, name_), v);
+  return storedMoney(fieldKind(rs_->s_, index_, name_), v, decimals);
 }
 
 QDate Field::date() const {

@@ -20,7 +20,10 @@ class Field {
  public:
   QString text() const;      // Null reads as empty text
   bool isNull() const;
-  Money money() const;       // an integer expression (a sum of amounts) reads as a raw amount
+  // The amount the field holds, by the one rule of an amount's stored forms
+  // (StoredAmount.h), rounded once to `decimals`; an integer expression
+  // reads as ten-thousandths.
+  Money money(int decimals = 4) const;
   QDate date() const;
   qint64 toInt() const;
   double toDouble() const;

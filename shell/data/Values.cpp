@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dates.h"
+#include "StoredAmount.h"
 
 #include <cmath>
 
@@ -171,8 +172,9 @@ QString shownText(ColumnKind kind, const QVariant& v) {
       return d.isValid() ? Dates::toText(d) : v.toString();
     }
     case ColumnKind::Money:
-      if (v.typeId() == QMetaType::LongLong) return Money::fromRaw(v.toLongLong()).plain();
-      return v.toString();
+      // An amount's own text; a figure of any other form by the amounts' rule.
+      if (v.typeId() == QMetaType::QString) return v.toString();
+      return StoredAmount::read(v).plain();
     case ColumnKind::Real:
       return QString::number(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
     default:
@@ -182,13 +184,13 @@ QString shownText(ColumnKind kind, const QVariant& v) {
   }
 }
 
-Money storedMoney(ColumnKind kind, const QVariant& v) {
-  if (v.typeId() == QMetaType::LongLong) {
-    if (kind == ColumnKind::Integer) return Money::fromUnits(v.toLongLong());
-    return Money::fromRaw(v.toLongLong());
+Money storedMoney(ColumnKind kind, const QVariant& v, int decimals) {
+  // A whole number of an integer column counts reais.
+  if (kind == ColumnKind::Integer && v.typeId() == QMetaType::LongLong) {
+    const auto m = Money::fromWide(Money::Wide(v.toLongLong()) * Money::kScale);
+    return m ? *m : Money();
   }
-  if (v.typeId() == QMetaType::Double) return Money::fromRaw(std::llround(v.toDouble() * Money::kScale));
-  return Money::parseOrZero(v.toString());
+  return StoredAmount::read(v, decimals);
 }
 
 qint64 storedInt(ColumnKind kind, const QVariant& v) {

@@ -28,9 +28,10 @@ QVariant readColumn(sqlite3_stmt* st, int i);
 QVariant toStorage(ColumnKind kind, const Param& p, const QString& column);
 
 // A stored value (never Null) of a column of the given kind, read as text,
-// an amount, a whole number or a real number.
+// an amount (rounded once to `decimals`, StoredAmount.h), a whole number or
+// a real number.
 QString shownText(ColumnKind kind, const QVariant& stored);
-Money storedMoney(ColumnKind kind, const QVariant& stored);
+Money storedMoney(ColumnKind kind, const QVariant& stored, int decimals = 4);
 qint64 storedInt(ColumnKind kind, const QVariant& stored);
 double storedReal(ColumnKind kind, const QVariant& stored);
 // A stored date, ISO or as typed (never Null).

@@ -7,6 +7,11 @@
 AmountBox::AmountBox(int decimals, QWidget* parent) : MaskEdBox(parent), decimals_(decimals) {
   setMaxLength(64);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Before the window's own leave logic, which then reads what the box
+  // will show.
+  on.Leaving = [this] {
+    if (editing_) show(rounded(text()));
+  };
 }
 
 QString AmountBox::Text() const { return editing_ ? text() : value_; }
@@ -24,9 +29,11 @@ void AmountBox::show(const QString& t) {
 
 QString AmountBox::formatted(const QString& t) const {
   // Text that is not an amount is shown as it stands.
-  const auto m = Money::parse(t);
+  const auto m = Money::parse(t, decimals_);
   return m ? m->format(decimals_) : t;
 }
+
+QString AmountBox::rounded(const QString& t) const { return keepsTyped_ ? t : Money::roundedText(t, decimals_); }
 
 // The field shows the text as typed while it is being edited, and its
 // display form again when the editing ends.
@@ -36,7 +43,7 @@ void AmountBox::beginEditing() {
 }
 
 void AmountBox::endEditing() {
-  value_ = text();
+  value_ = rounded(text());
   editing_ = false;
   show(formatted(value_));
 }

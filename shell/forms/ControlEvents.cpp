@@ -1,6 +1,7 @@
 // The events filter every control gets from attachEvents: the colours,
-// the selection on entry, KeyPress and KeyDown, typed pastes and drops, and
-// a LostFocus only on real moves.
+// the selection on entry, KeyPress and KeyDown, pastes and drops on one
+// line (typed through the box's rule, or read whole by it), and a
+// LostFocus only on real moves.
 #include "ControlEvents.h"
 
 #include "AmountBox.h"
@@ -80,14 +81,13 @@ class EventsFilter : public QObject {
           // with code 0 and is typed.
           if (k == 0 && ke->key() != 0) return true;
         }
-        if (!ev_->KeyPress) return false;
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
-        // A paste is typing too: what the box's handler would refuse of it
-        // is left out.
+        // A paste goes in on one line, as the box's rule takes it.
         if (ke->matches(QKeySequence::Paste) && lineEdit()) {
-          pasteTyped(QGuiApplication::clipboard()->text());
+          pasted(QGuiApplication::clipboard()->text());
           return true;
         }
+        if (!ev_->KeyPress) return false;
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         const QString t = ke->text();
         int key = 0;
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
@@ -126,10 +126,10 @@ class EventsFilter : public QObject {
     return qobject_cast<QLineEdit*>(w_);
   }
 
-  // The context menu's "Colar" pastes through the handler as the keys do.
+  // The context menu's "Colar" pastes as the keys do.
   bool contextMenu(QContextMenuEvent* e) {
     QLineEdit* le = lineEdit();
-    if (!le || !ev_->KeyPress) return false;
+    if (!le) return false;
     QMenu* menu = le->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The standard menu names its paste entry by the paste shortcut.
@@ -140,20 +140,20 @@ class EventsFilter : public QObject {
       paste->disconnect();
       QPointer<EventsFilter> self(this);
       connect(paste, &QAction::triggered, this, [self] {
-        if (self) self->pasteTyped(QGuiApplication::clipboard()->text());
+        if (self) self->pasted(QGuiApplication::clipboard()->text());
       });
     }
     menu->popup(e->globalPos());
     return true;
   }
 
-  // A text dropped on the box is typed where it lands, through the box's
-  // handler as a paste is; the focus stays where it was, as with any drop.
-  // A drop of which nothing is typed is refused: a move from another
-  // program then leaves the text where it was.
+  // A text dropped on the box goes in where it lands, as a paste does; the
+  // focus stays where it was, as with any drop. A drop of which nothing
+  // goes in is refused: a move from another program then leaves the text
+  // where it was.
   bool dropTyped(QWidget* receiver, QDropEvent* e) {
     QLineEdit* le = lineEdit();
-    if (!le || !ev_->KeyPress || le->isReadOnly() || !e->mimeData()->hasText()) return false;
+    if (!le || le->isReadOnly() || !e->mimeData()->hasText()) return false;
     const QString text = e->mimeData()->text();
     const QPoint at = le->mapFrom(receiver, e->position().toPoint());
     bool typed = false;
@@ -163,7 +163,7 @@ class EventsFilter : public QObject {
       if (auto* m = qobject_cast<MaskEdBox*>(le)) place = qMin(place, m->firstFree());
       le->deselect();
       le->setCursorPosition(place);
-      typed = pasteTyped(text);
+      typed = pasted(text);
     };
     if (auto* amount = qobject_cast<AmountBox*>(le)) amount->typeAsEntered(typing);
     else typing();
@@ -176,16 +176,30 @@ class EventsFilter : public QObject {
     return true;
   }
 
-  // Types a pasted text over the selection, character by character through
-  // the box's KeyPress handler; line breaks and other control characters
-  // are no typing and are left out. True when the box's text changed.
-  bool pasteTyped(const QString& text) {
+  // Puts a pasted text, on one line, over the selection: read whole by
+  // the box's rule (PasteWhole), typed character by character through its
+  // KeyPress handler, or as it stands in a box without one. True when the
+  // box's text changed.
+  bool pasted(const QString& raw) {
     QLineEdit* le = lineEdit();
     if (!le || le->isReadOnly()) return false;
+    const QString text = oneLine(raw);
     const QString before = le->text();
+    if (ev_->PasteWhole) {
+      const int from = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+      const int to = le->hasSelectedText() ? from + int(le->selectedText().size()) : from;
+      const std::optional<QString> put = ev_->PasteWhole(text, before.left(from), before.mid(to));
+      // Cut to the box's length it would be another figure: refused whole.
+      if (!put || before.size() - (to - from) + put->size() > le->maxLength()) return false;
+      le->insert(*put);
+      return le->text() != before;
+    }
+    if (!ev_->KeyPress) {
+      le->insert(text);
+      return le->text() != before;
+    }
     if (le->hasSelectedText()) le->del();
     for (QChar c : text) {
-      if (c.unicode() < 32 || c.unicode() == 127) continue;
       int key = c.unicode();
       ev_->KeyPress(key);
       if (key == 0 || key == 13 || key == 8) continue;
@@ -268,6 +282,25 @@ class EventsFilter : public QObject {
 };
 
 }  // namespace
+
+QString oneLine(const QString& pasted) {
+  QString out;
+  out.reserve(pasted.size());
+  bool gap = false;  // a run of breaks and tabs since the last character kept
+  for (const QChar c : pasted) {
+    const char16_t u = c.unicode();
+    if (u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == u'\u0085' || u == u'\u2028' ||
+        u == u'\u2029') {
+      gap = true;
+      continue;
+    }
+    if (u < 32 || u == 127) continue;
+    if (gap && !out.isEmpty()) out += QLatin1Char(' ');
+    gap = false;
+    out += c;
+  }
+  return out;
+}
 
 void attachEvents(QWidget* w, ControlEvents* ev) {
   auto* f = new EventsFilter(w, ev);

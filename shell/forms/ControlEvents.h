@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace Colors {
 inline const QColor Entry(255, 255, 192);   // field with the focus
@@ -26,6 +27,11 @@ struct ControlEvents {
   std::function<void(int& key)> KeyPress;
   std::function<void(int& key, Qt::KeyboardModifiers mods)> KeyDown;
   std::function<void()> Change;
+  // A paste or a drop the box reads whole instead of typing it key by key
+  // (a value box takes one amount or nothing): given the pasted text and
+  // the box's text before and after the selection it replaces, the text to
+  // put in, or nothing to refuse it whole, the box keeping what it had.
+  std::function<std::optional<QString>(const QString& pasted, const QString& before, const QString& after)> PasteWhole;
   std::function<void()> Click;
   std::function<void()> DblClick;
   bool selectOnEntry = true;   // select the whole text on entry
@@ -35,3 +41,8 @@ struct ControlEvents {
 // Installs the shared behaviour on a widget (done by every control of
 // Controls.h).
 void attachEvents(QWidget* w, ControlEvents* ev);
+
+// A text pasted or dropped into a one-line box as the box takes it: each
+// run of line breaks and tabs between words one blank, those before the
+// first word and after the last left out, and no other control character.
+QString oneLine(const QString& pasted);

@@ -100,11 +100,19 @@ inline bool printed(bool ran, const Policy& policy = printing()) {
 // Runs a read or write; true when it ran to the end. A DbError is reported
 // as the policy says and ends the run; `locked`, when given, tells whether
 // the failure was a lock (steps that stop at a lock and go on past others).
+// A total past what an amount holds (Money::Overflow: amounts an outside
+// tool stored, or more than the books add up) is told in its own words
+// whatever the policy, and ends the run: the window goes on working.
 template <class Fn>
 bool attempt(Fn&& fn, const Policy& policy = Policy(), bool* locked = nullptr) {
   try {
     fn();
     return true;
+  } catch (const Money::Overflow&) {
+    if (locked) *locked = false;
+    SetPointer(Pointer::Normal);
+    MsgBox(Money::totalRefusal(), MsgButtons::Ok, policy.icon, policy.title);
+    return false;
   } catch (const DbError& e) {
     if (locked) *locked = e.isLocked();
     // A key that cannot be formed is told in its own words whatever the

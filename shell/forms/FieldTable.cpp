@@ -35,8 +35,10 @@ FieldTable::Field& FieldTable::Field::date() {
 FieldTable::Field& FieldTable::Field::amount(const QString& caption) {
   return check(
       [caption](const QString& v) {
-        if (v.trimmed().isEmpty() || Money::parse(v)) return QString();
-        return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
+        if (v.trimmed().isEmpty()) return QString();
+        const std::optional<Money> m = Money::parse(v);
+        if (!m) return QStringLiteral("O campo [%1], não contém um valor válido.").arg(caption);
+        return m->isEntry() ? QString() : Money::entryRefusal();
       },
       MsgIcon::Exclamation);
 }
@@ -180,7 +182,7 @@ QWidget* FieldTable::widget(const QString& column) const {
 }
 
 QString FieldTable::textOf(const QWidget* w) {
-  if (auto* a = qobject_cast<const AmountBox*>(w)) return a->Text();
+  if (auto* a = qobject_cast<const AmountBox*>(w)) return a->value();
   if (auto* m = qobject_cast<const MaskEdBox*>(w)) return m->Text();
   if (auto* c = qobject_cast<const ComboBox*>(w)) return c->Text();
   if (auto* t = qobject_cast<const MemoBox*>(w)) return t->Text();

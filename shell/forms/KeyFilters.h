@@ -7,6 +7,11 @@
 //   KeyFilters::digits(this, codigo);  // digits and Backspace only
 //   KeyFilters::typeAhead(this, C15);  // a typed beginning completed from the list
 //   KeyFilters::value(this, D4);       // the value rule (MascaraValor)
+//   KeyFilters::money(this, N21);      // the same, to the cent once left
+//
+// A value box takes a paste or a drop whole, as one amount, or refuses it
+// whole; a window with a key handler of its own on a value box calls
+// valueKey in it and gives the box amountPastes.
 #include "AmountBox.h"
 #include "Controls.h"
 #include "FocusMoves.h"
@@ -46,6 +51,19 @@ inline void typeAhead(QWidget* form, ComboBox* c) {
   };
 }
 
+// One typed key of a value box whose text as typed is `text`: the value
+// rule (MascaraValor), and a digit that would make the amount larger than
+// the largest one an operator may type refused with the message that names
+// the limit.
+void valueKey(QLineEdit* box, const QString& text, int& key);
+
+// A paste or a drop into the box read whole, as one amount of the box's
+// rule (digits and one comma, no sign): it goes in as the box types it
+// ("1.234,56" as "1234,56"); a text that is not one amount, or that leaves
+// the box holding none, is refused whole; one larger than the largest entry
+// is refused with its message.
+void amountPastes(ControlEvents& on);
+
 namespace detail {
 template <class Field>
 void valueRule(QWidget* form, Field* f) {
@@ -54,13 +72,19 @@ void valueRule(QWidget* form, Field* f) {
       TeclaEnter(form, k);
       return;
     }
-    MascaraValor(f->Text(), k);
+    valueKey(f, f->Text(), k);
   };
+  amountPastes(f->on);
 }
 }  // namespace detail
 
 // A text or value box: the rule is given the box's text as typed.
 inline void value(QWidget* form, TextBox* t) { detail::valueRule(form, t); }
 inline void value(QWidget* form, AmountBox* a) { detail::valueRule(form, a); }
+
+// A text box that holds money: the value rule, and the box once left holds
+// its amount to the cent, rounded once from what was typed (a value box of
+// two decimals does so by itself).
+void money(QWidget* form, TextBox* t);
 
 }  // namespace KeyFilters

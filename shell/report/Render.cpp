@@ -218,6 +218,9 @@ struct Value {
   bool zero = false;
 };
 
+// What a sum too large for an amount prints instead of its figure.
+const QString kNoFigure = QStringLiteral("##########");
+
 QString formatMoney(Money m, Format f) {
   switch (f) {
     case Format::Money3: return m.format(3);
@@ -239,6 +242,9 @@ Value cellValue(const Cell& c, Format f) {
       if (!d.isValid()) d = Dates::fromIso(c.text);
       return {d.isValid() ? Dates::toText(d) : c.text, false};
     }
+    // Printed to cents, the figure read once to cents from what is stored.
+    case Format::Money:
+    case Format::Words: return {formatMoney(c.cents, f), c.cents.isZero()};
     default: return {formatMoney(c.money, f), c.money.isZero()};
   }
 }
@@ -271,24 +277,33 @@ Value evaluate(const Document& doc, const Term& term, const Band& band, int page
     case Term::Sum: {
       const int n = int(data.rows.size());
       const int first = std::max(0, band.first), last = std::min(band.last, n - 1);
-      Money sum;
+      Money::Wide sum = 0;
       if (first <= last) {
+        // A sum printed to cents adds up the cents its rows print.
+        const bool cents = term.format == Format::Money;
+        auto& prefix = doc.prefix[term.name.toLower() + (cents ? QStringLiteral(":cents") : QString())];
         // Running sums in the detail would be quadratic without the prefix.
-        auto& prefix = doc.prefix[term.name.toLower()];
         if (prefix.empty()) {
           std::vector<std::pair<int, int>> cols;  // sign, column
           for (const auto& p : term.parts) cols.emplace_back(p.first, data.index(p.second));
           prefix.resize(size_t(n) + 1);
           for (int r = 0; r < n; ++r) {
-            Money row;
-            for (const auto& [sign, c] : cols)
-              if (c >= 0) row += sign < 0 ? -data.rows[size_t(r)][size_t(c)].money : data.rows[size_t(r)][size_t(c)].money;
+            Money::Wide row = 0;
+            for (const auto& [sign, c] : cols) {
+              if (c < 0) continue;
+              const Cell& cell = data.rows[size_t(r)][size_t(c)];
+              const Money m = cents ? cell.cents : cell.money;
+              row += sign < 0 ? -Money::Wide(m.raw()) : Money::Wide(m.raw());
+            }
             prefix[size_t(r) + 1] = prefix[size_t(r)] + row;
           }
         }
         sum = prefix[size_t(last) + 1] - prefix[size_t(first)];
       }
-      return {formatMoney(sum, term.format), sum.isZero()};
+      // A total past what an amount holds prints as no figure at all.
+      const std::optional<Money> total = Money::fromWide(sum);
+      if (!total) return {kNoFigure, false};
+      return {formatMoney(*total, term.format), total->isZero()};
     }
   }
   return {};

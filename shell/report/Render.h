@@ -17,7 +17,8 @@ namespace Report {
 
 struct Cell {
   QString text;
-  Money money;
+  Money money;  // the amount the cell holds, to four decimals
+  Money cents;  // the same rounded once to cents, as "money" prints it
   bool null = true;
 };
 
@@ -49,7 +50,7 @@ struct Document {
   QString title;
   QHash<QString, QString> values;  // @value(NAME), names case-blind (upper-cased)
   std::vector<std::vector<Band>> pages;
-  mutable QHash<QString, std::vector<Money>> prefix;  // running sums by @sum argument
+  mutable QHash<QString, std::vector<Money::Wide>> prefix;  // running sums by @sum argument
 };
 
 // Places every band; always at least one page.

@@ -53,6 +53,7 @@ Table read(RecordSet& rs) {
       if (!c.null) {
         c.text = f.text();
         c.money = f.money();
+        c.cents = f.money(2);
       }
       row.push_back(c);
     }
@@ -80,6 +81,7 @@ Table company() {
     c.null = r.isNull(name);
     c.text = r[name];
     if (const auto m = Money::parse(c.text)) c.money = *m;
+    if (const auto m = Money::parse(c.text, 2)) c.cents = *m;
     row.push_back(c);
   }
   t.rows.push_back(std::move(row));

@@ -340,7 +340,7 @@ TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteOrADropIsFiltered) {
   };
   const Box boxes[] = {
       {"amount", f.amount, [&](const QString& t) { f.amount->setValue(t); }, [&] { return f.amount->Text(); },
-       "0,00", "2000", "2000", "", "1a.5,0 x", "1,50"},
+       "0,00", "2000", "2000", "", "R$ 1.500,25", "1500,25"},
       {"date", f.date, [&](const QString& t) { f.date->setValue(t); }, [&] { return f.date->Text(); },
        "01/02/2026", "15032027", "15/03/2027", "  /  /    ", "31/12/2026", "31/12/2026"},
       {"digits", f.digits, [&](const QString& t) { f.digits->setText(t); }, [&] { return f.digits->text(); },
@@ -399,18 +399,21 @@ TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteOrADropIsFiltered) {
   settle();
   drop(f.digits, "x9", QPoint(1, f.digits->height() / 2));
   EXPECT_EQ(f.digits->text(), "9123");
-  // A second comma is refused in a paste as in typing, the first one
-  // staying where it was.
+  // A paste that would leave a second comma is refused whole, the box
+  // keeping what it had; digits go in where the caret is.
   f.amount->setValue("1,5");
   f.focusField(f.amount);
   settle();
   QTest::keyClick(f.amount, Qt::Key_End);
   clip->setText("0,25");
   QTest::keyClick(f.amount, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(f.amount->Text(), "1,5025");
+  EXPECT_EQ(f.amount->Text(), "1,5");
+  clip->setText("25");
+  QTest::keyClick(f.amount, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.amount->Text(), "1,525");
 
-  // "Colar" of the context menu passes the same filter.
-  clip->setText("7x,7");
+  // "Colar" of the context menu reads the amount the same way.
+  clip->setText("7.000,7");
   f.amount->selectAll();
   QTimer::singleShot(0, [] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -423,7 +426,7 @@ TEST(FilteredBoxes, EditingShortcutsWorkAndAPasteOrADropIsFiltered) {
   QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(5, 5), f.amount->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(f.amount, &context);
   settle();
-  EXPECT_EQ(f.amount->Text(), "7,7");
+  EXPECT_EQ(f.amount->Text(), "7000,7");
 }
 
 // The boxes of a window, each typing through the rule the forms give such a
@@ -502,10 +505,10 @@ TEST(FilteredBoxes, TypedPastedAndDroppedTextPassesTheRuleWhereTheWindowWatchesT
       const char* refused;  // a drop of which the rule types nothing
     };
     const Box boxes[] = {
-        {"amount", f.amount, f.amount, [&] { return f.amount->Text(); }, "12.5", "12,5", "1a.5,0 x", "1,50", "ab-"},
+        {"amount", f.amount, f.amount, [&] { return f.amount->Text(); }, "12.5", "12,5", "1.234,56", "1234,56", "ab-"},
         {"date", f.date, f.date, [&] { return f.date->Text(); }, "15.03.2027", "15/03/2027", "31/12/2026",
          "31/12/2026", "x-y"},
-        {"text", f.text, f.text, [&] { return f.text->text(); }, "rua 7b ç", "RUA B ç", "av.\n3 sul", "AV. SUL",
+        {"text", f.text, f.text, [&] { return f.text->text(); }, "rua 7b ç", "RUA B ç", "av.\n3\tsul", "AV.  SUL",
          "123"},
         {"combo", f.combo, f.combo->lineEdit(), [&] { return f.combo->currentText(); }, "xyé", "XYé", "ba",
          "Banana", "42"},
@@ -565,6 +568,178 @@ TEST(FilteredBoxes, TypedPastedAndDroppedTextPassesTheRuleWhereTheWindowWatchesT
       settle();
       EXPECT_EQ(b.line->grab().toImage(), dropped) << "caret after the drop";
     }
+  }
+}
+
+// A paste into a value box is one amount, read by the program's one rule
+// for amounts, or it is refused whole and the box keeps what it had, in a
+// window that watches the boxes' keys and in one that does not. What the
+// box then shows once left is what a save stores.
+TEST(ValueBoxes, APasteIsReadWholeAsOneAmountOrRefusedWhole) {
+  struct Paste {
+    const char* holds;    // the box's text, the caret at its end
+    bool selected;        // all of it selected, as on entry
+    const char* pasted;
+    const char* typed;    // the box's text after the paste
+    const char* left;     // shown once left
+    const char* stored;   // what a save stores
+    bool message;         // the largest amount named
+  };
+  const Paste pastes[] = {
+      {"0,00", true, "1.234,56", "1234,56", "1.234,56", "1234,56", false},
+      {"0,00", true, "1,234.56", "0,00", "0,00", "0,00", false},
+      {"0,00", true, "R$ 1.500,00", "1500,00", "1.500,00", "1500,00", false},
+      {"0,00", true, "1,23456", "1,23456", "1,23", "1,23", false},
+      {"0,00", true, "10,00499", "10,00499", "10,00", "10,00", false},
+      {"0,00", true, "10.005", "10005", "10.005,00", "10005", false},  // a thousands point
+      {"0,00", true, "  12,5\r\n", "12,5", "12,50", "12,5", false},
+      {"0,00", true, "2.5", "2,5", "2,50", "2,5", false},
+      {"0,00", true, "1.275", "1275", "1.275,00", "1275", false},
+      {"0,00", true, "-5", "0,00", "0,00", "0,00", false},
+      {"0,00", true, "abc", "0,00", "0,00", "0,00", false},
+      {"0,00", true, "12 reais", "0,00", "0,00", "0,00", false},
+      {"0,00", true, "PAGTO\n12", "0,00", "0,00", "0,00", false},
+      {"0,00", true, "999.999.999,99", "999999999,99", "999.999.999,99", "999999999,99", false},
+      {"0,00", true, "1.000.000.000,00", "0,00", "0,00", "0,00", true},
+      {"0,00", true, "99999999999999,99", "0,00", "0,00", "0,00", true},
+      {"1,5", false, "25", "1,525", "1,53", "1,53", false},
+      {"1,5", false, "0,25", "1,5", "1,50", "1,5", false},
+      {"15", false, ",5", "15,5", "15,50", "15,5", false},
+      {"99999999", false, "99", "99999999", "99.999.999,00", "99999999", true},
+  };
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "not watched");
+    RuledBoxes f(watched);
+    ASSERT_TRUE(formtest::present(&f));
+    using formtest::settle;
+    QClipboard* clip = QGuiApplication::clipboard();
+    for (const Paste& p : pastes) {
+      SCOPED_TRACE(p.pasted);
+      for (const char* how : {"Ctrl+V", "Colar", "drop"}) {
+        SCOPED_TRACE(how);
+        testSeam().clear();
+        f.amount->setValue(QString::fromUtf8(p.holds));
+        const std::string way = how;
+        if (way == "drop") {
+          // Dropped at its end while another field has the focus.
+          f.focusField(f.plain);
+          settle();
+          if (p.selected) f.amount->setValue(QString());
+          drop(f.amount, QString::fromUtf8(p.pasted), QPoint(f.amount->width() - 2, f.amount->height() / 2));
+          if (p.selected && f.amount->Text().isEmpty()) f.amount->setValue(QString::fromUtf8(p.holds));
+          f.focusField(f.amount);
+          settle();
+        } else {
+          f.focusField(f.amount);
+          settle();
+          if (p.selected) f.amount->selectAll();
+          else QTest::keyClick(f.amount, Qt::Key_End);
+          clip->setText(QString::fromUtf8(p.pasted));
+          if (way == "Ctrl+V") QTest::keyClick(f.amount, Qt::Key_V, Qt::ControlModifier);
+          else formtest::pasteFromMenu(f.amount);
+        }
+        // A drop on a box without the focus is left at once: it holds what
+        // it stores.
+        EXPECT_EQ(f.amount->text(), QString::fromUtf8(way == "drop" ? p.stored : p.typed)) << "typed";
+        EXPECT_EQ(testSeam().messageTexts(),
+                  p.message ? QStringList{QString::fromUtf8("O valor não pode passar de 999.999.999,99.")}
+                            : QStringList());
+        f.focusField(f.plain);
+        settle();
+        EXPECT_EQ(f.amount->displayed(), QString::fromUtf8(p.left)) << "left";
+        EXPECT_EQ(f.amount->value(), QString::fromUtf8(p.stored)) << "stored";
+      }
+    }
+  }
+}
+
+// Typed keys keep the value rule (a point is the decimal comma), a digit
+// that would pass the largest amount is refused naming it, and the box
+// once left shows, holds and stores the amount rounded once to its
+// decimals.
+TEST(ValueBoxes, TypedAmountsAreRoundedOnceWhenLeftAndNeverPastTheLargest) {
+  RuledBoxes f(false);
+  ASSERT_TRUE(formtest::present(&f));
+  using formtest::settle;
+  struct Typed {
+    const char* keys;
+    const char* text;  // while typing
+    const char* left;  // shown once left
+    const char* held;  // Text() once left
+  };
+  const Typed typed[] = {
+      {"10.005", "10,005", "10,01", "10,01"},     {"10.00499", "10,00499", "10,00", "10,00"},
+      {"1.23456", "1,23456", "1,23", "1,23"},     {"1234.5", "1234,5", "1.234,50", "1234,5"},
+      {"0.125", "0,125", "0,13", "0,13"},         {"999999999.99", "999999999,99", "999.999.999,99", "999999999,99"},
+      {"9999999999", "999999999", "999.999.999,00", "999999999"},
+  };
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.keys);
+    testSeam().clear();
+    f.focusField(f.amount);
+    settle();
+    f.amount->selectAll();
+    QTest::keyClicks(f.amount, t.keys);
+    EXPECT_EQ(f.amount->text(), QString::fromUtf8(t.text));
+    EXPECT_EQ(testSeam().messages.size(), std::string(t.keys) == "9999999999" ? 1u : 0u);
+    f.focusField(f.plain);
+    settle();
+    EXPECT_EQ(f.amount->displayed(), QString::fromUtf8(t.left));
+    EXPECT_EQ(f.amount->Text(), QString::fromUtf8(t.held));
+    // Entered again, the box is typed from what it holds.
+    f.focusField(f.amount);
+    settle();
+    EXPECT_EQ(f.amount->text(), QString::fromUtf8(t.held));
+  }
+  // A box of three decimals (a weight) keeps three.
+  AmountBox weight(3);
+  weight.setValue("1,23456");
+  EXPECT_EQ(weight.displayed(), "1,235");
+  EXPECT_EQ(weight.value(), "1,235");
+}
+
+// A text pasted or dropped into a one-line box gets one blank for each run
+// of line breaks and tabs between its words, with or without a rule of the
+// box's own.
+TEST(OneLineBoxes, APastedLineBreakOrTabBecomesOneBlank) {
+  struct Case { const char* pasted; const char* plain; const char* capitals; };
+  const Case cases[] = {
+      {"PAGTO FRETE\nNF 123", "PAGTO FRETE NF 123", "PAGTO FRETE NF "},
+      {"PAGTO FRETE\r\nNF 123", "PAGTO FRETE NF 123", "PAGTO FRETE NF "},
+      {"a\r\n\r\n\tb\tc", "a b c", "A B C"},
+      {"\r\nlinha\r\n", "linha", "LINHA"},
+      {"x\x01y", "xy", "XY"},
+  };
+  RuledBoxes f(false);
+  ASSERT_TRUE(formtest::present(&f));
+  using formtest::settle;
+  TextBox* plain = f.plain;
+  TextBox* ruled = f.text;  // its rule types capitals and refuses digits
+  QClipboard* clip = QGuiApplication::clipboard();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    for (auto [box, want] : {std::pair<TextBox*, const char*>{plain, c.plain}, {ruled, c.capitals}}) {
+      box->clear();
+      f.focusField(box);
+      settle();
+      clip->setText(QString::fromUtf8(c.pasted));
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(box->text(), QString::fromUtf8(want)) << "Ctrl+V";
+      box->clear();
+      formtest::pasteFromMenu(box);
+      EXPECT_EQ(box->text(), QString::fromUtf8(want)) << "Colar";
+      box->clear();
+      f.focusField(box == plain ? static_cast<QWidget*>(ruled) : plain);
+      settle();
+      drop(box, QString::fromUtf8(c.pasted));
+      EXPECT_EQ(box->text(), QString::fromUtf8(want)) << "drop";
+    }
+    f.combo->lineEdit()->clear();
+    f.focusField(f.combo);
+    settle();
+    clip->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(f.combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.combo->currentText(), QString::fromUtf8(c.capitals)) << "combo";
   }
 }
 

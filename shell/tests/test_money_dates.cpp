@@ -132,6 +132,53 @@ TEST(Money, RoundsTiesHalfAwayFromZero) {
   for (const F& c : four) EXPECT_EQ(c.got.format(4), c.want) << c.what;
 }
 
+// An amount read to cents (as the books store what was typed) is rounded
+// once, from the text itself: the fifth decimal never rounds the fourth
+// before the cents are taken.
+TEST(Money, TypedAmountsRoundToCentsOnceFromTheText) {
+  struct C { const char* typed; const char* cents; };
+  for (const C& c : {C{"10.00499", "10,00"}, C{"10,00499", "10,00"}, C{"10,005", "10,01"}, C{"-10,005", "-10,01"},
+                     C{"10,00500", "10,01"}, C{"1,23456", "1,23"}, C{"0,0049999", "0,00"}, C{"2,675", "2,68"},
+                     C{"1.234,565", "1.234,57"}, C{"R$ 1.500,00", "1.500,00"}, C{"12", "12,00"},
+                     C{"99.999.999.999.999,99", "99.999.999.999.999,99"}}) {
+    ASSERT_TRUE(Money::typed(QString::fromUtf8(c.typed))) << c.typed;
+    EXPECT_EQ(Money::typed(QString::fromUtf8(c.typed))->format(4), QString::fromUtf8(c.cents) + "00") << c.typed;
+  }
+  // Past an amount once rounded, or no amount at all.
+  for (const char* t : {"99999999999999,995", "", ",", "1,2,3", "abc"})
+    EXPECT_FALSE(Money::typed(QString::fromUtf8(t))) << t;
+  // Three decimals, as a weight box shows them.
+  EXPECT_EQ(Money::parse("1,23450", 3)->format(4), "1,2350");
+  EXPECT_EQ(Money::parse("1,234499", 3)->format(4), "1,2340");
+  EXPECT_EQ(Money::parse("2,5", 0)->format(4), "3,0000");
+}
+
+// A pasted amount goes into a value box as the box types one: digits and
+// one decimal comma, its decimals as they were.
+TEST(Money, AnAmountsTypedForm) {
+  struct C { const char* text; const char* typed; };
+  for (const C& c : {C{"1.234,56", "1234,56"}, C{"R$ 1.500,00", "1500,00"}, C{"2.5", "2,5"}, C{"1.275", "1275"},
+                     C{"10,00499", "10,00499"}, C{" 0012,50 ", "12,50"}, C{",5", ",5"}, C{"5,", "5"}, C{"-3", "-3"},
+                     C{"3-", "-3"}}) {
+    ASSERT_TRUE(Money::asTyped(QString::fromUtf8(c.text))) << c.text;
+    EXPECT_EQ(*Money::asTyped(QString::fromUtf8(c.text)), QString::fromUtf8(c.typed)) << c.text;
+  }
+  for (const char* t : {"1,234.56", "1a", "", "123456789012345", "99999999999999,99995"})
+    EXPECT_FALSE(Money::asTyped(QString::fromUtf8(t))) << t;
+}
+
+// The largest amount an operator may type: the books add a hundred
+// thousand of them and still hold the total.
+TEST(Money, TheLargestEntryIsNamedInItsRefusal) {
+  EXPECT_TRUE(Money::typed("999.999.999,99")->isEntry());
+  EXPECT_TRUE(Money::typed("-999.999.999,99")->isEntry());
+  EXPECT_FALSE(Money::typed("1.000.000.000,00")->isEntry());
+  EXPECT_FALSE(Money::typed("99999999999999,99")->isEntry());
+  EXPECT_EQ(Money::entryRefusal(), QString::fromUtf8("O valor não pode passar de 999.999.999,99."));
+  EXPECT_TRUE(Money::largestEntry().times(int64_t{100000}).has_value());
+  EXPECT_EQ(Money::totalRefusal(), QString::fromUtf8("O total passa de 99.999.999.999.999,99 e não pode ser calculado."));
+}
+
 // A digit other than 0 to 9 is another character: "１２" is no twelve.
 TEST(Money, OnlyTheDigitsZeroToNineAreDigits) {
   for (const QString& t : {QStringLiteral("１２"), QStringLiteral("12,５0"), QStringLiteral("٣"),

@@ -207,5 +207,10 @@ TEST(ProgramSafetyNet, AnUncaughtDataFailureEndsTheOperationNotTheProgram) {
   EXPECT_EQ(testSeam().pointer(), Pointer::Normal);
   EXPECT_TRUE(App::guarded([] { return true; }));
   EXPECT_EQ(testSeam().messages.size(), 1u);
+  // A total too large for an amount that no window caught says so.
+  testSeam().clear();
+  EXPECT_FALSE(App::guarded([]() -> bool { return (Money::fromRaw(Money::kMaxRaw) + Money::fromRaw(1)).isZero(); }));
+  EXPECT_EQ(testSeam().messageTexts(),
+            QStringList{QString::fromUtf8("O total passa de 99.999.999.999.999,99 e não pode ser calculado.")});
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -70,32 +71,70 @@ static Made madeBy(const QByteArray& statement) {
   return {};
 }
 
+// A trigger's statement as the file keeps it: without the comments before
+// it, its final semicolon and the run of its blanks.
+static QString triggerText(const QString& statement) {
+  QString t = statement;
+  t.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+  t = t.simplified();
+  if (t.endsWith(QLatin1Char(';'))) t.chop(1);
+  return t.simplified();
+}
+
+// Whether a schema statement puts its rows in again over those of its key
+// (INSERT OR REPLACE): a table of figures kept from other rows.
+static bool reseeds(const QByteArray& statement) {
+  static const QRegularExpression shape(QStringLiteral("^INSERT OR REPLACE INTO "), QRegularExpression::CaseInsensitiveOption);
+  QString text = QString::fromUtf8(statement);
+  text.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+  return shape.match(text.simplified()).hasMatch();
+}
+
 // The tables a delivered schema declares that the open data file lacks,
 // each with the rows its schema seeds it with (sums of rows already in the
 // file, where the schema says so), and the triggers the file lacks: all in
 // one transaction, so another user never writes between a table's seed
-// and the triggers that keep it. Nothing already in the file is touched.
-// The number of tables and triggers added; throws DbError, the file then
-// as it was.
+// and the triggers that keep it. A trigger the file holds in another form
+// (an older program's) is replaced by the delivered one, and the figures
+// kept by triggers are then added up again (the seeds written INSERT OR
+// REPLACE run again). No table or other row already in the file is
+// touched. The number of tables and triggers added or replaced; throws
+// DbError, the file then as it was.
 static int addTables(Database& db, const QString& fileName) {
   const Schemas::Schema* schema = nullptr;
   for (const Schemas::Schema& s : Schemas::delivered())
     if (fileName.compare(QLatin1String(s.file), Qt::CaseInsensitive) == 0) schema = &s;
   if (!schema) return 0;
   QSet<QString> present;
-  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT type, name FROM sqlite_master"));
-  for (; !rs.isEOF(); rs.MoveNext()) present.insert(rs[0].text() + QLatin1Char(':') + rs[1].text().toLower());
+  QHash<QString, QString> triggers;  // name -> its statement in the file
+  RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    present.insert(rs[0].text() + QLatin1Char(':') + rs[1].text().toLower());
+    if (rs[0].text() == QLatin1String("trigger")) triggers.insert(rs[1].text().toLower(), triggerText(rs[2].text()));
+  }
   rs.Close();
   QSet<QString> added;
-  std::vector<QByteArray> run;
+  std::vector<QByteArray> run, reseed;
+  int made = 0;
   for (const QByteArray& st : statementsOf(schema->sql)) {
     const Made m = madeBy(st);
-    const bool made = m.kind == QLatin1String("table") || m.kind == QLatin1String("trigger");
-    const bool missing = made && !present.contains(m.kind + QLatin1Char(':') + m.name);
+    const bool isMade = m.kind == QLatin1String("table") || m.kind == QLatin1String("trigger");
+    const bool missing = isMade && !present.contains(m.kind + QLatin1Char(':') + m.name);
     if (missing && m.kind == QLatin1String("table")) added.insert(m.name);
-    if (missing || (m.kind == QLatin1String("insert") && added.contains(m.name))) run.push_back(st);
+    if (missing) ++made;
+    if (missing || (m.kind == QLatin1String("insert") && added.contains(m.name))) {
+      run.push_back(st);
+    } else if (m.kind == QLatin1String("trigger") && triggers.value(m.name) != triggerText(QString::fromUtf8(st))) {
+      run.push_back("DROP TRIGGER \"" + m.name.toUtf8() + "\";");
+      run.push_back(st);
+      ++made;
+    } else if (m.kind == QLatin1String("insert") && reseeds(st)) {
+      reseed.push_back(st);
+    }
   }
   if (run.empty()) return 0;
+  // Figures kept by triggers are added up again once a trigger was replaced.
+  for (const QByteArray& st : reseed) run.push_back(st);
   Transaction t(db);
   for (const QByteArray& st : run) {
     char* err = nullptr;
@@ -106,8 +145,6 @@ static int addTables(Database& db, const QString& fileName) {
     }
   }
   t.commit();
-  int made = 0;
-  for (const QByteArray& st : run) made += madeBy(st).kind != QLatin1String("insert");
   return made;
 }
 
@@ -121,7 +158,8 @@ static int addIndexes(const QString& folder) {
       Database db = Database::openPath(fi.filePath());
       const int tables = addTables(db, fi.fileName());
       if (tables > 0)
-        std::printf("mkdata: %s: %d tabela(s) e gatilho(s) acrescentado(s)\n", qPrintable(fi.fileName()), tables);
+        std::printf("mkdata: %s: %d tabela(s) e gatilho(s) acrescentado(s) ou renovado(s)\n", qPrintable(fi.fileName()),
+                    tables);
       const int n = Indexes::addMissing(db.handle(), fi.fileName());
       if (n > 0) std::printf("mkdata: %s: %d índice(s) acrescentado(s)\n", qPrintable(fi.fileName()), n);
     } catch (const DbError& e) {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMenuBar>
 #include <QTimer>
@@ -188,6 +189,38 @@ TEST_F(CartaTest, SelectAllAndTypeOverAnAmountStoresWhatWasTyped) {
   EXPECT_EQ(r->text("A24"), "2000");
   EXPECT_EQ(r->text("A25"), "500");
   EXPECT_EQ(r->text("A26"), "1500");
+}
+
+// Freight and advance typed with a fraction of a cent (a typed point is
+// the decimal comma) are held to the cent once left, rounded once; the
+// balance is theirs, and the file and the print hold the same cents. A
+// pasted amount is read whole.
+TEST_F(CartaTest, FreightAndAdvanceAreStoredAsShownAndTheBalanceIsTheirs) {
+  const QString pdf = folder.path() + "/carta.pdf";
+  testSeam().previewPdf = pdf;
+  open();
+  retype(f->A1, "TRANSPORTES ALFA");
+  leave();
+  retype(f->A24, "1000.005");
+  focus(f->A23);
+  EXPECT_EQ(f->A24->displayed(), "1.000,01");
+  focus(f->A25);
+  QGuiApplication::clipboard()->setText(QStringLiteral("R$ 400,00499"));
+  QTest::keyClick(f->A25, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->A25->text(), "400,00499");
+  focus(f->A23);
+  EXPECT_EQ(f->A25->displayed(), "400,00");
+  EXPECT_EQ(f->A26->displayed(), "600,01");
+  f->saveAction->trigger();
+  settle();
+  const auto r = stored("000001");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->text("A24") + "|" + r->text("A25") + "|" + r->text("A26"), "1000,01|400,00|600,01");
+  f->printAction->trigger();
+  settle();
+  const QString text = pdfText(pdf).simplified();
+  for (const char* figure : {"1.000,01", "400,00", "600,01"})
+    EXPECT_TRUE(text.contains(figure)) << figure << "\n" << text.toStdString();
 }
 
 TEST_F(CartaTest, DatesOnLeavingTheirFields) {

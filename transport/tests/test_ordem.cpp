@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 using namespace formtest;
@@ -82,6 +83,19 @@ TEST_F(OrdemTest, NumberTakesDigitsAndOneCommaAndLoadsOnlyWhenItChanged) {
   EXPECT_EQ(text("DATA"), "01/03/2026");
   EXPECT_EQ(f->O19->text(), "PESO 0012");
   EXPECT_EQ(f->TL->text(), "1");  // loading by number keeps the count
+
+  // A pasted number is read whole, or refused whole when the box cannot
+  // hold it: never cut to another number.
+  focus(f->O1);
+  f->O1->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+  QTest::keyClick(f->O1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->O1->text(), "0012");
+  QGuiApplication::clipboard()->setText(QStringLiteral(" 12\n"));
+  QTest::keyClick(f->O1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->O1->text(), "12");
+  leave();
+  EXPECT_EQ(f->O1->text(), "0012");
 
   // Passing through the number again keeps what was edited.
   retype(f->O19, "EDITADO");

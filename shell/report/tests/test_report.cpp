@@ -33,7 +33,7 @@ QStringList detailTexts(const QString& items, const QStringList& names, const QS
   doc.tpl = &tpl;
   doc.data.names = names;
   std::vector<Report::Cell> row;
-  for (const QString& v : values) row.push_back(Report::Cell{v, Money::parseOrZero(v), v.isNull()});
+  for (const QString& v : values) row.push_back(Report::Cell{v, Money::parseOrZero(v), Money::parse(v, 2).value_or(Money()), v.isNull()});
   doc.data.rows.push_back(row);
   QStringList out;
   for (const Report::Item& it : tpl.find(Report::Section::Detail)->items)
@@ -139,6 +139,37 @@ TEST_F(ReportTest, ListShowsCompanyHeadingsRowsAndGroupTotals) {
   ASSERT_EQ(rightEdges.size(), 2);
   // (pdftotext places glyphs on a character grid: one column of slack)
   EXPECT_LE(std::abs(rightEdges[0] - rightEdges[1]), 1);
+}
+
+// Every amount prints to the cent, read once from what is stored, and a
+// total adds up the very cents its rows print, whatever form an import or
+// another tool stored them in; a total past what an amount holds prints no
+// figure rather than end the program.
+TEST_F(ReportTest, ATotalAddsUpTheCentsItsRowsPrintWhateverTheirStoredForm) {
+  useExample();
+  for (int n = 1; n <= 3; ++n) add(n, QStringLiteral("FRAÇÃO %1").arg(n), "SANTOS", "10,005");
+  {
+    Database db = folder.open(QStringLiteral("T.Mdb"));
+    db.Execute(QStringLiteral("UPDATE CLI SET VALOR = 100050"));  // 10,005, as an older program stored it
+    db.Execute(QStringLiteral("INSERT INTO CLI (CODIGO, NOME, CIDADE, VALOR) VALUES "
+                              "('0004', 'TEXTO', 'CAMPINAS', '1.234,56'), ('0005', 'REAL', 'CAMPINAS', 1.5), "
+                              "('0006', 'QUINTA', 'CAMPINAS', '10,00499')"));
+  }
+  const QStringList pages = render(QStringLiteral("EX.rpt"));
+  ASSERT_EQ(pages.size(), 1);
+  const QString& p = pages[0];
+  EXPECT_EQ(p.count(QStringLiteral("10,01")), 3) << p.toStdString();
+  for (const char* text : {"1.234,56", "1,50", "10,00", "1.246,06", "30,03", "1.276,09"})
+    EXPECT_TRUE(p.contains(QString::fromUtf8(text))) << text << "\n" << p.toStdString();
+
+  {
+    Database db = folder.open(QStringLiteral("T.Mdb"));
+    db.Execute(QStringLiteral("UPDATE CLI SET VALOR = 999999999999999900"));
+  }
+  const QStringList big = render(QStringLiteral("EX.rpt"));
+  ASSERT_EQ(big.size(), 1);
+  EXPECT_TRUE(big[0].contains(QStringLiteral("99.999.999.999.999,99"))) << big[0].toStdString();
+  EXPECT_TRUE(big[0].contains(QStringLiteral("##########"))) << big[0].toStdString();
 }
 
 TEST_F(ReportTest, LongListBreaksPagesAndRepeatsHeaders) {
