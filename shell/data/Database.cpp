@@ -10,6 +10,7 @@
 #include "FileCopy.h"
 #include "Indexes.h"
 #include "Journal.h"
+#include "StoredAmount.h"
 #include "Values.h"
 
 #include <QFileInfo>
@@ -137,6 +138,7 @@ Database Database::openPath(const QString& path, bool create) {
   c->sizeCache();
   sqlite3_busy_timeout(c->db, c->busyWait);
   Collation::install(c->db);
+  StoredAmount::install(c->db);
   return Database(c);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 namespace StoredAmount {
@@ -139,7 +141,48 @@ Branches branches(const QString& x, int decimals) {
 }
 }  // namespace
 
+namespace {
+// stored_amount(x, decimals): read() of a stored value, on the engine's
+// side. One call a row costs about what the engine's own sum() of the
+// column does, where the rule written out in SQL doubled a long sum.
+void storedAmount(sqlite3_context* context, int, sqlite3_value** args) {
+  const int decimals = clamped(sqlite3_value_int(args[1]));
+  sqlite3_value* v = args[0];
+  Money m;
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+      // integer() without its checks of a wider figure: this runs for every
+      // row a sum reads.
+      static constexpr qint64 kUnits[] = {10000, 1000, 100, 10, 1};
+      const qint64 x = sqlite3_value_int64(v), unit = kUnits[decimals], half = unit / 2;
+      if (x < -(Money::kMaxRaw - half) || x > Money::kMaxRaw - half) break;
+      m = Money::fromRaw(unit == 1 ? x : (x + (x < 0 ? -half : half)) / unit * unit);
+      break;
+    }
+    case SQLITE_FLOAT: m = real(sqlite3_value_double(v), decimals); break;
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      m = Money::parse(QString::fromUtf8(text, sqlite3_value_bytes(v)), decimals).value_or(Money());
+      break;
+    }
+    default: break;
+  }
+  sqlite3_result_int64(context, m.raw());
+}
+}  // namespace
+
+void install(sqlite3* db) {
+  // Direct only: a trigger or view of a file never calls it, so every file
+  // stays plain SQLite for any other tool.
+  sqlite3_create_function(db, "stored_amount", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                          storedAmount, nullptr, nullptr);
+}
+
 QString of(const QString& x, int decimals) {
+  return QStringLiteral("stored_amount(%1, %2)").arg(x, QString::number(clamped(decimals)));
+}
+
+QString portable(const QString& x, int decimals) {
   const Branches b = branches(x, decimals);
   return QStringLiteral("(CASE typeof(%1) WHEN 'integer' THEN %2 WHEN 'real' THEN %3 WHEN 'text' THEN %4 ELSE 0 END)")
       .arg(x, b.count, b.real, textOf(x, clamped(decimals)));

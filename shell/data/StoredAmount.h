@@ -14,10 +14,13 @@
 // straight from what is stored: the books read their amounts to cents, so
 // a total adds up the very cents its rows show.
 //
-// The expression is made of the engine's own functions, so a file keeps
-// working in any SQLite tool; the cash book's triggers, which the engine
-// reads at every opening of the file, hold its short part for counts and
-// reals (ofNumber). Take it from here, never write it by hand.
+// The program's queries call it as a function of its own (of), installed
+// on every connection it opens; what a file keeps is made of the engine's
+// own functions alone, so it works in any SQLite tool: the cash book's
+// triggers, which the engine reads at every opening of the file, hold the
+// short part for counts and reals (ofNumber), and the seed of its totals in
+// its schema file the whole rule, as portable writes it out. Take them from
+// here, never write them by hand.
 //
 //   SELECT <sum("v")> FROM (SELECT <of("A5", 2)> AS v FROM CADA WHERE ...)
 #include "Money.h"
@@ -26,6 +29,8 @@
 #include <QString>
 #include <QVariant>
 
+struct sqlite3;
+
 namespace StoredAmount {
 
 // The amount a stored value holds (a value as Engine::readColumn gives it).
@@ -33,9 +38,14 @@ Money read(const QVariant& stored, int decimals = 4);
 // The same of a stored integer, a count of ten-thousandths.
 Money readCount(qint64 stored, int decimals = 4);
 
+// The program's own SQL functions, on connection `db` (stored_amount).
+void install(sqlite3* db);
+
 // The same of a stored column or value, in SQL: an integer expression of
-// ten-thousandths, never Null.
+// ten-thousandths, never Null, on a connection install() was run on.
 QString of(const QString& column, int decimals = 4);
+// The same expression in the engine's own functions alone.
+QString portable(const QString& column, int decimals = 4);
 // The same rule for a count and a real, a text counting nothing: the cash
 // book's triggers hold it, and mark a total a text touched as not kept.
 QString ofNumber(const QString& column, int decimals = 4);
@@ -48,9 +58,9 @@ QString ofNumber(const QString& column, int decimals = 4);
 QString sum(const QString& amount);
 // The subquery of the rows summed, `select` (which names the amounts it
 // reads), kept whole: merged into a query that sums a column more than
-// once, the engine would write the rule out, and work it out, again for
-// every sum, a statement many times slower. A query that sums each column
-// once (and groups the rows) reads its subquery merged, as it is faster.
+// once, the engine would work the rule out again for every sum. A query
+// that sums each column once (and groups the rows) reads its subquery
+// merged, as it is faster.
 //   SELECT <sum("CASE WHEN k = 1 THEN v END")>, <sum("CASE WHEN k = 2 THEN v END")>
 //   FROM <rows("SELECT ... AS k, <of(A5, 2)> AS v FROM CADA WHERE ...")>
 QString rows(const QString& select);

@@ -1,8 +1,9 @@
 // An amount stored in any form reads the same whichever side reads it: the
-// program through StoredAmount::read, the engine through the expression of
-// StoredAmount::of. Both run over one table of stored values, the engine's
-// on a connection of the engine alone (what any SQLite tool has), in the
-// forms a column without affinity keeps exactly as they were bound.
+// program through StoredAmount::read, the engine through the program's
+// queries (StoredAmount::of) and through the rule in the engine's own
+// functions that files keep (portable, and ofNumber for counts and reals).
+// All run over one table of stored values, in the forms a column without
+// affinity keeps exactly as they were bound.
 #include "shell/data/StoredAmount.h"
 #include "shell/data/Database.h"
 
@@ -123,6 +124,7 @@ class StoredAmountTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+    StoredAmount::install(db_);
     ASSERT_EQ(sqlite3_exec(db_, "CREATE TABLE m (v)", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   void TearDown() override { sqlite3_close(db_); }
@@ -136,14 +138,16 @@ class StoredAmountTest : public ::testing::Test {
     sqlite3_finalize(st);
   }
 
-  // The engine's reading of row `row`, to `decimals`, and its type; with
-  // `numbers`, by the rule's part for counts and reals.
-  qint64 engine(int row, int decimals, int* type = nullptr, bool numbers = false) {
+  enum class Rule { Program, Portable, Numbers };
+  // The engine's reading of row `row`, to `decimals`, by `rule`, and its type.
+  qint64 engine(int row, int decimals, Rule rule, int* type = nullptr) {
     sqlite3_stmt* st = nullptr;
-    const QString rule = numbers ? StoredAmount::ofNumber(QStringLiteral("v"), decimals)
-                                 : StoredAmount::of(QStringLiteral("v"), decimals);
-    const QByteArray sql = ("SELECT " + rule + " FROM m WHERE rowid = ?").toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    const QString v = QStringLiteral("v");
+    const QString sql = rule == Rule::Numbers  ? StoredAmount::ofNumber(v, decimals)
+                        : rule == Rule::Portable ? StoredAmount::portable(v, decimals)
+                                                 : StoredAmount::of(v, decimals);
+    const QByteArray text = ("SELECT " + sql + " FROM m WHERE rowid = ?").toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
     sqlite3_bind_int(st, 1, row);
     EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
     if (type) *type = sqlite3_column_type(st, 0);
@@ -164,13 +168,15 @@ TEST_F(StoredAmountTest, ProgramAndEngineReadEveryStoredFormAlike) {
     EXPECT_EQ(StoredAmount::read(c.value, 2).raw(), c.cents);
     EXPECT_EQ(StoredAmount::read(c.value, 4).raw(), c.exact);
     for (const int decimals : {0, 1, 2, 3, 4}) {
-      int type = 0;
-      EXPECT_EQ(engine(i + 1, decimals, &type), StoredAmount::read(c.value, decimals).raw()) << decimals;
-      EXPECT_EQ(type, SQLITE_INTEGER) << decimals;
+      const qint64 expected = StoredAmount::read(c.value, decimals).raw();
+      for (const Rule rule : {Rule::Program, Rule::Portable}) {
+        int type = 0;
+        EXPECT_EQ(engine(i + 1, decimals, rule, &type), expected) << decimals << (rule == Rule::Portable ? " portable" : "");
+        EXPECT_EQ(type, SQLITE_INTEGER) << decimals;
+      }
       // The part for counts and reals reads them alike, and a text as nothing.
       const bool isText = c.value.typeId() == QMetaType::QString;
-      EXPECT_EQ(engine(i + 1, decimals, nullptr, true), isText ? 0 : StoredAmount::read(c.value, decimals).raw())
-          << decimals;
+      EXPECT_EQ(engine(i + 1, decimals, Rule::Numbers), isText ? 0 : expected) << decimals;
     }
   }
 }
