@@ -39,7 +39,7 @@ class CashEntriesModel : public QAbstractTableModel {
     endResetModel();
   }
   std::function<void()> corrected;
-  // Told once a read finds that the book changed in the part listed.
+  // Told once a read finds that the book changed in the head listed.
   std::function<void()> bookChanged;
   const std::vector<CashData::Stored>& rows() const { return rows_; }
 

@@ -23,7 +23,7 @@ class BUSCAIXA : public RegisterForm {
   void zera();
   void zeraContas();
   void zeraBanco();
-  // Another operator changed the part of the book already listed: the
+  // Another operator changed the entries of the book already listed: the
   // operator is asked whether to read the list again.
   void releia();
   static inline const QString kBookChanged = QStringLiteral(

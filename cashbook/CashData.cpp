@@ -184,13 +184,6 @@ bool keepsTotals(const Database& db) {
                    {added, taken})
              .toInt() == 3;
 }
-
-// A kept total: Overflow past what an amount holds.
-Money keptTotal(RecordSet& rs, int column) {
-  const auto m = Money::fromWide(rs[column].value().toLongLong());
-  if (!m) throw Money::Overflow();
-  return *m;
-}
 }  // namespace
 
 Totals bookTotals() {
@@ -203,8 +196,8 @@ Totals bookTotals() {
                                                      "FROM CADA_TOTAIS WHERE ID = 1"));
     if (!kept.isEOF() && kept[2].toInt() == 1) {
       Totals t;
-      t.credits = keptTotal(kept, 0);
-      t.debits = keptTotal(kept, 1);
+      t.credits = StoredAmount::total(kept, 0);
+      t.debits = StoredAmount::total(kept, 1);
       return t;
     }
   }
@@ -308,7 +301,7 @@ QString rangeAfter(const std::optional<Listing::After>& a, const QString& col, b
   return same + QStringLiteral(" AND ") + rest;
 }
 
-// The rest of the list: the rows up to `a`, `a` included (the part handed
+// The rest of the list: the rows up to `a`, `a` included (the head handed
 // out), as ranges the indexes read; with rangeAfter's two they make the list.
 QStringList rangesUpTo(const Listing::After& a, const QString& col, Params& p) {
   const QString upToKey =
@@ -322,7 +315,7 @@ QStringList rangesUpTo(const Listing::After& a, const QString& col, Params& p) {
           QStringLiteral("%1 = %2 AND ").arg(col, v) + upToKey};
 }
 
-// A row's weight in the digest of a part: its row id spread over a prime's
+// A row's weight in the digest of a head: its row id spread over a prime's
 // residues, so entries that swap places between two reads do not add up to
 // the same figure. Small enough that a book's sum never overflows.
 const QString kWeight =
@@ -355,14 +348,14 @@ size_t contentOf(RecordSet& rs, int orderAt) {
 
 }  // namespace
 
-void Listing::setInPart(Handed& h, bool in) {
-  if (h.inPart == in) return;
-  h.inPart = in;
-  part_.entries += in ? 1 : -1;
-  part_.weight += in ? h.weight : -h.weight;
+void Listing::setInHead(Handed& h, bool in) {
+  if (h.inHead == in) return;
+  h.inHead = in;
+  head_.entries += in ? 1 : -1;
+  head_.weight += in ? h.weight : -h.weight;
 }
 
-Listing::Part Listing::partNow(const Database& db) const {
+Listing::Head Listing::headNow(const Database& db) const {
   Params p;
   const QString within =
       period_ ? QStringLiteral("A1 BETWEEN %1 AND %2 AND ").arg(place(p, from_), place(p, to_)) : QString();
@@ -372,10 +365,10 @@ Listing::Part Listing::partNow(const Database& db) const {
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT count(*), coalesce(sum(w), 0) FROM (%1)")
                                       .arg(reads.join(QStringLiteral(" UNION ALL "))),
                                   p);
-  return Part{rs[0].toInt(), rs[1].toInt()};
+  return Head{rs[0].toInt(), rs[1].toInt()};
 }
 
-bool Listing::inPart(const Database& db, qint64 row) const {
+bool Listing::inHead(const Database& db, qint64 row) const {
   if (!after_) return false;
   Params p;
   QStringList conditions = {QStringLiteral("rowid = %1").arg(place(p, row))};
@@ -395,14 +388,14 @@ std::vector<Stored> Listing::fetch(int n) {
   const int wanted = n + 1;
   int got = 0;
   Database db = Database::OpenDatabase(kFile);
-  // The check of the part and the pages read one state of the book.
+  // The check of the head and the pages read one state of the book.
   const ReadLock lock(db);
   const ChangeStamp now = changeStamp(db);
   if (!changed_ && after_ && seen_ && *seen_ != now) {
-    // Someone wrote into the book since the last read: the part handed out
+    // Someone wrote into the book since the last read: the head handed out
     // is still what the book holds up to the position, or it changed.
-    const Part p = partNow(db);
-    changed_ = p.entries != part_.entries || p.weight != part_.weight;
+    const Head p = headNow(db);
+    changed_ = p.entries != head_.entries || p.weight != head_.weight;
   }
   seen_ = now;
   for (;;) {
@@ -434,14 +427,14 @@ std::vector<Stored> Listing::fetch(int n) {
         if (before != byRow_.constEnd() && handed_[*before].content == content) {
           // The entry handed out already, corrected further down the list:
           // it is shown where it was.
-          setInPart(handed_[*before], true);
+          setInHead(handed_[*before], true);
           continue;
         }
         // A row id met again with other values is another entry, saved
         // under the row of one deleted.
         byRow_.insert(row, static_cast<int>(handed_.size()));
         handed_.push_back(Handed{row, rs[0].text(), content, rs[10].toInt(), false});
-        setInPart(handed_.back(), true);
+        setInHead(handed_.back(), true);
         out.push_back(current(rs));
         ++got;
       }
@@ -461,7 +454,7 @@ void Listing::close() {
   after_.reset();
   handed_.clear();
   byRow_.clear();
-  part_ = Part();
+  head_ = Head();
   seen_.reset();
   changed_ = false;
   end_ = true;
@@ -516,7 +509,7 @@ QString Listing::correct(int i, const QString& column, const QString& text, Stor
   RecordSet rs = db.OpenRecordset(QStringLiteral("SELECT %1, rowid FROM CADA WHERE CODIGO = ?").arg(kColumns), {h.key});
   if (rs[9].toInt() == h.row) {
     h.content = contentOf(rs, columnIndex(order_));
-    setInPart(h, inPart(db, h.row));
+    setInHead(h, inHead(db, h.row));
   } else {
     // The key the grid shows is another entry's now: the one shown is gone.
     changed_ = true;

@@ -117,10 +117,10 @@ Totals periodTotals(const QDate& from, const QDate& to);
 // they were handed out), is passed over, while a new entry saved under the
 // row and key of a deleted one is handed out.
 //
-// What changes in the part already handed out cannot be shown in its
-// place: an entry that another operator's correction moved into it from
-// further down (or one saved before the list's position), one deleted or
-// moved out of it. The listing then says the book changed (changed()), and
+// What changes in the head of the list already handed out (the entries up
+// to its position) cannot be shown in its place: an entry that another
+// operator's correction moved into it from further down (or one saved
+// before the list's position), one deleted or moved out of it. The listing then says the book changed (changed()), and
 // the list read again (again()) shows the book as it now is.
 class Listing {
  public:
@@ -133,7 +133,7 @@ class Listing {
   // The next entries, at most n. Throws DbError.
   std::vector<Stored> fetch(int n);
   bool atEnd() const { return end_; }
-  // Whether the part handed out no longer matches the book (see above).
+  // Whether the head handed out no longer matches the book (see above).
   bool changed() const { return changed_; }
   // The operator's correction of one cell of the i-th entry handed out
   // (from 0), as CashData::correct takes it; on success the entry as now
@@ -150,28 +150,28 @@ class Listing {
   };
 
  private:
-  // How many of the entries stand in the part handed out, and their rows'
-  // weights added up: a digest of the part the engine computes alike for
+  // How many of the entries stand in the head handed out, and their rows'
+  // weights added up: a digest of the head the engine computes alike for
   // the book and for the entries handed out.
-  struct Part {
+  struct Head {
     qint64 entries = 0;
     qint64 weight = 0;
   };
-  // The part as the book now holds it; whether an entry stands in it.
-  Part partNow(const Database& db) const;
-  bool inPart(const Database& db, qint64 row) const;
+  // The head as the book now holds it; whether an entry stands in it.
+  Head headNow(const Database& db) const;
+  bool inHead(const Database& db, qint64 row) const;
 
   // An entry handed out: its row and key, a digest of what it holds
-  // besides the order column, its row's weight in the part's check, and
-  // whether it still stands in the part as far as this listing knows.
+  // besides the order column, its row's weight in the head's check, and
+  // whether it still stands in the head as far as this listing knows.
   struct Handed {
     qint64 row = 0;
     QString key;
     size_t content = 0;
     qint64 weight = 0;
-    bool inPart = true;
+    bool inHead = true;
   };
-  void setInPart(Handed& h, bool inPart);
+  void setInHead(Handed& h, bool inHead);
 
   bool period_ = false;
   QDate from_, to_;
@@ -179,7 +179,7 @@ class Listing {
   std::optional<After> after_;  // none before the first read
   std::vector<Handed> handed_;  // in the order handed out
   QHash<qint64, int> byRow_;    // the last one handed out under a row
-  Part part_;                   // of those handed out that stand in the part
+  Head head_;                   // of those handed out that stand in the head
   std::optional<ChangeStamp> seen_;  // the file as the last read saw it
   bool changed_ = false;
   bool end_ = true;

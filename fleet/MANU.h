@@ -12,8 +12,8 @@ class MANU : public RegisterForm {
   void Form_Load() override;
 
   void gravaTrocas();    // first "< GRAVA"
-  void editaTrocas();    // double click on the part-change list
-  void excluiTrocas();   // "&Exclui" or Delete on the part-change list
+  void editaTrocas();    // double click on the component-change list
+  void excluiTrocas();   // "&Exclui" or Delete on the component-change list
   void gravaHistorico(); // second "< GRAVA"
   void exclui();         // "< EXCLUI"
   void escolheNota();    // double click on the history list

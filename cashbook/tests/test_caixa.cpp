@@ -439,10 +439,10 @@ CN_OPERATOR_ACTION(correctCashEntry) {
 }
 
 // An entry further down the list that another operator's correction moves
-// into the part already shown cannot be shown in its place: once the grid
+// into the head already shown cannot be shown in its place: once the grid
 // reads on, the window says that the book changed and, asked to, reads the
 // list again, which shows every entry once, that one where it now stands.
-TEST_F(CashForms, TheSearchSaysTheBookChangedWhenAnEntryMovesIntoThePartShown) {
+TEST_F(CashForms, TheSearchSaysTheBookChangedWhenAnEntryMovesIntoTheEntriesShown) {
   addLongBook([](int i) { return kToday.addDays(i - 450); }, [](int) { return false; });
   BUSCAIXA* s = formtest::show<BUSCAIXA>();
   settle();

@@ -129,7 +129,7 @@ TEST_F(CashListing, TheListGoesOnAfterWritesBetweenItsPages) {
   while (!l.atEnd())
     for (const CashData::Stored& s : l.fetch(100)) keys << s.key;
   EXPECT_EQ(keys, QStringList({"0000001", "0000002", "0000003", "0000004", "0000006", "0000007", "0000008", late}))
-      << "the entry added before the part shown (" << early.toStdString() << ") is not listed";
+      << "the entry added before the head shown (" << early.toStdString() << ") is not listed";
 }
 
 // Every kind of value a file can hold, as an outside tool may store it in
@@ -271,7 +271,7 @@ TEST_F(CashListing, AnEntrySavedUnderTheRowAndKeyOfADeletedOneIsListed) {
 
 // Between two pages another operator (or the operator, in the grid)
 // writes into the book: what follows the list's position is listed as it
-// now is, each entry once; what changed in the part listed cannot be shown
+// now is, each entry once; what changed in the head listed cannot be shown
 // in its place, and the list says the book changed. Read again, it lists
 // every entry once.
 TEST_F(CashListing, WritesBetweenPagesAreListedOnceOrTheListSaysTheBookChanged) {
@@ -285,10 +285,10 @@ TEST_F(CashListing, WritesBetweenPagesAreListedOnceOrTheListSaysTheBookChanged) 
   };
   const QStringList afterFour = {"dia 5", "dia 6", "dia 7", "dia 8", "dia 9", "dia 10"};
   const Case cases[] = {
-      {"an entry further down moved up into the part listed",
+      {"an entry further down moved up into the head listed",
        {"0000008|A1|02/03/2024"}, nullptr, nullptr, {"dia 5", "dia 6", "dia 7", "dia 9", "dia 10"}, true},
       {"an entry listed moved further down", {"0000002|A1|20/03/2024"}, nullptr, nullptr, afterFour, true},
-      {"an entry listed moved up within the part", {"0000003|A1|01/02/2024"}, nullptr, nullptr, afterFour, false},
+      {"an entry listed moved up within the head", {"0000003|A1|01/02/2024"}, nullptr, nullptr, afterFour, false},
       {"an entry listed deleted", {"-0000001"}, nullptr, nullptr, afterFour, true},
       {"an entry saved before the position", {"+01/03/2024|antes"}, nullptr, nullptr, afterFour, true},
       {"an entry saved past the position", {"+06/03/2024|depois"}, nullptr, nullptr,
@@ -327,8 +327,8 @@ TEST_F(CashListing, WritesBetweenPagesAreListedOnceOrTheListSaysTheBookChanged) 
 
 // Whatever the list's position stands on (a Null value, a Null key, values
 // equal in the engine's comparison), in every order: an entry saved past
-// it is listed and the part listed is found unchanged.
-TEST_F(CashListing, AnEntrySavedPastThePositionLeavesThePartListedAsItWas) {
+// it is listed and the head listed is found unchanged.
+TEST_F(CashListing, AnEntrySavedPastThePositionLeavesTheEntriesListedAsTheyWere) {
   put("0000001", QDate(2024, 3, 1), "Débito", "10", "DINHEIRO", Money::fromCents(10000), "b", ">01-A");
   put("0000002", QDate(2024, 3, 1), "débito", "10", Param(), Money::fromCents(10000), "a", Param());
   put("0000003", QDate(2024, 3, 2), "Crédito", Param(), "cheque", Money::fromCents(5000), "A", ">01-a");

@@ -1,4 +1,4 @@
--- Part changes per vehicle: one row per plate t1 with the figures of the
+-- Component changes per vehicle: one row per plate t1 with the figures of the
 -- last change of engine (t2), gearbox (t3), differential (t4) and filters
 -- (t5), digits as typed ("0" when none). Delivered empty.
 CREATE TABLE manu (

@@ -37,7 +37,7 @@ namespace {
 // and its decimal digits, each only 0 to 9; nothing when it is no amount.
 struct Split {
   bool neg = false;
-  QString intPart, fracPart;
+  QString wholeDigits, fractionDigits;
 };
 
 std::optional<Split> split(const QString& input) {
@@ -56,32 +56,32 @@ std::optional<Split> split(const QString& input) {
 
   int comma = t.lastIndexOf(QLatin1Char(','));
   if (comma >= 0) {
-    s.intPart = t.left(comma);
-    s.fracPart = t.mid(comma + 1);
-    if (s.intPart.contains(QLatin1Char(','))) return std::nullopt;
-    s.intPart.remove(QLatin1Char('.'));
+    s.wholeDigits = t.left(comma);
+    s.fractionDigits = t.mid(comma + 1);
+    if (s.wholeDigits.contains(QLatin1Char(','))) return std::nullopt;
+    s.wholeDigits.remove(QLatin1Char('.'));
   } else if (t.contains(QLatin1Char('.'))) {
     static const QRegularExpression grouped(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     if (grouped.match(t).hasMatch()) {
-      s.intPart = t;
-      s.intPart.remove(QLatin1Char('.'));
+      s.wholeDigits = t;
+      s.wholeDigits.remove(QLatin1Char('.'));
     } else {
       int dot = t.lastIndexOf(QLatin1Char('.'));
-      s.intPart = t.left(dot);
-      s.fracPart = t.mid(dot + 1);
-      if (s.intPart.contains(QLatin1Char('.'))) return std::nullopt;
+      s.wholeDigits = t.left(dot);
+      s.fractionDigits = t.mid(dot + 1);
+      if (s.wholeDigits.contains(QLatin1Char('.'))) return std::nullopt;
     }
   } else {
-    s.intPart = t;
+    s.wholeDigits = t;
   }
-  if (s.intPart.isEmpty() && s.fracPart.isEmpty()) return std::nullopt;
+  if (s.wholeDigits.isEmpty() && s.fractionDigits.isEmpty()) return std::nullopt;
   // Only 0 to 9: a full-width or Arabic-Indic digit is no digit of an amount.
-  for (QChar c : s.intPart) if (!isAsciiDigit(c)) return std::nullopt;
-  for (QChar c : s.fracPart) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.wholeDigits) if (!isAsciiDigit(c)) return std::nullopt;
+  for (QChar c : s.fractionDigits) if (!isAsciiDigit(c)) return std::nullopt;
   int lead = 0;
-  while (lead < s.intPart.size() - 1 && s.intPart[lead] == QLatin1Char('0')) ++lead;
-  s.intPart.remove(0, lead);
-  if (s.intPart.size() > Money::kMaxDigits) return std::nullopt;
+  while (lead < s.wholeDigits.size() - 1 && s.wholeDigits[lead] == QLatin1Char('0')) ++lead;
+  s.wholeDigits.remove(0, lead);
+  if (s.wholeDigits.size() > Money::kMaxDigits) return std::nullopt;
   return s;
 }
 
@@ -93,11 +93,11 @@ std::optional<Money> Money::parse(const QString& input, int decimals) {
   const std::optional<Split> s = split(input);
   if (!s) return std::nullopt;
   Wide value = 0;
-  for (QChar c : s->intPart) value = value * 10 + digitOf(c);
+  for (QChar c : s->wholeDigits) value = value * 10 + digitOf(c);
   // The decimals kept; the first one past them rounds, half away from zero.
   Wide frac = 0;
   int digits = 0;
-  for (QChar c : s->fracPart) {
+  for (QChar c : s->fractionDigits) {
     if (digits < decimals) { frac = frac * 10 + digitOf(c); ++digits; }
     else {
       if (digitOf(c) >= 5) frac += 1;
@@ -116,8 +116,8 @@ std::optional<QString> Money::asTyped(const QString& text) {
   const std::optional<Split> s = split(text);
   if (!s || !parse(text)) return std::nullopt;
   QString out = s->neg ? QStringLiteral("-") : QString();
-  out += s->intPart;
-  if (!s->fracPart.isEmpty()) out += QLatin1Char(',') + s->fracPart;
+  out += s->wholeDigits;
+  if (!s->fractionDigits.isEmpty()) out += QLatin1Char(',') + s->fractionDigits;
   return out;
 }
 

@@ -21,12 +21,13 @@ qint64 power(int n) {
 
 int clamped(int decimals) { return decimals < 0 ? 0 : decimals > 4 ? 4 : decimals; }
 
-// A count of ten-thousandths rounded to `decimals`; zero past an amount.
+// A count of ten-thousandths rounded to `decimals`, half away from zero;
+// zero past an amount, rounded or not. Every row a sum reads comes here.
 Money integer(qint64 raw, int decimals) {
-  if (raw > Money::kMaxRaw || raw < -Money::kMaxRaw) return Money();
-  const qint64 unit = power(4 - decimals);
-  const auto m = Money::fromWide(Money::roundedQuotient(raw, unit) * unit);
-  return m ? *m : Money();
+  static constexpr qint64 kUnits[] = {10000, 1000, 100, 10, 1};
+  const qint64 unit = kUnits[decimals], half = unit / 2;
+  if (raw < -(Money::kMaxRaw - half) || raw > Money::kMaxRaw - half) return Money();
+  return Money::fromRaw(unit == 1 ? raw : (raw + (raw < 0 ? -half : half)) / unit * unit);
 }
 
 // Reais rounded to `decimals` as the engine does it in `of`: the figure
@@ -139,9 +140,7 @@ Branches branches(const QString& x, int decimals) {
           .arg(x10, QString::number(power(14 + decimals)), QString::number(unit));
   return {asInteger, asReal};
 }
-}  // namespace
 
-namespace {
 // stored_amount(x, decimals): read() of a stored value, on the engine's
 // side. One call a row costs about what the engine's own sum() of the
 // column does, where the rule written out in SQL doubled a long sum.
@@ -150,15 +149,7 @@ void storedAmount(sqlite3_context* context, int, sqlite3_value** args) {
   sqlite3_value* v = args[0];
   Money m;
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: {
-      // integer() without its checks of a wider figure: this runs for every
-      // row a sum reads.
-      static constexpr qint64 kUnits[] = {10000, 1000, 100, 10, 1};
-      const qint64 x = sqlite3_value_int64(v), unit = kUnits[decimals], half = unit / 2;
-      if (x < -(Money::kMaxRaw - half) || x > Money::kMaxRaw - half) break;
-      m = Money::fromRaw(unit == 1 ? x : (x + (x < 0 ? -half : half)) / unit * unit);
-      break;
-    }
+    case SQLITE_INTEGER: m = integer(sqlite3_value_int64(v), decimals); break;
     case SQLITE_FLOAT: m = real(sqlite3_value_double(v), decimals); break;
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));

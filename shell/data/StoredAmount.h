@@ -18,7 +18,7 @@
 // on every connection it opens; what a file keeps is made of the engine's
 // own functions alone, so it works in any SQLite tool: the cash book's
 // triggers, which the engine reads at every opening of the file, hold the
-// short part for counts and reals (ofNumber), and the seed of its totals in
+// short form for counts and reals (ofNumber), and the seed of its totals in
 // its schema file the whole rule, as portable writes it out. Take them from
 // here, never write them by hand.
 //

@@ -214,7 +214,7 @@ const Action kActions[] = {
        l.fetch(1);
        l.fetch(5);
      }},
-    // After a write into the book, the part already listed is checked down
+    // After a write into the book, the entries already listed are checked down
     // the same index, up to the list's position.
     {"CashSearchListAfterAWrite",
      [] {

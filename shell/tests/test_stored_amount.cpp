@@ -174,7 +174,7 @@ TEST_F(StoredAmountTest, ProgramAndEngineReadEveryStoredFormAlike) {
         EXPECT_EQ(engine(i + 1, decimals, rule, &type), expected) << decimals << (rule == Rule::Portable ? " portable" : "");
         EXPECT_EQ(type, SQLITE_INTEGER) << decimals;
       }
-      // The part for counts and reals reads them alike, and a text as nothing.
+      // The short form for counts and reals reads them alike, and a text as nothing.
       const bool isText = c.value.typeId() == QMetaType::QString;
       EXPECT_EQ(engine(i + 1, decimals, Rule::Numbers), isText ? 0 : expected) << decimals;
     }
